@@ -6656,10 +6656,6 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Vytvoření složky záloh se nezdařilo.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Soubor je bohužel zřejmě prázdný</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Zvolená ikona je větší než %1 × %1 pixelů</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Záložní kopie souboru %1 se nezdařila: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Složku záloh %1 se nepodařilo vytvořit: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Der Sicherungsordner konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Die Datei scheint leider leer zu sein</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Das gewählte Symbol ist größer als %1 × %1 Pixel</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Die Sicherungskopie von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Der Sicherungsordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>No se ha podido crear la carpeta de copias de seguridad.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>El archivo parece estar vacío, lo sentimos</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>El icono elegido mide más de %1 × %1 píxeles</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>La copia de seguridad de %1 ha fallado: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>No se ha podido crear la carpeta de copias de seguridad %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6837,6 +6833,14 @@
     </message>
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

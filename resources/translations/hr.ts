@@ -6656,10 +6656,6 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Stvaranje mape sigurnosnih kopija nije uspjelo.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Datoteka je izgleda prazna, nažalost</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Odabrana ikona veća je od %1 × %1 piksela</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Sigurnosna kopija datoteke %1 nije uspjela: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Mapa za sigurnosne kopije %1 nije mogla biti stvorena: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>La creazione della cartella di backup non è riuscita.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Il file sembra vuoto, spiacenti</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>L&apos;icona scelta misura più di %1 × %1 pixel</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>La copia di backup di %1 non è riuscita: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Impossibile creare la cartella di backup %1: %2</translation>
     </message>
 </context>
 </TS>

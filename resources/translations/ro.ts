@@ -6656,10 +6656,6 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Crearea dosarului de copii de siguranță a eșuat.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Fișierul pare să fie gol, ne pare rău</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Pictograma aleasă măsoară mai mult de %1 × %1 pixeli</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Copia de rezervă a fișierului %1 a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Dosarul de copii de rezervă %1 nu a putut fi creat: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Не удалось создать папку резервных копий.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Файл, к сожалению, пуст</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Выбранный значок больше %1 × %1 пикселей</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Не удалось создать резервную копию %1: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Не удалось создать папку резервных копий %1: %2</translation>
     </message>
 </context>
 </TS>

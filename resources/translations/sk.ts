@@ -6656,10 +6656,6 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Vytvorenie priečinka záloh zlyhalo.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Súbor je, žiaľ, zrejme prázdny</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Zvolená ikona je väčšia ako %1 × %1 pixelov</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Záložná kópia súboru %1 zlyhala: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Priečinok záloh %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
 </context>
 </TS>

@@ -6656,10 +6656,6 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde a échoué.</source>
-        <translation>Ustvarjanje mape varnostnih kopij ni uspelo.</translation>
-    </message>
-    <message>
         <source>Le fichier semble être vide, désolé</source>
         <translation>Datoteka je žal videti prazna</translation>
     </message>
@@ -6838,6 +6834,14 @@
     <message>
         <source>L&apos;icône choisie mesure plus de %1 × %1 pixels</source>
         <translation>Izbrana ikona je večja od %1 × %1 slikovnih pik</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <translation>Varnostna kopija datoteke %1 ni uspela: %2</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <translation>Mape za varnostne kopije %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
 </context>
 </TS>

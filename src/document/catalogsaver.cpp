@@ -8,8 +8,10 @@
 #include "foundation/backup.h"
 #include "foundation/catalogxml.h"
 #include "foundation/formats.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/usermessage.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 
@@ -99,12 +101,17 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
       m_catalog_path(catalog_path), m_display_path(display_path)
 {
     // A failed copy is told to the user; the save goes on, the old files stay whole until
-    // their new content is complete.
-    if (QFile::exists(m_catalog_path))
-        make_backup(m_catalog_path, false);
-    if (!m_display_path.isEmpty() && QFile::exists(m_display_path))
-        make_backup(m_display_path, false);
+    // their new content is complete. What failed is told once, at the end.
+    QString failure;
+    if (QFile::exists(m_catalog_path) && !make_backup(m_catalog_path, false, 25, false, &failure))
+        m_failures.append(failure);
+    if (!m_display_path.isEmpty() && QFile::exists(m_display_path) &&
+        !make_backup(m_display_path, false, 25, false, &failure))
+        m_failures.append(failure);
     m_result = save_catalog();
+    if (!m_failures.isEmpty())
+        show_user_message(m_failures.first(), error_icon,
+                          m_failures.size() > 1 ? QVariant(m_failures.mid(1)) : QVariant());
 }
 
 bool CatalogSaver::save_catalog()
@@ -121,8 +128,10 @@ bool CatalogSaver::save_catalog()
 
     const XmlDocument catalog_root = catalog_new_init();
     const XmlDocument display_root = catalog_display_new_init();
-    const bool catalog_written =
-        xml_write_stream(m_catalog_path, [this, &catalog_root](XmlStreamWriter &catalog) {
+    QString failure;
+    const bool catalog_written = xml_write_stream(
+        m_catalog_path,
+        [this, &catalog_root](XmlStreamWriter &catalog) {
             // The link block goes before the marker.
             start_root(catalog, catalog_root, [this](XmlStreamWriter &writer) {
                 if (!m_link_targets.isEmpty())
@@ -131,15 +140,24 @@ bool CatalogSaver::save_catalog()
             save_hierarchy(m_model->invisibleRootItem(), catalog);
             catalog.end_element();
             return !catalog.failed();
-        });
-    if (!catalog_written)
+        },
+        false, &failure);
+    if (!catalog_written) {
+        m_failures.prepend(failure);
         return false;
-    return xml_write_stream(m_display_path, [this, &display_root](XmlStreamWriter &display) {
-        start_root(display, display_root, [](XmlStreamWriter &) {});
-        save_display(m_model->invisibleRootItem(), display);
-        display.end_element();
-        return !display.failed();
-    });
+    }
+    const bool display_written = xml_write_stream(
+        m_display_path,
+        [this, &display_root](XmlStreamWriter &display) {
+            start_root(display, display_root, [](XmlStreamWriter &) {});
+            save_display(m_model->invisibleRootItem(), display);
+            display.end_element();
+            return !display.failed();
+        },
+        false, &failure);
+    if (!display_written)
+        m_failures.prepend(failure);
+    return display_written;
 }
 
 void CatalogSaver::plan_names(const QStandardItem *parent)

@@ -73,6 +73,8 @@ private:
     // The upper-case names of every material of the tree.
     QStringList material_names_upper() const;
 
+    // What failed, each a sentence naming the file and the reason; told once at the end.
+    QStringList m_failures;
     const CatalogModel *m_model;
     // The lookup made from the host data object, when the saver was given one.
     std::optional<HostAttributeLookup> m_own_host;

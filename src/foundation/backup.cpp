@@ -1,6 +1,8 @@
 #include "backup.h"
 
 #include "atomicwrite.h"
+#include "fileerrors.h"
+#include "filerename.h"
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
@@ -12,11 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,41 +25,24 @@ void log_line(const QString &function, const QString &detail)
     logger.print({QStringLiteral("tools"), function, detail});
 }
 
-void tell_error(const QString &text, const QVariant &details, bool message)
-{
-    if (message)
-        show_user_message(text, error_icon, details);
-}
-
 QString translated_error()
 {
     return QCoreApplication::translate("tools", "Une erreur est survenue.");
 }
 
-// rename(2) replaces an existing target in one step, which QFile::rename refuses to do.
-bool replace_by_rename(const QString &from, const QString &to, QString *error)
+// The first failure is the message, with the further ones as details.
+void tell(const QStringList &failures, bool message)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+    if (!message || failures.isEmpty())
+        return;
+    show_user_message(failures.first(), error_icon,
+                      failures.size() > 1 ? QVariant(failures.mid(1)) : QVariant());
 }
 
-// A copy that never leaves a half-written file under the target's name.
-bool copy_replacing(const QString &from, const QString &to, QString *error)
+QString backup_failure(const QString &path, const QString &reason)
 {
-    const QString temporary = QFileInfo(to).absolutePath() + QStringLiteral("/.") +
-                              QFileInfo(to).fileName() + QLatin1Char('.') +
-                              QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-    QFile source(from);
-    if (!source.copy(temporary)) {
-        *error = source.errorString();
-        return false;
-    }
-    if (replace_by_rename(temporary, to, error))
-        return true;
-    QFile::remove(temporary);
-    return false;
+    return QCoreApplication::translate("tools", "La copie de sauvegarde de %1 a échoué : %2")
+        .arg(path, reason);
 }
 
 // The plain copy first, then the numbered copies of the file in the order of their names.
@@ -84,22 +67,41 @@ QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file)
     return candidates;
 }
 
+// The renames of a rotation, so that it can be undone when the new copy cannot take its place.
+struct Rotation
+{
+    QList<QPair<QString, QString>> renamed; // from, to, in the order done
+    QStringList failures;
+
+    void undo()
+    {
+        for (auto step = renamed.crbegin(); step != renamed.crend(); ++step) {
+            QString error;
+            if (!rename_keeping(step->second, step->first, &error))
+                log_line(QStringLiteral("make_backup"), QStringLiteral("rotation not undone : ") +
+                                                             step->second + QStringLiteral(" : ") +
+                                                             error);
+        }
+        renamed.clear();
+    }
+};
+
 // Moves each copy one number up, from the oldest; copies beyond the limit go to the recycle
-// bin. Returns the lines of what failed.
-QStringList rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
+// bin.
+Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
 {
     const QString stem = file.completeBaseName();
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     const int width = QString::number(limit).size();
     const QStringList candidates = backup_candidates(backup_folder, file);
-    QStringList failures;
+    Rotation rotation;
     bool renaming = true;
     for (int place = candidates.size() - 1; place >= 0; --place) {
         const QString current = backup_folder.absoluteFilePath(candidates.at(place));
         if (place >= limit || !renaming) {
             const QString error = go_to_trash(current);
             if (!error.isEmpty())
-                failures.append(current + QStringLiteral(" -- delete error : ") + error);
+                rotation.failures.append(current + QStringLiteral(" -- delete error : ") + error);
             else if (place < limit)
                 renaming = true;
             continue;
@@ -114,88 +116,108 @@ QStringList rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
         // A copy of that number already there keeps it; this one gives way, and the next,
         // younger copy goes to the recycle bin rather than onto its name.
         QString error;
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            error = QStringLiteral("the target exists");
-        else if (replace_by_rename(current, target, &error))
+        if (rename_keeping(current, target, &error)) {
+            rotation.renamed.append({current, target});
             continue;
-        failures.append(current + QStringLiteral(" -- rename error : ") + error);
+        }
+        rotation.failures.append(current + QStringLiteral(" -- rename error : ") + error);
         renaming = false;
     }
-    return failures;
+    return rotation;
 }
 
 } // namespace
 
-bool make_backup(const QString &file_path, bool cut, int limit, bool message)
+bool make_backup(const QString &file_path, bool cut, int limit, bool message, QString *error)
 {
-    const QString path = path_to_str(file_path);
-    if (path.isEmpty()) {
-        log_line(QStringLiteral("make_backup"), QStringLiteral("not file_path.parts"));
-        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.parts"),
-                   message);
+    const auto fail = [&](const QString &failure, const QString &logged) {
+        log_line(QStringLiteral("make_backup"), logged);
+        if (error)
+            *error = failure;
+        tell({failure}, message);
         return false;
-    }
+    };
+    // What a caller should never ask.
+    const auto refuse = [&](const QString &detail, const QString &logged) {
+        log_line(QStringLiteral("make_backup"), logged);
+        if (error)
+            *error = translated_error();
+        if (message)
+            show_user_message(translated_error(), error_icon, detail);
+        return false;
+    };
+    const QString path = path_to_str(file_path);
+    if (path.isEmpty())
+        return refuse(QStringLiteral("make_backup -> not file_path.parts"),
+                      QStringLiteral("not file_path.parts"));
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return true;
-    if (!file.isFile()) {
-        log_line(QStringLiteral("make_backup"),
-                 QStringLiteral("not file_path.is_file() : ") + path);
-        tell_error(translated_error(), QStringLiteral("make_backup -> not file_path.is_file()"),
-                   message);
-        return false;
-    }
-
-    QStringList failures;
-    if (file.suffix().isEmpty())
-        failures.append(QStringLiteral("make_backup -> suffix is empty"));
+    if (!file.isFile())
+        return refuse(QStringLiteral("make_backup -> not file_path.is_file()"),
+                      QStringLiteral("not file_path.is_file() : ") + path);
 
     const QDir folder = file.absoluteDir();
     const QString backup_path = folder.absoluteFilePath(QStringLiteral("Backup"));
-    if (!QFileInfo(backup_path).isDir() && !folder.mkdir(QStringLiteral("Backup"))) {
-        const QString error = QStringLiteral("cannot create ") + backup_path;
-        log_line(QStringLiteral("make_backup"), error);
-        tell_error(
-            QCoreApplication::translate("tools", "La création du dossier de sauvegarde a échoué."),
-            error, message);
-        return false;
+    if (!QFileInfo(backup_path).isDir() &&
+        ::mkdir(QFile::encodeName(backup_path).constData(), 0777) != 0) {
+        const int reason = errno == EEXIST ? ENOTDIR : errno;
+        return fail(
+            QCoreApplication::translate("tools",
+                                        "La création du dossier de sauvegarde %1 a échoué : %2")
+                .arg(backup_path, file_error_reason(reason)),
+            QStringLiteral("cannot create ") + backup_path);
     }
     const QDir backup_folder(backup_path);
-    failures.append(rotate(backup_folder, file, limit));
-
     const QString target = backup_folder.absoluteFilePath(file.fileName());
-    QString error;
-    bool stored = false;
-    if (cut) {
-        // One rename inside one file system: the file is at one of its two places at any time.
-        stored = replace_by_rename(file.absoluteFilePath(), target, &error);
-        if (!stored)
-            failures.append(QStringLiteral("move error : ") + error);
-    } else {
-        stored = copy_replacing(file.absoluteFilePath(), target, &error);
-        if (!stored)
-            failures.append(QStringLiteral("copy error : ") + error);
-    }
 
-    if (!failures.isEmpty()) {
-        for (const QString &failure : qAsConst(failures))
-            log_line(QStringLiteral("make_backup"), failure);
-        tell_error(translated_error(), failures, message);
+    // The copy is complete before the older copies move up, so that a refused copy leaves
+    // them as they were.
+    StagedFile copy(target);
+    if (!cut && !stage_copy(file.absoluteFilePath(), copy))
+        return fail(backup_failure(path, copy.error()),
+                    QStringLiteral("copy error : ") + copy.error());
+
+    Rotation rotation = rotate(backup_folder, file, limit);
+    for (const QString &failure : qAsConst(rotation.failures))
+        log_line(QStringLiteral("make_backup"), failure);
+
+    QString reason;
+    // A move is one rename inside one file system: the file is at one of its two places at
+    // any time.
+    const bool stored = cut ? rename_replacing(file.absoluteFilePath(), target, &reason)
+                            : copy.commit();
+    if (!stored) {
+        rotation.undo();
+        return fail(backup_failure(path, cut ? reason : copy.error()),
+                    (cut ? QStringLiteral("move error : ") : QStringLiteral("copy error : ")) +
+                        (cut ? reason : copy.error()));
     }
-    return stored;
+    // Older copies that could not move up or go are no reason to refuse the save.
+    if (!rotation.failures.isEmpty() && message)
+        show_user_message(translated_error(), error_icon, rotation.failures);
+    return true;
 }
 
-bool save_with_backup(const QString &file_path, const QByteArray &content, int limit, bool message)
+bool save_with_backup(const QString &file_path, const QByteArray &content, int limit, bool message,
+                      QString *error)
 {
     const QString path = path_to_str(file_path);
-    if (!make_backup(path, false, limit, message))
+    QString reason;
+    if (!make_backup(path, false, limit, false, &reason)) {
+        if (error)
+            *error = reason;
+        tell({reason}, message);
         return false;
-    QString error;
-    if (write_file_atomic(path, content, &error))
+    }
+    if (write_file_atomic(path, content, &reason))
         return true;
     log_line(QStringLiteral("save_with_backup"),
-             QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
-    tell_error(translated_error(), path + QStringLiteral(" : ") + error, message);
+             QStringLiteral("error : ") + path + QStringLiteral(" : ") + reason);
+    const QString failure = file_write_failure(path, reason);
+    if (error)
+        *error = failure;
+    tell({failure}, message);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "xmltools.h"
 
+#include "fileerrors.h"
+
 #include "atomicwrite.h"
 #include "httpget.h"
 #include "icons.h"
@@ -40,13 +42,14 @@ void tell_unreadable(const QString &details)
                       error_icon, details);
 }
 
-void tell_write_error(const QString &function, const QString &file_path, const QString &error,
-                      bool message)
+QString tell_write_error(const QString &function, const QString &file_path, const QString &error,
+                         bool message)
 {
     log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + error);
+    const QString failure = file_write_failure(file_path, error);
     if (message)
-        show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue."),
-                          error_icon, file_path + QStringLiteral(" : ") + error);
+        show_user_message(failure, error_icon);
+    return failure;
 }
 
 void tell_parse_error(const QString &details)
@@ -326,7 +329,8 @@ bool xml_write_root(const QString &path, xmlDocPtr document, const QString &enco
     return false;
 }
 
-bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message)
+bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message,
+                      QString *error_text)
 {
     const QString file_path = path_to_str(path);
     if (file_path.isEmpty()) {
@@ -344,7 +348,10 @@ bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, boo
     QString error;
     if (write_file_atomic(file_path, write, &error))
         return true;
-    tell_write_error(QStringLiteral("xml_write_stream"), file_path, error, message);
+    const QString failure =
+        tell_write_error(QStringLiteral("xml_write_stream"), file_path, error, message);
+    if (error_text)
+        *error_text = failure;
     return false;
 }
 

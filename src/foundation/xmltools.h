@@ -66,8 +66,10 @@ using XmlStreamProducer = std::function<bool(XmlStreamWriter &writer)>;
 
 // Writes the document that `produce` streams, in the form of xml_write_root (UTF-8), to the
 // file through a temporary file renamed over it, without holding the document in memory. False
-// on failure, told to the user with `message`.
-bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message = true);
+// on failure, told to the user with `message`, and in *error (a sentence naming the file and
+// the reason).
+bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message = true,
+                      QString *error = nullptr);
 
 // The text in UTF-8, in a buffer of the calling thread that the next call reuses.
 const char *xml_utf8(const QString &text);

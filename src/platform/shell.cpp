@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "hostpath.h"
+#include "recyclebin.h"
 
 QString Shell::home_documents()
 {
@@ -49,24 +50,7 @@ bool Shell::open_url(const QString &url)
 
 bool Shell::move_to_trash(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        if (error)
-            *error = QStringLiteral("no such file");
-        return false;
-    }
-    // Qt 5.15 "trashes" into ./files of the working folder, and reports success, when the
-    // home trash folder cannot be made because the data folder is missing: make it first.
-    const QString home_trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Trash/");
-    QDir().mkpath(home_trash + QStringLiteral("files"));
-    QDir().mkpath(home_trash + QStringLiteral("info"));
-    if (file.moveToTrash())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return RecycleBin::move(path, error);
 }
 
 QString Shell::computer_name()

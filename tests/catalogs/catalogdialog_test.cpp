@@ -420,7 +420,8 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         {"reader", [this] { use_fake_reader(true); },
          "Aucun élément n'a pu être lu dans la base de données.", 0},
         // Room for the path file, not for the catalog.
-        {"writer", [] {}, "Une erreur est survenue.", 200},
+        {"writer", [] {}, "Le fichier %1 n'a pas pu être écrit : Le fichier est trop grand.",
+         200},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,7 +440,7 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         EXPECT_FALSE(QFileInfo(folder + "Prix 2024.xml").isFile());
         EXPECT_EQ(read(default_catalog), before);
         ASSERT_EQ(questions.size(), 2) << "the warning, then what went wrong";
-        EXPECT_EQ(questions.at(1).message, c.told);
+        EXPECT_EQ(questions.at(1).message, QString(c.told).arg(folder + "Prix 2024.xml"));
         EXPECT_EQ(document->catalog_path, default_catalog);
         EXPECT_TRUE(document->catalog_shown());
         EXPECT_EQ(view->cat_model(), tree);

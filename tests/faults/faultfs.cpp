@@ -11,7 +11,8 @@
 //   (fsync, fdatasync, fflush of a stream), close (close, fclose: the descriptor is closed all
 //   the same), rename (either name), link (either name), unlink (unlink, remove, rmdir), mkdir;
 //   "dir" stands for create,rename,link,unlink,mkdir: what a read-only folder refuses.
-// - pattern: an fnmatch pattern over the absolute path ('*' crosses '/'). A write, sync or
+// - pattern: an fnmatch pattern over the absolute path, '*' staying within one folder; a
+//   pattern ending in "/**" takes everything below its folder. A write, sync or
 //   close is matched against the path its descriptor was opened with (a file opened with
 //   O_TMPFILE has the path "<folder>/#tmpfile").
 // - errno: the error the operation fails with (ENOSPC by default).
@@ -293,6 +294,23 @@ std::string absolute(const char *path, int directory = AT_FDCWD)
     return base + "/" + path;
 }
 
+bool pattern_matches(const std::string &pattern, const std::string &path)
+{
+    static const std::string below = "/**";
+    if (pattern.size() > below.size() &&
+        pattern.compare(pattern.size() - below.size(), below.size(), below) == 0) {
+        // Some folder of the path, with its final '/', matches the pattern's folder.
+        const std::string folder = pattern.substr(0, pattern.size() - 2);
+        for (size_t end = path.find('/'); end != std::string::npos && end + 1 < path.size();
+             end = path.find('/', end + 1)) {
+            if (fnmatch(folder.c_str(), path.substr(0, end + 1).c_str(), FNM_PATHNAME) == 0)
+                return true;
+        }
+        return false;
+    }
+    return fnmatch(pattern.c_str(), path.c_str(), FNM_PATHNAME) == 0;
+}
+
 // The rule acting on this call, if any; the caller has the lock.
 Rule *matching(unsigned operation, const std::string &path, const std::string &other = {})
 {
@@ -302,9 +320,8 @@ Rule *matching(unsigned operation, const std::string &path, const std::string &o
     for (Rule &rule : *rules) {
         if (!(rule.operations & operation))
             continue;
-        const bool matches =
-            (!path.empty() && fnmatch(rule.pattern.c_str(), path.c_str(), 0) == 0) ||
-            (!other.empty() && fnmatch(rule.pattern.c_str(), other.c_str(), 0) == 0);
+        const bool matches = (!path.empty() && pattern_matches(rule.pattern, path)) ||
+                             (!other.empty() && pattern_matches(rule.pattern, other));
         if (!matches)
             continue;
         ++rule.seen;
@@ -805,8 +822,7 @@ extern "C" int linkat(int from_directory, const char *from, int to_directory, co
 {
     REAL(linkat);
     // A link of a descriptor ("" with AT_EMPTY_PATH) is matched by the new name only.
-    const std::string source =
-        from && from[0] ? absolute(from, from_directory) : std::string();
+    const std::string source = from[0] ? absolute(from, from_directory) : std::string();
     const int verdict = before(op_link, absolute(to, to_directory), source);
     if (verdict < 0)
         return -1;

@@ -31,3 +31,19 @@ struct ChildRun
 ChildRun run_with_faults(const QString &program, const QStringList &arguments,
                          const QString &rules,
                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+// Qt's texts as text in the test's messages.
+#include <QByteArray>
+#include <ostream>
+inline void PrintTo(const QString &text, std::ostream *stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *stream)
+{
+    *stream << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+inline void PrintTo(const QByteArray &bytes, std::ostream *stream)
+{
+    *stream << '"' << bytes.toStdString() << '"';
+}

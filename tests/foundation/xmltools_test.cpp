@@ -81,7 +81,10 @@ TEST_F(XmlToolsTest, WriteFailureIsReportedAndLeavesNoFile)
     const XmlDocument document = XmlDocument::create("Root");
     EXPECT_FALSE(xml_write_root(environment.root() + "/missing/folder/out.xml", document));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
+    EXPECT_EQ(messages.at(0).message,
+              QString("Le fichier %1/missing/folder/out.xml n'a pas pu être écrit : Le fichier "
+                      "ou le dossier n'existe pas.")
+                  .arg(environment.root()));
     EXPECT_FALSE(xml_write_root(QString(), document));
     EXPECT_FALSE(
         xml_write_root(environment.root() + "/out.xml", XmlDocument(), "UTF-8", false, false));
@@ -243,7 +246,9 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
     }));
     EXPECT_EQ(read(path), "old");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message, "Une erreur est survenue.");
+    EXPECT_EQ(messages.at(0).message,
+              QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written")
+                  .arg(path));
     EXPECT_EQ(QDir(environment.root() + "/stream").entryList(QDir::Files | QDir::Hidden),
               QStringList{"out.xml"});
     EXPECT_FALSE(xml_write_stream(

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TestEnvironment;
+
+// The world of one run of a writer: its folder and what the user was told in it.
+struct WriterWorld
+{
+    QString root;
+    TestEnvironment *environment = nullptr; // while it is arranged, in the test program only
+    // Each message shown (question or not) with its details, one text per message.
+    QStringList told;
+
+    QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
+};
+
+// One writer of the program as the table test (writers_test.cpp) drives it: the files the
+// world holds before, the user's action that writes, and the files that action replaces. The
+// action runs in the test program, or in a child process (writerchild.cpp) that the test kills
+// at a chosen file operation.
+struct WriterCase
+{
+    QString name;
+    // Lays out the world's files before the action (the sample host, the earlier files). Runs
+    // in the test program, with the world's environment.
+    std::function<void(WriterWorld &)> arrange;
+    // The user's action, carried out as the user does it; false when it failed. Runs after the
+    // constants module has loaded, in the test program or in the child.
+    std::function<bool(WriterWorld &)> act;
+    // The files the action replaces (or creates), relative to the world's folder.
+    QStringList targets;
+    // The folders the targets' backups go to, relative; none for a writer without backups.
+    QStringList backup_folders;
+    // When one target cannot be written, the others stay as they were too; when false, each
+    // target is written on its own (the catalog and its display file).
+    bool all_or_nothing = true;
+    // A refused backup is told and the write goes on (the catalog save); otherwise the write
+    // is refused with it.
+    bool backup_optional = false;
+    // The button that answers every question.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // What parts of a target change between two runs (a date, a random name) taken out, so
+    // that a target can be told to be the new content; the bytes as they stand when empty.
+    std::function<QByteArray(const QByteArray &)> comparable;
+    // Checked after a run killed at a file operation, once the world's files were found whole:
+    // what the next start or the next action makes of them. By default the action runs again,
+    // succeeds, and leaves nothing of the killed run beside the targets.
+    std::function<void(WriterWorld &)> after_kill;
+};
+
+// Adds a writer to the table, at namespace scope:
+//     const bool registered = register_writer({...});
+bool register_writer(const WriterCase &writer);
+const QList<WriterCase> &writer_cases();
+const WriterCase *writer_case(const QString &name);
+
+// Records every message of the world and answers every question with `answer`, for as long as
+// it lives; in the child it also prints them, one per line, behind "told: ".
+class WorldMessages
+{
+public:
+    WorldMessages(WriterWorld &world, QMessageBox::StandardButton answer, bool print = false);
+    ~WorldMessages();
+    WorldMessages(const WorldMessages &) = delete;
+    WorldMessages &operator=(const WorldMessages &) = delete;
+};
+
+// Reads a file whole; "<missing>" when it cannot be read.
+QByteArray read_bytes(const QString &path);
+// Writes a file, creating its folder.
+void write_bytes(const QString &path, const QByteArray &content);

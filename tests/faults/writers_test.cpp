@@ -1,0 +1,259 @@
+// Every writer of the program (the table of writercase.h) under the faults a user meets: the new
+// content refused by a full disk, the backup refused, the folder read-only, and the program
+// killed at each rename. Whatever happens, each file the writer replaces holds its earlier or
+// its new content, nothing half-written is left beside it, and a failure is told once, with
+// the file and the reason.
+#include "faultplan.h"
+#include "writercase.h"
+
+#include "foundation/maindatas.h"
+#include "support/languageguard.h"
+#include "support/testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList writer_names()
+{
+    QStringList names;
+    for (const WriterCase &writer : writer_cases())
+        names.append(writer.name);
+    return names;
+}
+
+std::string test_name(const ::testing::TestParamInfo<QString> &info)
+{
+    QString name = info.param;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    return name.toStdString();
+}
+
+class Writers : public ::testing::TestWithParam<QString>
+{
+protected:
+    void SetUp() override
+    {
+        writer = writer_case(GetParam());
+        ASSERT_NE(writer, nullptr);
+    }
+
+    // A world arranged afresh: the earlier files in place and their content noted.
+    void arrange()
+    {
+        environment = std::make_unique<TestEnvironment>();
+        world = WriterWorld();
+        world.root = environment->root();
+        world.environment = environment.get();
+        if (writer->arrange)
+            writer->arrange(world);
+        world.environment = nullptr;
+        earlier.clear();
+        for (const QString &target : writer->targets)
+            earlier.append(read_bytes(world.path(target)));
+    }
+
+    // The action in this process, under these rules.
+    bool act_under(const QString &rules, int *fired)
+    {
+        load_main_datas();
+        WorldMessages messages(world, writer->answer);
+        FaultPlan plan(rules);
+        const bool done = writer->act(world);
+        *fired = plan.fired();
+        return done;
+    }
+
+    ChildRun act_in_child(const QString &rules)
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("QUILLORY_WRITER_ROOT"), world.root);
+        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return run_with_faults(QStringLiteral(QUILLORY_WRITER_CHILD), {writer->name}, rules,
+                               variables);
+    }
+
+    QByteArray comparable(const QByteArray &bytes) const
+    {
+        return writer->comparable ? writer->comparable(bytes) : bytes;
+    }
+
+    QStringList target_folders() const
+    {
+        QStringList folders;
+        for (const QString &target : writer->targets) {
+            const QString folder = QFileInfo(world.path(target)).absolutePath();
+            if (!folders.contains(folder))
+                folders.append(folder);
+        }
+        return folders;
+    }
+
+    // The files of interrupted or failed writes beside the targets.
+    QStringList leftovers() const
+    {
+        QStringList found;
+        for (const QString &folder : target_folders()) {
+            for (const QString &entry :
+                 QDir(folder).entryList({QStringLiteral(".*.tmp"), QStringLiteral("*.??????")},
+                                        QDir::Files | QDir::Hidden | QDir::System)) {
+                for (const QString &target : writer->targets) {
+                    if (entry.contains(QFileInfo(target).fileName()))
+                        found.append(folder + QLatin1Char('/') + entry);
+                }
+            }
+        }
+        return found;
+    }
+
+    // The refused target (all of them without one) holds its earlier content; each other
+    // target its earlier content, or the new one when the writer writes each on its own.
+    void expect_earlier_files(const std::string &step, const QString &refused = QString()) const
+    {
+        for (int index = 0; index < writer->targets.size(); ++index) {
+            const QString &target = writer->targets.at(index);
+            const QByteArray now = read_bytes(world.path(target));
+            if (!writer->all_or_nothing && !refused.isEmpty() && target != refused &&
+                now != earlier.at(index))
+                continue;
+            EXPECT_EQ(now.toStdString(), earlier.at(index).toStdString())
+                << step << ": " << target.toStdString();
+        }
+        EXPECT_EQ(leftovers().join(", ").toStdString(), "") << step;
+    }
+
+    // Told once, naming one of the targets (or its folder) and the reason.
+    void expect_told(const QString &reason, const std::string &step) const
+    {
+        ASSERT_EQ(world.told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
+        const QString &text = world.told.first();
+        EXPECT_TRUE(text.contains(reason)) << step << ": " << text.toStdString();
+        bool named = false;
+        for (const QString &target : writer->targets) {
+            const QFileInfo info(world.path(target));
+            named = named || text.contains(info.fileName()) ||
+                    text.contains(QDir(info.absolutePath()).dirName());
+        }
+        EXPECT_TRUE(named) << step << ": " << text.toStdString();
+    }
+
+    // Runs the action under each set of rules, in a fresh world, and checks it failed whole.
+    // A run's name is the target it refuses, or a folder.
+    void expect_failures(const QList<QPair<QString, QString>> &runs, const QString &reason)
+    {
+        for (const auto &run : runs) {
+            const std::string step = run.first.toStdString();
+            arrange();
+            int fired = 0;
+            const bool done = act_under(QString(run.second).replace("{}", world.root), &fired);
+            EXPECT_GE(fired, 1) << step << ": the fault was never met";
+            EXPECT_FALSE(done) << step;
+            expect_earlier_files(step, run.first);
+            expect_told(reason, step);
+        }
+    }
+
+    const WriterCase *writer = nullptr;
+    LanguageGuard language{QStringLiteral("FR")};
+    std::unique_ptr<TestEnvironment> environment;
+    WriterWorld world;
+    QList<QByteArray> earlier;
+};
+
+} // namespace
+
+TEST_P(Writers, NewContentRefusedByAFullDisk)
+{
+    QList<QPair<QString, QString>> runs;
+    for (const QString &target : writer->targets) {
+        const QFileInfo info(QStringLiteral("{}/") + target);
+        runs.append({target, QStringLiteral("write \"%1/.%2.*.tmp\" after=10")
+                                 .arg(info.path(), info.fileName())});
+    }
+    expect_failures(runs, QCoreApplication::translate("files", "Le disque est plein."));
+}
+
+TEST_P(Writers, BackupRefused)
+{
+    if (writer->backup_folders.isEmpty())
+        GTEST_SKIP() << "no backups";
+    const QString reason = QCoreApplication::translate("files", "Le disque est plein.");
+    for (const QString &folder : writer->backup_folders) {
+        const QString rules =
+            QStringLiteral("write,mkdir \"{}/%1/**\"; mkdir \"{}/%1\"").arg(folder);
+        if (!writer->backup_optional) {
+            expect_failures({{folder, rules}}, reason);
+            continue;
+        }
+        // The write goes on, and the refused backup is told.
+        const std::string step = folder.toStdString();
+        arrange();
+        int fired = 0;
+        EXPECT_TRUE(act_under(QString(rules).replace("{}", world.root), &fired)) << step;
+        EXPECT_GE(fired, 1) << step << ": the fault was never met";
+        EXPECT_EQ(leftovers().join(", ").toStdString(), "") << step;
+        expect_told(reason, step);
+    }
+}
+
+TEST_P(Writers, ReadOnlyFolder)
+{
+    arrange();
+    QList<QPair<QString, QString>> runs;
+    for (const QString &folder : target_folders()) {
+        const QString relative = QDir(world.root).relativeFilePath(folder);
+        runs.append({relative, QStringLiteral("dir \"{}/%1/*\" errno=EACCES").arg(relative)});
+    }
+    expect_failures(runs, QCoreApplication::translate("files", "L'accès est refusé."));
+}
+
+TEST_P(Writers, KilledAtEachRename)
+{
+    // The new content, from a run to its end.
+    arrange();
+    const ChildRun reference = act_in_child(QString());
+    ASSERT_TRUE(reference.finished && !reference.killed && reference.exit_code == 0)
+        << reference.output.toStdString();
+    QList<QByteArray> written;
+    for (const QString &target : writer->targets)
+        written.append(comparable(read_bytes(world.path(target))));
+
+    int kills = 0;
+    for (int rename = 1; rename <= 40; ++rename) {
+        arrange();
+        const ChildRun run =
+            act_in_child(QStringLiteral("rename,link \"%1/**\" action=kill nth=%2")
+                             .arg(world.root)
+                             .arg(rename));
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        if (!run.killed) {
+            EXPECT_EQ(run.exit_code, 0) << run.output.toStdString();
+            break;
+        }
+        ++kills;
+        const std::string step = "killed at rename " + std::to_string(rename);
+        for (int index = 0; index < writer->targets.size(); ++index) {
+            const QByteArray now = comparable(read_bytes(world.path(writer->targets.at(index))));
+            EXPECT_TRUE(now == comparable(earlier.at(index)) || now == written.at(index))
+                << step << ": " << writer->targets.at(index).toStdString() << " holds "
+                << now.left(300).toStdString();
+        }
+        if (writer->after_kill) {
+            writer->after_kill(world);
+        } else {
+            const ChildRun again = act_in_child(QString());
+            EXPECT_EQ(again.exit_code, 0) << step << ": " << again.output.toStdString();
+            EXPECT_EQ(leftovers(), QStringList()) << step;
+        }
+    }
+    EXPECT_GE(kills, 1) << "the writer renames nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Writers, ::testing::ValuesIn(writer_names()), test_name);
