@@ -3,6 +3,7 @@
 #include "ziparchive.h"
 
 #include "foundation/atomicwrite.h"
+#include "foundation/filerename.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/pathtools.h"
@@ -96,10 +97,13 @@ QString unpack_ara_file(const QString &file_path, const QString &export_folder, 
         log_line(QStringLiteral("cannot remove ") + backup_folder);
         return QString();
     }
+    // One rename, never a copy; the backup folder is gone, and a rename takes the place of no
+    // folder that holds anything.
+    QString error;
     if (QFileInfo::exists(cache_folder) &&
-        !QDir().rename(path_to_str(cache_folder), backup_folder)) {
+        !rename_replacing(path_to_str(cache_folder), backup_folder, &error)) {
         log_line(QStringLiteral("cannot move ") + cache_folder + QStringLiteral(" to ") +
-                 backup_folder);
+                 backup_folder + QStringLiteral(" : ") + error);
         return QString();
     }
     if (!zip.extract_all(cache_folder)) {
@@ -114,7 +118,6 @@ QString unpack_ara_file(const QString &file_path, const QString &export_folder, 
         log_line(QStringLiteral("no ") + main_table_name + QStringLiteral(" in ") + archive_path);
         return QString();
     }
-    QString error;
     const std::string stamp = nlohmann::json(size).dump(2);
     if (!write_file_atomic(stamp_path, QByteArray::fromStdString(stamp), &error)) {
         log_line(QStringLiteral("cannot write ") + stamp_path + QStringLiteral(" : ") + error);

@@ -1,6 +1,7 @@
 #include "catalogsidefiles.h"
 
 #include "attributedefault.h"
+#include "filerename.h"
 #include "hostprojects.h"
 #include "jsontools.h"
 #include "logger.h"
@@ -41,15 +42,18 @@ bool is_xml_name(const QString &path)
     return path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
 }
 
-// Renames a legacy side file to its new name; false (logged) when it cannot.
+// Renames a legacy side file to its new name, never over a file of that name; false (logged)
+// when it cannot.
 bool migrate(const QString &from, const QString &to)
 {
     if (!QFileInfo(from).isFile())
         return true;
-    if (QFile::rename(from, to))
+    QString error;
+    if (rename_keeping(from, to, &error))
         return true;
-    log_line(QStringLiteral("get_catalog_setting_file"),
-             QStringLiteral("rename error : ") + from + QStringLiteral(" -> ") + to);
+    log_line(QStringLiteral("get_catalog_setting_file"), QStringLiteral("rename error : ") + from +
+                                                             QStringLiteral(" -> ") + to +
+                                                             QStringLiteral(" : ") + error);
     return false;
 }
 
@@ -93,10 +97,12 @@ QString get_catalog_setting_folder(const QString &catalog_path)
 
     const QString legacy = HostPath::child(catalog_folder, catalog_setting_legacy_folder_name);
     if (QFileInfo(legacy).isDir()) {
-        if (QDir().rename(legacy, side_folder))
+        // A folder's rename never takes the place of a folder that holds anything.
+        QString error;
+        if (rename_replacing(legacy, side_folder, &error))
             return with_separator(side_folder);
         log_line(QStringLiteral("get_catalog_setting_folder"),
-                 QStringLiteral("rename error : ") + legacy);
+                 QStringLiteral("rename error : ") + legacy + QStringLiteral(" : ") + error);
         return QString();
     }
     if (!QDir().mkpath(side_folder)) {

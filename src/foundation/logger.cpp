@@ -1,5 +1,7 @@
 #include "logger.h"
 
+#include "filerename.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,14 +112,17 @@ bool Logger::rotate_previous_log()
             continue;
         // A rename never replaces an existing copy: with a gap in the numbering that copy
         // stays where it is and is reported.
-        if (!QFile::rename(current, target))
-            console(QStringLiteral("main_datas -- Logger -- init_logger -- cannot rename ") + current);
+        QString error;
+        if (!rename_keeping(current, target, &error))
+            console(QStringLiteral("main_datas -- Logger -- init_logger -- cannot rename ") +
+                    current + QStringLiteral(" : ") + error);
     }
 
     const QString newest = backup.absoluteFilePath(log_file.fileName());
-    if (!QFile::rename(log_file.absoluteFilePath(), newest)) {
+    QString error;
+    if (!rename_keeping(log_file.absoluteFilePath(), newest, &error)) {
         console(QStringLiteral("main_datas -- Logger -- init_logger -- error : cannot move ") +
-                log_file.absoluteFilePath());
+                log_file.absoluteFilePath() + QStringLiteral(" : ") + error);
         return false;
     }
     return true;
