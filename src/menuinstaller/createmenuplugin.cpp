@@ -1,6 +1,7 @@
 #include "createmenuplugin.h"
 
 #include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "foundation/menuentryfiles.h"
 #include "platform/hostpath.h"
@@ -8,7 +9,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
+
+#include <cerrno>
+#include <unistd.h>
 
 const QString CreateMenuPlugin::entry_name = QStringLiteral("Tarvelo - Brantwell");
 const QString CreateMenuPlugin::host_key = QStringLiteral("SOFTWARE\\Veldramont\\Tarvelo\\");
@@ -20,19 +24,6 @@ const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("create_menu_plugin"), function, detail});
-}
-
-// A refused write is told apart from other failures by the rights on what was to be written.
-bool access_refused(const QString &folder, const QStringList &files)
-{
-    if (!QFileInfo(folder).isWritable())
-        return true;
-    for (const QString &path : files) {
-        const QFileInfo info(path);
-        if (info.exists() && !info.isWritable())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -69,7 +60,8 @@ int CreateMenuPlugin::creation_menu()
             log_line(QStringLiteral("creation_menu"),
                      QString::number(version) + QStringLiteral(" -> ") + reason);
             m_show_message(failure_title,
-                           tr("Veuillez lancer ce programme en mode Administrateur."));
+                           tr("Veuillez lancer ce programme en mode Administrateur.") +
+                               QStringLiteral("\n") + reason);
             return exit_refused;
         }
         if (outcome == Outcome::failed)
@@ -121,38 +113,32 @@ CreateMenuPlugin::Outcome CreateMenuPlugin::write_entry(const QString &menu_fold
     const QString xml_path = menu_folder + menu_xml_file_name(entry_name);
     const QString copy_path = xml_path + QStringLiteral(".bak");
     const QString bat_path = menu_folder + menu_bat_file_name(entry_name);
-    const auto failure = [&](const QString &detail) {
-        *reason = detail;
-        return access_refused(menu_folder, {xml_path, copy_path, bat_path}) ? Outcome::refused
-                                                                            : Outcome::failed;
+    // A refused access asks for an administrator; any other failure is told as it is.
+    const auto failure = [reason](const QString &path, const QString &error) {
+        *reason = file_write_failure(HostPath::to_host(path), error);
+        return error == file_error_reason(EACCES) ? Outcome::refused : Outcome::failed;
     };
 
     // The batch file first: the menu file, old or new, names the same batch file.
     QString error;
     if (!write_file_atomic(bat_path, m_bat_content, &error))
-        return failure(QStringLiteral("batch file not written: ") + error);
+        return failure(bat_path, error);
 
-    // The new menu file is complete in its temporary file before the earlier one becomes the
-    // copy, and the earlier one stays in place until the rename: the host never lacks its entry.
+    // The new menu file is complete on the disk before the earlier one is copied, and the
+    // earlier one stays in place until the rename: the host never lacks its entry.
     const QByteArray xml = menu_xml_content(entry_name, HostPath::to_host(bat_path));
-    QSaveFile file(xml_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(xml) != xml.size()) {
-        const QString detail = file.errorString();
-        file.cancelWriting();
-        return failure(QStringLiteral("menu file not written: ") + detail);
-    }
-    QFile copy(copy_path);
-    if (copy.exists() && !copy.remove()) {
-        file.cancelWriting();
-        return failure(QStringLiteral("earlier copy not deleted: ") + copy.errorString());
-    }
-    QFile earlier(xml_path);
-    if (earlier.exists() && !earlier.copy(copy_path)) {
-        file.cancelWriting();
-        return failure(QStringLiteral("earlier menu file not copied: ") + earlier.errorString());
+    StagedFile file(xml_path);
+    if (!file.write([&xml](QIODevice &device, QString *) { return device.write(xml) == xml.size(); }))
+        return failure(xml_path, file.error());
+    if (QFileInfo::exists(xml_path)) {
+        if (!copy_file_atomic(xml_path, copy_path, &error))
+            return failure(copy_path, error);
+    } else if (QFileInfo::exists(copy_path) &&
+               ::unlink(QFile::encodeName(copy_path).constData()) != 0) {
+        return failure(copy_path, file_error_reason(errno));
     }
     if (!file.commit())
-        return failure(QStringLiteral("menu file not written: ") + file.errorString());
+        return failure(xml_path, file.error());
     log_line(QStringLiteral("creation_menu"), HostPath::to_host(xml_path));
     return Outcome::done;
 }
