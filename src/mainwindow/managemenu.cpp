@@ -4,6 +4,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -14,6 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+
+#include <cerrno>
+#include <unistd.h>
 
 const QString ManageMenu::result_ok = QStringLiteral("OK");
 const QString ManageMenu::error_paths_not_found =
@@ -40,6 +45,9 @@ const QString ManageMenu::error_create_bat =
 
 namespace {
 
+// The common rotation's number of copies.
+constexpr int backup_limit = 25;
+
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("quillory"), QStringLiteral("ManageMenu"), function, detail});
@@ -60,6 +68,13 @@ QString xml_path(const QString &folder)
 QString bat_path(const QString &folder)
 {
     return folder + menu_bat_file_name(application_name);
+}
+
+ContentProducer bytes(const QByteArray &content)
+{
+    return [content](QIODevice &device, QString *) {
+        return device.write(content) == content.size();
+    };
 }
 
 } // namespace
@@ -109,11 +124,18 @@ bool ManageMenu::create_menu_all()
     }
 
     m_report_lines.clear();
+    m_failures.clear();
     bool all_ok = true;
     for (const QString &version_name : qAsConst(m_version_list)) {
         const QString result = create_menu(version_name);
         all_ok = all_ok && result == result_ok;
         m_report_lines.append(version_name + QStringLiteral(" -> ") + result);
+    }
+    // The refused path is the one message: no version could be written for it.
+    if (!error.isEmpty()) {
+        for (const QString &line : qAsConst(m_report_lines))
+            log_line(QStringLiteral("create_menu_all"), line);
+        return all_ok;
     }
     report(false, all_ok);
     return all_ok;
@@ -122,6 +144,7 @@ bool ManageMenu::create_menu_all()
 bool ManageMenu::delete_menu_all()
 {
     m_report_lines.clear();
+    m_failures.clear();
     bool all_ok = true;
     for (const QString &version_name : qAsConst(m_version_list)) {
         const QString result = delete_menu(version_name);
@@ -137,7 +160,8 @@ bool ManageMenu::report(bool removal, bool all_ok) const
     for (const QString &line : m_report_lines)
         log_line(removal ? QStringLiteral("delete_menu_all") : QStringLiteral("create_menu_all"),
                  line);
-    if (m_silent)
+    // A file that could not be written or removed is told, silent or not.
+    if (m_silent && m_failures.isEmpty())
         return all_ok;
     QString message;
     if (all_ok)
@@ -146,6 +170,8 @@ bool ManageMenu::report(bool removal, bool all_ok) const
     else
         message = removal ? tr("Une erreur est survenue lors de la suppression du menu Plugin !")
                           : tr("Une erreur est survenue lors de l'ajout du menu Plugin !");
+    for (const QString &failure : m_failures)
+        message += QLatin1Char('\n') + failure;
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(), all_ok ? valid_icon : error_icon, m_report_lines,
                   !all_ok);
@@ -176,12 +202,16 @@ bool ManageMenu::menu_folder(const QString &version_name, bool removal, QString 
     return true;
 }
 
-QString ManageMenu::remove_old_backups(const QString &folder, const QString &error_prefix) const
+QString ManageMenu::remove_old_backups(const QString &folder, const QString &error_prefix)
 {
     for (const QString &path : {xml_path(folder), bat_path(folder)}) {
-        QFile old_backup(path + QStringLiteral(".bak"));
-        if (old_backup.exists() && !old_backup.remove())
-            return error_prefix + old_backup.errorString();
+        const QString old_backup = path + QStringLiteral(".bak");
+        if (!QFileInfo::exists(old_backup) ||
+            ::unlink(QFile::encodeName(old_backup).constData()) == 0)
+            continue;
+        const QString reason = file_error_reason(errno);
+        m_failures.append(tr("Le fichier %1 n'a pas pu être supprimé : %2").arg(old_backup, reason));
+        return error_prefix + reason;
     }
     return result_ok;
 }
@@ -197,28 +227,65 @@ QString ManageMenu::create_menu(const QString &version_name)
 
     // Both files are made before anything is touched, so a path they cannot hold changes
     // nothing.
+    const QString xml = xml_path(folder);
     const QString batch = bat_path(folder);
     const QByteArray xml_content = menu_xml_content(application_name, HostPath::to_host(batch));
     QByteArray bat_content;
     QString error;
     if (!menu_bat_content(HostPath::to_host(qly_exe_path), &bat_content, &error))
         return error_create_bat + error;
-    if (!QFileInfo(folder).isWritable())
+    if (!QFileInfo(folder).isWritable()) {
+        m_failures.append(file_write_failure(xml, file_error_reason(EACCES)));
         return error_xml_permission;
+    }
 
-    if (!make_backup(xml_path(folder)))
+    // The earlier files are copied into Backup and stay in place until the new ones replace
+    // them: a failure leaves the host its entry.
+    if (!make_backup(xml, false, backup_limit, false, &error)) {
+        m_failures.append(error);
         return error_backup_xml;
-    if (!make_backup(batch))
+    }
+    if (!make_backup(batch, false, backup_limit, false, &error)) {
+        m_failures.append(error);
         return error_backup_bat;
+    }
     result = remove_old_backups(folder, error_delete_backup);
     if (result != result_ok)
         return result;
+    result = write_entry(xml, xml_content, batch, bat_content);
+    if (result == result_ok)
+        log_line(QStringLiteral("create_menu"), version_name + QStringLiteral(" -> ") + folder);
+    return result;
+}
 
-    if (!write_file_atomic(xml_path(folder), xml_content, &error))
-        return error_create_xml + error;
-    if (!write_file_atomic(batch, bat_content, &error))
-        return error_create_bat + error;
-    log_line(QStringLiteral("create_menu"), version_name + QStringLiteral(" -> ") + folder);
+QString ManageMenu::write_entry(const QString &xml, const QByteArray &xml_content,
+                                const QString &batch, const QByteArray &bat_content)
+{
+    const auto failed = [this](const StagedFile &file, const QString &result_prefix) {
+        m_failures.append(file_write_failure(file.target(), file.error()));
+        return result_prefix + file.error();
+    };
+    // Both files complete on the disk before either takes its place, and the earlier menu
+    // file kept aside to come back when the batch file cannot follow it.
+    StagedFile new_xml(xml);
+    StagedFile new_bat(batch);
+    StagedFile earlier_xml(xml);
+    const bool had_xml = QFileInfo::exists(xml);
+    if (!new_xml.write(bytes(xml_content)))
+        return failed(new_xml, error_create_xml);
+    if (!new_bat.write(bytes(bat_content)))
+        return failed(new_bat, error_create_bat);
+    if (had_xml && !stage_copy(xml, earlier_xml))
+        return failed(earlier_xml, error_create_xml);
+    if (!new_xml.commit())
+        return failed(new_xml, error_create_xml);
+    if (!new_bat.commit()) {
+        const bool restored =
+            had_xml ? earlier_xml.commit() : ::unlink(QFile::encodeName(xml).constData()) == 0;
+        if (!restored)
+            log_line(QStringLiteral("create_menu"), QStringLiteral("not restored : ") + xml);
+        return failed(new_bat, error_create_bat);
+    }
     return result_ok;
 }
 
@@ -230,9 +297,14 @@ QString ManageMenu::delete_menu(const QString &version_name)
     QString result;
     if (!menu_folder(version_name, true, &folder, &result))
         return result;
-    if (!make_backup(xml_path(folder)))
+    QString error;
+    if (!make_backup(xml_path(folder), true, backup_limit, false, &error)) {
+        m_failures.append(error);
         return error_backup_xml;
-    if (!make_backup(bat_path(folder)))
+    }
+    if (!make_backup(bat_path(folder), true, backup_limit, false, &error)) {
+        m_failures.append(error);
         return error_backup_bat;
+    }
     return remove_old_backups(folder, error_delete);
 }

@@ -55,7 +55,10 @@ private:
     // The Menu folder of a version (ending with "/"), or a result text when there is none.
     bool menu_folder(const QString &version_name, bool removal, QString *folder,
                      QString *result) const;
-    QString remove_old_backups(const QString &folder, const QString &error_prefix) const;
+    QString remove_old_backups(const QString &folder, const QString &error_prefix);
+    // Writes both entry files, each complete before either replaces the earlier one.
+    QString write_entry(const QString &xml, const QByteArray &xml_content, const QString &batch,
+                        const QByteArray &bat_content);
     bool report(bool removal, bool all_ok) const;
 
     QString m_version;
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<TarveloDatas> m_tarvelo_datas;
     QStringList m_version_list;
     QStringList m_report_lines;
+    // One sentence per file that could not be written or removed, naming it and the reason.
+    QStringList m_failures;
 };

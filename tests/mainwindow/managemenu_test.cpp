@@ -175,10 +175,15 @@ TEST_F(ManageMenuTest, AnExecutablePathOutsideCodePage850IsRefusedBeforeAnything
     EXPECT_EQ(files_in(menu("2027")), QStringList{entry_xml});
     EXPECT_EQ(read_bytes(menu("2027") + entry_xml), "earlier entry");
     EXPECT_TRUE(files_in(menu("2026")).isEmpty());
-    // Told even in a silent run.
+    // Told even in a silent run, and once in a run that reports.
     ASSERT_EQ(answers.messages.size(), 1);
     EXPECT_EQ(answers.messages.first(),
               "Le chemin de l'application ne peut pas être écrit dans le menu Plugin.");
+    answers.messages.clear();
+    const ManageMenu reported("#", false, false);
+    EXPECT_EQ(answers.messages,
+              QStringList{"Le chemin de l'application ne peut pas être écrit dans le menu Plugin."});
+    EXPECT_EQ(read_bytes(menu("2027") + entry_xml), "earlier entry");
 }
 
 TEST_F(ManageMenuTest, FailuresAreReportedWithTheirDetailsShown)
