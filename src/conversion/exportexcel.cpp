@@ -2,6 +2,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
+#include "foundation/fileerrors.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
@@ -11,10 +12,14 @@
 #include "platform/filelock.h"
 #include "tree/catalogitem.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <xlsxwriter.h>
 
@@ -33,6 +38,53 @@ const QString formula_user_value = QStringLiteral("1");
 QString text_of(const QStandardItem *item)
 {
     return item ? item->text() : QString();
+}
+
+// The errors a user can act on when a file cannot be written.
+bool is_write_error(int error_number)
+{
+    switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EIO:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EFBIG:
+    case EMFILE:
+    case ENFILE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Why the workbook could not be assembled in `folder`. The library tells only that a file
+// operation failed: the reason is the error it left, or else what a write into the folder
+// meets now.
+QString assembly_reason(lxw_error error, int error_number, const QString &folder)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+        break;
+    default:
+        return QString::fromUtf8(lxw_strerror(error));
+    }
+    if (is_write_error(error_number))
+        return file_error_reason(error_number);
+    QString reason;
+    if (!write_file_atomic(folder + QStringLiteral("/probe"), QByteArray(64 * 1024, '\0'),
+                           &reason))
+        return reason;
+    return file_error_reason(EIO);
 }
 
 } // namespace
@@ -133,27 +185,38 @@ ExportExcel::gestion_attributs(const QStandardItem *element, int row) const
 bool ExportExcel::export_model_to_excel()
 {
     const QString function = QStringLiteral("export_model_to_excel");
-    const auto fail = [this, &function](const QString &reason) {
-        m_error = reason;
-        log_line(function, reason);
+    const auto fail = [this, &function](const QString &sentence) {
+        m_error = sentence;
+        log_line(function, sentence);
         return false;
     };
+    const QString native_path = QDir::toNativeSeparators(m_path);
     if (m_path.isEmpty())
-        return fail(QStringLiteral("no target path"));
+        return fail(file_write_failure(native_path, file_error_reason(ENOENT)));
     // A workbook open in the spreadsheet program cannot be replaced.
     if (QFileInfo::exists(m_path) && FileLock::is_held(m_path))
-        return fail(m_path + QStringLiteral(" : the file is open in another program"));
+        return fail(file_write_failure(native_path, file_error_reason(EBUSY)));
 
     // The workbook is built aside, then put in place in one step, so that a failed export
-    // leaves a former file whole.
+    // leaves a former file whole. Its parts are assembled in the same temporary folder.
+    const auto temporary_failure = [&native_path](const QString &reason) {
+        return QCoreApplication::translate(
+                   "ExportExcel",
+                   "Le classeur %1 n'a pas pu être préparé dans le dossier temporaire %2 : %3")
+            .arg(native_path, QDir::toNativeSeparators(QDir::tempPath()), reason);
+    };
+    errno = 0;
     QTemporaryDir folder;
     if (!folder.isValid())
-        return fail(QStringLiteral("no temporary folder : ") + folder.errorString());
+        return fail(temporary_failure(file_error_reason(errno != 0 ? errno : EACCES)));
     const QString draft = folder.filePath(QStringLiteral("export.xlsx"));
     const QByteArray draft_name = QFile::encodeName(draft);
-    lxw_workbook *workbook = workbook_new(draft_name.constData());
+    QByteArray parts_folder = QFile::encodeName(folder.path());
+    lxw_workbook_options options = {};
+    options.tmpdir = parts_folder.data();
+    lxw_workbook *workbook = workbook_new_opt(draft_name.constData(), &options);
     if (!workbook)
-        return fail(QStringLiteral("the workbook could not be created"));
+        return fail(file_write_failure(native_path, file_error_reason(ENOMEM)));
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     QString error;
     for (int row = 0; sheet && row < m_rows.size() && error.isEmpty(); ++row) {
@@ -174,19 +237,24 @@ bool ExportExcel::export_model_to_excel()
     }
     if (!sheet)
         error = QStringLiteral("the worksheet could not be created");
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int close_errno = errno;
     if (!error.isEmpty())
-        return fail(error);
-    if (closed != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(closed)));
+        return fail(file_write_failure(native_path, error));
+    if (closed != LXW_NO_ERROR) {
+        log_line(function, QString::fromUtf8(lxw_strerror(closed)) + QStringLiteral(" : errno ") +
+                               QString::number(close_errno));
+        return fail(temporary_failure(assembly_reason(closed, close_errno, folder.path())));
+    }
 
     QFile built(draft);
     if (!built.open(QIODevice::ReadOnly))
-        return fail(draft + QStringLiteral(" : ") + built.errorString());
+        return fail(temporary_failure(file_error_reason(errno != 0 ? errno : EIO)));
     const QByteArray content = built.readAll();
     built.close();
     QString reason;
     if (!write_file_atomic(m_path, content, &reason))
-        return fail(m_path + QStringLiteral(" : ") + reason);
+        return fail(file_write_failure(native_path, reason));
     return true;
 }

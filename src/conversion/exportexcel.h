@@ -17,7 +17,9 @@ class TarveloDatas;
 // for the reader's eyes only: it creates nothing from them.
 //
 // The work is done when the object is built; the caller then reads written() and, on a
-// failure, error(). Telling the user and opening the file belong to the window layer.
+// failure, error(): one sentence in the interface language naming the workbook (and the
+// temporary folder when the workbook could not be assembled there) and the reason. Telling the
+// user and opening the file belong to the window layer.
 class ExportExcel
 {
 public:

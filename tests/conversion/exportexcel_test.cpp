@@ -257,8 +257,11 @@ TEST_F(ExportExcelTest, WorkbookHeldByAnotherProgramIsNotReplaced)
     OpenedFiles opened;
     EXPECT_FALSE(export_excel_run(datas(), &model, path));
     ::close(held);
-    EXPECT_EQ(messages, QStringList{"Une erreur est survenue."});
-    EXPECT_TRUE(details.value(0).contains("tenu.xlsx"));
+    // One message naming the workbook and the reason.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(),
+              "Le fichier " + path + " n'a pas pu être écrit : Le fichier est utilisé par un "
+                                     "autre programme.");
     EXPECT_TRUE(opened.paths.isEmpty());
     QFile former(path);
     ASSERT_TRUE(former.open(QIODevice::ReadOnly));
@@ -270,7 +273,9 @@ TEST_F(ExportExcelTest, MissingTargetFolderIsReported)
     small_catalog();
     const ExportExcel exported(datas(), &model, file("absent/export.xlsx"));
     EXPECT_FALSE(exported.written());
-    EXPECT_FALSE(exported.error().isEmpty());
+    EXPECT_TRUE(exported.error().contains("export.xlsx")) << exported.error().toStdString();
+    EXPECT_TRUE(exported.error().contains("Le fichier ou le dossier n'existe pas."))
+        << exported.error().toStdString();
 }
 
 #include "exportexcel_test.moc"

@@ -41,9 +41,8 @@ bool export_excel_run(const TarveloDatas *tarvelo_datas, const QStandardItemMode
     const ExportExcel exported(tarvelo_datas, model, path);
     splash.close();
     if (!exported.written()) {
-        MessageDialog(QCoreApplication::translate("ExportExcel", "Une erreur est survenue."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon, exported.error());
+        MessageDialog(exported.error(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return false;
     }
     MessageDialog(
