@@ -1770,16 +1770,16 @@
         <translation>Exportovat do Excelu</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Sešit byl zapsán, ale nepodařilo se jej otevřít.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Sešit %1 nebylo možné připravit v dočasné složce %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Při přidávání nabídky Plugin došlo k chybě!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Soubor %1 nebylo možné odstranit: %2</translation>
     </message>
 </context>
 <context>

@@ -1770,16 +1770,16 @@
         <translation>Nach Excel exportieren</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Die Arbeitsmappe wurde geschrieben, konnte aber nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Die Arbeitsmappe %1 konnte im temporären Ordner %2 nicht vorbereitet werden: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Beim Hinzufügen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>

@@ -1770,16 +1770,16 @@
         <translation>Export to Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>The export completed successfully!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>The workbook was written but could not be opened.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>The workbook %1 could not be prepared in the temporary folder %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>An error occurred while adding the plug-in menu!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>The file %1 could not be deleted: %2</translation>
     </message>
 </context>
 <context>

@@ -1770,16 +1770,16 @@
         <translation>Exportar a Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>El libro se ha escrito, pero no se ha podido abrir.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>No se ha podido preparar el libro %1 en la carpeta temporal %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>¡Se ha producido un error al añadir el menú Plugin!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>No se ha podido eliminar el archivo %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1770,15 +1770,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4182,6 +4182,10 @@
     </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

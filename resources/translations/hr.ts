@@ -1770,16 +1770,16 @@
         <translation>Izvezi u Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Radna knjiga je zapisana, ali se nije mogla otvoriti.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Radna knjiga %1 nije se mogla pripremiti u privremenoj mapi %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Došlo je do pogreške pri dodavanju izbornika Plugin!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Datoteka %1 nije mogla biti izbrisana: %2</translation>
     </message>
 </context>
 <context>

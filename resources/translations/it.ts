@@ -1770,16 +1770,16 @@
         <translation>Esporta in Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>La cartella di lavoro è stata scritta, ma non è stato possibile aprirla.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Impossibile preparare la cartella di lavoro %1 nella cartella temporanea %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Si è verificato un errore durante l&apos;aggiunta del menu Plugin!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Impossibile eliminare il file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1770,16 +1770,16 @@
         <translation>Exportare în Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Registrul de lucru a fost scris, dar nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Registrul de lucru %1 nu a putut fi pregătit în folderul temporar %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>A apărut o eroare la adăugarea meniului Plugin!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Fișierul %1 nu a putut fi șters: %2</translation>
     </message>
 </context>
 <context>

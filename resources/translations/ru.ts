@@ -1770,16 +1770,16 @@
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Книга записана, но её не удалось открыть.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Не удалось подготовить книгу %1 во временной папке %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Произошла ошибка при добавлении меню Plugin!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Не удалось удалить файл %1: %2</translation>
     </message>
 </context>
 <context>

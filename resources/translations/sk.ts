@@ -1770,16 +1770,16 @@
         <translation>Exportovať do Excelu</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Zošit bol zapísaný, ale nepodarilo sa ho otvoriť.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Zošit %1 sa nepodarilo pripraviť v dočasnom priečinku %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Pri pridávaní ponuky Plugin sa vyskytla chyba!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Súbor %1 sa nepodarilo odstrániť: %2</translation>
     </message>
 </context>
 <context>

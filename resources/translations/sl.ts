@@ -1770,16 +1770,16 @@
         <translation>Izvozi v Excel</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
         <source>Le classeur a été écrit mais n&apos;a pas pu être ouvert.</source>
         <translation>Delovni zvezek je bil zapisan, vendar ga ni bilo mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <translation>Delovnega zvezka %1 ni bilo mogoče pripraviti v začasni mapi %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4183,6 +4183,10 @@
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
         <translation>Pri dodajanju menija Plugin je prišlo do napake!</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
 </context>
 <context>
