@@ -210,7 +210,8 @@ QString ManageMenu::remove_old_backups(const QString &folder, const QString &err
             ::unlink(QFile::encodeName(old_backup).constData()) == 0)
             continue;
         const QString reason = file_error_reason(errno);
-        m_failures.append(tr("Le fichier %1 n'a pas pu être supprimé : %2").arg(old_backup, reason));
+        m_failures.append(
+            tr("Le fichier %1 n'a pas pu être supprimé : %2").arg(old_backup, reason));
         return error_prefix + reason;
     }
     return result_ok;

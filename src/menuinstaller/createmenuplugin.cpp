@@ -128,7 +128,10 @@ CreateMenuPlugin::Outcome CreateMenuPlugin::write_entry(const QString &menu_fold
     // earlier one stays in place until the rename: the host never lacks its entry.
     const QByteArray xml = menu_xml_content(entry_name, HostPath::to_host(bat_path));
     StagedFile file(xml_path);
-    if (!file.write([&xml](QIODevice &device, QString *) { return device.write(xml) == xml.size(); }))
+    const auto produce = [&xml](QIODevice &device, QString *) {
+        return device.write(xml) == xml.size();
+    };
+    if (!file.write(produce))
         return failure(xml_path, file.error());
     if (QFileInfo::exists(xml_path)) {
         if (!copy_file_atomic(xml_path, copy_path, &error))

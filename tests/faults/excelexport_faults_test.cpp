@@ -60,7 +60,8 @@ TEST(ExcelExportFaults, AFullTemporaryFolderIsToldOnceWithTheWorkbookAndTheReaso
     EXPECT_GE(fired, 1);
     ASSERT_EQ(messages.size(), 1) << messages.join("\n--\n").toStdString();
     EXPECT_TRUE(messages.first().contains("catalogue.xlsx")) << messages.first().toStdString();
-    EXPECT_TRUE(messages.first().contains("Le disque est plein.")) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains("Le disque est plein."))
+        << messages.first().toStdString();
     EXPECT_EQ(read(workbook), "earlier workbook");
     EXPECT_EQ(QDir(environment.root() + "/export").entryList(QDir::Files | QDir::Hidden),
               QStringList{"catalogue.xlsx"});

@@ -18,20 +18,17 @@ WriterCase brantwell()
     writer.name = QStringLiteral("brantwell");
     writer.arrange = [](WriterWorld &world) {
         world.environment->install_sample();
-        write_bytes(world.path(menu + entry + QStringLiteral(".xml")),
-                    "earlier entry");
-        write_bytes(world.path(menu + entry + QStringLiteral(".bat")),
-                    "earlier batch");
+        write_bytes(world.path(menu + entry + QStringLiteral(".xml")), "earlier entry");
+        write_bytes(world.path(menu + entry + QStringLiteral(".bat")), "earlier batch");
     };
     writer.act = [](WriterWorld &world) {
-        CreateMenuPlugin run(HostPath::to_host(world.path(QStringLiteral("sample/C/Apps/"))), {},
-                             [&world](const QString &, const QString &text) {
-                                 world.told.append(text);
-                             });
+        CreateMenuPlugin run(
+            HostPath::to_host(world.path(QStringLiteral("sample/C/Apps/"))), {},
+            [&world](const QString &, const QString &text) { world.told.append(text); });
         return run.creation_menu() == CreateMenuPlugin::exit_done;
     };
-    writer.targets = QStringList{menu + entry + QStringLiteral(".xml"),
-                                 menu + entry + QStringLiteral(".bat")};
+    writer.targets =
+        QStringList{menu + entry + QStringLiteral(".xml"), menu + entry + QStringLiteral(".bat")};
     // The batch file goes first, on its own: the menu file, earlier or new, names it.
     writer.all_or_nothing = false;
     return writer;

@@ -23,8 +23,8 @@ WriterCase plugin_menu_entry()
         is_admin = true;
         qly_exe_path = world.path(QStringLiteral("Quillory/Tarvelo - Quillory.exe"));
         const ManageMenu mode(QStringLiteral("#"), false, false);
-        return mode.exit_code() == 0 && mode.report_lines().filter(QStringLiteral(" -> OK")) ==
-                                            mode.report_lines();
+        return mode.exit_code() == 0 &&
+               mode.report_lines().filter(QStringLiteral(" -> OK")) == mode.report_lines();
     };
     writer.targets = QStringList{menu + QStringLiteral("Tarvelo - Quillory.xml"),
                                  menu + QStringLiteral("Tarvelo - Quillory.bat")};
