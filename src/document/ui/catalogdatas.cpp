@@ -399,6 +399,9 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
 
 bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
 {
+    // A catalog whose content a cut restore left under another name has been told where it is.
+    if (exchange_leftovers_settle(path) && !QFileInfo::exists(path))
+        return false;
     auto events = std::make_unique<SaxRecording>();
     const CatalogFileVerdict verdict = catalog_file_verdict(path, events.get());
     if (verdict.kind.isEmpty()) {
@@ -421,6 +424,9 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     if (!path.isEmpty()) {
         CatalogFileVerdict verdict;
         if (!checked_events) {
+            // A caller that checked the file has settled what cut restores left.
+            if (exchange_leftovers_settle(path) && !QFileInfo::exists(path))
+                return false;
             checked_events = std::make_unique<SaxRecording>();
             verdict = catalog_file_verdict(path, checked_events.get());
         }
@@ -805,10 +811,12 @@ QStandardItem *CatalogDatas::guid_get_qs(const QString &guid, const QModelIndex 
 // Backup restore
 
 QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index,
-                                            bool *told)
+                                            bool *told, QString *display_failure)
 {
     if (told)
         *told = false;
+    if (display_failure)
+        display_failure->clear();
     const QString function = QStringLiteral("backup_restore_action");
     if (backup_path.isEmpty())
         return QStringLiteral("bad backup path");
@@ -832,15 +840,19 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     }
 
     const QDateTime backup_time = backup.lastModified();
-    const QString error = swap_files(catalog_path, backup_path);
-    if (!error.isEmpty()) {
-        log_line(function, QStringLiteral("error swap catalog: ") + error);
-        return QStringLiteral("error swap catalog: ") + error;
+    const QString reason = swap_files(catalog_path, backup_path);
+    if (!reason.isEmpty()) {
+        log_line(function, QStringLiteral("error swap catalog: ") + reason);
+        return swap_failure(catalog_path, reason);
     }
-    const bool display_swapped = display_backup_swap(backup_index, backup_time);
+    QString display_error;
+    const bool display_swapped = display_backup_swap(backup_index, backup_time, &display_error);
 
-    if (catalog_open(catalog_path, std::move(events)))
+    if (catalog_open(catalog_path, std::move(events))) {
+        if (display_failure)
+            *display_failure = display_error;
         return QString();
+    }
     // The open told why.
     if (told)
         *told = true;
@@ -854,6 +866,12 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     return QStringLiteral("error reopen catalog: ") + catalog_path;
 }
 
+QString CatalogDatas::swap_failure(const QString &path, const QString &reason)
+{
+    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString CatalogDatas::display_backup_path(const QString &backup_index) const
 {
     if (catalog_settings_folder.isEmpty())
@@ -864,8 +882,10 @@ QString CatalogDatas::display_backup_path(const QString &backup_index) const
                 : QStringLiteral("_display - ") + backup_index + QStringLiteral(".ini"));
 }
 
-bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateTime &backup_time)
+bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
+                                       QString *failure)
 {
+    failure->clear();
     const QString function = QStringLiteral("backup_restore_action");
     const QString display_backup = display_backup_path(backup_index);
     if (catalog_settings_folder.isEmpty() || !QFileInfo(catalog_settings_folder).isDir()) {
@@ -886,11 +906,70 @@ bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateT
         log_line(function, QStringLiteral("display backup of another save : ") + display_backup);
         return false;
     }
-    const QString error = swap_files(catalog_setting_display_file, display_backup);
-    if (error.isEmpty())
+    const QString reason = swap_files(catalog_setting_display_file, display_backup);
+    if (reason.isEmpty())
         return true;
-    log_line(function, QStringLiteral("error swap display: ") + error);
+    log_line(function, QStringLiteral("error swap display: ") + reason);
+    *failure = swap_failure(catalog_setting_display_file, reason);
     return false;
+}
+
+bool CatalogDatas::exchange_leftovers_settle(const QString &path)
+{
+    const QFileInfo catalog(path);
+    const QString name = catalog.completeBaseName();
+    if (path.isEmpty() || name.isEmpty())
+        return false;
+    const QString folder = catalog.absolutePath() + QLatin1Char('/');
+    const QString side_folder = HostPath::child(folder, catalog_setting_folder_name + QLatin1Char('/'));
+    // The copies of the catalog and of its display file, each with the file it is exchanged
+    // with; the host's file system ignores case.
+    const struct
+    {
+        QString copies;
+        QString live;
+        QString pattern;
+    } kinds[] = {
+        {HostPath::child(folder, QStringLiteral("Backup/")), path,
+         QRegularExpression::escape(name) + QStringLiteral("(?: - \\d\\d)?\\.xml\\.bak")},
+        {HostPath::child(side_folder, QStringLiteral("Backup/")),
+         HostPath::child(side_folder, name + QStringLiteral("_display.ini")),
+         QRegularExpression::escape(name) +
+             QStringLiteral("_display(?: - \\d\\d)?\\.ini\\.bak")},
+    };
+    QStringList left;
+    QStringList reasons;
+    for (const auto &kind : kinds) {
+        if (!QFileInfo(kind.copies).isDir())
+            continue;
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(kind.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        const QStringList entries = QDir(kind.copies).entryList(
+            {QStringLiteral("*.bak")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString &entry : entries) {
+            if (!pattern.match(entry).hasMatch())
+                continue;
+            const QString leftover = QDir(kind.copies).filePath(entry);
+            const QString copy = leftover.chopped(4);
+            QString reason;
+            if (swap_leftover_settle(kind.live, copy, &reason))
+                continue;
+            log_line(QStringLiteral("exchange_leftovers_settle"),
+                     leftover + QStringLiteral(" -- ") + reason);
+            left.append(QDir::toNativeSeparators(leftover));
+            if (!reason.isEmpty())
+                reasons.append(reason);
+        }
+    }
+    if (left.isEmpty())
+        return false;
+    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
+                     "pas pu être remis à sa place.")
+                      .arg(left.join(QStringLiteral(", "))),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), warning_icon,
+                  reasons.isEmpty() ? QVariant() : QVariant(reasons), true);
+    return true;
 }
 
 // -------------------------------------------------------------------------------------------

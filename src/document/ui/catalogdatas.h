@@ -140,10 +140,13 @@ public:
 
     // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
     // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
-    // then reopens the catalog. The empty text on success, else the error; *told (when given)
-    // says whether the user was already told why (a backup or catalog that cannot be opened).
+    // then reopens the catalog. The empty text on success, else the error (a sentence naming
+    // the file and the reason where the exchange failed); *told (when given) says whether the
+    // user was already told why (a backup or catalog that cannot be opened). A display file
+    // that could not be exchanged leaves the catalog restored: *display_failure (when given)
+    // then names it with the reason.
     QString backup_restore_action(const QString &backup_path, const QString &backup_index,
-                                  bool *told = nullptr);
+                                  bool *told = nullptr, QString *display_failure = nullptr);
 
     // --- Undo buttons
 
@@ -447,11 +450,19 @@ private:
     // parsed; otherwise the open checks it.
     bool catalog_open(const QString &catalog_path,
                       std::unique_ptr<SaxRecording> checked_events = nullptr);
-    // Exchanges the display file with the copy of the same save as the catalog copy; false
-    // (logged) when there is none or the exchange failed.
+    // The sentence telling that a file could not be exchanged with its copy, and why.
+    static QString swap_failure(const QString &path, const QString &reason);
     // The display copy made by the same save as the catalog copy of that index.
     QString display_backup_path(const QString &backup_index) const;
-    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
+    // Exchanges the display file with the copy of the same save as the catalog copy; false
+    // (logged) when there is none or the exchange failed, with *failure naming the file and
+    // the reason in the latter case.
+    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
+                             QString *failure);
+    // Puts back in place what restores of this catalog cut short by the end of the program
+    // left beside its copies and its display file's copies (swap_leftover_settle). A file that
+    // stays there is told, with where it is; true when the user was told.
+    bool exchange_leftovers_settle(const QString &catalog_path);
     void log_line(const QString &function, const QString &detail) const;
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
