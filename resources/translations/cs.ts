@@ -1125,10 +1125,6 @@
         <translation>Databáze neexistuje.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Došlo k chybě: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>aktuálně: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>Die Datenbank existiert nicht.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Es ist ein Fehler aufgetreten: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>derzeit: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>The database does not exist.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>An error has occurred: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>currently: %1</translation>
     </message>

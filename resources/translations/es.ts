@@ -1125,10 +1125,6 @@
         <translation>La base de datos no existe.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Se ha producido un error: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>actualmente: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>Baza podataka ne postoji.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Došlo je do pogreške: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>trenutačno: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>La banca dati non esiste.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Si è verificato un errore: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>attualmente: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>Baza de date nu există.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>A apărut o eroare: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>în prezent: %1</translation>
     </message>

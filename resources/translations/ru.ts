@@ -1125,10 +1125,6 @@
         <translation>База данных не существует.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Произошла ошибка: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>в настоящее время: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>Databáza neexistuje.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Vyskytla sa chyba: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>aktuálne: %1</translation>
     </message>

@@ -1125,10 +1125,6 @@
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Prišlo je do napake: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>trenutno: %1</translation>
     </message>

@@ -16,10 +16,12 @@
 #include "foundation/catalogcheck.h"
 #include "foundation/catalognames.h"
 #include "foundation/catalogxml.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/stagedfile.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
 #include "foundation/xmltools.h"
@@ -75,6 +77,17 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
     }
 }
 
+// A file's whole content written into its staged file.
+bool stage_bytes(StagedFile &file, const QByteArray &bytes)
+{
+    return file.write([&bytes](QIODevice &device, QString *reason) {
+        if (device.write(bytes) == bytes.size())
+            return true;
+        *reason = device.errorString();
+        return false;
+    });
+}
+
 } // namespace
 
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
@@ -115,6 +128,14 @@ void CatalogDatas::catalog_paths_store(const CatalogFilePaths &paths)
     catalog_setting_display_file = paths.catalog_setting_display_file;
 }
 
+void CatalogDatas::path_file_refused(const QString &error)
+{
+    // Without its path file no catalog can be created or changed there: the user is told.
+    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon, error, true);
+}
+
 bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
                                             const QString &tarvelo_version,
                                             const QString &attribute_default)
@@ -135,10 +156,52 @@ bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &
     } else {
         error = path_file + QStringLiteral(" : ") + error;
     }
-    // Without its path file no catalog can be created or changed there: the user is told.
-    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
-                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, error, true);
+    path_file_refused(error);
+    return false;
+}
+
+std::unique_ptr<StagedFile> CatalogDatas::catalog_path_file_stage(const QString &path,
+                                                                  const QString &user_data_path,
+                                                                  const QString &tarvelo_version,
+                                                                  const QString &attribute_default)
+{
+    const QString function = QStringLiteral("catalog_path_file_stage");
+    const QString path_file = get_catalog_setting_path_file(path);
+    if (path_file.isEmpty()) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                      QStringLiteral("not catalog_setting_path_file")});
+        path_file_refused(QFileInfo(path).absolutePath() + QStringLiteral(" : ") +
+                          catalog_setting_folder_name + QStringLiteral(" cannot be made"));
+        return nullptr;
+    }
+    if (user_data_path.isEmpty()) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                      QStringLiteral("no user data folder : ") + path_file});
+        return nullptr;
+    }
+    auto staged = std::make_unique<StagedFile>(path_file);
+    if (stage_bytes(*staged, catalog_paths_file_bytes(user_data_path, tarvelo_version,
+                                                      attribute_default)))
+        return staged;
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                  path_file + QStringLiteral(" -- ") + staged->error()});
+    path_file_refused(path_file + QStringLiteral(" : ") + staged->error());
+    return nullptr;
+}
+
+bool CatalogDatas::catalog_path_file_commit(StagedFile &path_file)
+{
+    // As every write of the path file: the former one goes into the backups first.
+    if (QFileInfo::exists(path_file.target()))
+        make_backup(path_file.target(), false, catalog_paths_backup_limit, true);
+    if (path_file.commit())
+        return true;
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
+                  QStringLiteral("catalog_path_file_commit"),
+                  path_file.target() + QStringLiteral(" -- ") + path_file.error()});
+    MessageDialog(file_write_failure(path_file.target(), path_file.error()), QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), error_icon);
     return false;
 }
 
@@ -146,12 +209,15 @@ bool CatalogDatas::catalog_create_new(const QString &path, const QString &user_d
                                       const QString &tarvelo_version,
                                       const QString &attribute_default)
 {
-    if (!catalog_create_path_file(path, user_data_path, tarvelo_version, attribute_default))
+    const std::unique_ptr<StagedFile> path_file =
+        catalog_path_file_stage(path, user_data_path, tarvelo_version, attribute_default);
+    if (!path_file)
         return false;
-    return catalog_create_new_action(catalog_format_version, path);
+    return catalog_create_new_action(catalog_format_version, path, path_file.get());
 }
 
-bool CatalogDatas::catalog_create_new_action(const QString &version, const QString &path)
+bool CatalogDatas::catalog_create_new_action(const QString &version, const QString &path,
+                                             StagedFile *path_file)
 {
     const QString function = QStringLiteral("catalog_create_new_action");
     if (path.isEmpty()) {
@@ -167,28 +233,46 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
     new_catalog_nodes(catalog.root(), marker, folder_name);
     new_catalog_nodes(display.root(), marker, folder_name);
 
-    const auto refuse = [&](const QString &error) {
-        log_line(function, path + QStringLiteral(" -- ") + error);
-        MessageDialog(tr("Une erreur est survenue. : %1").arg(path), QString(),
-                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
-                      QString(), error_icon, error);
-        return false;
+    // One message for the creation: the file that failed and why.
+    const auto tell = [&](const QString &file, const QString &error) {
+        log_line(function, file + QStringLiteral(" -- ") + error);
+        MessageDialog(file_write_failure(file, error), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon);
     };
     QString error;
     const QByteArray catalog_bytes = new_catalog_bytes(catalog, &error);
     const QByteArray display_bytes =
         catalog_bytes.isEmpty() ? QByteArray() : new_catalog_bytes(display, &error);
-    if (catalog_bytes.isEmpty() || display_bytes.isEmpty())
-        return refuse(error);
+    if (catalog_bytes.isEmpty() || display_bytes.isEmpty()) {
+        tell(path, error);
+        return false;
+    }
+    // The catalog is complete before the path file takes its place, so that a failure leaves
+    // no side file of a catalog that does not exist.
+    StagedFile staged(path);
+    if (!stage_bytes(staged, utf8_bom + catalog_bytes)) {
+        tell(path, staged.error());
+        return false;
+    }
     // A catalog already under that name keeps a backup copy.
-    if (!make_backup(path, false, catalog_backup_limit, false) ||
-        !write_file_atomic(path, utf8_bom + catalog_bytes, &error))
-        return refuse(error.isEmpty() ? QStringLiteral("backup error") : error);
+    if (!make_backup(path, false, catalog_backup_limit, false, &error)) {
+        log_line(function, error);
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
+        return false;
+    }
+    if (path_file && !catalog_path_file_commit(*path_file))
+        return false;
+    if (!staged.commit()) {
+        tell(path, staged.error());
+        return false;
+    }
 
     if (display_path.isEmpty())
         log_line(function, QStringLiteral("not catalog_setting_display_file"));
     else if (!write_file_atomic(display_path, display_bytes, &error))
-        log_line(function, display_path + QStringLiteral(" -- ") + error);
+        tell(display_path, error);
     return true;
 }
 
@@ -208,7 +292,8 @@ QString CatalogDatas::catalog_default_version(const QString &path_file) const
     return version;
 }
 
-std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &path_file)
+std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &path_file,
+                                                                 const QString &content_file)
 {
     const QString function = QStringLiteral("catalog_load_path_file");
     const QString default_version = catalog_default_version(path_file);
@@ -224,7 +309,8 @@ std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &
         return std::nullopt;
     }
 
-    CatalogPaths paths = read_catalog_paths_file(path_file, folders->std_path, folders->prj_path,
+    CatalogPaths paths = read_catalog_paths_file(content_file.isEmpty() ? path_file : content_file,
+                                                 folders->std_path, folders->prj_path,
                                                  default_version, tarvelo_datas->versions_list);
     TarveloPaths *current = tarvelo_datas->version_datas.value(paths.tarvelo_version);
     if (!current) {
@@ -239,7 +325,7 @@ std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &
     if (paths.user_data_path.toUpper().contains(QStringLiteral("/STD/")) &&
         paths.user_data_path != current->std_path && !current->std_path.isEmpty()) {
         paths.user_data_path = current->std_path;
-        if (!path_file.isEmpty())
+        if (!path_file.isEmpty() && content_file.isEmpty())
             write_catalog_paths_file(path_file, paths.user_data_path, paths.tarvelo_version,
                                      paths.attribute_default);
     }
@@ -486,7 +572,7 @@ void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &p
 }
 
 bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
-                                   const QString &database_path)
+                                   const QString &database_path, StagedFile *path_file)
 {
     const LoaderKind &kind = loader_kind(loader);
     const QString code = QLatin1String(kind.code);
@@ -509,7 +595,9 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
                    QString()};
     else if (!(paths = CatalogFilePaths::derive(path)))
         refusal = no_catalog_folder_or_name();
-    else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
+    else if (!(settings = catalog_path_file_read(
+                   paths->catalog_setting_path_file,
+                   path_file ? path_file->temporary() : QString())))
         refusal = host_folders_missing();
     if (!refusal.error.isEmpty()) {
         catalog_open_refused(path, refusal.error, refusal.reason);
@@ -557,6 +645,8 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     }
 
     busy_show(tr("Enregistrement du catalogue ..."));
+    if (path_file && !catalog_path_file_commit(*path_file))
+        return give_up();
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
     const CatalogSaver saver(model, reader->expanded(), reader->selected(), &host,
                              paths->catalog_path, paths->catalog_setting_display_file);
