@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Chcete-li toto obnovení vrátit, obnovte zálohu č. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Katalog byl obnoven, jeho soubor zobrazení však ne.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Databáze neexistuje.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Došlo k chybě: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>aktuálně: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program neumí číst databáze %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Soubor %1 nebylo možné vyměnit s jeho zálohou: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
 </context>
 <context>

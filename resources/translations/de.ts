@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Um diese Wiederherstellung rückgängig zu machen, stellen Sie die Sicherung Nr. %1 wieder her</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Der Katalog wurde wiederhergestellt, seine Anzeigedatei jedoch nicht.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Die Datenbank existiert nicht.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Es ist ein Fehler aufgetreten: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>derzeit: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>To undo this restore, restore backup no. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>The catalog has been restored, but not its display file.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>The database does not exist.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>An error has occurred: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>currently: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>The program cannot read %1 databases.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>The file %1 could not be exchanged with its backup: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
     </message>
 </context>
 <context>

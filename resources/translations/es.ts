@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Para deshacer esta restauración, restaure la copia de seguridad n.º %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>El catálogo se ha restaurado, pero no su archivo de visualización.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>La base de datos no existe.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Se ha producido un error: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>actualmente: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>El programa no sabe leer las bases de datos %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>No se ha podido intercambiar el archivo %1 con su copia de seguridad: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
 </context>
 <context>

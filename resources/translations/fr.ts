@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1162,6 +1162,14 @@
     </message>
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Da biste poništili ovo vraćanje, vratite sigurnosnu kopiju br. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Katalog je vraćen, ali ne i njegova datoteka prikaza.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Baza podataka ne postoji.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Došlo je do pogreške: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>trenutačno: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program ne zna čitati baze podataka %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
 </context>
 <context>

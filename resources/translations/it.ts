@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Per annullare questo ripristino, ripristinare il backup n° %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Il catalogo è stato ripristinato, ma non il suo file di visualizzazione.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>La banca dati non esiste.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Si è verificato un errore: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>attualmente: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Il programma non sa leggere i database %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Impossibile scambiare il file %1 con il suo backup: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Pentru a anula această restaurare, restaurați copia de rezervă nr. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Catalogul a fost restaurat, dar nu și fișierul său de afișare.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Baza de date nu există.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>A apărut o eroare: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>în prezent: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Programul nu știe să citească baze de date %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
 </context>
 <context>

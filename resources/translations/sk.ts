@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Ak chcete toto obnovenie vrátiť, obnovte zálohu č. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Katalóg bol obnovený, jeho súbor zobrazenia však nie.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Databáza neexistuje.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Vyskytla sa chyba: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>aktuálne: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program nevie čítať databázy %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Súbor %1 sa nepodarilo vymeniť s jeho zálohou: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
     </message>
 </context>
 <context>

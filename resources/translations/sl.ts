@@ -841,6 +841,10 @@
         <source>Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1</source>
         <translation>Če želite razveljaviti to obnovitev, obnovite varnostno kopijo št. %1</translation>
     </message>
+    <message>
+        <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
+        <translation>Katalog je bil obnovljen, njegova datoteka prikaza pa ne.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1121,10 +1125,6 @@
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
     <message>
-        <source>Une erreur est survenue. : %1</source>
-        <translation>Prišlo je do napake: %1</translation>
-    </message>
-    <message>
         <source>actuellement : %1</source>
         <translation>trenutno: %1</translation>
     </message>
@@ -1163,6 +1163,14 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
 </context>
 <context>

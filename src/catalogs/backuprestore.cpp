@@ -140,13 +140,23 @@ void BackupRestore::backup_restore()
     CatalogDatas *document = catalog;
     close();
     bool told = false;
-    const QString error = document ? document->backup_restore_action(path, index, &told)
-                                   : QStringLiteral("no catalog");
+    QString display_failure;
+    const QString error = document
+                              ? document->backup_restore_action(path, index, &told, &display_failure)
+                              : QStringLiteral("no catalog");
     if (error.isEmpty()) {
-        MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") +
-                          tr("Pour annuler cette restauration, vous devez restaurer la "
-                             "sauvegarde n° %1")
-                              .arg(index),
+        const QString undo =
+            tr("Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1")
+                .arg(index);
+        // The catalog is restored all the same: the message says what was not.
+        if (!display_failure.isEmpty()) {
+            MessageDialog(tr("Le catalogue a été restauré, mais pas son fichier d'affichage.") +
+                              QStringLiteral("<br>") + undo,
+                          QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                          QString(), QString(), QString(), warning_icon, display_failure, true);
+            return;
+        }
+        MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") + undo,
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), valid_icon);
         return;

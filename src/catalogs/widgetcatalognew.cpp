@@ -14,6 +14,7 @@
 #include "foundation/pathtools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/stagedfile.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/browserfolder.h"
 #include "foundation/ui/buttonkeys.h"
@@ -596,12 +597,13 @@ void WidgetCatalogNew::catalog_new_creation_start()
     case CatalogDialogMode::new_catalog:
         if (!catalog->catalog_save_ask())
             return;
-        close();
+        // The dialog stays open with what the user typed until the catalog exists.
         if (const PathFileRollback rollback(catalog_path);
             !catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute)) {
             rollback.restore();
             return;
         }
+        close();
         attribut_default_obj.set_current(code_attribute);
         catalog->catalog_load_start(catalog_path);
         return;
@@ -630,7 +632,6 @@ void WidgetCatalogNew::catalog_new_creation_start()
     case CatalogDialogMode::convert: {
         if (!catalog->catalog_save_ask())
             return;
-        close();
         const MessageDialog question(
             tr("Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de "
                "données") +
@@ -639,32 +640,40 @@ void WidgetCatalogNew::catalog_new_creation_start()
                 QStringLiteral(".<br>") + tr("Voulez-vous continuer ?"),
             QString(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QStringLiteral("Ok"),
             QString(), QString(), tr("Annuler"), warning_icon);
-        if (question.response() != QMessageBox::Ok)
+        if (question.response() != QMessageBox::Ok) {
+            close();
             return;
-        // A conversion that writes no catalog leaves no side file behind, as a creation.
+        }
+        // A conversion that writes no catalog leaves no side file behind, as a creation. The
+        // path file is written first, to be told at once when it cannot be, and takes its place
+        // only once the database is read.
         const PathFileRollback rollback(catalog_path);
-        if (!CatalogDatas::catalog_create_path_file(catalog_path, user_folder, version,
-                                                    code_attribute)) {
+        std::unique_ptr<StagedFile> path_file = CatalogDatas::catalog_path_file_stage(
+            catalog_path, user_folder, version, code_attribute);
+        if (!path_file) {
             rollback.restore();
             return;
         }
         attribut_default_obj.set_current(code_attribute);
         if (!catalog_convert_action(catalog_path, convert_loader(m_bdd_type),
-                                    ui->bdd_path->text())) {
+                                    ui->bdd_path->text(), path_file.get())) {
+            path_file.reset();
             rollback.restore();
             attribut_default_obj.set_current(old_code_attribute);
+            return;
         }
+        close();
         return;
     }
     }
 }
 
 bool WidgetCatalogNew::catalog_convert_action(const QString &catalog_path, const QString &loader,
-                                              const QString &bdd_path)
+                                              const QString &bdd_path, StagedFile *path_file)
 {
     // The document writes the tree read as the new catalog before it gives up the open one;
     // when nothing could be read or written the user has been told.
-    if (catalog->catalog_convert(catalog_path, loader, bdd_path))
+    if (catalog->catalog_convert(catalog_path, loader, bdd_path, path_file))
         return true;
     log_line(QStringLiteral("catalog_convert_action"),
              QStringLiteral("nothing written : ") + catalog_path);

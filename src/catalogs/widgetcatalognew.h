@@ -19,6 +19,7 @@ class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
 class QMimeData;
+class StagedFile;
 class Formatting;
 class TarveloDatas;
 class TarveloPaths;
@@ -86,9 +87,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // The conversion run: true when the new catalog was written and opened.
+    // The conversion run: true when the new catalog was written and opened. The staged path
+    // file takes its place once the database is read.
     bool catalog_convert_action(const QString &catalog_path, const QString &loader,
-                                const QString &bdd_path);
+                                const QString &bdd_path, StagedFile *path_file);
     void more_options_manage();
     void update_height_only();
     void mode_texts();

@@ -1,59 +1,174 @@
 #include "fileswap.h"
 
+#include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
+#include "foundation/fileerrors.h"
+#include "foundation/filerename.h"
 #include "foundation/logger.h"
+#include "foundation/stagedfile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
-void log_line(const QString &detail)
+void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
-                  QStringLiteral("swap_files"), detail});
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                  detail});
 }
 
-// QFile::rename, which never replaces an existing target.
-QString rename_file(const QString &from, const QString &to)
+QString temporary_name(const QString &second)
 {
-    QFile file(from);
-    if (file.rename(to))
+    return second + QStringLiteral(".bak");
+}
+
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool no_links(int error_number)
+{
+    return error_number == EPERM || error_number == EOPNOTSUPP || error_number == EMLINK ||
+           error_number == ENOSYS;
+}
+
+// A second name for a file: a link, else a complete copy.
+bool second_name(const QString &from, const QString &to, QString *reason)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    const int error_number = errno;
+    if (!no_links(error_number)) {
+        *reason = file_error_reason(error_number);
+        return false;
+    }
+    return copy_file_atomic(from, to, reason);
+}
+
+// `from`'s content takes the name `to` in one rename, `from` keeping its own: a second name
+// staged beside `to` as the program's writes stage theirs (a complete copy where the file
+// system has no links).
+bool put_over(const QString &from, const QString &to, QString *reason)
+{
+    const QFileInfo target(to);
+    const QString staged = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                           QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
+                           QStringLiteral(".tmp");
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(staged).constData()) != 0) {
+        const int error_number = errno;
+        if (!no_links(error_number)) {
+            *reason = file_error_reason(error_number);
+            return false;
+        }
+        return copy_file_atomic(from, to, reason);
+    }
+    if (rename_replacing(staged, to, reason))
+        return true;
+    ::unlink(QFile::encodeName(staged).constData());
+    return false;
+}
+
+bool remove_name(const QString &path, QString *reason)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    *reason = file_error_reason(errno);
+    return false;
+}
+
+bool same_content(const QString &first, const QString &second)
+{
+    QFile one(first);
+    QFile other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) ||
+        one.size() != other.size())
+        return false;
+    constexpr qint64 block = 1 << 16;
+    while (!one.atEnd()) {
+        if (one.read(block) != other.read(block))
+            return false;
+    }
+    return true;
+}
+
+// The exchange where the file system cannot make it in one step: the first content gets the
+// temporary name beside its own, the second content takes the first name while keeping its
+// own, and the first content replaces it there. Each name holds one of the two contents at
+// every moment.
+QString swap_through_temporary(const QString &first, const QString &second,
+                               const QString &temporary)
+{
+    QString reason;
+    if (!second_name(first, temporary, &reason))
+        return reason;
+    if (!put_over(second, first, &reason)) {
+        QString undo;
+        if (!remove_name(temporary, &undo))
+            log_line(QStringLiteral("swap_files"), temporary + QStringLiteral(" -- ") + undo);
+        return reason;
+    }
+    if (rename_replacing(temporary, second, &reason))
         return QString();
-    return from + QStringLiteral(" -> ") + to + QStringLiteral(" : ") + file.errorString();
+    // Back to the start; failing that, the next open finishes the exchange.
+    QString undo;
+    if (!rename_replacing(temporary, first, &undo))
+        log_line(QStringLiteral("swap_files"),
+                 QStringLiteral("rollback error : ") + temporary + QStringLiteral(" -- ") + undo);
+    return reason;
 }
 
 } // namespace
 
 QString swap_files(const QString &first, const QString &second)
 {
-    const QString temporary = second + QStringLiteral(".bak");
-    if (QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()) {
+    const QString temporary = temporary_name(second);
+    if (present(temporary)) {
         const QString error = go_to_trash(temporary);
         if (!error.isEmpty())
             return error;
     }
+    QString reason;
+    bool unsupported = false;
+    if (rename_exchanging(first, second, &reason, &unsupported))
+        return QString();
+    if (!unsupported)
+        return reason;
+    return swap_through_temporary(first, second, temporary);
+}
 
-    QString error = rename_file(first, temporary);
-    if (!error.isEmpty())
-        return error;
-
-    error = rename_file(second, first);
-    if (!error.isEmpty()) {
-        const QString undo = rename_file(temporary, first);
-        if (!undo.isEmpty())
-            log_line(QStringLiteral("rollback error : ") + undo);
-        return error;
+bool swap_leftover_settle(const QString &first, const QString &second, QString *reason)
+{
+    reason->clear();
+    const QString temporary = temporary_name(second);
+    if (!present(temporary))
+        return true;
+    log_line(QStringLiteral("swap_leftover_settle"),
+             QStringLiteral("left by an exchange cut short : ") + temporary);
+    // A second name of the second file staged beside the first before it took that name.
+    remove_write_leftovers(QFileInfo(first).absolutePath(), QFileInfo(first).fileName());
+    // The temporary name always holds the first file's content from before the exchange.
+    if (!present(first)) {
+        // Cut after the first file took the temporary name: the exchange goes on. With the
+        // second file gone too, the first content takes its own name back.
+        if (!present(second))
+            return rename_keeping(temporary, first, reason);
+        return rename_keeping(second, first, reason) &&
+               rename_keeping(temporary, second, reason);
     }
-
-    error = rename_file(temporary, second);
-    if (!error.isEmpty()) {
-        QString undo = rename_file(first, second);
-        if (undo.isEmpty())
-            undo = rename_file(temporary, first);
-        if (!undo.isEmpty())
-            log_line(QStringLiteral("rollback error : ") + undo);
-        return error;
-    }
-    return QString();
+    if (!present(second))
+        return rename_keeping(temporary, second, reason);
+    // Cut before the second content took the first name: the exchange had not begun.
+    if (same_content(temporary, first))
+        return remove_name(temporary, reason);
+    // Cut after: the second content is under both names, the first one takes the second.
+    if (same_content(first, second))
+        return rename_replacing(temporary, second, reason);
+    return false;
 }

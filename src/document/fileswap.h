@@ -2,9 +2,19 @@
 
 #include <QString>
 
-// Exchanges two files by three renames through "<second>.bak": the first file takes the
-// temporary name, the second takes the first's name, the temporary file takes the second's.
-// A leftover temporary file from an earlier exchange goes to the recycle bin first. When a
-// step fails, the renames already done are undone, so both files end under their own names;
-// the result is then the error text, else the empty text. Nothing is ever deleted.
+// Exchanges the names of two files, so that each name holds one of the two contents at every
+// moment: in one step where the file system can (rename_exchanging); elsewhere the first
+// content first gets the temporary name "<second>.bak" too, the second content then takes the
+// first name in one rename while keeping its own, and the temporary name takes the second name
+// (links, or complete copies where the file system has none). A file already under the
+// temporary name goes to the recycle bin first: it would be taken for the other half of an
+// exchange. When a step fails the files go back to their names. The result is the empty text,
+// or the reason of the failure in the interface language. Nothing is ever deleted.
 QString swap_files(const QString &first, const QString &second);
+
+// What an exchange of `first` with `second` cut short by the end of the program left under the
+// temporary name "<second>.bak" is put back in place: each of the two names gets one of the
+// contents, and the temporary name goes. True when nothing is left under that name; false when
+// a file stays there, with *reason the reason it could not be moved, or empty when the file is
+// not the other half of an exchange (the two names hold contents of their own).
+bool swap_leftover_settle(const QString &first, const QString &second, QString *reason);

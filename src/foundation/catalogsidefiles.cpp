@@ -220,6 +220,29 @@ CatalogPaths read_catalog_paths_file(const QString &path_file, const QString &st
     return written(path_file, paths);
 }
 
+namespace {
+
+json catalog_paths_document(const QString &user_data_path, const QString &tarvelo_version,
+                            const QString &attribute_default)
+{
+    // Stored in the host's form, as the host's own files name folders.
+    const QString folder = without_separator(user_data_path);
+    json document = json::object();
+    document["user_data_path"] =
+        HostPath::is_host_form(folder) ? folder : HostPath::to_host(folder);
+    document["tarvelo_version"] = tarvelo_version;
+    document["attribute_default"] = attribut_default_obj.check_number(attribute_default);
+    return document;
+}
+
+} // namespace
+
+QByteArray catalog_paths_file_bytes(const QString &user_data_path, const QString &tarvelo_version,
+                                    const QString &attribute_default)
+{
+    return json_dump(catalog_paths_document(user_data_path, tarvelo_version, attribute_default));
+}
+
 bool write_catalog_paths_file(const QString &path_file, const QString &user_data_path,
                               const QString &tarvelo_version, const QString &attribute_default,
                               QString *error)
@@ -229,13 +252,8 @@ bool write_catalog_paths_file(const QString &path_file, const QString &user_data
                  QStringLiteral("no path : ") + path_file);
         return false;
     }
-    // Stored in the host's form, as the host's own files name folders.
-    const QString folder = without_separator(user_data_path);
-    json document = json::object();
-    document["user_data_path"] =
-        HostPath::is_host_form(folder) ? folder : HostPath::to_host(folder);
-    document["tarvelo_version"] = tarvelo_version;
-    document["attribute_default"] = attribut_default_obj.check_number(attribute_default);
+    const json document =
+        catalog_paths_document(user_data_path, tarvelo_version, attribute_default);
 
     // The former file is copied, not moved, into the backup folder: a failed write then
     // leaves it in place.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,11 @@ CatalogPaths read_catalog_paths_file(const QString &path_file, const QString &st
 // always ending with "/".
 QString check_user_datas_path(const QString &user_data_path, const QString &std_folder,
                               const QString &prj_folder);
+
+// The path file's content: the JSON object of the three settings, the folder in the host's
+// form and the code attribute checked.
+QByteArray catalog_paths_file_bytes(const QString &user_data_path, const QString &tarvelo_version,
+                                    const QString &attribute_default);
 
 // Writes the path file as JSON, the former file first copied into the side folder's "Backup".
 // False when a path is missing, or, with the reason in *error, when the file could not be

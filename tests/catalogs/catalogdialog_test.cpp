@@ -41,8 +41,9 @@ QByteArray read(const QString &path)
 class FakeReader : public ConvertTemplate
 {
 public:
-    FakeReader(TarveloDatas *datas, const QString &path, const QString &title, bool fails)
-        : ConvertTemplate(datas, path, title, true), m_fails(fails)
+    FakeReader(TarveloDatas *datas, const QString &path, const QString &title, bool fails,
+               std::function<void()> reading = nullptr)
+        : ConvertTemplate(datas, path, title, true), m_fails(fails), m_reading(std::move(reading))
     {
     }
 
@@ -50,6 +51,8 @@ protected:
     bool load() override
     {
         start_loading();
+        if (m_reading)
+            m_reading();
         if (m_fails) {
             errors_list.append("run -- unreadable");
         } else {
@@ -62,6 +65,7 @@ protected:
 
 private:
     bool m_fails;
+    std::function<void()> m_reading;
 };
 
 class CatalogDialogTest : public CatalogsTest
@@ -105,13 +109,15 @@ protected:
         kinds.insert(file, kind);
         return environment.write_file("Bases/" + file, "base");
     }
-    void use_fake_reader(bool fails = false)
+    // `reading` runs while the reader reads the database.
+    void use_fake_reader(bool fails = false, std::function<void()> reading = nullptr)
     {
         for (const char *code : {"ZORV", "VELKOR", "PENDRIX"})
-            document->database_reader_set(
-                code, [fails](TarveloDatas *tarvelo, const QString &path, const QString &title) {
-                    return std::make_unique<FakeReader>(tarvelo, path, title, fails);
-                });
+            document->database_reader_set(code, [fails, reading](TarveloDatas *tarvelo,
+                                                                 const QString &path,
+                                                                 const QString &title) {
+                return std::make_unique<FakeReader>(tarvelo, path, title, fails, reading);
+            });
     }
 
     std::unique_ptr<WidgetCatalogNew> dialog;
@@ -235,7 +241,7 @@ TEST_F(CatalogDialogTest, NewModeWritesAndOpensAnEmptyCatalog)
 }
 
 // A new catalog that cannot be written leaves no side file either (room for the path file,
-// not for the catalog).
+// not for the catalog). The dialog stays open with what the user typed, for another try.
 TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
 {
     const QString folder = environment.make_folder("Cat") + "/";
@@ -246,7 +252,11 @@ TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
         FileSizeLimit limit(200);
         confirm()->click();
     }
-    EXPECT_EQ(messages(), QStringList{"Une erreur est survenue. : " + folder + "Bureau.xml"});
+    EXPECT_EQ(messages(), QStringList{"Le fichier " + folder +
+                                      "Bureau.xml n'a pas pu être écrit : Le fichier est trop grand."});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(name()->text(), "Bureau");
+    EXPECT_EQ(field<QLineEdit>("save_path")->text(), folder);
     EXPECT_EQ(document->catalog_path, default_catalog);
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
         << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
@@ -376,6 +386,24 @@ TEST_F(CatalogDialogTest, ConversionWritesTheNewCatalogAndOpensIt)
     EXPECT_EQ(dialog->bdd_type(), bdd_type_zorv) << "kept for the next conversion";
 }
 
+// Reading a database may take long: the program ended meanwhile leaves no side file of a
+// catalog that does not exist. The path file takes its place once the database is read.
+TEST_F(CatalogDialogTest, NoPathFileIsInPlaceWhileTheDatabaseIsRead)
+{
+    const QString folder = environment.make_folder("Cat") + "/";
+    const QString path_file = folder + "QLY_settings/Prix 2024_path.ini";
+    bool in_place = true;
+    use_fake_reader(false, [&] { in_place = QFileInfo::exists(path_file); });
+    const QString base = database("Base.dbf", bdd_type_zorv);
+    ASSERT_TRUE(dialog->personnalisation(false, false, true, base));
+    field<QLineEdit>("save_path")->setText(folder);
+    name()->setText("Prix 2024");
+    confirm()->click();
+    EXPECT_FALSE(in_place);
+    EXPECT_EQ(document->catalog_path, folder + "Prix 2024.xml");
+    EXPECT_EQ(json_text(json_parse(read(path_file)).at("tarvelo_version")), "2025");
+}
+
 TEST_F(CatalogDialogTest, ConversionCancelledAtTheWarningWritesNothing)
 {
     use_fake_reader();
@@ -439,6 +467,8 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         }
         EXPECT_FALSE(QFileInfo(folder + "Prix 2024.xml").isFile());
         EXPECT_EQ(read(default_catalog), before);
+        EXPECT_TRUE(dialog->isVisible()) << "kept open for another try";
+        EXPECT_EQ(name()->text(), "Prix 2024");
         ASSERT_EQ(questions.size(), 2) << "the warning, then what went wrong";
         EXPECT_EQ(questions.at(1).message, QString(c.told).arg(folder + "Prix 2024.xml"));
         EXPECT_EQ(document->catalog_path, default_catalog);

@@ -79,11 +79,13 @@ TEST_F(DocumentTest, NewCatalogRefusals)
     EXPECT_FALSE(document->catalog_create_new_action("1.0", QString()));
     EXPECT_TRUE(questions.isEmpty());
 
-    // A display file that cannot be written does not stop the creation.
-    environment.make_folder("Cat/QLY_settings/Neuf_display.ini");
+    // A display file that cannot be written does not stop the creation; it is told, once.
+    const QString display = environment.make_folder("Cat/QLY_settings/Neuf_display.ini");
     EXPECT_TRUE(document->catalog_create_new(catalog, std_folder, "2025", "83"));
     EXPECT_TRUE(QFileInfo(catalog).isFile());
-    EXPECT_TRUE(questions.isEmpty());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.at(0).message.startsWith("Le fichier " + display + " n'a pas pu être écrit : "))
+        << questions.at(0).message.toStdString();
 }
 
 TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
@@ -101,6 +103,6 @@ TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
     EXPECT_FALSE(created);
     EXPECT_FALSE(QFileInfo::exists(catalog));
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.at(0).message, "Une erreur est survenue. : " + catalog);
-    EXPECT_FALSE(questions.at(0).details.isEmpty());
+    EXPECT_EQ(questions.at(0).message,
+              "Le fichier " + catalog + " n'a pas pu être écrit : Le fichier est trop grand.");
 }

@@ -150,3 +150,91 @@ TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(document->catalog_path, catalog);
 }
+
+// A restore cut short (the program killed between two renames of an exchange) left the files
+// of one exchange in one of these states. The next open of the catalog finishes the exchange,
+// quietly: each file is under its own name with one of the two contents, nothing lost.
+TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
+{
+    const QByteArray former = catalog_content("current");
+    const QByteArray restored = catalog_content("copy 01");
+    const QString copy = environment.root() + "/Cat/Backup/Walls - 01.xml";
+    const QString display_copy_path = display_copy("01");
+    const QByteArray missing = "<missing>";
+    const struct
+    {
+        const char *name;
+        // The catalog, the copy, the copy's name followed by ".bak".
+        QByteArray catalog, copy, leftover;
+        // The display file, its copy, the copy's name followed by ".bak".
+        QByteArray display, display_copy, display_leftover;
+        // What the open leaves: the catalog and the copy.
+        QByteArray catalog_after, copy_after;
+        QByteArray display_after, display_copy_after;
+    } cases[] = {
+        {"the catalog under the temporary name", missing, restored, former, "display current",
+         "display 01", missing, restored, former, "display current", "display 01"},
+        {"the copy taken the catalog's name", restored, missing, former, "display current",
+         "display 01", missing, restored, former, "display current", "display 01"},
+        {"the catalog linked under the temporary name", former, restored, former,
+         "display current", "display 01", missing, former, restored, "display current",
+         "display 01"},
+        {"the copy put over the catalog, keeping its own name", restored, restored, former,
+         "display current", "display 01", missing, restored, former, "display current",
+         "display 01"},
+        {"the catalog alone under the temporary name", missing, missing, former,
+         "display current", "display 01", missing, former, missing, "display current",
+         "display 01"},
+        {"the display file under the temporary name", restored, former, missing, missing,
+         "display 01", "display current", restored, former, "display 01", "display current"},
+        {"the display copy taken the display file's name", restored, former, missing,
+         "display 01", missing, "display current", restored, former, "display 01",
+         "display current"},
+    };
+    environment.make_folder("Cat/Backup");
+    environment.make_folder("Cat/QLY_settings/Backup");
+    const auto lay = [](const QString &path, const QByteArray &content) {
+        QFile::remove(path);
+        if (content != "<missing>") {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+    };
+    for (const auto &c : cases) {
+        lay(catalog, c.catalog);
+        lay(copy, c.copy);
+        lay(copy + ".bak", c.leftover);
+        lay(display, c.display);
+        lay(display_copy_path, c.display_copy);
+        lay(display_copy_path + ".bak", c.display_leftover);
+        questions.clear();
+        document->catalog_load_start(catalog);
+        EXPECT_EQ(document->catalog_path, catalog) << c.name;
+        EXPECT_TRUE(questions.isEmpty()) << c.name << ": " << questions.value(0).message.toStdString();
+        EXPECT_EQ(read(catalog), c.catalog_after) << c.name;
+        EXPECT_EQ(read(copy), c.copy_after) << c.name;
+        EXPECT_EQ(read(display), c.display_after) << c.name;
+        EXPECT_EQ(read(display_copy_path), c.display_copy_after) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(copy + ".bak")) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(display_copy_path + ".bak")) << c.name;
+    }
+}
+
+// A file under a temporary name that is not the other half of an exchange is not the program's
+// to place: the user learns where it is, and the catalog opens as it is.
+TEST_F(RestoreTest, AnUnknownFileUnderTheTemporaryNameIsTold)
+{
+    const QString copy = make_copies("02");
+    const QString leftover =
+        environment.write_file("Cat/Backup/Walls - 02.xml.bak", catalog_content("other"));
+    questions.clear();
+    document->catalog_load_start(catalog);
+    EXPECT_EQ(document->catalog_path, catalog);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE((questions.at(0).message + questions.at(0).details).contains(leftover))
+        << questions.at(0).message.toStdString() << questions.at(0).details.toStdString();
+    EXPECT_EQ(read(catalog), catalog_content("current"));
+    EXPECT_EQ(read(copy), catalog_content("copy 02"));
+    EXPECT_EQ(read(leftover), catalog_content("other"));
+}

@@ -9,8 +9,9 @@
 // - operations: a comma-separated list of create (an open that creates the file), open (any
 //   open for writing), write (write, pwrite, writev, sendfile, fwrite, fputs, fputc), sync
 //   (fsync, fdatasync, fflush of a stream), close (close, fclose: the descriptor is closed all
-//   the same), rename (either name), link (either name), unlink (unlink, remove, rmdir), mkdir;
-//   "dir" stands for create,rename,link,unlink,mkdir: what a read-only folder refuses.
+//   the same), rename (either name), exchange (a rename that exchanges two names: a rename
+//   rule acts on it too), link (either name), unlink (unlink, remove, rmdir), mkdir; "dir"
+//   stands for create,rename,link,unlink,mkdir: what a read-only folder refuses.
 // - pattern: an fnmatch pattern over the absolute path, '*' staying within one folder; a
 //   pattern ending in "/**" takes everything below its folder. A write, sync or
 //   close is matched against the path its descriptor was opened with (a file opened with
@@ -22,6 +23,8 @@
 //   time when 0, the default for failures; once for kills).
 // - action: fail (the default); kill sends SIGKILL to the process before the operation is
 //   carried out, killafter after it.
+// - fired=no: the rule stands for the file system itself (one that cannot exchange names, say)
+//   and its acts are not counted as a fault met.
 #include "faultfs.h"
 
 #include <dlfcn.h>
@@ -55,6 +58,7 @@ enum Operation : unsigned {
     op_link = 1u << 6,
     op_unlink = 1u << 7,
     op_mkdir = 1u << 8,
+    op_exchange = 1u << 9,
 };
 
 enum class Action { fail, kill, kill_after };
@@ -68,6 +72,7 @@ struct Rule
     int nth = 1;
     int times = -1; // -1: the action's default
     Action action = Action::fail;
+    bool counted = true;
     int seen = 0;
     int acted = 0;
 };
@@ -123,6 +128,7 @@ const struct
     {"sync", op_sync},
     {"close", op_close},
     {"rename", op_rename},
+    {"exchange", op_exchange},
     {"link", op_link},
     {"unlink", op_unlink},
     {"mkdir", op_mkdir},
@@ -212,6 +218,10 @@ bool parse_rule(const std::string &line, Rule *rule)
             rule->nth = atoi(value.c_str());
         } else if (key == "times") {
             rule->times = atoi(value.c_str());
+        } else if (key == "fired") {
+            if (value != "yes" && value != "no")
+                return false;
+            rule->counted = value == "yes";
         } else if (key == "action") {
             if (value == "fail")
                 rule->action = Action::fail;
@@ -349,7 +359,8 @@ int before(unsigned operation, const std::string &path, const std::string &other
     if (!rule)
         return 0;
     ++rule->acted;
-    ++fired_count;
+    if (rule->counted)
+        ++fired_count;
     switch (rule->action) {
     case Action::kill:
         die();
@@ -428,7 +439,8 @@ long long allowed_bytes(int fd, size_t size, bool *kill_after)
         room = 0;
     }
     ++rule->acted;
-    ++fired_count;
+    if (rule->counted)
+        ++fired_count;
     if (rule->action == Action::kill) {
         if (room == 0)
             die();
@@ -801,8 +813,9 @@ extern "C" int renameat2(int from_directory, const char *from, int to_directory,
                          unsigned int flags)
 {
     REAL(renameat2);
+    const unsigned operation = (flags & RENAME_EXCHANGE) ? op_rename | op_exchange : op_rename;
     const int verdict =
-        before(op_rename, absolute(from, from_directory), absolute(to, to_directory));
+        before(operation, absolute(from, from_directory), absolute(to, to_directory));
     if (verdict < 0)
         return -1;
     return after_call(verdict, real_renameat2(from_directory, from, to_directory, to, flags));

@@ -127,6 +127,32 @@ TEST_F(FaultLayer, TheNthCallActsAsOftenAsAsked)
     EXPECT_EQ(plan.fired(), 1);
 }
 
+// A file system that cannot exchange two names: its rule acts on exchanges only, and is not
+// counted as a fault met.
+TEST_F(FaultLayer, AnExchangeRuleLeavesPlainRenamesAlone)
+{
+    write("a", "a");
+    write("b", "b");
+    {
+        FaultPlan plan(rule("exchange {}/** errno=EINVAL fired=no"));
+        errno = 0;
+        EXPECT_EQ(::renameat2(AT_FDCWD, name("a").constData(), AT_FDCWD, name("b").constData(),
+                              RENAME_EXCHANGE),
+                  -1);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(read("a"), "a");
+        EXPECT_EQ(std::rename(name("a").constData(), name("c").constData()), 0);
+        EXPECT_EQ(plan.fired(), 0);
+    }
+    // A rename rule acts on an exchange too.
+    FaultPlan renames(rule("rename {}/b errno=EACCES"));
+    EXPECT_EQ(::renameat2(AT_FDCWD, name("c").constData(), AT_FDCWD, name("b").constData(),
+                          RENAME_EXCHANGE),
+              -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(renames.fired(), 1);
+}
+
 TEST_F(FaultLayer, StreamsAndCopiesFailToo)
 {
     {

@@ -44,8 +44,19 @@ struct WriterCase
     // A refused backup is told and the write goes on (the catalog save); otherwise the write
     // is refused with it.
     bool backup_optional = false;
+    // The action writes new content (through a temporary file beside each target). An action
+    // that only exchanges the names of files already whole writes none: a full disk cannot
+    // refuse it, and the check of a refused new content does not apply.
+    bool writes_content = true;
+    // Rules of the fault layer (faultfs.cpp, "{}" for the world's folder) in force in every
+    // run, after the run's own: the file system the writer meets, e.g. one that cannot exchange
+    // two names ("exchange {}/** errno=EINVAL fired=no"). Their acts are not faults met.
+    QString file_system;
     // The button that answers every question.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // The questions the action asks on its way (the confirmation before a restore), as the
+    // world records them: answered, they are not what the user was told of the outcome.
+    QStringList questions;
     // What parts of a target change between two runs (a date, a random name) taken out, so
     // that a target can be told to be the new content; the bytes as they stand when empty.
     std::function<QByteArray(const QByteArray &)> comparable;

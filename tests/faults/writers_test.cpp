@@ -60,12 +60,21 @@ protected:
             earlier.append(read_bytes(world.path(target)));
     }
 
+    // The run's rules, then the file system's, "{}" standing for the world's folder.
+    QString rules_with_file_system(const QString &rules) const
+    {
+        QString all = rules;
+        if (!writer->file_system.isEmpty())
+            all += (all.isEmpty() ? QString() : QStringLiteral(";")) + writer->file_system;
+        return all.replace(QStringLiteral("{}"), world.root);
+    }
+
     // The action in this process, under these rules.
     bool act_under(const QString &rules, int *fired)
     {
         load_main_datas();
         WorldMessages messages(world, writer->answer);
-        FaultPlan plan(rules);
+        FaultPlan plan(rules_with_file_system(rules));
         const bool done = writer->act(world);
         *fired = plan.fired();
         return done;
@@ -76,8 +85,8 @@ protected:
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("QUILLORY_WRITER_ROOT"), world.root);
         variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return run_with_faults(QStringLiteral(QUILLORY_WRITER_CHILD), {writer->name}, rules,
-                               variables);
+        return run_with_faults(QStringLiteral(QUILLORY_WRITER_CHILD), {writer->name},
+                               rules_with_file_system(rules), variables);
     }
 
     QByteArray comparable(const QByteArray &bytes) const
@@ -132,8 +141,11 @@ protected:
     // Told once, naming one of the targets (or its folder) and the reason.
     void expect_told(const QString &reason, const std::string &step) const
     {
-        ASSERT_EQ(world.told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
-        const QString &text = world.told.first();
+        QStringList told = world.told;
+        for (const QString &question : writer->questions)
+            told.removeAll(question);
+        ASSERT_EQ(told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
+        const QString &text = told.first();
         EXPECT_TRUE(text.contains(reason)) << step << ": " << text.toStdString();
         bool named = false;
         for (const QString &target : writer->targets) {
@@ -171,6 +183,8 @@ protected:
 
 TEST_P(Writers, NewContentRefusedByAFullDisk)
 {
+    if (!writer->writes_content)
+        GTEST_SKIP() << "no new content: the action exchanges names";
     QList<QPair<QString, QString>> runs;
     for (const QString &target : writer->targets) {
         const QFileInfo info(QStringLiteral("{}/") + target);

@@ -208,3 +208,26 @@ TEST_F(OpenRefusalsTest, ACatalogGivenAtStartIsToldInTheInterfaceLanguage)
     EXPECT_NE(started->catalog->catalog_path, path);
     EXPECT_FALSE(started->catalog->catalog_path.isEmpty());
 }
+
+// A restore killed between two renames left the last catalog's content under the copy's name
+// followed by ".bak", where the restore list does not show it. The next start finishes the
+// exchange and opens that catalog, not another one.
+TEST_F(OpenRefusalsTest, AStartFinishesARestoreCutShort)
+{
+    const QString path = environment.root() + "/Catalogues/Maison.xml";
+    const QByteArray former = catalog_lines(2);
+    const QByteArray restored = catalog_lines(1);
+    const QString copy = environment.write_file("Catalogues/Backup/Maison - 02.xml", restored);
+    environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former);
+    ASSERT_TRUE(settings_save_value(app_setting_file, "path_catalog", path));
+    const auto started = window();
+    EXPECT_EQ(started->catalog->catalog_path, path);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+    const auto content = [](const QString &file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_EQ(content(path), restored);
+    EXPECT_EQ(content(copy), former);
+    EXPECT_FALSE(QFile::exists(copy + ".bak"));
+}

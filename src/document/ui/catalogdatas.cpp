@@ -16,10 +16,12 @@
 #include "foundation/catalogcheck.h"
 #include "foundation/catalognames.h"
 #include "foundation/catalogxml.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/stagedfile.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
 #include "foundation/xmltools.h"
@@ -75,6 +77,17 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
     }
 }
 
+// A file's whole content written into its staged file.
+bool stage_bytes(StagedFile &file, const QByteArray &bytes)
+{
+    return file.write([&bytes](QIODevice &device, QString *reason) {
+        if (device.write(bytes) == bytes.size())
+            return true;
+        *reason = device.errorString();
+        return false;
+    });
+}
+
 } // namespace
 
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
@@ -115,6 +128,14 @@ void CatalogDatas::catalog_paths_store(const CatalogFilePaths &paths)
     catalog_setting_display_file = paths.catalog_setting_display_file;
 }
 
+void CatalogDatas::path_file_refused(const QString &error)
+{
+    // Without its path file no catalog can be created or changed there: the user is told.
+    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon, error, true);
+}
+
 bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
                                             const QString &tarvelo_version,
                                             const QString &attribute_default)
@@ -135,10 +156,52 @@ bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &
     } else {
         error = path_file + QStringLiteral(" : ") + error;
     }
-    // Without its path file no catalog can be created or changed there: the user is told.
-    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
-                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, error, true);
+    path_file_refused(error);
+    return false;
+}
+
+std::unique_ptr<StagedFile> CatalogDatas::catalog_path_file_stage(const QString &path,
+                                                                  const QString &user_data_path,
+                                                                  const QString &tarvelo_version,
+                                                                  const QString &attribute_default)
+{
+    const QString function = QStringLiteral("catalog_path_file_stage");
+    const QString path_file = get_catalog_setting_path_file(path);
+    if (path_file.isEmpty()) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                      QStringLiteral("not catalog_setting_path_file")});
+        path_file_refused(QFileInfo(path).absolutePath() + QStringLiteral(" : ") +
+                          catalog_setting_folder_name + QStringLiteral(" cannot be made"));
+        return nullptr;
+    }
+    if (user_data_path.isEmpty()) {
+        logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                      QStringLiteral("no user data folder : ") + path_file});
+        return nullptr;
+    }
+    auto staged = std::make_unique<StagedFile>(path_file);
+    if (stage_bytes(*staged, catalog_paths_file_bytes(user_data_path, tarvelo_version,
+                                                      attribute_default)))
+        return staged;
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
+                  path_file + QStringLiteral(" -- ") + staged->error()});
+    path_file_refused(path_file + QStringLiteral(" : ") + staged->error());
+    return nullptr;
+}
+
+bool CatalogDatas::catalog_path_file_commit(StagedFile &path_file)
+{
+    // As every write of the path file: the former one goes into the backups first.
+    if (QFileInfo::exists(path_file.target()))
+        make_backup(path_file.target(), false, catalog_paths_backup_limit, true);
+    if (path_file.commit())
+        return true;
+    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
+                  QStringLiteral("catalog_path_file_commit"),
+                  path_file.target() + QStringLiteral(" -- ") + path_file.error()});
+    MessageDialog(file_write_failure(path_file.target(), path_file.error()), QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), error_icon);
     return false;
 }
 
@@ -146,12 +209,15 @@ bool CatalogDatas::catalog_create_new(const QString &path, const QString &user_d
                                       const QString &tarvelo_version,
                                       const QString &attribute_default)
 {
-    if (!catalog_create_path_file(path, user_data_path, tarvelo_version, attribute_default))
+    const std::unique_ptr<StagedFile> path_file =
+        catalog_path_file_stage(path, user_data_path, tarvelo_version, attribute_default);
+    if (!path_file)
         return false;
-    return catalog_create_new_action(catalog_format_version, path);
+    return catalog_create_new_action(catalog_format_version, path, path_file.get());
 }
 
-bool CatalogDatas::catalog_create_new_action(const QString &version, const QString &path)
+bool CatalogDatas::catalog_create_new_action(const QString &version, const QString &path,
+                                             StagedFile *path_file)
 {
     const QString function = QStringLiteral("catalog_create_new_action");
     if (path.isEmpty()) {
@@ -167,28 +233,46 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
     new_catalog_nodes(catalog.root(), marker, folder_name);
     new_catalog_nodes(display.root(), marker, folder_name);
 
-    const auto refuse = [&](const QString &error) {
-        log_line(function, path + QStringLiteral(" -- ") + error);
-        MessageDialog(tr("Une erreur est survenue. : %1").arg(path), QString(),
-                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
-                      QString(), error_icon, error);
-        return false;
+    // One message for the creation: the file that failed and why.
+    const auto tell = [&](const QString &file, const QString &error) {
+        log_line(function, file + QStringLiteral(" -- ") + error);
+        MessageDialog(file_write_failure(file, error), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      error_icon);
     };
     QString error;
     const QByteArray catalog_bytes = new_catalog_bytes(catalog, &error);
     const QByteArray display_bytes =
         catalog_bytes.isEmpty() ? QByteArray() : new_catalog_bytes(display, &error);
-    if (catalog_bytes.isEmpty() || display_bytes.isEmpty())
-        return refuse(error);
+    if (catalog_bytes.isEmpty() || display_bytes.isEmpty()) {
+        tell(path, error);
+        return false;
+    }
+    // The catalog is complete before the path file takes its place, so that a failure leaves
+    // no side file of a catalog that does not exist.
+    StagedFile staged(path);
+    if (!stage_bytes(staged, utf8_bom + catalog_bytes)) {
+        tell(path, staged.error());
+        return false;
+    }
     // A catalog already under that name keeps a backup copy.
-    if (!make_backup(path, false, catalog_backup_limit, false) ||
-        !write_file_atomic(path, utf8_bom + catalog_bytes, &error))
-        return refuse(error.isEmpty() ? QStringLiteral("backup error") : error);
+    if (!make_backup(path, false, catalog_backup_limit, false, &error)) {
+        log_line(function, error);
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
+        return false;
+    }
+    if (path_file && !catalog_path_file_commit(*path_file))
+        return false;
+    if (!staged.commit()) {
+        tell(path, staged.error());
+        return false;
+    }
 
     if (display_path.isEmpty())
         log_line(function, QStringLiteral("not catalog_setting_display_file"));
     else if (!write_file_atomic(display_path, display_bytes, &error))
-        log_line(function, display_path + QStringLiteral(" -- ") + error);
+        tell(display_path, error);
     return true;
 }
 
@@ -208,7 +292,8 @@ QString CatalogDatas::catalog_default_version(const QString &path_file) const
     return version;
 }
 
-std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &path_file)
+std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &path_file,
+                                                                 const QString &content_file)
 {
     const QString function = QStringLiteral("catalog_load_path_file");
     const QString default_version = catalog_default_version(path_file);
@@ -224,7 +309,8 @@ std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &
         return std::nullopt;
     }
 
-    CatalogPaths paths = read_catalog_paths_file(path_file, folders->std_path, folders->prj_path,
+    CatalogPaths paths = read_catalog_paths_file(content_file.isEmpty() ? path_file : content_file,
+                                                 folders->std_path, folders->prj_path,
                                                  default_version, tarvelo_datas->versions_list);
     TarveloPaths *current = tarvelo_datas->version_datas.value(paths.tarvelo_version);
     if (!current) {
@@ -239,7 +325,7 @@ std::optional<CatalogPaths> CatalogDatas::catalog_path_file_read(const QString &
     if (paths.user_data_path.toUpper().contains(QStringLiteral("/STD/")) &&
         paths.user_data_path != current->std_path && !current->std_path.isEmpty()) {
         paths.user_data_path = current->std_path;
-        if (!path_file.isEmpty())
+        if (!path_file.isEmpty() && content_file.isEmpty())
             write_catalog_paths_file(path_file, paths.user_data_path, paths.tarvelo_version,
                                      paths.attribute_default);
     }
@@ -399,6 +485,9 @@ void CatalogDatas::catalog_load_start(const QString &path, const QString &loader
 
 bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
 {
+    // A catalog whose content a cut restore left under another name has been told where it is.
+    if (exchange_leftovers_settle(path) && !QFileInfo::exists(path))
+        return false;
     auto events = std::make_unique<SaxRecording>();
     const CatalogFileVerdict verdict = catalog_file_verdict(path, events.get());
     if (verdict.kind.isEmpty()) {
@@ -421,6 +510,9 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     if (!path.isEmpty()) {
         CatalogFileVerdict verdict;
         if (!checked_events) {
+            // A caller that checked the file has settled what cut restores left.
+            if (exchange_leftovers_settle(path) && !QFileInfo::exists(path))
+                return false;
             checked_events = std::make_unique<SaxRecording>();
             verdict = catalog_file_verdict(path, checked_events.get());
         }
@@ -480,7 +572,7 @@ void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &p
 }
 
 bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
-                                   const QString &database_path)
+                                   const QString &database_path, StagedFile *path_file)
 {
     const LoaderKind &kind = loader_kind(loader);
     const QString code = QLatin1String(kind.code);
@@ -503,7 +595,9 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
                    QString()};
     else if (!(paths = CatalogFilePaths::derive(path)))
         refusal = no_catalog_folder_or_name();
-    else if (!(settings = catalog_path_file_read(paths->catalog_setting_path_file)))
+    else if (!(settings = catalog_path_file_read(
+                   paths->catalog_setting_path_file,
+                   path_file ? path_file->temporary() : QString())))
         refusal = host_folders_missing();
     if (!refusal.error.isEmpty()) {
         catalog_open_refused(path, refusal.error, refusal.reason);
@@ -551,6 +645,8 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     }
 
     busy_show(tr("Enregistrement du catalogue ..."));
+    if (path_file && !catalog_path_file_commit(*path_file))
+        return give_up();
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
     const CatalogSaver saver(model, reader->expanded(), reader->selected(), &host,
                              paths->catalog_path, paths->catalog_setting_display_file);
@@ -805,10 +901,12 @@ QStandardItem *CatalogDatas::guid_get_qs(const QString &guid, const QModelIndex 
 // Backup restore
 
 QString CatalogDatas::backup_restore_action(const QString &backup_path, const QString &backup_index,
-                                            bool *told)
+                                            bool *told, QString *display_failure)
 {
     if (told)
         *told = false;
+    if (display_failure)
+        display_failure->clear();
     const QString function = QStringLiteral("backup_restore_action");
     if (backup_path.isEmpty())
         return QStringLiteral("bad backup path");
@@ -832,15 +930,19 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     }
 
     const QDateTime backup_time = backup.lastModified();
-    const QString error = swap_files(catalog_path, backup_path);
-    if (!error.isEmpty()) {
-        log_line(function, QStringLiteral("error swap catalog: ") + error);
-        return QStringLiteral("error swap catalog: ") + error;
+    const QString reason = swap_files(catalog_path, backup_path);
+    if (!reason.isEmpty()) {
+        log_line(function, QStringLiteral("error swap catalog: ") + reason);
+        return swap_failure(catalog_path, reason);
     }
-    const bool display_swapped = display_backup_swap(backup_index, backup_time);
+    QString display_error;
+    const bool display_swapped = display_backup_swap(backup_index, backup_time, &display_error);
 
-    if (catalog_open(catalog_path, std::move(events)))
+    if (catalog_open(catalog_path, std::move(events))) {
+        if (display_failure)
+            *display_failure = display_error;
         return QString();
+    }
     // The open told why.
     if (told)
         *told = true;
@@ -854,6 +956,12 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     return QStringLiteral("error reopen catalog: ") + catalog_path;
 }
 
+QString CatalogDatas::swap_failure(const QString &path, const QString &reason)
+{
+    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString CatalogDatas::display_backup_path(const QString &backup_index) const
 {
     if (catalog_settings_folder.isEmpty())
@@ -864,8 +972,10 @@ QString CatalogDatas::display_backup_path(const QString &backup_index) const
                 : QStringLiteral("_display - ") + backup_index + QStringLiteral(".ini"));
 }
 
-bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateTime &backup_time)
+bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
+                                       QString *failure)
 {
+    failure->clear();
     const QString function = QStringLiteral("backup_restore_action");
     const QString display_backup = display_backup_path(backup_index);
     if (catalog_settings_folder.isEmpty() || !QFileInfo(catalog_settings_folder).isDir()) {
@@ -886,11 +996,70 @@ bool CatalogDatas::display_backup_swap(const QString &backup_index, const QDateT
         log_line(function, QStringLiteral("display backup of another save : ") + display_backup);
         return false;
     }
-    const QString error = swap_files(catalog_setting_display_file, display_backup);
-    if (error.isEmpty())
+    const QString reason = swap_files(catalog_setting_display_file, display_backup);
+    if (reason.isEmpty())
         return true;
-    log_line(function, QStringLiteral("error swap display: ") + error);
+    log_line(function, QStringLiteral("error swap display: ") + reason);
+    *failure = swap_failure(catalog_setting_display_file, reason);
     return false;
+}
+
+bool CatalogDatas::exchange_leftovers_settle(const QString &path)
+{
+    const QFileInfo catalog(path);
+    const QString name = catalog.completeBaseName();
+    if (path.isEmpty() || name.isEmpty())
+        return false;
+    const QString folder = catalog.absolutePath() + QLatin1Char('/');
+    const QString side_folder = HostPath::child(folder, catalog_setting_folder_name + QLatin1Char('/'));
+    // The copies of the catalog and of its display file, each with the file it is exchanged
+    // with; the host's file system ignores case.
+    const struct
+    {
+        QString copies;
+        QString live;
+        QString pattern;
+    } kinds[] = {
+        {HostPath::child(folder, QStringLiteral("Backup/")), path,
+         QRegularExpression::escape(name) + QStringLiteral("(?: - \\d\\d)?\\.xml\\.bak")},
+        {HostPath::child(side_folder, QStringLiteral("Backup/")),
+         HostPath::child(side_folder, name + QStringLiteral("_display.ini")),
+         QRegularExpression::escape(name) +
+             QStringLiteral("_display(?: - \\d\\d)?\\.ini\\.bak")},
+    };
+    QStringList left;
+    QStringList reasons;
+    for (const auto &kind : kinds) {
+        if (!QFileInfo(kind.copies).isDir())
+            continue;
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(kind.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        const QStringList entries = QDir(kind.copies).entryList(
+            {QStringLiteral("*.bak")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString &entry : entries) {
+            if (!pattern.match(entry).hasMatch())
+                continue;
+            const QString leftover = QDir(kind.copies).filePath(entry);
+            const QString copy = leftover.chopped(4);
+            QString reason;
+            if (swap_leftover_settle(kind.live, copy, &reason))
+                continue;
+            log_line(QStringLiteral("exchange_leftovers_settle"),
+                     leftover + QStringLiteral(" -- ") + reason);
+            left.append(QDir::toNativeSeparators(leftover));
+            if (!reason.isEmpty())
+                reasons.append(reason);
+        }
+    }
+    if (left.isEmpty())
+        return false;
+    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
+                     "pas pu être remis à sa place.")
+                      .arg(left.join(QStringLiteral(", "))),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), warning_icon,
+                  reasons.isEmpty() ? QVariant() : QVariant(reasons), true);
+    return true;
 }
 
 // -------------------------------------------------------------------------------------------

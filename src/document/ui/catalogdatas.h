@@ -36,6 +36,7 @@ class QStandardItemModel;
 class SaxRecording;
 struct CatalogFileVerdict;
 class Splash;
+class StagedFile;
 class TarveloDatas;
 
 // Numbered backup copies kept of a catalog file and of its display file.
@@ -66,12 +67,17 @@ public:
     // --- Side files and a new catalog
 
     // Writes the path file, then the new catalog and its display file. The document's fields
-    // are not touched: the caller opens the new catalog next.
+    // are not touched: the caller opens the new catalog next. False, the user told once which
+    // file failed and why, when no catalog was made; a path file already put in place is then
+    // the caller's to take back.
     bool catalog_create_new(const QString &catalog_path, const QString &user_data_path,
                             const QString &tarvelo_version, const QString &attribute_default);
     // A catalog holding the last-save marker and one folder "Nouveau dossier", written with a
-    // byte-order mark, and its display file.
-    bool catalog_create_new_action(const QString &version, const QString &catalog_path);
+    // byte-order mark, and its display file. The catalog is written whole before anything takes
+    // its place: then the staged path file (when given), the catalog, the display file. A
+    // display file that cannot be written is told and leaves the catalog made.
+    bool catalog_create_new_action(const QString &version, const QString &catalog_path,
+                                   StagedFile *path_file = nullptr);
     // Derives and stores the six path fields together; false (they keep their values) when the
     // path has no folder or no name.
     bool catalog_define_paths(const QString &catalog_path);
@@ -79,6 +85,13 @@ public:
     static bool catalog_create_path_file(const QString &catalog_path, const QString &user_data_path,
                                          const QString &tarvelo_version,
                                          const QString &attribute_default);
+    // The catalog's path file written whole under a temporary name beside its place, for a
+    // creation to put in place once it has made the rest; null, the user told as by
+    // catalog_create_path_file, when it cannot be written.
+    static std::unique_ptr<StagedFile> catalog_path_file_stage(const QString &catalog_path,
+                                                               const QString &user_data_path,
+                                                               const QString &tarvelo_version,
+                                                               const QString &attribute_default);
     // Puts the catalog's host version, user data folder and code attribute in force; false when
     // the version's Std or Prj folder is missing.
     bool catalog_load_path_file(const QString &path_file);
@@ -97,13 +110,15 @@ public:
                             const QString &loader = QStringLiteral("xml"),
                             const QString &chemin_bdd = QString());
     // Reads a database with the reader of the loader code, in the settings of the new
-    // catalog's path file (written beforehand), writes the tree read as the new catalog and
-    // its display file, then opens it with the reader's error lines. The open catalog stays
-    // open until the new catalog file exists: a database from which nothing was read, or a
-    // catalog that could not be written, leaves everything as it was (the user is told) and
-    // gives false.
+    // catalog's path file, writes the tree read as the new catalog and its display file, then
+    // opens it with the reader's error lines. The path file is written beforehand, or given
+    // staged (catalog_path_file_stage): its settings are then read from it, and it takes its
+    // place once the database is read, right before the catalog, so that a conversion cut
+    // short while it reads leaves no side file. The open catalog stays open until the new
+    // catalog file exists: a database from which nothing was read, or a catalog that could not
+    // be written, leaves everything as it was (the user is told) and gives false.
     bool catalog_convert(const QString &catalog_path, const QString &loader,
-                         const QString &database_path);
+                         const QString &database_path, StagedFile *path_file = nullptr);
     // Opens the catalog file when it passes the catalog kind test (catalog_is_correct), made in
     // the same pass over the file as the read. False when it does not: then nothing has changed,
     // and with `message` the user is told why, as every refused open tells it. A catalog that
@@ -140,10 +155,13 @@ public:
 
     // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
     // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
-    // then reopens the catalog. The empty text on success, else the error; *told (when given)
-    // says whether the user was already told why (a backup or catalog that cannot be opened).
+    // then reopens the catalog. The empty text on success, else the error (a sentence naming
+    // the file and the reason where the exchange failed); *told (when given) says whether the
+    // user was already told why (a backup or catalog that cannot be opened). A display file
+    // that could not be exchanged leaves the catalog restored: *display_failure (when given)
+    // then names it with the reason.
     QString backup_restore_action(const QString &backup_path, const QString &backup_index,
-                                  bool *told = nullptr);
+                                  bool *told = nullptr, QString *display_failure = nullptr);
 
     // --- Undo buttons
 
@@ -415,8 +433,15 @@ signals:
 
 private:
     // The host version, user data folder and code attribute of a path file, read and corrected,
-    // without putting them in force.
-    std::optional<CatalogPaths> catalog_path_file_read(const QString &path_file);
+    // without putting them in force. `content_file`: where the content lies while it is not yet
+    // under the path file's name (a staged file), nothing then being written back.
+    std::optional<CatalogPaths> catalog_path_file_read(const QString &path_file,
+                                                       const QString &content_file = QString());
+    // Puts a staged path file in place, its former file first copied into the backups; false,
+    // the user told, when it cannot.
+    static bool catalog_path_file_commit(StagedFile &path_file);
+    // Tells that the path file of a catalog to be made cannot be written.
+    static void path_file_refused(const QString &error);
     void catalog_path_file_apply(const CatalogPaths &paths);
     QString catalog_default_version(const QString &path_file) const;
     void catalog_paths_store(const CatalogFilePaths &paths);
@@ -447,11 +472,19 @@ private:
     // parsed; otherwise the open checks it.
     bool catalog_open(const QString &catalog_path,
                       std::unique_ptr<SaxRecording> checked_events = nullptr);
-    // Exchanges the display file with the copy of the same save as the catalog copy; false
-    // (logged) when there is none or the exchange failed.
+    // The sentence telling that a file could not be exchanged with its copy, and why.
+    static QString swap_failure(const QString &path, const QString &reason);
     // The display copy made by the same save as the catalog copy of that index.
     QString display_backup_path(const QString &backup_index) const;
-    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time);
+    // Exchanges the display file with the copy of the same save as the catalog copy; false
+    // (logged) when there is none or the exchange failed, with *failure naming the file and
+    // the reason in the latter case.
+    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
+                             QString *failure);
+    // Puts back in place what restores of this catalog cut short by the end of the program
+    // left beside its copies and its display file's copies (swap_leftover_settle). A file that
+    // stays there is told, with where it is; true when the user was told.
+    bool exchange_leftovers_settle(const QString &catalog_path);
     void log_line(const QString &function, const QString &detail) const;
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
