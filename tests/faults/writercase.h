@@ -44,6 +44,10 @@ struct WriterCase
     // A refused backup is told and the write goes on (the catalog save); otherwise the write
     // is refused with it.
     bool backup_optional = false;
+    // A failure is told to the user. False for a file no user asked for and no user can act
+    // on (the lock beside an open catalog, the registry stand-in): its failure is logged, and
+    // telling it would only interrupt the user's work, so the table checks nothing is told.
+    bool told = true;
     // The button that answers every question.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     // What parts of a target change between two runs (a date, a random name) taken out, so

@@ -129,9 +129,14 @@ protected:
         EXPECT_EQ(leftovers().join(", ").toStdString(), "") << step;
     }
 
-    // Told once, naming one of the targets (or its folder) and the reason.
+    // Told once, naming one of the targets (or its folder) and the reason; nothing told for a
+    // writer whose failures are only logged.
     void expect_told(const QString &reason, const std::string &step) const
     {
+        if (!writer->told) {
+            EXPECT_EQ(world.told.join("\n--\n").toStdString(), "") << step;
+            return;
+        }
         ASSERT_EQ(world.told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
         const QString &text = world.told.first();
         EXPECT_TRUE(text.contains(reason)) << step << ": " << text.toStdString();

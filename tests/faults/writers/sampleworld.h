@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct WriterWorld;
+
+// The sample host installation that most writers of the table work in, with a small catalog
+// of the user's beside the sample's own. Paths are relative to the world's folder.
+namespace sample_world {
+
+extern const QString documents;  // the user's documents folder
+extern const QString catalogues; // the catalogs folder
+extern const QString catalog;    // "Murs.xml" in it
+extern const QString settings;   // the program's settings folder
+
+// "<name>.ini" in the settings folder.
+QString settings_file(const QString &name);
+
+// Installs the sample host and writes the catalog "Murs.xml" (a folder, a material and a
+// component) with its side folder; the catalog is opened once, so that its side files exist.
+void arrange(WriterWorld &world);
+
+} // namespace sample_world
