@@ -5,6 +5,7 @@
 #include "libraryattributegroups.h"
 
 #include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -430,9 +431,9 @@ bool LibrarySynchro::synchro_export_file(const QString &path, QString *error) co
     QString reason;
     if (write_file_atomic(path, json_dump(synchro_save_selections()), &reason))
         return true;
-    log(QStringLiteral("synchro_export_file"), reason);
+    log(QStringLiteral("synchro_export_file"), path + QStringLiteral(" : ") + reason);
     if (error)
-        *error = reason;
+        *error = file_write_failure(path, reason);
     return false;
 }
 

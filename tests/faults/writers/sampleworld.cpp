@@ -41,6 +41,8 @@ void arrange(WriterWorld &world)
                 "</TarveloCatalog>\n");
     world.environment->load_main_datas();
     Mainwindow window(false, true, world.path(catalog));
+    // Closed as the user closes it: the catalog's lock goes.
+    window.close();
 }
 
 } // namespace sample_world

@@ -35,6 +35,7 @@ WriterCase rule_file_save()
         // A first opening keeps the original.
         Mainwindow window(false, true, world.path(sample_world::catalog));
         open_editor(window);
+        window.close();
     };
     writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true, world.path(sample_world::catalog));
