@@ -422,8 +422,8 @@ void LibrarySynchro::synchro_export_clicked()
     export_path = QFileInfo(path).absolutePath();
     QString error;
     if (!synchro_export_file(path, &error))
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error);
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
 }
 
 bool LibrarySynchro::synchro_export_file(const QString &path, QString *error) const

@@ -23,6 +23,13 @@ void log_line(const QString &function, const QString &detail)
     logger.print({QStringLiteral("all_widget"), QStringLiteral("Downloader"), function, detail});
 }
 
+// The file that could not be written and why stand in the message itself.
+QString write_failure_message(const QString &path, const QString &reason)
+{
+    return Downloader::download_error_message + QStringLiteral("<br>") +
+           file_write_failure(QDir::toNativeSeparators(path), reason).toHtmlEscaped();
+}
+
 QString two_digits(qint64 value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -222,8 +229,7 @@ void Downloader::run()
         if (stopped) {
             message = stopped_message;
         } else if (!written) {
-            message = download_error_message;
-            details = file_write_failure(target, file.error());
+            message = write_failure_message(target, file.error());
         } else if (size > 0 && received != size) {
             message = download_error_message;
             details = QStringLiteral("Taille incorrecte : %1 octets, attendu : %2 octets.")
@@ -236,8 +242,7 @@ void Downloader::run()
                       QString::fromLatin1(hash.result().toHex()) + QStringLiteral(", attendu : ") +
                       QString::fromLatin1(expected_sha256);
         } else if (!file.commit()) {
-            message = download_error_message;
-            details = file_write_failure(target, file.error());
+            message = write_failure_message(target, file.error());
         } else {
             message = success_message;
         }
