@@ -65,9 +65,16 @@ protected:
     {
         load_main_datas();
         WorldMessages messages(world, writer->answer);
-        FaultPlan plan(rules);
+        std::unique_ptr<FaultPlan> plan;
+        world.opened = [&plan, &rules] {
+            if (!plan)
+                plan = std::make_unique<FaultPlan>(rules);
+        };
+        if (!writer->opens_first)
+            world.opened();
         const bool done = writer->act(world);
-        *fired = plan.fired();
+        *fired = plan ? plan->fired() : 0;
+        world.opened = [] {};
         return done;
     }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class Mainwindow;
+class QWidget;
 struct WriterWorld;
 
 // The sample host installation that most writers of the table work in, with a small catalog
@@ -17,8 +19,13 @@ extern const QString settings;   // the program's settings folder
 // "<name>.ini" in the settings folder.
 QString settings_file(const QString &name);
 
-// Installs the sample host and writes the catalog "Murs.xml" (a folder, a material and a
-// component) with its side folder; the catalog is opened once, so that its side files exist.
+// Installs the sample host and writes the catalog "Murs.xml" (a folder holding a material
+// with a component, and a material with room attributes); the catalog is opened once, so that
+// its side files exist, and closed.
 void arrange(WriterWorld &world);
+
+// Selects the element of that name in the window's tree; the attribute panel's editor of that
+// class for it, or null.
+QWidget *select_element(Mainwindow &window, const QString &name, const char *editor_class);
 
 } // namespace sample_world
