@@ -15,7 +15,8 @@
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
 #include "foundation/ui/dialogmover.h"
-#include "foundation/ui/messagedialog.h"
+#include "foundation/icons.h"
+#include "foundation/usermessage.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "host/tarvelodatas.h"
@@ -408,14 +409,15 @@ void AttributeRoom::favoris_ouvrir_aide()
 bool AttributeRoom::favoris_enregistrement()
 {
     RoomFavorites::copie_model1_to_model2(widget_room->model_room_favoris, model_room_favoris);
+    // One message: a refused backup and the failed write together.
+    const UserMessageGroup group;
     QString error;
     if (RoomFavorites::write_file(model_room_favoris, fichier_config, &error))
         return true;
     logger.print({QStringLiteral("rooms"), QStringLiteral("AttributeRoom"),
                   QStringLiteral("favoris_enregistrement"), error});
     if (!error.isEmpty())
-        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                      QString(), QString(), QString(), error_icon);
+        show_user_message(error, error_icon);
     return false;
 }
 

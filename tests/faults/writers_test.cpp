@@ -255,7 +255,8 @@ TEST_P(Writers, KilledAtEachRename)
             const QByteArray now = comparable(read_bytes(world.path(writer->targets.at(index))));
             EXPECT_TRUE(now == comparable(earlier.at(index)) || now == written.at(index))
                 << step << ": " << writer->targets.at(index).toStdString() << " holds "
-                << now.left(300).toStdString();
+                << now.left(300).toStdString() << "\nwhere a run to its end writes "
+                << written.at(index).left(300).toStdString();
         }
         if (writer->after_kill) {
             writer->after_kill(world);
