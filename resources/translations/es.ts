@@ -3366,10 +3366,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3655,6 +3651,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado, pero no se ha podido hacer su copia.</translation>
     </message>
 </context>
 <context>
@@ -5976,10 +5976,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Este formato de archivo no es compatible.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -3366,10 +3366,6 @@
         <source>Aucun élément à exporter.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3654,6 +3650,10 @@
     </message>
     <message>
         <source>Ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5975,10 +5975,6 @@
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

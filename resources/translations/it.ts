@@ -3366,10 +3366,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3655,6 +3651,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato, ma non è stato possibile farne una copia.</translation>
     </message>
 </context>
 <context>
@@ -5976,10 +5976,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Questo formato di file non è supportato.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -3366,10 +3366,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3655,6 +3651,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată, dar copia ei nu a putut fi făcută.</translation>
     </message>
 </context>
 <context>
@@ -5976,10 +5976,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Acest format de fișier nu este acceptat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -3366,10 +3366,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3655,6 +3651,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, vendar njegove kopije ni bilo mogoče narediti.</translation>
     </message>
 </context>
 <context>
@@ -5976,10 +5976,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ta oblika datoteke ni podprta.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>
