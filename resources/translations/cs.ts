@@ -771,10 +771,6 @@
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Procházet atributy</translation>
     </message>

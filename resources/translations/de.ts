@@ -771,10 +771,6 @@
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Attribute durchsuchen</translation>
     </message>

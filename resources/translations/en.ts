@@ -771,10 +771,6 @@
         <translation>The export completed successfully!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Browse attributes</translation>
     </message>

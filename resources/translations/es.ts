@@ -771,10 +771,6 @@
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Examinar atributos</translation>
     </message>

@@ -771,10 +771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation type="unfinished"></translation>
     </message>

@@ -771,10 +771,6 @@
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Pregledaj atribute</translation>
     </message>

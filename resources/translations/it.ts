@@ -771,10 +771,6 @@
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Sfoglia attributi</translation>
     </message>

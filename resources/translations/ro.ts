@@ -771,10 +771,6 @@
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Răsfoire atribute</translation>
     </message>

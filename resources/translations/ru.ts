@@ -771,10 +771,6 @@
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Обзор атрибутов</translation>
     </message>

@@ -771,10 +771,6 @@
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Prehľadávať atribúty</translation>
     </message>

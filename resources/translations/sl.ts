@@ -771,10 +771,6 @@
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Prebrskaj atribute</translation>
     </message>
