@@ -771,10 +771,6 @@
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Procházet atributy</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Žádný prvek k exportu.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Seznam externích knihoven nelze přečíst: nebyl změněn, ale jeho kopii se nepodařilo vytvořit.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát souboru není podporován.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Attribute durchsuchen</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Kein Element zum Exportieren.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, aber ihre Kopie konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>The export completed successfully!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Browse attributes</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>No element to export.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>The list of external libraries cannot be read: it was left unchanged, but its copy could not be made.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>This file format is not supported.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

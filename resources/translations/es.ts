@@ -771,10 +771,6 @@
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Examinar atributos</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado, pero no se ha podido hacer su copia.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Este formato de archivo no es compatible.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3662,6 +3654,10 @@
     </message>
     <message>
         <source>Ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5987,10 +5983,6 @@
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

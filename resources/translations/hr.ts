@@ -771,10 +771,6 @@
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Pregledaj atribute</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Otvori datoteku</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen, ali njegovu kopiju nije bilo moguće napraviti.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ovaj format datoteke nije podržan.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Sfoglia attributi</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Apri il file</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato, ma non è stato possibile farne una copia.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Questo formato di file non è supportato.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Răsfoire atribute</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Deschidere fișier</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată, dar copia ei nu a putut fi făcută.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Acest format de fișier nu este acceptat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Обзор атрибутов</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Нет элементов для экспорта.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Список внешних библиотек не читается: он не был изменён, но его копию создать не удалось.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Этот формат файла не поддерживается.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Prehľadávať atribúty</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Žiadny prvok na export.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený, ale jeho kópiu sa nepodarilo vytvoriť.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Tento formát súboru nie je podporovaný.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

@@ -771,10 +771,6 @@
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Prebrskaj atribute</translation>
     </message>
@@ -3374,10 +3370,6 @@
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
     </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
 </context>
 <context>
     <name>LibraryTab</name>
@@ -3663,6 +3655,10 @@
     <message>
         <source>Ouvrir le fichier</source>
         <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, vendar njegove kopije ni bilo mogoče narediti.</translation>
     </message>
 </context>
 <context>
@@ -5988,10 +5984,6 @@
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
         <translation>Ta oblika datoteke ni podprta.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
     </message>
     <message>
         <source>Le fichier des règles de calculs n&apos;a pas été trouvé.</source>

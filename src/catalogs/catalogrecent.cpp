@@ -12,6 +12,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
+#include "foundation/usermessage.h"
 #include "foundation/ui/looks.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
@@ -107,7 +108,7 @@ void CatalogRecent::recent_load_settings()
     }
 }
 
-void CatalogRecent::recent_save_setting()
+bool CatalogRecent::recent_save_setting(QString *error)
 {
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     settings["etc"] = ui->etc_bt->isChecked();
@@ -118,8 +119,13 @@ void CatalogRecent::recent_save_setting()
     for (size_t index = 0; index < recent_button_years.size(); ++index)
         settings[QString::number(recent_button_years[index]).toStdString()] =
             years.at(int(index))->isChecked();
-    if (!settings_save(recent_config_file, settings))
-        log_line(QStringLiteral("recent_save_setting"), QStringLiteral("not saved"));
+    // Every showing marks the toggles for saving: the file is rewritten only when they changed.
+    if (settings_read(recent_config_file) == settings)
+        return true;
+    if (settings_save(recent_config_file, settings, error))
+        return true;
+    log_line(QStringLiteral("recent_save_setting"), QStringLiteral("not saved"));
+    return false;
 }
 
 RecentToggles CatalogRecent::toggles() const
@@ -362,7 +368,7 @@ void CatalogRecent::recent_item_clicked(const QModelIndex &index)
     }
 }
 
-void CatalogRecent::recent_save_list()
+bool CatalogRecent::recent_save_list(QString *error)
 {
     QStringList paths;
     for (int category = 0; category < recent_model->rowCount(); ++category) {
@@ -378,16 +384,24 @@ void CatalogRecent::recent_save_list()
     for (const QString &path : qAsConst(paths))
         list.push_back(path);
     log_line(QStringLiteral("recent_save_list"), paths.join(QStringLiteral(", ")));
-    if (!settings_save(cat_list_file, list))
-        log_line(QStringLiteral("recent_save_list"), QStringLiteral("not saved"));
+    if (settings_save(cat_list_file, list, error))
+        return true;
+    log_line(QStringLiteral("recent_save_list"), QStringLiteral("not saved"));
+    return false;
 }
 
 void CatalogRecent::closeEvent(QCloseEvent *event)
 {
-    if (change)
-        recent_save_list();
-    if (change_settings)
-        recent_save_setting();
+    {
+        // One message for the close: what could not be written, and the refused backups.
+        const UserMessageGroup group;
+        QString error;
+        if (change && !recent_save_list(&error) && !error.isEmpty())
+            show_user_message(error, error_icon);
+        error.clear();
+        if (change_settings && !recent_save_setting(&error) && !error.isEmpty())
+            show_user_message(error, error_icon);
+    }
     change = false;
     change_settings = false;
     QWidget::closeEvent(event);

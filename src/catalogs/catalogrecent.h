@@ -39,8 +39,10 @@ public:
     void recent_header_manage();
     void recent_button_clicked();
     void recent_item_clicked(const QModelIndex &index);
-    void recent_save_list();
-    void recent_save_setting();
+    // Each false when its file cannot be written, with one sentence naming it and the reason
+    // in *error (empty for a failure the user cannot act on).
+    bool recent_save_list(QString *error = nullptr);
+    bool recent_save_setting(QString *error = nullptr);
     // The form's texts in the current interface language.
     void retranslate();
 

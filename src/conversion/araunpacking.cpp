@@ -4,6 +4,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/filerename.h"
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/pathtools.h"
@@ -110,6 +111,8 @@ QString unpack_ara_file(const QString &file_path, const QString &export_folder, 
         // The previous unpacking stays in the backup folder; nothing half written is kept.
         QDir(cache_folder).removeRecursively();
         log_line(QStringLiteral("extraction failed : ") + zip.error());
+        if (refusal)
+            *refusal = zip.write_failure();
         return QString();
     }
     const QString table = find_table(cache_folder);
@@ -120,7 +123,11 @@ QString unpack_ara_file(const QString &file_path, const QString &export_folder, 
     }
     const std::string stamp = nlohmann::json(size).dump(2);
     if (!write_file_atomic(stamp_path, QByteArray::fromStdString(stamp), &error)) {
+        // Without its stamp the unpacking would be taken for a killed one: it goes.
+        QDir(cache_folder).removeRecursively();
         log_line(QStringLiteral("cannot write ") + stamp_path + QStringLiteral(" : ") + error);
+        if (refusal)
+            *refusal = file_write_failure(stamp_path, error);
         return QString();
     }
     return table;

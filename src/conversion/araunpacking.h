@@ -10,7 +10,8 @@
 // outside its folder, or entries sharing their bytes or unpacking into more than the read
 // bounds allow, is refused before anything is written; for the last two, *refusal (when
 // given) receives the message for the user. An entry that unpacks into more than it claims
-// stops the unpacking, and what it wrote is removed.
+// stops the unpacking, and what it wrote is removed; so does a file or folder that cannot be
+// written, and *refusal then names it with the reason.
 QString unpack_ara_file(const QString &file_path, QString *refusal = nullptr);
 QString unpack_ara_file(const QString &file_path, const QString &export_folder,
                         QString *refusal = nullptr);

@@ -71,8 +71,11 @@ bool ExportCatalog::sauvegarde_catalogue()
     // Line breaks inside values are written as character references, so every raw line feed
     // ends a line of the layout.
     content.replace("\n", "\r\n");
-    if (!save_with_backup(m_file_path, utf8_bom + content, 25, false))
-        return fail(QStringLiteral("the file cannot be written"));
+    // save_with_backup tells the failure in one sentence naming the file and why.
+    if (!save_with_backup(m_file_path, utf8_bom + content, 25, true, &error)) {
+        log_line(QStringLiteral("sauvegarde_catalogue"), error);
+        return false;
+    }
     log_line(QStringLiteral("sauvegarde_catalogue"),
              QStringLiteral("%1 : %2 ms").arg(m_file_path).arg(counter.elapsed()));
     return true;

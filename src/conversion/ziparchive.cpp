@@ -1,5 +1,7 @@
 #include "ziparchive.h"
 
+#include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "foundation/zipdirectory.h"
 
@@ -10,6 +12,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 
@@ -172,31 +175,43 @@ bool ZipArchive::is_safe()
 
 bool ZipArchive::extract_all(const QString &folder)
 {
+    m_write_failure.clear();
     if (!is_safe())
         return false;
     QDir target(folder);
-    if (!target.mkpath(QStringLiteral("."))) {
-        m_error = QStringLiteral("folder cannot be created : ") + folder;
-        log_line(QStringLiteral("extract_all"), m_error);
+    if (!make_folder(target.absolutePath()))
         return false;
-    }
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString relative = safe_relative_path(
             QString::fromUtf8(zip_get_name(m_archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS)));
         const QString path = target.absoluteFilePath(relative);
         if (relative.endsWith(QLatin1Char('/'))) {
-            if (!target.mkpath(relative)) {
-                m_error = QStringLiteral("folder cannot be created : ") + path;
-                log_line(QStringLiteral("extract_all"), m_error);
+            if (!make_folder(path))
                 return false;
-            }
             continue;
         }
         if (!extract_entry(index, path))
             return false;
     }
     return true;
+}
+
+bool ZipArchive::make_folder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !make_folder(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || QFileInfo(folder).isDir())
+        return true;
+    const QString reason = file_error_reason(errno == EEXIST ? ENOTDIR : errno);
+    m_write_failure = file_write_failure(folder, reason);
+    m_error = QStringLiteral("folder cannot be created : ") + folder + QStringLiteral(" : ") + reason;
+    log_line(QStringLiteral("extract_all"), m_error);
+    return false;
 }
 
 bool ZipArchive::extract_entry(qint64 index, const QString &target)
@@ -206,8 +221,8 @@ bool ZipArchive::extract_entry(qint64 index, const QString &target)
         log_line(QStringLiteral("extract_entry"), m_error);
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return fail(QStringLiteral("folder cannot be created"));
+    if (!make_folder(QFileInfo(target).absolutePath()))
+        return false;
     EntryFile entry(zip_fopen_index(m_archive, zip_uint64_t(index), 0), &zip_fclose);
     if (!entry)
         return fail(QString::fromUtf8(zip_strerror(m_archive)));
@@ -215,25 +230,43 @@ bool ZipArchive::extract_entry(qint64 index, const QString &target)
     if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE))
         return fail(QStringLiteral("no size"));
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(file.errorString());
-    // The directory's claims were checked at the open: an entry that unpacks into more than it
-    // claims is damaged, and the unpacking stops there.
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    zip_uint64_t written = 0;
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
-        if (read < 0)
-            return fail(QString::fromUtf8(zip_file_strerror(entry.get())));
-        if (read == 0)
-            break;
-        written += zip_uint64_t(read);
-        if (written > stat.size)
-            return fail(
-                QStringLiteral("the entry unpacks into more than its %1 bytes").arg(stat.size));
-        if (file.write(buffer.constData(), read) != read)
-            return fail(file.errorString());
-    }
-    return true;
+    // Each table takes its name once it is whole.
+    bool damaged = false;
+    QString reason;
+    const bool written = write_file_atomic(
+        target,
+        [&](QIODevice &device, QString *error) {
+            // The directory's claims were checked at the open: an entry that unpacks into more
+            // than it claims is damaged, and the unpacking stops there.
+            QByteArray buffer(1 << 16, Qt::Uninitialized);
+            zip_uint64_t done = 0;
+            for (;;) {
+                const zip_int64_t read =
+                    zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
+                if (read < 0) {
+                    damaged = true;
+                    *error = QString::fromUtf8(zip_file_strerror(entry.get()));
+                    return false;
+                }
+                if (read == 0)
+                    return true;
+                done += zip_uint64_t(read);
+                if (done > stat.size) {
+                    damaged = true;
+                    *error = QStringLiteral("the entry unpacks into more than its %1 bytes")
+                                 .arg(stat.size);
+                    return false;
+                }
+                if (device.write(buffer.constData(), read) != read) {
+                    *error = device.errorString();
+                    return false;
+                }
+            }
+        },
+        &reason);
+    if (written)
+        return true;
+    if (!damaged)
+        m_write_failure = file_write_failure(target, reason);
+    return fail(reason);
 }

@@ -29,15 +29,19 @@ public:
     // Why the last open or unpacking refused what the archive holds, told to the user; empty
     // when nothing was refused for it.
     QString refusal() const { return m_refusal; }
+    // When the last unpacking failed on a file or folder that could not be written: one
+    // sentence naming it and the reason, told to the user; empty otherwise.
+    QString write_failure() const { return m_write_failure; }
 
     QStringList entry_names() const;
     // The content of the entry of exactly that name; nothing when it cannot be read.
     std::optional<QByteArray> read(const QString &name);
     // True when every entry stays inside the folder it is unpacked into.
     bool is_safe();
-    // Writes every entry below `folder` (created when missing). Refused when the archive is
-    // not safe; false as soon as one entry cannot be written or unpacks into more than it
-    // claims (what it wrote is then left for the caller to remove).
+    // Writes every entry below `folder` (created when missing), each complete before it takes
+    // its name. Refused when the archive is not safe; false as soon as one entry cannot be
+    // written or unpacks into more than it claims (what it wrote is then left for the caller
+    // to remove).
     bool extract_all(const QString &folder);
 
     // The entry name as a relative path with "/" separators, or the empty text when the name
@@ -47,9 +51,12 @@ public:
 private:
     bool entry_is_link(qint64 index);
     bool extract_entry(qint64 index, const QString &target);
+    // Creates the folder and its missing parents.
+    bool make_folder(const QString &path);
 
     zip *m_archive = nullptr;
     QString m_path;
     QString m_error;
     QString m_refusal;
+    QString m_write_failure;
 };

@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "fileerrors.h"
 #include "jsontools.h"
 #include "languages.h"
 #include "logger.h"
@@ -103,7 +104,7 @@ std::optional<json> settings_get(const QString &file_name, const QString &info_n
     return *found;
 }
 
-bool settings_save(const QString &file_name, const json &config_datas)
+bool settings_save(const QString &file_name, const json &config_datas, QString *error)
 {
     if (file_name.isEmpty()) {
         log_line(QStringLiteral("settings_save"), QStringLiteral("no group name"));
@@ -119,10 +120,12 @@ bool settings_save(const QString &file_name, const json &config_datas)
         log_line(QStringLiteral("settings_save"), QStringLiteral("no settings folder"));
         return false;
     }
-    QString error;
-    if (!json_save_file(path, config_datas, settings_backup_limit, &error)) {
+    QString reason;
+    if (!json_save_file(path, config_datas, settings_backup_limit, &reason)) {
         log_line(QStringLiteral("settings_save"),
-                 QStringLiteral("error : ") + path + QStringLiteral(" -- ") + error);
+                 QStringLiteral("error : ") + path + QStringLiteral(" -- ") + reason);
+        if (error)
+            *error = file_write_failure(path, reason);
         return false;
     }
     return true;

@@ -38,7 +38,10 @@ std::optional<nlohmann::ordered_json> settings_get(const QString &file_name,
                                                    const QString &info_name);
 
 // Writes a whole group (a map, or a list for the list groups) after backing up the old file.
-bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas);
+// When the file cannot be written, *error receives one sentence naming it and the reason, for
+// the caller to tell.
+bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas,
+                   QString *error = nullptr);
 
 // Sets one key of the merged group and saves it; false, without writing, for a key that
 // neither the file nor the defaults hold.

@@ -3,6 +3,8 @@
 #include "logger.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QStringList>
 #include <QThread>
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 UserMessageHandler &handler()
 {
     static UserMessageHandler current;
+    return current;
+}
+
+// The messages of the living group; null when none gathers.
+QList<UserMessage> *&gathered()
+{
+    static QList<UserMessage> *current = nullptr;
     return current;
 }
 
@@ -30,5 +39,37 @@ void show_user_message(const QString &message, const QString &icon, const QVaria
                       QStringLiteral("not shown : ") + message});
         return;
     }
+    if (gathered()) {
+        gathered()->append(UserMessage{message, icon, details, details_display});
+        return;
+    }
     handler()(UserMessage{message, icon, details, details_display});
+}
+
+UserMessageGroup::UserMessageGroup()
+{
+    if (gathered())
+        return;
+    gathered() = new QList<UserMessage>();
+    m_gathering = true;
+}
+
+UserMessageGroup::~UserMessageGroup()
+{
+    if (!m_gathering)
+        return;
+    const QList<UserMessage> messages = *gathered();
+    delete gathered();
+    gathered() = nullptr;
+    if (messages.isEmpty())
+        return;
+    if (messages.size() == 1) {
+        const UserMessage &only = messages.first();
+        show_user_message(only.message, only.icon, only.details, only.details_display);
+        return;
+    }
+    QStringList others;
+    for (int index = 1; index < messages.size(); ++index)
+        others.append(messages.at(index).message);
+    show_user_message(messages.first().message, messages.first().icon, others);
 }

@@ -30,3 +30,19 @@ void set_user_message_handler(UserMessageHandler handler);
 
 void show_user_message(const QString &message, const QString &icon,
                        const QVariant &details = QVariant(), bool details_display = false);
+
+// What the routines below tell during one user action (a refused backup of each file it
+// writes, the failure itself), gathered for as long as the group lives and shown as one
+// message when it goes: the first message as it was told, the others as its details. A group
+// made while another lives adds nothing: the outer one gathers.
+class UserMessageGroup
+{
+public:
+    UserMessageGroup();
+    ~UserMessageGroup();
+    UserMessageGroup(const UserMessageGroup &) = delete;
+    UserMessageGroup &operator=(const UserMessageGroup &) = delete;
+
+private:
+    bool m_gathering = false;
+};

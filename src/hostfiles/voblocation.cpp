@@ -1,5 +1,7 @@
 #include "voblocation.h"
 
+#include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "host/tarvelopaths.h"
 #include "platform/hostpath.h"
@@ -7,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,22 +94,22 @@ bool VobLocation::make_backup_original(const QString &file_path, QString *error)
 {
     const QFileInfo info(file_path);
     const QString backup_folder = info.absolutePath() + QStringLiteral("/Backup");
-    if (!QFileInfo(backup_folder).isDir() && !QDir(info.absolutePath()).mkdir(QStringLiteral("Backup"))) {
-        if (error)
-            *error = backup_folder;
-        log_line(QStringLiteral("make_backup_original"), QStringLiteral("no folder : ") + backup_folder);
-        return false;
-    }
     const QString target = original_path(file_path);
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = file_write_failure(target, reason);
+        log_line(QStringLiteral("make_backup_original"), target + QStringLiteral(" : ") + reason);
+        return false;
+    };
+    if (!QFileInfo(backup_folder).isDir() &&
+        ::mkdir(QFile::encodeName(backup_folder).constData(), 0777) != 0)
+        return fail(file_error_reason(errno == EEXIST ? ENOTDIR : errno));
     if (QFileInfo::exists(target))
         return true;
-    QFile source(file_path);
-    if (!source.copy(target)) {
-        if (error)
-            *error = target + QStringLiteral(" : ") + source.errorString();
-        log_line(QStringLiteral("make_backup_original"), target + QStringLiteral(" : ") + source.errorString());
-        return false;
-    }
+    // Complete before it takes its name: a half copy would pass for the original later.
+    QString reason;
+    if (!copy_file_atomic(file_path, target, &reason))
+        return fail(reason);
     log_line(QStringLiteral("make_backup_original"), QStringLiteral("made : ") + target);
     return true;
 }

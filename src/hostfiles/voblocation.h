@@ -28,6 +28,7 @@ public:
 
     // "<folder>/Backup/<name.ext>.original".
     static QString original_path(const QString &file_path);
-    // Makes the first-load copy once; false with the reason in *error.
+    // Makes the first-load copy once, complete before it takes its name; false with one
+    // sentence naming the copy and the reason in *error.
     static bool make_backup_original(const QString &file_path, QString *error = nullptr);
 };

@@ -4,8 +4,11 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
+#include "foundation/fileerrors.h"
+#include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/textfiles.h"
+#include "foundation/usermessage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -344,8 +347,8 @@ bool VobRuleFile::vob_save(const QString &open_path, const QString &target_path,
         QString reason;
         if (!write_file_atomic(target_path, bytes, &reason)) {
             log_line(QStringLiteral("vob_save"), target_path + QStringLiteral(" : ") + reason);
-            if (error)
-                *error = target_path + QStringLiteral(" : ") + reason;
+            // Told here, as a refused backup is: the file and why, in one sentence.
+            show_user_message(file_write_failure(target_path, reason), error_icon);
             return false;
         }
         return true;

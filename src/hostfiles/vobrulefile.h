@@ -37,7 +37,9 @@ public:
                                 const VobHeaderTexts &texts, QString *error = nullptr);
 
     // Backup rotation of `open_path`, then the bytes written to `target_path` through a
-    // temporary file; false (logged, reason in *error) when any step fails.
+    // temporary file; false (logged) when any step fails. A backup or write that fails is told
+    // here, in one sentence naming the file and the reason; *error receives only why the
+    // rules cannot be written.
     static bool vob_save(const QString &open_path, const QString &target_path,
                          const QVector<VobRule> &rules, const VobCodeTables &tables,
                          const VobHeaderTexts &texts, QString *error = nullptr);

@@ -647,7 +647,7 @@ bool VobWidget::vob_make_backup_original()
     QString error;
     if (VobLocation::make_backup_original(vob_file_obj->file_path, &error))
         return true;
-    message(tr("Une erreur est survenue."), error_icon, error);
+    message(error, error_icon);
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/databasekinds.h"
 #include "foundation/formats.h"
+#include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
@@ -149,8 +151,11 @@ LibraryConfigRead library_config_read()
     LibraryConfigRead result;
     result.damaged = true;
     const QString copy = damaged_copy_path(path);
-    if (QFile::copy(path, copy))
+    QString reason;
+    if (copy_file_atomic(path, copy, &reason))
         result.backup_path = copy;
+    else
+        result.copy_failure = file_write_failure(copy, reason);
     log_line(QStringLiteral("library_config_read"),
              QStringLiteral("damaged : ") + path + QStringLiteral(" -- copy : ") + copy);
     return result;

@@ -36,6 +36,9 @@ struct LibraryConfigRead
     // The file is there but is no JSON map: it was copied to backup_path and nothing was read.
     bool damaged = false;
     QString backup_path;
+    // When the copy could not be made: one sentence naming it and the reason (backup_path is
+    // then empty).
+    QString copy_failure;
 };
 
 // Whether a stored member names a library: kind one of the library kinds, path not empty and,

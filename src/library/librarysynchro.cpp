@@ -5,6 +5,7 @@
 #include "libraryattributegroups.h"
 
 #include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -421,8 +422,8 @@ void LibrarySynchro::synchro_export_clicked()
     export_path = QFileInfo(path).absolutePath();
     QString error;
     if (!synchro_export_file(path, &error))
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error);
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
 }
 
 bool LibrarySynchro::synchro_export_file(const QString &path, QString *error) const
@@ -430,9 +431,9 @@ bool LibrarySynchro::synchro_export_file(const QString &path, QString *error) co
     QString reason;
     if (write_file_atomic(path, json_dump(synchro_save_selections()), &reason))
         return true;
-    log(QStringLiteral("synchro_export_file"), reason);
+    log(QStringLiteral("synchro_export_file"), path + QStringLiteral(" : ") + reason);
     if (error)
-        *error = reason;
+        *error = file_write_failure(path, reason);
     return false;
 }
 

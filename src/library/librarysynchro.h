@@ -56,7 +56,8 @@ public:
     void synchro_export_clicked();
     // Reads a favourites file into the selection; false (logged) when it is no record.
     bool synchro_import_file(const QString &path);
-    // Writes the selection to a favourites file; false with the reason in *error.
+    // Writes the selection to a favourites file; false with one sentence naming the file and
+    // the reason in *error.
     bool synchro_export_file(const QString &path, QString *error = nullptr) const;
 
     std::unique_ptr<Ui::LibrarySynchro> ui;

@@ -13,6 +13,7 @@
 #include "foundation/pathtools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/usermessage.h"
 #include "foundation/systemtools.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
@@ -425,9 +426,13 @@ void LibraryTabManage::library_initialize()
     m_config_damaged = read.damaged;
     m_list_changed = false;
     if (read.damaged) {
-        MessageDialog(tr("La liste des bibliothèques externes est illisible : elle n'a pas été "
-                         "modifiée et une copie a été faite.") +
-                          QStringLiteral("\n") + read.backup_path,
+        MessageDialog(read.copy_failure.isEmpty()
+                          ? tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                               "été modifiée et une copie a été faite.") +
+                                QStringLiteral("\n") + read.backup_path
+                          : tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                               "été modifiée, mais sa copie n'a pas pu être faite.") +
+                                QStringLiteral("\n") + read.copy_failure,
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon);
     }
@@ -726,6 +731,8 @@ void LibraryTabManage::library_used_action(const QModelIndex &index)
 
 void LibraryTabManage::library_save_action()
 {
+    // One message for both files.
+    const UserMessageGroup group;
     library_save_setting();
     library_save_config();
 }
@@ -739,13 +746,13 @@ int LibraryTabManage::get_index_tab_by_name(const QString &title) const
     return 0;
 }
 
-void LibraryTabManage::library_save_config()
+bool LibraryTabManage::library_save_config()
 {
     if (!initialize_ok)
-        return;
+        return true;
     // An unreadable list stays as it was until the user changes the list.
     if (m_config_damaged && !m_list_changed)
-        return;
+        return true;
     QVector<LibraryEntry> entries;
     for (int row = 0; row < library_model->rowCount(); ++row) {
         const QModelIndex index = library_model->index(row, title_col);
@@ -759,8 +766,17 @@ void LibraryTabManage::library_save_config()
     }
     const json document = library_config_document(
         entries, [this](const QString &title) { return get_index_tab_by_name(title); });
-    if (settings_save(library_config_file, document))
+    // A refused backup and the failed write make one message.
+    const UserMessageGroup group;
+    QString error;
+    if (settings_save(library_config_file, document, &error)) {
         m_config_damaged = false;
+        return true;
+    }
+    log_line(QStringLiteral("library_save_config"), error);
+    if (!error.isEmpty())
+        show_user_message(error, error_icon);
+    return false;
 }
 
 void LibraryTabManage::library_save_setting()

@@ -66,7 +66,8 @@ public:
     void library_used_action(const QModelIndex &index);
     void library_save_action();
     void library_save_setting();
-    void library_save_config();
+    // Writes the list; a file that cannot be written is told, and false.
+    bool library_save_config();
     int get_index_tab_by_name(const QString &title) const;
     static std::optional<QString> find_qm_text(const QModelIndex &index, int column);
     static QModelIndex find_qm(const QModelIndex &index, int column);

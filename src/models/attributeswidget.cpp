@@ -7,6 +7,7 @@
 #include "foundation/atomicwrite.h"
 #include "foundation/attributenumberlists.h"
 #include "foundation/elementkinds.h"
+#include "foundation/fileerrors.h"
 #include "foundation/helpids.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -16,6 +17,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
 #include "foundation/textfiles.h"
+#include "foundation/usermessage.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
@@ -353,6 +355,8 @@ void AttributesWidget::attribute_closing()
     ui->search_bar->clear();
     if (reload_autocompletion)
         autocompletion_reload();
+    // One message for what the close writes.
+    const UserMessageGroup group;
     attribute_settings_save();
     favorites_write();
 }
@@ -831,10 +835,11 @@ bool AttributesWidget::favorite_export()
         picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
-    if (favorite_export_action(members, picker.result()))
-        MessageDialog(tr("L'export s'est correctement déroulé!"), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      valid_icon);
+    if (!favorite_export_action(members, picker.result()))
+        return false;
+    MessageDialog(tr("L'export s'est correctement déroulé!"), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  valid_icon);
     return true;
 }
 
@@ -845,8 +850,9 @@ bool AttributesWidget::favorite_export_action(const QStringList &number_list,
     if (write_file_atomic(file_path, number_list.join(QStringLiteral(", ")).toLocal8Bit(), &error))
         return true;
     log_line(QStringLiteral("favorite_export_action"), file_path + QStringLiteral(" : ") + error);
-    MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error);
+    MessageDialog(file_write_failure(file_path, error), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon);
     return false;
 }
 

@@ -2,10 +2,12 @@
 
 #include "chooserselection.h"
 
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/usermessage.h"
 #include "host/attributegroups.h"
 
 #include <QHash>
@@ -180,8 +182,13 @@ bool FavoriteMarks::favorites_write()
         put("component", m_lists->component);
     if (favorite_formula_changed)
         put("formula", m_lists->formula);
-    if (!settings_save(attribute_config_file, group)) {
+    // A refused backup and the failed write make one message.
+    const UserMessageGroup messages;
+    QString error;
+    if (!settings_save(attribute_config_file, group, &error)) {
         log_line(QStringLiteral("favorites_write"), QStringLiteral("attribute_config not written"));
+        if (!error.isEmpty())
+            show_user_message(error, error_icon);
         return false;
     }
     favorite_material_changed = false;

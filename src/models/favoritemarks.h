@@ -42,7 +42,7 @@ public:
     }
     // Writes each changed list, sorted by value, into "attribute_config" and forgets the changes.
     // True when nothing had changed; false, keeping the changes for a later write, when the
-    // group cannot be written.
+    // group cannot be written, which is told with the file and the reason.
     bool favorites_write();
 
     bool favorite_material_changed = false;

@@ -4,11 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -88,21 +94,81 @@ QVariant to_variant(const json &data, int *type)
     return QString::fromStdString(data.dump());
 }
 
+QString system_reason(int error_number)
+{
+    return QString::fromLocal8Bit(std::strerror(error_number));
+}
+
+// The temporary files of killed writes of the file: ".<name>.<32 hex digits>.tmp", and
+// "<name>.XXXXXX" as earlier versions named them. One that a write still holds is locked.
+void remove_leftovers(const QDir &folder, const QString &name)
+{
+    static const QRegularExpression own(QStringLiteral("^\\..+\\.[0-9a-f]{32}\\.tmp$"));
+    static const QRegularExpression earlier(QStringLiteral("^.+\\.[A-Za-z0-9]{6}$"));
+    const QStringList entries = folder.entryList(
+        {QLatin1Char('.') + name + QStringLiteral(".*.tmp"), name + QStringLiteral(".??????")},
+        QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (!own.match(entry).hasMatch() && !earlier.match(entry).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.absoluteFilePath(entry));
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(descriptor);
+    }
+}
+
+// The whole text written under a temporary name beside the file, flushed to the disk, then
+// renamed over it: the file holds its former or its new content at every moment. Every step
+// is checked, a write cut short included.
 bool write_document(const QString &path, const json &document, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    remove_leftovers(folder, info.fileName());
+    const QString temporary = folder.absoluteFilePath(
+        QLatin1Char('.') + info.fileName() + QLatin1Char('.') +
+        QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+    const QByteArray temporary_name = QFile::encodeName(temporary);
+    const auto fail = [&](int error_number, int descriptor) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("registry file %1 : %2")
+                         .arg(QDir::toNativeSeparators(path), system_reason(error_number));
+        if (descriptor >= 0)
+            ::close(descriptor);
+        ::unlink(temporary_name.constData());
+        return false;
+    };
+    const int descriptor =
+        ::open(temporary_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        if (error)
+            *error = QStringLiteral("registry file %1 : %2")
+                         .arg(QDir::toNativeSeparators(path), system_reason(errno));
         return false;
     }
+    // Held until the rename, so that another write does not take it for a leftover.
+    ::flock(descriptor, LOCK_EX);
     const std::string text = document.dump(2) + "\n";
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A write of nothing without an error is a full disk as well.
+        if (written <= 0)
+            return fail(written < 0 ? errno : ENOSPC, descriptor);
+        done += std::size_t(written);
     }
+    if (::fdatasync(descriptor) != 0)
+        return fail(errno, descriptor);
+    if (::close(descriptor) != 0)
+        return fail(errno, -1);
+    if (::rename(temporary_name.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(errno, -1);
     return true;
 }
 

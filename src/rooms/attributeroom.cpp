@@ -15,6 +15,8 @@
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/icons.h"
+#include "foundation/usermessage.h"
 #include "foundation/ui/looks.h"
 #include "foundation/validatordouble.h"
 #include "host/tarvelodatas.h"
@@ -404,10 +406,19 @@ void AttributeRoom::favoris_ouvrir_aide()
     widget_room->show();
 }
 
-void AttributeRoom::favoris_enregistrement()
+bool AttributeRoom::favoris_enregistrement()
 {
     RoomFavorites::copie_model1_to_model2(widget_room->model_room_favoris, model_room_favoris);
-    RoomFavorites::write_file(model_room_favoris, fichier_config);
+    // One message: a refused backup and the failed write together.
+    const UserMessageGroup group;
+    QString error;
+    if (RoomFavorites::write_file(model_room_favoris, fichier_config, &error))
+        return true;
+    logger.print({QStringLiteral("rooms"), QStringLiteral("AttributeRoom"),
+                  QStringLiteral("favoris_enregistrement"), error});
+    if (!error.isEmpty())
+        show_user_message(error, error_icon);
+    return false;
 }
 
 void AttributeRoom::update_datas(const QString &name, const QString &value_231,

@@ -62,7 +62,8 @@ public:
     void afficher_ui_232();
     void afficher_ui_233();
     void favoris_ouvrir_aide();
-    void favoris_enregistrement();
+    // Keeps the dialog's favourites and writes them; a file that cannot be written is told.
+    bool favoris_enregistrement();
     void update_datas(const QString &name, const QString &value_231, const QString &value_235,
                       const QString &value_232, const QString &value_266,
                       const QString &value_233, const QString &value_264);

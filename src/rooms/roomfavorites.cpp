@@ -176,7 +176,7 @@ QStandardItemModel *copie_model1_to_model2(const QStandardItemModel *source,
     return target;
 }
 
-bool write_file(const QStandardItemModel *model, const QString &settings_name)
+bool write_file(const QStandardItemModel *model, const QString &settings_name, QString *error)
 {
     if (model == nullptr)
         return false;
@@ -191,7 +191,7 @@ bool write_file(const QStandardItemModel *model, const QString &settings_name)
             members[room_attributes_list.at(position).toStdString()] = values.at(position);
         document[name.toStdString()] = std::move(members);
     }
-    return settings_save(settings_name, document);
+    return settings_save(settings_name, document, error);
 }
 
 bool factor_same(const QString &left, const QString &right)

@@ -63,7 +63,9 @@ void read_file(QStandardItemModel *model, const QString &settings_name, const QS
 QStandardItemModel *copie_model1_to_model2(const QStandardItemModel *source,
                                            QStandardItemModel *target);
 // Writes the named rows from 1 on, in row order, values under "231" ... "264" in room order.
-bool write_file(const QStandardItemModel *model, const QString &settings_name);
+// When the file cannot be written, *error receives one sentence naming it and the reason.
+bool write_file(const QStandardItemModel *model, const QString &settings_name,
+                QString *error = nullptr);
 
 // Factors are compared as numbers ("1,000" equals "1.0"); texts that are no numbers as texts.
 bool factor_same(const QString &left, const QString &right);

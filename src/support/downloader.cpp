@@ -1,8 +1,10 @@
 #include "downloader.h"
 
+#include "foundation/fileerrors.h"
 #include "foundation/httpresponse.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
+#include "foundation/stagedfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +21,13 @@ namespace {
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("all_widget"), QStringLiteral("Downloader"), function, detail});
+}
+
+// The file that could not be written and why stand in the message itself.
+QString write_failure_message(const QString &path, const QString &reason)
+{
+    return Downloader::download_error_message + QStringLiteral("<br>") +
+           file_write_failure(QDir::toNativeSeparators(path), reason).toHtmlEscaped();
 }
 
 QString two_digits(qint64 value)
@@ -177,58 +186,54 @@ void Downloader::run()
 
         QElapsedTimer clock;
         clock.start();
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            message = download_error_message;
-            details = QStringLiteral("OSError: ") + file.errorString();
-            break;
-        }
+        // The installer takes its name only once it is whole and checked: a failed or killed
+        // download never leaves a file that passes for the installer.
+        StagedFile file(target);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         qint64 received = 0;
         bool stopped = false;
-        while (true) {
-            if (stop_download) {
-                stopped = true;
-                break;
-            }
-            const QByteArray chunk = response->read(1024);
-            if (stop_download) {
-                stopped = true;
-                break;
-            }
-            if (chunk.isEmpty()) {
-                if (response->failure() != HttpResponse::Failure::none) {
-                    message = download_error_message;
-                    details = QStringLiteral("HTTPError: ") + response->error_text();
-                    break;
+        const bool written = file.write([&](QIODevice &device, QString *reason) {
+            while (true) {
+                if (stop_download) {
+                    stopped = true;
+                    return false;
                 }
-                if (response->at_end())
-                    break;
-                continue;
+                const QByteArray chunk = response->read(1024);
+                if (stop_download) {
+                    stopped = true;
+                    return false;
+                }
+                if (chunk.isEmpty()) {
+                    if (response->failure() != HttpResponse::Failure::none) {
+                        message = download_error_message;
+                        details = QStringLiteral("HTTPError: ") + response->error_text();
+                        return false;
+                    }
+                    if (response->at_end())
+                        return true;
+                    continue;
+                }
+                if (device.write(chunk) != chunk.size()) {
+                    *reason = device.errorString();
+                    return false;
+                }
+                hash.addData(chunk);
+                received += chunk.size();
+                emit progress_updated(progress_text(received, size, clock.elapsed() / 1000.0),
+                                      int(received), int(size));
             }
-            if (file.write(chunk) != chunk.size()) {
-                message = download_error_message;
-                details = QStringLiteral("OSError: ") + file.errorString();
-                break;
-            }
-            hash.addData(chunk);
-            received += chunk.size();
-            emit progress_updated(progress_text(received, size, clock.elapsed() / 1000.0),
-                                  int(received), int(size));
-        }
-        file.close();
+        });
         if (!message.isEmpty())
             break;
 
         if (stopped) {
             message = stopped_message;
-        } else if (!QFileInfo::exists(target)) {
-            message = download_error_message;
-            details = QStringLiteral("Le fichier téléchargé n'existe pas.");
-        } else if (size > 0 && QFileInfo(target).size() != size) {
+        } else if (!written) {
+            message = write_failure_message(target, file.error());
+        } else if (size > 0 && received != size) {
             message = download_error_message;
             details = QStringLiteral("Taille incorrecte : %1 octets, attendu : %2 octets.")
-                          .arg(QFileInfo(target).size())
+                          .arg(received)
                           .arg(size);
         } else if (!expected_sha256.isEmpty() && hash.result().toHex() != expected_sha256) {
             // Never keep an installer that is not the one the version file names.
@@ -236,6 +241,8 @@ void Downloader::run()
             details = QStringLiteral("Empreinte SHA-256 incorrecte : ") +
                       QString::fromLatin1(hash.result().toHex()) + QStringLiteral(", attendu : ") +
                       QString::fromLatin1(expected_sha256);
+        } else if (!file.commit()) {
+            message = write_failure_message(target, file.error());
         } else {
             message = success_message;
         }

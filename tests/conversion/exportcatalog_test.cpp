@@ -120,19 +120,24 @@ TEST_F(ExportCatalogTest, FailureIsToldAndLeavesNoFile)
 {
     CatalogModel model;
     add(model.root(), creation().folder_line("A"));
+    // A file that cannot be written is named in the message with the reason.
     const struct
     {
         QString path;
         QString brand;
-    } cases[] = {{host.environment.root() + "/missing/folder/lib.xml", "Extern"},
-                 {host.environment.root() + "/bad.xml", "1 not a name"},
-                 {host.environment.root() + "/empty.xml", ""}};
+        QString message;
+    } cases[] = {{host.environment.root() + "/missing/folder/lib.xml", "Extern",
+                  "Le fichier " + host.environment.root() + "/missing/folder/lib.xml n'a pas pu "
+                  "être écrit : Le fichier ou le dossier n'existe pas."},
+                 {host.environment.root() + "/bad.xml", "1 not a name", "Une erreur est survenue. : "},
+                 {host.environment.root() + "/empty.xml", "", "Une erreur est survenue. : "}};
     for (const auto &test : cases) {
         RecordedMessages messages;
         ExportCatalog writer(&model, host.datas.get(), test.path, test.brand);
         EXPECT_FALSE(writer.result());
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.at(0).message.startsWith("Une erreur est survenue. : "));
+        EXPECT_TRUE(messages.at(0).message.startsWith(test.message))
+            << messages.at(0).message.toStdString();
         EXPECT_FALSE(QFile::exists(test.path));
     }
 }

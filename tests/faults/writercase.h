@@ -18,6 +18,10 @@ struct WriterWorld
     // Each message shown (question or not) with its details, one text per message.
     QStringList told;
 
+    // An action whose case `opens_first` calls it once what the user works in is open; in the
+    // test program the run's faults apply from then on. Does nothing in the child.
+    std::function<void()> opened = [] {};
+
     QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
 };
 
@@ -52,6 +56,15 @@ struct WriterCase
     // run, after the run's own: the file system the writer meets, e.g. one that cannot exchange
     // two names ("exchange {}/** errno=EINVAL fired=no"). Their acts are not faults met.
     QString file_system;
+    // The action opens what the user works in (the main window on a catalog) before the
+    // user's own action, and calls world.opened() between the two: the faults of a run in the
+    // test program apply from then on, so that what the opening writes (the settings a start
+    // saves) is not taken for the action's writes. A kill counts every rename from the start.
+    bool opens_first = false;
+    // A failure is told to the user. False for a file no user asked for and no user can act
+    // on (the lock beside an open catalog, the registry stand-in): its failure is logged, and
+    // telling it would only interrupt the user's work, so the table checks nothing is told.
+    bool told = true;
     // The button that answers every question.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     // The questions the action asks on its way (the confirmation before a restore), as the

@@ -74,9 +74,17 @@ protected:
     {
         load_main_datas();
         WorldMessages messages(world, writer->answer);
-        FaultPlan plan(rules_with_file_system(rules));
+        std::unique_ptr<FaultPlan> plan;
+        const QString all_rules = rules_with_file_system(rules);
+        world.opened = [&plan, &all_rules] {
+            if (!plan)
+                plan = std::make_unique<FaultPlan>(all_rules);
+        };
+        if (!writer->opens_first)
+            world.opened();
         const bool done = writer->act(world);
-        *fired = plan.fired();
+        *fired = plan ? plan->fired() : 0;
+        world.opened = [] {};
         return done;
     }
 
@@ -138,12 +146,17 @@ protected:
         EXPECT_EQ(leftovers().join(", ").toStdString(), "") << step;
     }
 
-    // Told once, naming one of the targets (or its folder) and the reason.
+    // Told once, naming one of the targets (or its folder) and the reason; nothing told for a
+    // writer whose failures are only logged.
     void expect_told(const QString &reason, const std::string &step) const
     {
         QStringList told = world.told;
         for (const QString &question : writer->questions)
             told.removeAll(question);
+        if (!writer->told) {
+            EXPECT_EQ(told.join("\n--\n").toStdString(), "") << step;
+            return;
+        }
         ASSERT_EQ(told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
         const QString &text = told.first();
         EXPECT_TRUE(text.contains(reason)) << step << ": " << text.toStdString();
@@ -257,7 +270,8 @@ TEST_P(Writers, KilledAtEachRename)
             const QByteArray now = comparable(read_bytes(world.path(writer->targets.at(index))));
             EXPECT_TRUE(now == comparable(earlier.at(index)) || now == written.at(index))
                 << step << ": " << writer->targets.at(index).toStdString() << " holds "
-                << now.left(300).toStdString();
+                << now.left(300).toStdString() << "\nwhere a run to its end writes "
+                << written.at(index).left(300).toStdString();
         }
         if (writer->after_kill) {
             writer->after_kill(world);

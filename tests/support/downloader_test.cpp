@@ -150,7 +150,8 @@ TEST_F(DownloaderTest, StopRequestEndsAStalledDownload)
     QSignalSpy complete(&downloader, &Downloader::download_complete);
     downloader.start();
     ASSERT_TRUE(progress.wait(10000));
-    EXPECT_TRUE(installer_exists());
+    // The part received is not the installer: it never takes its name.
+    EXPECT_FALSE(installer_exists());
     downloader.stop_download = true;
     ASSERT_TRUE(complete.wait(5000)) << "the stop request was not heard";
     EXPECT_EQ(complete.first().at(1).toString(), Downloader::stopped_message);
