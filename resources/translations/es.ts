@@ -1375,8 +1375,16 @@
         <translation>Actualización de los catálogos finalizada</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problema al guardar el catálogo en el proyecto</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>No se ha podido crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>No se ha podido leer el catálogo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>El proyecto %1 no se ha actualizado: %2</translation>
     </message>
 </context>
 <context>

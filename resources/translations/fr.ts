@@ -1375,7 +1375,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

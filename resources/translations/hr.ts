@@ -1375,8 +1375,16 @@
         <translation>Ažuriranje kataloga dovršeno</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problem pri spremanju kataloga u projekt</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Katalog %1 nije mogao biti pročitan: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 nije ažuriran: %2</translation>
     </message>
 </context>
 <context>

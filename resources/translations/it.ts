@@ -1375,8 +1375,16 @@
         <translation>Aggiornamento dei cataloghi completato</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problema di salvataggio del catalogo nel progetto</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Impossibile leggere il catalogo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Il progetto %1 non è stato aggiornato: %2</translation>
     </message>
 </context>
 <context>

@@ -1375,8 +1375,16 @@
         <translation>Actualizarea cataloagelor s-a încheiat</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problemă la salvarea catalogului în proiect</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Catalogul %1 nu a putut fi citit: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Proiectul %1 nu a fost actualizat: %2</translation>
     </message>
 </context>
 <context>

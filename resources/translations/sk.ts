@@ -1375,8 +1375,16 @@
         <translation>Aktualizácia katalógov dokončená</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problém pri ukladaní katalógu do projektu</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Katalóg %1 sa nepodarilo prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 nebol aktualizovaný: %2</translation>
     </message>
 </context>
 <context>

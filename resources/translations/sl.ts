@@ -1375,8 +1375,16 @@
         <translation>Posodobitev katalogov končana</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Težava pri shranjevanju kataloga v projekt</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Kataloga %1 ni bilo mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 ni bil posodobljen: %2</translation>
     </message>
 </context>
 <context>

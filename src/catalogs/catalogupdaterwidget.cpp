@@ -272,16 +272,21 @@ void CatalogUpdaterWidget::update_action()
     const ProjectUpdate update =
         update_project_copies(catalog_path, copies, projects_in_use(listing));
     close();
-    if (!update.errors.isEmpty()) {
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
-                      update.errors);
+    const QString ignored_text =
+        tr("Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.");
+    if (!update.failures.isEmpty()) {
+        // Each project not updated, with the file and why; the ones left alone after them.
+        QString message = update.failures.join(QLatin1Char('\n'));
+        if (!update.ignored.isEmpty())
+            message += QLatin1Char('\n') + ignored_text;
+        MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), warning_icon,
+                      update.ignored.isEmpty() ? QVariant() : QVariant(update.ignored));
     } else if (!update.ignored.isEmpty()) {
-        MessageDialog(
-            tr("Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.") +
-                QStringLiteral("<br>") + tr("Tarvelo vous proposera de le mettre à jour"),
-            QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
-            QString(), valid_icon, update.ignored);
+        MessageDialog(ignored_text + QStringLiteral("<br>") +
+                          tr("Tarvelo vous proposera de le mettre à jour"),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), valid_icon, update.ignored);
     } else {
         MessageDialog(tr("Mise à jour de catalogues terminée"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
