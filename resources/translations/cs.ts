@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Poslední uložení: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavení se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ukončit bez uložení</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Zkusit znovu</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Zuletzt gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Beenden, ohne sie zu speichern</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

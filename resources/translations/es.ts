@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Último guardado: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>No se ha podido guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Salir sin guardarla</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Posljednje spremanje: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Postavke nisu mogle biti spremljene.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Izađi bez spremanja</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Pokušaj ponovno</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Ultimo salvataggio: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Esci senza salvarle</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Ultima salvare: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Setările nu au putut fi salvate.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ieșire fără a le salva</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reîncercare</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Последнее сохранение: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Posledné uloženie: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavenia sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ukončiť bez uloženia</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Skúsiť znova</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

@@ -4165,6 +4165,18 @@
         <source>Dernier enregistrement : %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
     </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavitev ni bilo mogoče shraniti.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Zapri brez shranjevanja</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Poskusi znova</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>

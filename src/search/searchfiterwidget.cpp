@@ -418,6 +418,10 @@ bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite
                                                      search_get_attributes_list());
     if (!document.is_object() || path.isEmpty())
         return false;
+    // The popup's own group goes through the settings store, which backs it up and tells a
+    // failure.
+    if (!favourite && path == settings_path())
+        return settings_save(search_setting_file, document);
     QString reason;
     if (!write_file_atomic(path, json_dump(document), &reason)) {
         log_line(QStringLiteral("search_save_settings"), path + QStringLiteral(" : ") + reason);
