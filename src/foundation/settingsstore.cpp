@@ -243,11 +243,7 @@ void settings_verifications()
         }
         settings_save(name, rooms);
     }
-    // A folder that refuses one file mostly refuses them all: the first, the others below.
-    const QStringList sentences = failures.sentences();
-    if (!sentences.isEmpty())
-        show_user_message(sentences.first(), error_icon,
-                          sentences.size() > 1 ? QVariant(sentences.mid(1)) : QVariant(), true);
+    failures.tell();
 }
 
 SettingsSaveFailures::SettingsSaveFailures() : m_outer(gathering)
@@ -258,6 +254,21 @@ SettingsSaveFailures::SettingsSaveFailures() : m_outer(gathering)
 SettingsSaveFailures::~SettingsSaveFailures()
 {
     gathering = m_outer;
+    if (m_outer) {
+        for (const Failure &failure : qAsConst(m_failures))
+            m_outer->failed(failure.file_name, failure.content, failure.sentence);
+    }
+}
+
+void SettingsSaveFailures::tell()
+{
+    if (m_outer || m_failures.isEmpty())
+        return;
+    // A folder that refuses one file mostly refuses them all: the first, the others below.
+    const QStringList texts = sentences();
+    show_user_message(texts.first(), error_icon,
+                      texts.size() > 1 ? QVariant(texts.mid(1)) : QVariant(), true);
+    m_failures.clear();
 }
 
 QStringList SettingsSaveFailures::sentences() const

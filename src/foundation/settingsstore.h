@@ -63,8 +63,9 @@ QStringList settings_list(const QString &file_name,
 void settings_verifications();
 
 // While one lives (on the thread that made it), the settings saves that fail are not told but
-// kept here with what they were to write, so that an action writing several groups (closing
-// the program) tells them once and can try them again. The innermost one keeps them.
+// kept here with what they were to write, so that an action writing several groups (closing a
+// window, closing the program) tells them once and can try them again. The innermost one
+// keeps them, and hands what it still holds to the one around it when it ends.
 class SettingsSaveFailures
 {
 public:
@@ -78,6 +79,9 @@ public:
     QStringList sentences() const;
     // Saves each group not written again; true when all are written now.
     bool retry();
+    // Tells the groups not written in one message, unless an outer one will; then forgets them.
+    void tell();
+    void clear() { m_failures.clear(); }
 
     // Called by the store.
     void failed(const QString &file_name, const nlohmann::ordered_json &content,

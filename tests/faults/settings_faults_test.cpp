@@ -2,6 +2,7 @@
 // quit without the settings, the other saves and the start tell their failure once.
 #include "faultplan.h"
 
+#include "catalogs/catalogupdaterwidget.h"
 #include "foundation/jsontools.h"
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,9 @@
 
 namespace {
 
-const QString catalog = QStringLiteral("sample/C/Users/demo/Documents/Catalogues/Murs.xml");
+// A catalog the sample's projects hold, that opens without a question.
+const QString catalog =
+    QStringLiteral("sample/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml");
 
 QByteArray read(const QString &path)
 {
@@ -39,7 +44,7 @@ protected:
         environment.install_sample();
         environment.write_file(catalog, "<?xml version='1.0' encoding='UTF-8'?>\n"
                                         "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
-                                        "  <Node name=\"Murs\"/>\n</TarveloCatalog>\n");
+                                        "  <Node name=\"Vitrine\"/>\n</TarveloCatalog>\n");
         environment.load_main_datas();
         ASSERT_FALSE(app_settings_path.isEmpty());
         // A first session leaves the settings of this catalog.
@@ -57,6 +62,11 @@ protected:
     }
     void TearDown() override { MessageDialog::set_responder(nullptr); }
 
+    QString read_only() const
+    {
+        return QStringLiteral("dir \"%1/*\" errno=EACCES")
+            .arg(QDir(app_settings_path).absolutePath());
+    }
     QString full_disk() const
     {
         return QStringLiteral("write \"%1/.app_setting.ini.*.tmp\" after=10")
@@ -123,8 +133,7 @@ TEST_F(SettingsFaults, SavingTheSettingsAloneTellsItsFailureOnce)
     answer = [](MessageDialog &) { return QMessageBox::Ok; };
     Mainwindow window(false, true, environment.root() + "/" + catalog);
     window.resize(1300, 587);
-    FaultPlan plan(QStringLiteral("dir \"%1/*\" errno=EACCES")
-                       .arg(QDir(app_settings_path).absolutePath()));
+    FaultPlan plan(read_only());
     QKeyEvent shift_s(QEvent::KeyPress, Qt::Key_S, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&window, &shift_s);
     EXPECT_GE(plan.fired(), 1);
@@ -147,4 +156,40 @@ TEST_F(SettingsFaults, AStartThatCannotWriteTheSettingsTellsItOnce)
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.at(0).message.contains("L'accès est refusé."));
     EXPECT_TRUE(told.at(0).message.contains(app_settings_path)) << told.at(0).message.toStdString();
+}
+
+// The update window writes two groups as it closes: after the update they join its closing
+// message, after Escape they are told together.
+TEST_F(SettingsFaults, TheUpdateWindowTellsItsSettingsOnce)
+{
+    answer = [](MessageDialog &) { return QMessageBox::Ok; };
+    Mainwindow window(false, true, environment.root() + "/" + catalog);
+    CatalogUpdaterWidget *updater = window.catalog_updater_widget;
+    FaultPlan plan(read_only());
+    for (const bool update : {true, false}) {
+        asked.clear();
+        told.clear();
+        QKeyEvent control_m(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&window, &control_m);
+        ASSERT_TRUE(updater->isVisible());
+        updater->findChild<QLineEdit *>("update_search")->setText(update ? "a" : "u");
+        if (update) {
+            updater->findChild<QPushButton *>("update_launch")->click();
+        } else {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(updater, &escape);
+        }
+        ASSERT_FALSE(updater->isVisible());
+        QStringList all = asked;
+        for (int index = 0; index < told.size(); ++index)
+            all.append(told.at(index).message + "\n" +
+                       MessageDialog::details_to_text(told.at(index).details));
+        ASSERT_EQ(all.size(), 1) << update << ": " << all.join("\n--\n").toStdString();
+        if (update)
+            EXPECT_TRUE(all.first().startsWith("Mise à jour de catalogues terminée\n"));
+        for (const char *name : {"update_setting.ini", "update_config.ini"})
+            EXPECT_TRUE(all.first().contains(name)) << update << ": " << all.first().toStdString();
+        EXPECT_TRUE(all.first().contains("L'accès est refusé."));
+    }
+    EXPECT_GE(plan.fired(), 1);
 }
