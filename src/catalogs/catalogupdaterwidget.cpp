@@ -258,20 +258,14 @@ QStringList CatalogUpdaterWidget::selected_paths() const
 void CatalogUpdaterWidget::update_action()
 {
     const QList<ProjectCopy> copies = selected_copies();
-    if (copies.isEmpty()) {
-        close();
-        MessageDialog(tr("Aucun catalogue n'a été mis à jour."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      valid_icon);
-        return;
-    }
     const QString catalog_path = catalog ? catalog->catalog_path : QString();
-    if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile()) {
+    if (!copies.isEmpty() && (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())) {
         log_line(QStringLiteral("update_action"), QStringLiteral("no catalog : ") + catalog_path);
         return;
     }
     const ProjectUpdate update =
-        update_project_copies(catalog_path, copies, projects_in_use(listing));
+        copies.isEmpty() ? ProjectUpdate()
+                         : update_project_copies(catalog_path, copies, projects_in_use(listing));
     // The window's own settings, written as it closes, join the closing message.
     SettingsSaveFailures settings;
     close();
@@ -282,7 +276,9 @@ void CatalogUpdaterWidget::update_action()
     QString message;
     QString icon = valid_icon;
     QVariant details;
-    if (!update.failures.isEmpty()) {
+    if (copies.isEmpty()) {
+        message = tr("Aucun catalogue n'a été mis à jour.");
+    } else if (!update.failures.isEmpty()) {
         // Each project not updated, with the file and why; the ones left alone after them.
         message = update.failures.join(QLatin1Char('\n'));
         if (!update.ignored.isEmpty()) {

@@ -44,6 +44,8 @@ WriterCase settings_at_close()
     };
     writer.targets = QStringList{settings + QStringLiteral("app_setting.ini")};
     writer.backup_folders = QStringList{settings + QStringLiteral("Backup")};
+    // "Quitter sans les enregistrer".
+    writer.answer = QMessageBox::Ok;
     return writer;
 }
 
