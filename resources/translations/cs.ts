@@ -1379,8 +1379,16 @@
         <translation>Aktualizace katalogů dokončena</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problém při ukládání katalogu do projektu</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Katalog %1 nebylo možné přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 nebyl aktualizován: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Poslední uložení: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavení se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ukončit bez uložení</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Zkusit znovu</translation>
     </message>
 </context>
 <context>

@@ -1379,8 +1379,16 @@
         <translation>Aktualisierung der Kataloge abgeschlossen</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problem beim Speichern des Katalogs im Projekt</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Der Katalog %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Das Projekt %1 wurde nicht aktualisiert: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Zuletzt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Beenden, ohne sie zu speichern</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

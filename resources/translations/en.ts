@@ -1379,8 +1379,16 @@
         <translation>Catalog update completed</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problem saving the catalog in the project</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>The folder %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>The catalog %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>The project %1 was not updated: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Last saved: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Quit without saving them</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
     </message>
 </context>
 <context>

@@ -1379,8 +1379,16 @@
         <translation>Actualización de los catálogos finalizada</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problema al guardar el catálogo en el proyecto</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>No se ha podido crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>No se ha podido leer el catálogo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>El proyecto %1 no se ha actualizado: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Último guardado: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>No se ha podido guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Salir sin guardarla</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>

@@ -1379,7 +1379,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4159,6 +4167,18 @@
     </message>
     <message>
         <source>Dernier enregistrement : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1379,8 +1379,16 @@
         <translation>Ažuriranje kataloga dovršeno</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problem pri spremanju kataloga u projekt</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Katalog %1 nije mogao biti pročitan: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 nije ažuriran: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Posljednje spremanje: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Postavke nisu mogle biti spremljene.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Izađi bez spremanja</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Pokušaj ponovno</translation>
     </message>
 </context>
 <context>

@@ -1379,8 +1379,16 @@
         <translation>Actualizarea cataloagelor s-a încheiat</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problemă la salvarea catalogului în proiect</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Catalogul %1 nu a putut fi citit: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Proiectul %1 nu a fost actualizat: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Ultima salvare: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Setările nu au putut fi salvate.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ieșire fără a le salva</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reîncercare</translation>
     </message>
 </context>
 <context>

@@ -1379,8 +1379,16 @@
         <translation>Обновление каталогов завершено</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Ошибка сохранения каталога в проекте</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Не удалось прочитать каталог %1: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Проект %1 не обновлён: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Последнее сохранение: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>

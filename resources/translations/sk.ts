@@ -1379,8 +1379,16 @@
         <translation>Aktualizácia katalógov dokončená</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Problém pri ukladaní katalógu do projektu</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Katalóg %1 sa nepodarilo prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 nebol aktualizovaný: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Posledné uloženie: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavenia sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Ukončiť bez uloženia</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Skúsiť znova</translation>
     </message>
 </context>
 <context>

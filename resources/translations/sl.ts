@@ -1379,8 +1379,16 @@
         <translation>Posodobitev katalogov končana</translation>
     </message>
     <message>
-        <source>Problème de sauvegarde du catalogue dans le prj</source>
-        <translation>Težava pri shranjevanju kataloga v projekt</translation>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Kataloga %1 ni bilo mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <translation>Projekt %1 ni bil posodobljen: %2</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4168,18 @@
     <message>
         <source>Dernier enregistrement : %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
+    </message>
+    <message>
+        <source>Les paramètres n&apos;ont pas pu être enregistrés.</source>
+        <translation>Nastavitev ni bilo mogoče shraniti.</translation>
+    </message>
+    <message>
+        <source>Quitter sans les enregistrer</source>
+        <translation>Zapri brez shranjevanja</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Poskusi znova</translation>
     </message>
 </context>
 <context>

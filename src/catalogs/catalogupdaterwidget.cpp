@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -257,36 +258,52 @@ QStringList CatalogUpdaterWidget::selected_paths() const
 void CatalogUpdaterWidget::update_action()
 {
     const QList<ProjectCopy> copies = selected_copies();
-    if (copies.isEmpty()) {
-        close();
-        MessageDialog(tr("Aucun catalogue n'a été mis à jour."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      valid_icon);
-        return;
-    }
     const QString catalog_path = catalog ? catalog->catalog_path : QString();
-    if (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile()) {
+    if (!copies.isEmpty() && (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())) {
         log_line(QStringLiteral("update_action"), QStringLiteral("no catalog : ") + catalog_path);
         return;
     }
     const ProjectUpdate update =
-        update_project_copies(catalog_path, copies, projects_in_use(listing));
+        copies.isEmpty() ? ProjectUpdate()
+                         : update_project_copies(catalog_path, copies, projects_in_use(listing));
+    // The window's own settings, written as it closes, join the closing message.
+    SettingsSaveFailures settings;
     close();
-    if (!update.errors.isEmpty()) {
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
-                      update.errors);
+    const QStringList settings_failures = settings.sentences();
+    settings.clear();
+    const QString ignored_text =
+        tr("Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.");
+    QString message;
+    QString icon = valid_icon;
+    QVariant details;
+    if (copies.isEmpty()) {
+        message = tr("Aucun catalogue n'a été mis à jour.");
+    } else if (!update.failures.isEmpty()) {
+        // Each project not updated, with the file and why; the ones left alone after them.
+        message = update.failures.join(QLatin1Char('\n'));
+        if (!update.ignored.isEmpty()) {
+            message += QLatin1Char('\n') + ignored_text;
+            details = update.ignored;
+        }
+        icon = warning_icon;
     } else if (!update.ignored.isEmpty()) {
-        MessageDialog(
-            tr("Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.") +
-                QStringLiteral("<br>") + tr("Tarvelo vous proposera de le mettre à jour"),
-            QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
-            QString(), valid_icon, update.ignored);
+        message = ignored_text + QStringLiteral("<br>") +
+                  tr("Tarvelo vous proposera de le mettre à jour");
+        details = update.ignored;
     } else {
-        MessageDialog(tr("Mise à jour de catalogues terminée"), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      valid_icon);
+        message = tr("Mise à jour de catalogues terminée");
     }
+    if (!settings_failures.isEmpty()) {
+        if (Qt::mightBeRichText(message))
+            message += QStringLiteral("<br>") +
+                       settings_failures.join(QLatin1Char('\n')).toHtmlEscaped().replace(
+                           QLatin1Char('\n'), QStringLiteral("<br>"));
+        else
+            message += QLatin1Char('\n') + settings_failures.join(QLatin1Char('\n'));
+        icon = warning_icon;
+    }
+    MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), icon, details);
 }
 
 void CatalogUpdaterWidget::update_save_setting()
@@ -332,7 +349,10 @@ void CatalogUpdaterWidget::keyPressEvent(QKeyEvent *event)
 
 void CatalogUpdaterWidget::closeEvent(QCloseEvent *event)
 {
+    // Both groups are told together, once.
+    SettingsSaveFailures settings;
     update_save_setting();
     update_save_config();
+    settings.tell();
     QWidget::closeEvent(event);
 }

@@ -1,10 +1,9 @@
 #include "projectcopies.h"
 
-#include "sidefilecopy.h"
-
 #include "foundation/atomicwrite.h"
 #include "foundation/backup.h"
 #include "foundation/catalogsidefiles.h"
+#include "foundation/fileerrors.h"
 #include "foundation/hostprojects.h"
 #include "foundation/logger.h"
 #include "foundation/xmltools.h"
@@ -16,6 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +67,109 @@ QString project_catalog_folder_of(const QString &project_folder)
         const QString folder = HostPath::child(project_folder, QLatin1String(relative));
         if (is_folder(folder))
             return with_separator(folder);
+    }
+    return QString();
+}
+
+// A side file of the open catalog, copied beside each project's copy.
+struct SideFile
+{
+    QString source;
+    bool display = false;
+};
+
+// The project's side folder, made when missing; empty, with the sentence telling why, when it
+// cannot be.
+QString project_side_folder(const QString &copy_path, QString *failure)
+{
+    const QString folder = get_catalog_setting_folder(copy_path);
+    if (!folder.isEmpty())
+        return folder;
+    // Asked again to learn why it could not be made (or moved from its older name).
+    const QString catalog_folder = QFileInfo(copy_path).absolutePath();
+    const QString side_folder = catalog_folder + QLatin1Char('/') + catalog_setting_folder_name;
+    const QString legacy = HostPath::child(catalog_folder, catalog_setting_legacy_folder_name);
+    const bool made = QFileInfo(legacy).isDir()
+                          ? ::rename(QFile::encodeName(legacy).constData(),
+                                     QFile::encodeName(side_folder).constData()) == 0
+                          : ::mkdir(QFile::encodeName(side_folder).constData(), 0777) == 0;
+    const int reason = made ? 0 : (errno == EEXIST ? ENOTDIR : errno);
+    if (made)
+        return with_separator(side_folder);
+    *failure = QCoreApplication::translate("CatalogUpdaterWidget",
+                                           "Le dossier %1 n'a pas pu être créé : %2")
+                   .arg(side_folder, file_error_reason(reason));
+    return QString();
+}
+
+// One project's copy and its side files, put in place together: each former file is backed up,
+// then every new file is written beside its target, and only then are they renamed into place,
+// the copy last. A side file that cannot take its place gets its former content back, so
+// that a project is either updated or left as it was. The sentence telling what failed, or
+// empty.
+QString update_one_copy(const QByteArray &content, const QList<SideFile> &sides,
+                        const QString &copy_path)
+{
+    QString failure;
+    QList<QPair<QString, QString>> side_targets; // source, target
+    if (!sides.isEmpty()) {
+        if (project_side_folder(copy_path, &failure).isEmpty())
+            return failure;
+        for (const SideFile &side : sides) {
+            const QString target = side.display ? get_catalog_setting_display_file(copy_path)
+                                                : get_catalog_setting_path_file(copy_path);
+            if (target.isEmpty())
+                return file_write_failure(copy_path, file_error_reason(ENOENT));
+            side_targets.append({side.source, target});
+        }
+    }
+
+    if (!make_backup(copy_path, false, copy_backup_limit, false, &failure))
+        return failure;
+    for (const auto &side : qAsConst(side_targets)) {
+        if (!make_backup(side.second, false, copy_backup_limit, false, &failure))
+            return failure;
+    }
+
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto &side : qAsConst(side_targets)) {
+        staged.push_back(std::make_unique<StagedFile>(side.second));
+        if (!stage_copy(side.first, *staged.back()))
+            return file_write_failure(side.second, staged.back()->error());
+    }
+    staged.push_back(std::make_unique<StagedFile>(copy_path));
+    StagedFile &copy = *staged.back();
+    if (!copy.write([&content](QIODevice &device, QString *error) {
+            if (device.write(content) == content.size())
+                return true;
+            *error = device.errorString();
+            return false;
+        }))
+        return file_write_failure(copy_path, copy.error());
+
+    // What the side files held, for putting them back.
+    QList<std::optional<QByteArray>> former;
+    for (const auto &side : qAsConst(side_targets)) {
+        QFile file(side.second);
+        former.append(file.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(file.readAll())
+                                                     : std::nullopt);
+    }
+    for (std::size_t index = 0; index < staged.size(); ++index) {
+        if (staged[index]->commit())
+            continue;
+        failure = file_write_failure(staged[index]->target(), staged[index]->error());
+        for (std::size_t done = 0; done < index; ++done) {
+            const QString &target = staged[done]->target();
+            QString error;
+            const bool restored =
+                former.at(int(done)) ? write_file_atomic(target, *former.at(int(done)), &error)
+                                     : QFile::remove(target);
+            if (!restored)
+                log_line(QStringLiteral("update_action"),
+                         QStringLiteral("not put back : ") + target + QStringLiteral(" : ") +
+                             error);
+        }
+        return failure;
     }
     return QString();
 }
@@ -182,21 +291,26 @@ ProjectUpdate update_project_copies(const QString &catalog_path, const QList<Pro
                                     const QStringList &in_use_now)
 {
     const QString function = QStringLiteral("update_action");
-    const QString problem = QCoreApplication::translate(
-        "CatalogUpdaterWidget", "Problème de sauvegarde du catalogue dans le prj");
     ProjectUpdate update;
     QFile catalog(catalog_path);
     if (!catalog.open(QIODevice::ReadOnly)) {
+        const int reason = errno;
         log_line(function, catalog_path + QStringLiteral(" : ") + catalog.errorString());
-        update.errors = problem + QStringLiteral(" : ") + catalog_path + QLatin1Char('\n');
+        update.failures.append(
+            QCoreApplication::translate("CatalogUpdaterWidget",
+                                        "Le catalogue %1 n'a pas pu être lu : %2")
+                .arg(catalog_path, file_error_reason(reason)));
         return update;
     }
     const QByteArray content = catalog.readAll();
     catalog.close();
     const QString display_file = get_catalog_setting_display_file(catalog_path);
     const QString path_file = get_catalog_setting_path_file(catalog_path);
-    const bool display_exists = !display_file.isEmpty() && QFileInfo(display_file).isFile();
-    const bool path_exists = !path_file.isEmpty() && QFileInfo(path_file).isFile();
+    QList<SideFile> sides;
+    if (!display_file.isEmpty() && QFileInfo(display_file).isFile())
+        sides.append({display_file, true});
+    if (!path_file.isEmpty() && QFileInfo(path_file).isFile())
+        sides.append({path_file, false});
 
     for (const ProjectCopy &copy : copies) {
         if (copy.name.isEmpty() || copy.path.isEmpty()) {
@@ -208,30 +322,16 @@ ProjectUpdate update_project_copies(const QString &catalog_path, const QList<Pro
             update.ignored.append(copy.name);
             continue;
         }
-        if (!make_backup(copy.path, false, copy_backup_limit, true)) {
-            update.errors += problem + QLatin1Char(' ') + copy.name + QLatin1Char('\n');
+        const QString failure = update_one_copy(content, sides, copy.path);
+        if (failure.isEmpty()) {
+            update.updated.append(copy.name);
             continue;
         }
-        QString reason;
-        if (!write_file_atomic(copy.path, content, &reason)) {
-            log_line(function, copy.path + QStringLiteral(" : ") + reason);
-            update.errors += problem + QStringLiteral(" : ") + copy.name + QLatin1Char('\n');
-            continue;
-        }
-        update.updated.append(copy.name);
-        if (get_catalog_setting_folder(copy.path).isEmpty()) {
-            log_line(function, QStringLiteral("no side folder : ") + copy.path);
-            continue;
-        }
-        const auto side_file = [&](bool exists, const QString &source, const QString &target) {
-            if (!exists)
-                return;
-            QString side_error;
-            if (!copy_side_file(source, target, &side_error))
-                log_line(function, side_error);
-        };
-        side_file(display_exists, display_file, get_catalog_setting_display_file(copy.path));
-        side_file(path_exists, path_file, get_catalog_setting_path_file(copy.path));
+        log_line(function, copy.name + QStringLiteral(" : ") + failure);
+        update.failures.append(
+            QCoreApplication::translate("CatalogUpdaterWidget",
+                                        "Le projet %1 n'a pas été mis à jour : %2")
+                .arg(copy.name, failure));
     }
     return update;
 }

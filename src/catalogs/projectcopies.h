@@ -54,13 +54,14 @@ QStringList projects_in_use(const ProjectListing &listing);
 // What an update of project copies did.
 struct ProjectUpdate
 {
-    QString errors;      // one line per project whose copy was not replaced
+    QStringList failures; // per project not updated, a sentence naming it, the file and why
     QStringList ignored; // the projects left alone because they are in use
     QStringList updated; // the projects whose copy was replaced
 };
 
-// Replaces each copy with the catalog, after a backup of the copy; the catalog's side files
-// (path and display files) replace the copy's own, after their backups. Projects marked in use,
-// or found in use now, are never written; a copy whose backup failed is not replaced.
+// Replaces each copy with the catalog and the copy's side files with the catalog's own (path
+// and display files), after backing up each of them. A project's copy and side files go in
+// together: when one of them cannot be backed up or written, the project keeps all its former
+// files. Projects marked in use, or found in use now, are never written.
 ProjectUpdate update_project_copies(const QString &catalog_path, const QList<ProjectCopy> &copies,
                                     const QStringList &in_use_now);

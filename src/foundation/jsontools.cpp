@@ -45,9 +45,7 @@ json json_parse(const QByteArray &bytes)
 
 bool json_save_file(const QString &path, const json &document, int backup_limit, QString *error)
 {
-    if (QFileInfo::exists(path))
-        make_backup(path, false, backup_limit, true);
-    return write_file_atomic(path, json_dump(document), error);
+    return save_with_backup(path, json_dump(document), backup_limit, false, error);
 }
 
 QString json_text(const json &value)

@@ -23,9 +23,10 @@ QByteArray json_dump(const nlohmann::ordered_json &value);
 nlohmann::ordered_json json_parse(const QByteArray &bytes);
 
 // Replaces a JSON file of the program: the former file is copied into the backup folder
-// beside it (make_backup; a failed copy is told to the user there and does not stop the save),
-// then the document is written to a temporary file renamed over it, so the file is never left
-// half written. False, with the reason in *error, when the write fails.
+// beside it, then the document is written to a temporary file renamed over it, so the file is
+// never left half written (save_with_backup). Tells nothing: when the copy or the write fails
+// the file is left as it was, and the result is false with one sentence naming the file and
+// the reason in *error.
 bool json_save_file(const QString &path, const nlohmann::ordered_json &document, int backup_limit,
                     QString *error = nullptr);
 

@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include "fileerrors.h"
+#include "icons.h"
 #include "jsontools.h"
 #include "languages.h"
 #include "logger.h"
@@ -8,13 +9,19 @@
 #include "roomdefaults.h"
 #include "roomtables.h"
 #include "settingsgroups.h"
+#include "usermessage.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The failures gatherer of this thread, when one lives.
+thread_local SettingsSaveFailures *gathering = nullptr;
 
 void log_line(const QString &function, const QString &detail)
 {
@@ -104,8 +111,9 @@ std::optional<json> settings_get(const QString &file_name, const QString &info_n
     return *found;
 }
 
-bool settings_save(const QString &file_name, const json &config_datas, QString *error)
+bool settings_save(const QString &file_name, const json &config_datas)
 {
+    // What no user can act on is only logged.
     if (file_name.isEmpty()) {
         log_line(QStringLiteral("settings_save"), QStringLiteral("no group name"));
         return false;
@@ -115,20 +123,48 @@ bool settings_save(const QString &file_name, const json &config_datas, QString *
                  QStringLiteral("neither a map nor a list : ") + file_name);
         return false;
     }
-    const QString path = settings_file_path(file_name);
-    if (path.isEmpty()) {
+    if (settings_file_path(file_name).isEmpty()) {
         log_line(QStringLiteral("settings_save"), QStringLiteral("no settings folder"));
         return false;
     }
-    QString reason;
-    if (!json_save_file(path, config_datas, settings_backup_limit, &reason)) {
-        log_line(QStringLiteral("settings_save"),
-                 QStringLiteral("error : ") + path + QStringLiteral(" -- ") + reason);
+    QString error;
+    if (settings_save(file_name, config_datas, &error)) {
+        if (gathering)
+            gathering->written(file_name);
+        return true;
+    }
+    if (gathering)
+        gathering->failed(file_name, config_datas, error);
+    else
+        show_user_message(error, error_icon);
+    return false;
+}
+
+bool settings_save(const QString &file_name, const json &config_datas, QString *error)
+{
+    const QString path = settings_file_path(file_name);
+    if (path.isEmpty() || (!config_datas.is_object() && !config_datas.is_array())) {
+        log_line(QStringLiteral("settings_save"), QStringLiteral("not written : ") + file_name);
         if (error)
-            *error = file_write_failure(path, reason);
+            *error = file_write_failure(file_name + QStringLiteral(".ini"),
+                                        file_error_reason(ENOENT));
         return false;
     }
-    return true;
+    // A save that changes nothing writes nothing: opening a catalog does not push the backups
+    // round.
+    const QByteArray content = json_dump(config_datas);
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == content.size() &&
+        current.readAll() == content)
+        return true;
+    current.close();
+    QString reason;
+    if (json_save_file(path, config_datas, settings_backup_limit, &reason))
+        return true;
+    log_line(QStringLiteral("settings_save"), QStringLiteral("error : ") + reason);
+    if (error)
+        *error = reason;
+    return false;
 }
 
 bool settings_save_value(const QString &file_name, const QString &key_name, const json &value)
@@ -189,6 +225,7 @@ void settings_verifications()
         log_line(QStringLiteral("settings_verifications"), QStringLiteral("no settings folder"));
         return;
     }
+    SettingsSaveFailures failures;
     for (const SettingsGroup &group : settings_names()) {
         if (!QFileInfo::exists(settings_file_path(group.name)))
             settings_save(group.name, group.defaults);
@@ -205,5 +242,67 @@ void settings_verifications()
             continue;
         }
         settings_save(name, rooms);
+    }
+    failures.tell();
+}
+
+SettingsSaveFailures::SettingsSaveFailures() : m_outer(gathering)
+{
+    gathering = this;
+}
+
+SettingsSaveFailures::~SettingsSaveFailures()
+{
+    gathering = m_outer;
+    if (m_outer) {
+        for (const Failure &failure : qAsConst(m_failures))
+            m_outer->failed(failure.file_name, failure.content, failure.sentence);
+    }
+}
+
+void SettingsSaveFailures::tell()
+{
+    if (m_outer || m_failures.isEmpty())
+        return;
+    // A folder that refuses one file mostly refuses them all: the first, the others below.
+    const QStringList texts = sentences();
+    show_user_message(texts.first(), error_icon,
+                      texts.size() > 1 ? QVariant(texts.mid(1)) : QVariant(), true);
+    m_failures.clear();
+}
+
+QStringList SettingsSaveFailures::sentences() const
+{
+    QStringList texts;
+    for (const Failure &failure : m_failures)
+        texts.append(failure.sentence);
+    return texts;
+}
+
+bool SettingsSaveFailures::retry()
+{
+    const QList<Failure> earlier = m_failures;
+    m_failures.clear();
+    // The saves go through the store again, and come back here when they fail.
+    SettingsSaveFailures *const outer = gathering;
+    gathering = this;
+    for (const Failure &failure : earlier)
+        settings_save(failure.file_name, failure.content);
+    gathering = outer;
+    return m_failures.isEmpty();
+}
+
+void SettingsSaveFailures::failed(const QString &file_name, const json &content,
+                                  const QString &sentence)
+{
+    written(file_name);
+    m_failures.append({file_name, content, sentence});
+}
+
+void SettingsSaveFailures::written(const QString &file_name)
+{
+    for (int index = m_failures.size() - 1; index >= 0; --index) {
+        if (m_failures.at(index).file_name == file_name)
+            m_failures.removeAt(index);
     }
 }

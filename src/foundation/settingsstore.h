@@ -12,9 +12,10 @@
 
 // The settings store: each group is one JSON file, "<name>.ini" in the user settings folder.
 // Nothing is kept in memory: every read goes to the file and merges it with the group's
-// defaults (settingsgroups.h), every save copies the old file into the folder "Backup" and
-// writes the new one through a temporary file. Failures are logged, never thrown: a read gives
-// the defaults, a save gives false.
+// defaults (settingsgroups.h), every save that changes the file copies the old one into the
+// folder "Backup" and writes the new one through a temporary file; a refused copy refuses the
+// save. Failures are never thrown: a read gives the defaults (logged), a save gives false and
+// is told once, naming the file and the reason, unless a SettingsSaveFailures gathers it.
 
 // Numbered copies kept per group in the settings folder's "Backup" folder.
 constexpr int settings_backup_limit = 5;
@@ -38,10 +39,11 @@ std::optional<nlohmann::ordered_json> settings_get(const QString &file_name,
                                                    const QString &info_name);
 
 // Writes a whole group (a map, or a list for the list groups) after backing up the old file.
-// When the file cannot be written, *error receives one sentence naming it and the reason, for
-// the caller to tell.
+bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas);
+// The same as one step of an action that tells its failure itself: nothing is told here, and
+// a failure gives false with one sentence naming the file and the reason in *error.
 bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas,
-                   QString *error = nullptr);
+                   QString *error);
 
 // Sets one key of the merged group and saves it; false, without writing, for a key that
 // neither the file nor the defaults hold.
@@ -57,4 +59,42 @@ QStringList settings_list(const QString &file_name,
 
 // At start: writes every missing group file from its defaults and every missing room
 // favourites file with the default rooms of its language. Existing files are never touched.
+// Files that cannot be written are told together, once.
 void settings_verifications();
+
+// While one lives (on the thread that made it), the settings saves that fail are not told but
+// kept here with what they were to write, so that an action writing several groups (closing a
+// window, closing the program) tells them once and can try them again. The innermost one
+// keeps them, and hands what it still holds to the one around it when it ends.
+class SettingsSaveFailures
+{
+public:
+    SettingsSaveFailures();
+    ~SettingsSaveFailures();
+    SettingsSaveFailures(const SettingsSaveFailures &) = delete;
+    SettingsSaveFailures &operator=(const SettingsSaveFailures &) = delete;
+
+    bool empty() const { return m_failures.isEmpty(); }
+    // One sentence per group not written, naming its file and the reason.
+    QStringList sentences() const;
+    // Saves each group not written again; true when all are written now.
+    bool retry();
+    // Tells the groups not written in one message, unless an outer one will; then forgets them.
+    void tell();
+    void clear() { m_failures.clear(); }
+
+    // Called by the store.
+    void failed(const QString &file_name, const nlohmann::ordered_json &content,
+                const QString &sentence);
+    void written(const QString &file_name);
+
+private:
+    struct Failure
+    {
+        QString file_name;
+        nlohmann::ordered_json content;
+        QString sentence;
+    };
+    QList<Failure> m_failures;
+    SettingsSaveFailures *m_outer = nullptr;
+};

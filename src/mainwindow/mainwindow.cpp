@@ -1336,11 +1336,17 @@ void Mainwindow::changeEvent(QEvent *event)
 void Mainwindow::closeEvent(QCloseEvent *event)
 {
     // The tool windows go first, even when the save question then keeps this window open.
+    // The settings the close writes are told together, once.
+    SettingsSaveFailures unwritten;
     if (library_widget)
         library_widget->close();
     formula_widget_close();
     // The application state is kept even when the close is cancelled.
     app_save_datas();
+    if (!settings_unwritten_answered(unwritten)) {
+        event->ignore();
+        return;
+    }
     if (catalog) {
         if (!catalog->catalog_save_ask()) {
             event->ignore();
@@ -1349,6 +1355,30 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         catalog->catalog_lock_file(catalog->catalog_path, false);
     }
     event->accept();
+}
+
+bool Mainwindow::settings_unwritten_answered(SettingsSaveFailures &failures)
+{
+    while (!failures.empty()) {
+        // Quitting is the first answer: whoever answers without reading never loops.
+        const MessageDialog question(
+            tr("Les paramètres n'ont pas pu être enregistrés.") + QLatin1Char('\n') +
+                failures.sentences().join(QLatin1Char('\n')),
+            QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
+            tr("Quitter sans les enregistrer"), tr("Réessayer"), QString(), QString(),
+            warning_icon);
+        switch (question.response()) {
+        case QMessageBox::Ok:
+            log_line(QStringLiteral("closeEvent"), QStringLiteral("settings left unwritten"));
+            return true;
+        case QMessageBox::No:
+            failures.retry();
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
 }
 
 void Mainwindow::hover_styles_store()

@@ -47,6 +47,8 @@ class WidgetCatalogNew;
 // fixed order; the tool windows receive it (as `qly`) and reach each other through its fields.
 // It keeps the application state in the settings group app_setting, loads the interface
 // language, builds the main menu and decides which commands are available.
+class SettingsSaveFailures;
+
 class Mainwindow : public QMainWindow
 {
     Q_OBJECT
@@ -218,6 +220,9 @@ private:
     // The catalog a dropped file stands for, and whether it is a database instead.
     QString drop_resolve(const QString &path, bool *database) const;
     void splitter_shift(int tree_pixels);
+    // Asks, while the close left settings unwritten, whether to try again or to close without
+    // them; false when the user closed the question (the window stays).
+    bool settings_unwritten_answered(SettingsSaveFailures &failures);
 
     bool m_start_failed = false;
     QShortcut *m_save_shortcut = nullptr;

@@ -10,6 +10,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
@@ -20,6 +21,7 @@
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
+#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/popupplacement.h"
 
 #include <QCloseEvent>
@@ -408,16 +410,23 @@ bool SearchFiterWidget::search_load_settings(const QString &path, bool import)
     return !document.is_null();
 }
 
-bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite)
+bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite,
+                                             QString *error)
 {
     const json base = settings_read(search_setting_file);
     const json document = SearchFilterOptions::write(base, options_from_widgets(), favourite,
                                                      search_get_attributes_list());
     if (!document.is_object() || path.isEmpty())
         return false;
-    QString error;
-    if (!write_file_atomic(path, json_dump(document), &error)) {
-        log_line(QStringLiteral("search_save_settings"), error);
+    // The popup's own group goes through the settings store, which backs it up and tells a
+    // failure.
+    if (!favourite && path == settings_path())
+        return settings_save(search_setting_file, document);
+    QString reason;
+    if (!write_file_atomic(path, json_dump(document), &reason)) {
+        log_line(QStringLiteral("search_save_settings"), path + QStringLiteral(" : ") + reason);
+        if (error)
+            *error = file_write_failure(path, reason);
         return false;
     }
     return true;
@@ -556,8 +565,11 @@ void SearchFiterWidget::search_export()
     const BrowserFile picker(
         this, application_title, export_path, app_export_path, true, false, QString(), QString(),
         true, PickerFilters{{tr("Fichier") + QStringLiteral(" INI"), {".ini"}}}, places);
-    if (!picker.result().isEmpty())
-        search_save_settings(picker.result(), true);
+    QString error;
+    if (!picker.result().isEmpty() && !search_save_settings(picker.result(), true, &error) &&
+        !error.isEmpty())
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
     search_show(search_current);
 }
 

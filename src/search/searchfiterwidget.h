@@ -69,7 +69,8 @@ public:
 
     // Options and the attribute list.
     bool search_load_settings(const QString &path, bool import);
-    bool search_save_settings(const QString &path, bool favourite);
+    // False when the file could not be written, with a sentence naming it and why in *error.
+    bool search_save_settings(const QString &path, bool favourite, QString *error = nullptr);
     QStringList search_get_attributes_list() const;
     bool search_model_add(const QString &number);
     void search_model_creation();

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -315,4 +316,23 @@ TEST_F(CatalogUpdaterTest, ClosingMaximisedStoresTheScreenSizeOnly)
     EXPECT_EQ(settings.at("height").get<int>(), screen.height());
     EXPECT_EQ(json_text(settings.at("catalog")), catalog);
     EXPECT_EQ(contents(settings_file_path(app_setting_file)), app_settings);
+}
+
+TEST_F(CatalogUpdaterTest, ProjectWhoseSideFilesCannotBeWrittenKeepsItsCopyAndIsNamed)
+{
+    // Alpha's side folder cannot be made: a file holds its name.
+    environment.write_file(relative(prj) + "Alpha.prj/Xml/Quillory/QLY_settings", "");
+    ASSERT_TRUE(window().update_show());
+    window().update_action();
+    // Alpha keeps its former copy; the others are updated.
+    EXPECT_EQ(contents(alpha), "alpha");
+    for (const QString &copy : {beta, gamma, epsilon})
+        EXPECT_EQ(contents(copy), contents(catalog)) << copy.toStdString();
+    // One message, naming the project and the file, and never saying all is done.
+    ASSERT_EQ(questions.size(), 1);
+    const QString told = questions.at(0).message + "\n" + questions.at(0).details;
+    EXPECT_TRUE(told.contains("Alpha")) << told.toStdString();
+    EXPECT_TRUE(told.contains("QLY_settings")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Gamma")) << told.toStdString();
+    EXPECT_NE(questions.at(0).message, "Mise à jour de catalogues terminée");
 }

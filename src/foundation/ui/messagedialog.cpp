@@ -5,6 +5,7 @@
 #include "browserfile.h"
 #include "dialogmover.h"
 #include "foundation/atomicwrite.h"
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
@@ -116,6 +117,11 @@ MessageDialog::~MessageDialog() = default;
 void MessageDialog::set_responder(Responder new_responder)
 {
     seams().responder = std::move(new_responder);
+}
+
+MessageDialog::Responder MessageDialog::responder()
+{
+    return seams().responder;
 }
 
 void MessageDialog::set_warning_setting_access(SettingReader reader, SettingWriter writer)
@@ -352,9 +358,12 @@ void MessageDialog::msg_save_bt_clicked()
     QString content = details_text();
     content.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QString error;
-    if (!write_file_atomic(path, content.toUtf8(), &error))
-        log_line(QStringLiteral("msg_save_bt_clicked"),
-                 QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+    if (write_file_atomic(path, content.toUtf8(), &error))
+        return;
+    log_line(QStringLiteral("msg_save_bt_clicked"),
+             QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+    MessageDialog(file_write_failure(path, error), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
 }
 
 void MessageDialog::showEvent(QShowEvent *event)

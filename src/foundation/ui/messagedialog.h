@@ -29,7 +29,8 @@ class QTextEdit;
 //
 // Seams, all static:
 // - set_responder(): tests (and anything that must not block) answer in place of the user;
-//   the dialog is built and then answered without being shown.
+//   the dialog is built and then answered without being shown. responder() gives the one set,
+//   so that a test can stand in front of it for a while.
 // - set_warning_setting_access(): where answers remembered under a `not_again` key are read
 //   and written (the settings group `warning_setting`); until set, nothing is remembered.
 // - set_save_path_chooser(): the save picker for the details; BrowserFile until set.
@@ -61,6 +62,7 @@ public:
     bool details_shown() const { return m_details_display; }
 
     static void set_responder(Responder responder);
+    static Responder responder();
     static void set_warning_setting_access(SettingReader reader, SettingWriter writer);
     static void set_save_path_chooser(SavePathChooser chooser);
     static void install_as_message_handler();

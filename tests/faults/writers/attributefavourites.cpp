@@ -69,7 +69,6 @@ WriterCase favourite_marks()
     writer.opens_first = true;
     writer.targets = QStringList{marks};
     writer.backup_folders = QStringList{sample_world::settings + QStringLiteral("Backup")};
-    writer.backup_optional = true;
     return writer;
 }
 

@@ -39,7 +39,6 @@ WriterCase library_list()
     writer.opens_first = true;
     writer.targets = QStringList{list};
     writer.backup_folders = QStringList{sample_world::settings + QStringLiteral("Backup")};
-    writer.backup_optional = true;
     // The paths hold the world's folder, which each run has afresh.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)

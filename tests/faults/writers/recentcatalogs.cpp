@@ -70,7 +70,6 @@ WriterCase recent_catalogs()
     writer.opens_first = true;
     writer.targets = QStringList{list};
     writer.backup_folders = QStringList{sample_world::settings + QStringLiteral("Backup")};
-    writer.backup_optional = true;
     return writer;
 }
 

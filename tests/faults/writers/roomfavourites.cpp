@@ -44,8 +44,6 @@ WriterCase room_favourites()
     writer.opens_first = true;
     writer.targets = QStringList{favourites};
     writer.backup_folders = QStringList{sample_world::settings + QStringLiteral("Backup")};
-    // The settings' backups are a convenience: the favourites are saved without one.
-    writer.backup_optional = true;
     return writer;
 }
 
