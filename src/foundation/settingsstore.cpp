@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "backup.h"
+#include "fileerrors.h"
 #include "jsontools.h"
 #include "languages.h"
 #include "logger.h"
@@ -10,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 using json = nlohmann::ordered_json;
 
@@ -126,6 +130,31 @@ bool settings_save(const QString &file_name, const json &config_datas)
         return false;
     }
     return true;
+}
+
+bool settings_save(const QString &file_name, const json &config_datas, QString *error)
+{
+    const QString path = settings_file_path(file_name);
+    QString reason;
+    if (path.isEmpty() || (!config_datas.is_object() && !config_datas.is_array())) {
+        log_line(QStringLiteral("settings_save"), QStringLiteral("not written : ") + file_name);
+        if (error)
+            *error = file_write_failure(file_name + QStringLiteral(".ini"),
+                                        file_error_reason(ENOENT));
+        return false;
+    }
+    // A folder in the file's place is no file to back up.
+    const QFileInfo present(path);
+    if (present.exists() && !present.isFile()) {
+        log_line(QStringLiteral("settings_save"), QStringLiteral("not a file : ") + path);
+        if (error)
+            *error = file_write_failure(path, file_error_reason(EISDIR));
+        return false;
+    }
+    if (save_with_backup(path, json_dump(config_datas), settings_backup_limit, false, error))
+        return true;
+    log_line(QStringLiteral("settings_save"), QStringLiteral("error : ") + path);
+    return false;
 }
 
 bool settings_save_value(const QString &file_name, const QString &key_name, const json &value)
