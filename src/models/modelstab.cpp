@@ -127,6 +127,7 @@ void ModelsTab::charger_model(const QStringList &numbers_list, bool reset_model)
     const QStringList numbers = attribute_list_analyse(numbers_list);
     QStringList collected;
     if (reset_model) {
+        m_undefined.clear();
         tab_attributes_model->clear();
         tab_attributes_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom")});
         attributes_filter->setSourceModel(tab_attributes_model);
@@ -140,6 +141,8 @@ void ModelsTab::charger_model(const QStringList &numbers_list, bool reset_model)
         const QList<QStandardItem *> line = creation_line(number);
         if (!line.isEmpty())
             tab_attributes_model->appendRow(line);
+        else if (reset_model)
+            m_undefined.append(number);
     }
     const Qt::SortOrder sort_order = order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
     gestion_header();
@@ -311,6 +314,16 @@ QStringList ModelsTab::creation_liste_model() const
     return result;
 }
 
+QStringList ModelsTab::stored_numbers() const
+{
+    QStringList numbers = creation_liste_model();
+    for (const QString &number : m_undefined) {
+        if (!numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
 // --- Files
 
 QStringList ModelsTab::picker_shortcuts() const
@@ -362,6 +375,8 @@ bool ModelsTab::favoris_lecture(const QString &file_path)
         return false;
     }
     charger_model(read);
+    // The imported list replaces the model's: what the host does not define is left out.
+    m_undefined.clear();
     modification_en_cours = true;
     return true;
 }
