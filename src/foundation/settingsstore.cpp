@@ -143,14 +143,6 @@ bool settings_save(const QString &file_name, const json &config_datas, QString *
                                         file_error_reason(ENOENT));
         return false;
     }
-    // A folder in the file's place is no file to back up.
-    const QFileInfo present(path);
-    if (present.exists() && !present.isFile()) {
-        log_line(QStringLiteral("settings_save"), QStringLiteral("not a file : ") + path);
-        if (error)
-            *error = file_write_failure(path, file_error_reason(EISDIR));
-        return false;
-    }
     if (save_with_backup(path, json_dump(config_datas), settings_backup_limit, false, error))
         return true;
     log_line(QStringLiteral("settings_save"), QStringLiteral("error : ") + path);

@@ -8,6 +8,7 @@
 #include "foundation/attributenumberlists.h"
 #include "foundation/elementkinds.h"
 #include "foundation/helpids.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -324,8 +325,10 @@ bool AttributesWidget::attributes_save()
     case ChooserResult::finishing:
         favorite_manage(formula_code, false);
         // The builder lists the formula favourites: they are kept, and the completion follows,
-        // before it rebuilds its list.
-        favorites_write();
+        // before it rebuilds its list. Unwritten, they stay marked for the next close.
+        if (QString error; !favorites_write(&error))
+            MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok,
+                          QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
         autocompletion_reload();
         emit finishing_signal(chosen->number);
         break;
@@ -353,8 +356,17 @@ void AttributesWidget::attribute_closing()
     ui->search_bar->clear();
     if (reload_autocompletion)
         autocompletion_reload();
-    attribute_settings_save();
-    favorites_write();
+    // One message for the close: the favourites first, the window's settings as details.
+    QStringList failures;
+    QString error;
+    if (!favorites_write(&error))
+        failures.append(error);
+    if (!attribute_settings_save(&error))
+        failures.append(error);
+    if (!failures.isEmpty())
+        MessageDialog(failures.first(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
+                      failures.size() > 1 ? QVariant(failures.mid(1)) : QVariant());
 }
 
 void AttributesWidget::autocompletion_reload()
@@ -364,7 +376,7 @@ void AttributesWidget::autocompletion_reload()
         tarvelo->formulas->autocompletion_loading();
 }
 
-void AttributesWidget::attribute_settings_save()
+bool AttributesWidget::attribute_settings_save(QString *error)
 {
     nlohmann::ordered_json group = settings_read(attribute_setting_file);
     if (!group.is_object())
@@ -384,8 +396,13 @@ void AttributesWidget::attribute_settings_save()
         group["width"] = width();
         group["ismaximized_on"] = false;
     }
-    if (!settings_save(attribute_setting_file, group))
-        log_line(QStringLiteral("settings_save"), QStringLiteral("attribute_setting not written"));
+    QString reason;
+    if (settings_save(attribute_setting_file, group, &reason))
+        return true;
+    log_line(QStringLiteral("settings_save"), reason);
+    if (error)
+        *error = reason;
+    return false;
 }
 
 void AttributesWidget::changeEvent(QEvent *event)
@@ -845,14 +862,15 @@ bool AttributesWidget::favorite_export_action(const QStringList &number_list,
     if (write_file_atomic(file_path, number_list.join(QStringLiteral(", ")).toLocal8Bit(), &error))
         return true;
     log_line(QStringLiteral("favorite_export_action"), file_path + QStringLiteral(" : ") + error);
-    MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error);
+    MessageDialog(file_write_failure(file_path, error), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  error_icon);
     return false;
 }
 
-bool AttributesWidget::favorites_write()
+bool AttributesWidget::favorites_write(QString *error)
 {
-    return favorites.favorites_write();
+    return favorites.favorites_write(error);
 }
 
 // -------------------------------------------------------------------------------------------

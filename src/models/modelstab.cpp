@@ -10,6 +10,7 @@
 #include "foundation/atomicwrite.h"
 #include "foundation/attributenumberlists.h"
 #include "foundation/attributetables.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -404,7 +405,7 @@ bool ModelsTab::favoris_ecriture(const QStringList &numbers, const QString &file
     if (write_file_atomic(file_path, numbers.join(QStringLiteral(", ")).toLatin1(), &error))
         return true;
     log_line(QStringLiteral("favoris_ecriture"), file_path + QStringLiteral(" : ") + error);
-    message_show(tr("Une erreur est survenue."), error_icon, error);
+    message_show(file_write_failure(file_path, error), error_icon);
     return false;
 }
 

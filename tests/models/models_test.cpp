@@ -580,3 +580,24 @@ TEST_F(ModelsWindowTest, ASaveKeepsTheNumbersTheHostDoesNotDefine)
     models->model_save();
     EXPECT_EQ(settings_read(model_config_file)["A"]["attributes"], json::array({"110"}));
 }
+
+// The number lists exported by a model tab and by the chooser's favourite groups: a file that
+// cannot be written is told once, with the file and the reason.
+TEST_F(ModelsWindowTest, AnExportThatCannotBeWrittenIsToldWithTheFileAndTheReason)
+{
+    // A file where the folder should be.
+    const QString blocker = folder.filePath("pas un dossier");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = blocker + "/Murs.csv";
+    const QString failure =
+        "Le fichier " + path + " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
+    auto tab = make_tab(texts({"120"}));
+    EXPECT_FALSE(tab->favoris_ecriture(tab->creation_liste_model(), path));
+    EXPECT_EQ(messages, QStringList{failure});
+    messages.clear();
+    EXPECT_FALSE(chooser->favorite_export_action(texts({"120"}), path));
+    EXPECT_EQ(messages, QStringList{failure});
+}
