@@ -771,10 +771,6 @@
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Procházet atributy</translation>
     </message>
@@ -2086,6 +2082,10 @@
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Chcete otevřít správce oblíbených vzorců?</translation>
+    </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Vzorec zůstává ve správci oblíbených vzorců, odkud jej můžete uložit.</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4431,14 @@
         <source>Liste des attributs :</source>
         <translation>Seznam atributů:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Soubor vašich šablon nelze přečíst:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4493,10 +4501,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žádné prvky k exportu.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
     </message>
 </context>
 <context>
@@ -4663,10 +4667,6 @@
     <message>
         <source>Nom</source>
         <translation>Název</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5193,10 +5193,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Chcete uložit změny?</translation>
@@ -6341,6 +6337,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Soubor %1 nebylo možné zapsat: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Soubor %1 nebylo možné odstranit: %2</translation>
     </message>
 </context>
 <context>

@@ -771,10 +771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2085,6 +2081,10 @@
     </message>
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4431,6 +4431,14 @@
         <source>Liste des attributs :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4492,10 +4500,6 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4662,10 +4666,6 @@
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5193,10 +5193,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation type="unfinished"></translation>
@@ -6340,6 +6336,10 @@
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -771,10 +771,6 @@
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Sfoglia attributi</translation>
     </message>
@@ -2086,6 +2082,10 @@
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Aprire la gestione delle formule preferite?</translation>
+    </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>La formula resta nella gestione delle formule preferite, da dove potrà salvarla.</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4431,14 @@
         <source>Liste des attributs :</source>
         <translation>Elenco attributi:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Il file dei modelli non può essere letto:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>È stato lasciato così com&apos;è: correggerlo o eliminarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4493,10 +4501,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
     </message>
 </context>
 <context>
@@ -4663,10 +4667,6 @@
     <message>
         <source>Nom</source>
         <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5193,10 +5193,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Salvare le modifiche?</translation>
@@ -6341,6 +6337,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Impossibile eliminare il file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -771,10 +771,6 @@
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Обзор атрибутов</translation>
     </message>
@@ -2086,6 +2082,10 @@
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Открыть менеджер избранных формул?</translation>
+    </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Формула сохранена в менеджере избранных формул, откуда её можно записать.</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4431,14 @@
         <source>Liste des attributs :</source>
         <translation>Список атрибутов:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Не удаётся прочитать файл ваших шаблонов:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4493,10 +4501,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Нет элементов для экспорта.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
     </message>
 </context>
 <context>
@@ -4663,10 +4667,6 @@
     <message>
         <source>Nom</source>
         <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5193,10 +5193,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Сохранить изменения?</translation>
@@ -6341,6 +6337,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Не удалось удалить файл %1: %2</translation>
     </message>
 </context>
 <context>

@@ -771,10 +771,6 @@
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
         <source>Parcourir les attributs</source>
         <translation>Prebrskaj atribute</translation>
     </message>
@@ -2086,6 +2082,10 @@
     <message>
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Ali želite odpreti upravitelja priljubljenih formul?</translation>
+    </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Formula ostane v upravitelju priljubljenih formul, od koder jo lahko shranite.</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4431,14 @@
         <source>Liste des attributs :</source>
         <translation>Seznam atributov:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Datoteke vaših predlog ni mogoče prebrati:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4493,10 +4501,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
     </message>
 </context>
 <context>
@@ -4663,10 +4667,6 @@
     <message>
         <source>Nom</source>
         <translation>Ime</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5193,10 +5193,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Ali želite shraniti spremembe?</translation>
@@ -6341,6 +6337,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
 </context>
 <context>

@@ -295,15 +295,17 @@ void OrderWidget::order_save_clicked()
 
 bool OrderWidget::order_save_action()
 {
+    // The choice for the other attributes is kept with the window's settings, where the main
+    // window reads it on the signal.
+    QString setting_error;
+    const bool setting_saved = order_save_setting(&setting_error);
     if (!order_save_config(app_settings_path + order_config_file + QStringLiteral(".csv")))
         return false;
     const int other = other_value();
     emit order_edit_signal(other % 2, other / 2, true);
-    // The choice for the other attributes is kept with the window's settings.
-    QString error;
-    if (order_save_setting(&error))
+    if (setting_saved)
         return true;
-    MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+    MessageDialog(setting_error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(), error_icon);
     return false;
 }
