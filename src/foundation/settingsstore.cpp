@@ -135,7 +135,6 @@ bool settings_save(const QString &file_name, const json &config_datas)
 bool settings_save(const QString &file_name, const json &config_datas, QString *error)
 {
     const QString path = settings_file_path(file_name);
-    QString reason;
     if (path.isEmpty() || (!config_datas.is_object() && !config_datas.is_array())) {
         log_line(QStringLiteral("settings_save"), QStringLiteral("not written : ") + file_name);
         if (error)

@@ -649,7 +649,7 @@ bool TarveloDatas::tarvelo_customize_folder_name_apply()
     // Every folder's new file replaces its former one in one step, all together: a failure
     // leaves each name as it was, so the former names are not taken away first.
     QList<FolderDisplayName> folders;
-    QList<QString> versions;
+    QStringList versions;
     for (const auto &[name, paths] : version_datas) {
         if (!paths->loaded)
             paths->load_paths();
