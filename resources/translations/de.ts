@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen?</translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Die Formel bleibt in der Verwaltung der Formelfavoriten erhalten, wo Sie sie speichern können.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation>Attributliste:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Die Datei Ihrer Vorlagen kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Die Datei wurde unverändert gelassen: Korrigieren oder löschen Sie sie.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4521,10 +4533,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Keine Elemente zum Exportieren.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4699,6 @@
     <message>
         <source>Nom</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
@@ -6365,6 +6365,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>

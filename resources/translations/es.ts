@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>¿Desea abrir el gestor de fórmulas favoritas?</translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>La fórmula se conserva en el gestor de fórmulas favoritas, desde donde podrá guardarla.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation>Lista de atributos:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>No se puede leer el archivo de sus plantillas:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Se ha dejado tal cual: corríjalo o elimínelo.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4521,10 +4533,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4699,6 @@
     <message>
         <source>Nom</source>
         <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>¿Desea guardar los cambios?</translation>
@@ -6365,6 +6365,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>No se ha podido escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>No se ha podido eliminar el archivo %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4520,10 +4532,6 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4690,10 +4698,6 @@
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation type="unfinished"></translation>
@@ -6364,6 +6364,10 @@
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

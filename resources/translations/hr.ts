@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Želite li otvoriti upravitelj omiljenih formula?</translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Formula je sačuvana u upravitelju omiljenih formula, odakle je možete spremiti.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation>Popis atributa:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Datoteka vaših predložaka ne može se pročitati:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Ostavljena je kakva jest: ispravite je ili izbrišite.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4521,10 +4533,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4699,6 @@
     <message>
         <source>Nom</source>
         <translation>Naziv</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Želite li spremiti promjene?</translation>
@@ -6365,6 +6365,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Datoteka %1 nije mogla biti zapisana: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Datoteka %1 nije mogla biti izbrisana: %2</translation>
     </message>
 </context>
 <context>

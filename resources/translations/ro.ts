@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Doriți să deschideți managerul de formule favorite?</translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Formula este păstrată în managerul de formule favorite, de unde o puteți salva.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation>Lista atributelor:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Fișierul șabloanelor dvs. nu poate fi citit:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4521,10 +4533,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4699,6 @@
     <message>
         <source>Nom</source>
         <translation>Nume</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Doriți să salvați modificările?</translation>
@@ -6365,6 +6365,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Fișierul %1 nu a putut fi scris: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Fișierul %1 nu a putut fi șters: %2</translation>
     </message>
 </context>
 <context>

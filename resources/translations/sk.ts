@@ -2099,6 +2099,10 @@
         <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
         <translation>Chcete otvoriť správcu obľúbených vzorcov?</translation>
     </message>
+    <message>
+        <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
+        <translation>Vzorec zostáva v správcovi obľúbených vzorcov, odkiaľ ho môžete uložiť.</translation>
+    </message>
 </context>
 <context>
     <name>FormulaFavoriteModify</name>
@@ -4459,6 +4463,14 @@
         <source>Liste des attributs :</source>
         <translation>Zoznam atribútov:</translation>
     </message>
+    <message>
+        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <translation>Súbor vašich šablón nie je možné prečítať:</translation>
+    </message>
+    <message>
+        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
+    </message>
 </context>
 <context>
     <name>ModelsTab</name>
@@ -4521,10 +4533,6 @@
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žiadne prvky na export.</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4699,6 @@
     <message>
         <source>Nom</source>
         <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -5221,10 +5225,6 @@
 </context>
 <context>
     <name>TabStoreWindow</name>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
         <translation>Chcete uložiť zmeny?</translation>
@@ -6365,6 +6365,10 @@
     <message>
         <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <translation>Súbor %1 sa nepodarilo odstrániť: %2</translation>
     </message>
 </context>
 <context>

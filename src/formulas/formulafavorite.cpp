@@ -264,6 +264,23 @@ void FormulaFavorite::formula_fav_personnaliser(QWidget *parent, const QString &
     window_show();
 }
 
+void FormulaFavorite::formula_fav_keep(QWidget *parent, const QString &family,
+                                       const QString &formula)
+{
+    formula_fav_personnaliser(parent, family);
+    const int index = tabs_list.indexOf(family);
+    FormulaFavoriteTab *tab = index >= 0 ? family_tab(index) : nullptr;
+    if (!isVisible() || tab == nullptr) {
+        log_line(QStringLiteral("formula_fav_keep"), QStringLiteral("no family : ") + family);
+        return;
+    }
+    // The title the file would have given it.
+    const QString title = favorite_new_formula_title(formulas_lister_titre(false));
+    favoris_fav_model_add(family, title, formula);
+    tab->formula_select(title);
+    change_made = true;
+}
+
 void FormulaFavorite::onglet_ajouter()
 {
     const QString title =

@@ -37,6 +37,9 @@ public:
 
     void formula_fav_personnaliser(QWidget *parent, const QString &nom_onglet = QString(),
                                    const QString &formula_name = QString());
+    // Opens on the family with the formula added as a change not yet saved: what the user
+    // asked a formula host to store when the file could not be written.
+    void formula_fav_keep(QWidget *parent, const QString &family, const QString &formula);
     // Writes the default family into the file and returns what was written.
     nlohmann::ordered_json formula_initialization();
     // The file's content, seeded when missing or empty. A file that cannot be read is told to

@@ -98,9 +98,25 @@ void formula_favorite_menu_open(const FavoriteMenuHost &host)
 QString formula_favorite_save(const QString &formula, const QString &family,
                               FormulaFavorite *manager, QWidget *main_window)
 {
-    const QString title = save_config_add_item(family, formula);
-    if (title.isEmpty())
+    QString error;
+    const QString title = save_config_add_item(family, formula, &error);
+    if (title.isEmpty()) {
+        if (error.isEmpty())
+            return title;
+        // Nothing the user asked for is lost: the manager holds the formula, to be saved from
+        // there once the file can be written.
+        if (manager != nullptr)
+            error += QLatin1Char('\n') +
+                     QCoreApplication::translate("FormulaFavoriteMenu",
+                                                 "La formule est gardée dans le gestionnaire de "
+                                                 "favoris de formules, d'où vous pourrez "
+                                                 "l'enregistrer.");
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
+        if (manager != nullptr)
+            manager->formula_fav_keep(main_window, family, formula);
         return title;
+    }
     const MessageDialog question(
         QCoreApplication::translate("FormulaFavoriteMenu",
                                     "La formule a bien été ajoutée à vos favoris") +

@@ -31,7 +31,8 @@ std::unique_ptr<MyContextMenu> formula_favorite_menu_build(const FavoriteMenuHos
 // button.
 void formula_favorite_menu_open(const FavoriteMenuHost &host);
 // Stores the formula at the end of the family, then offers to open the manager on it. The
-// title given, empty when nothing was stored.
+// title given, empty when nothing was stored. When the file cannot be written, the user is
+// told why and the manager opens with the formula in the family, not yet saved.
 QString formula_favorite_save(const QString &formula, const QString &family,
                               FormulaFavorite *manager, QWidget *main_window);
 // A formula's readable form as a tooltip: markup only where the translation made some.

@@ -204,6 +204,16 @@ bool save_with_backup(const QString &file_path, const QByteArray &content, int l
 {
     const QString path = path_to_str(file_path);
     QString reason;
+    // A folder in the file's place is no file to back up or replace.
+    const QFileInfo present(path);
+    if (!path.isEmpty() && present.exists() && !present.isFile()) {
+        const QString failure = file_write_failure(path, file_error_reason(EISDIR));
+        log_line(QStringLiteral("save_with_backup"), QStringLiteral("not a file : ") + path);
+        if (error)
+            *error = failure;
+        tell({failure}, message);
+        return false;
+    }
     if (!make_backup(path, false, limit, false, &reason)) {
         if (error)
             *error = reason;

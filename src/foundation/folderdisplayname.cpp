@@ -1,13 +1,21 @@
 #include "folderdisplayname.h"
 
+#include "fileerrors.h"
 #include "logger.h"
 #include "maindatas.h"
+#include "stagedfile.h"
+#include "stagedgroup.h"
 #include "platform/filemarks.h"
 #include "platform/hostpath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,38 +45,65 @@ QByteArray folder_display_name_content(const QString &display_name, const QStrin
     return text.toUtf8();
 }
 
-bool customize_folder_name_apply(const QString &folder_path, const QString &display_name, bool hide)
+bool folder_display_names_write(const QList<FolderDisplayName> &folders, QString *error)
 {
-    const QString function = QStringLiteral("customize_folder_name_apply");
-    if (folder_path.isEmpty() || !QFileInfo(folder_path).isDir()) {
-        log_error(function, QStringLiteral("folder not found : ") + folder_path);
+    const QString function = QStringLiteral("folder_display_names_write");
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    QList<StagedFile *> files;
+    const auto fail = [&](const QString &path, const QString &reason) {
+        log_error(function, path + QStringLiteral(" : ") + reason);
+        if (error)
+            *error = file_write_failure(path, reason);
         return false;
+    };
+    // All are written before any takes its place.
+    for (const FolderDisplayName &entry : folders) {
+        if (entry.folder.isEmpty() || !QFileInfo(entry.folder).isDir())
+            return fail(entry.folder, file_error_reason(ENOENT));
+        const QString ini_path = HostPath::child(without_separator(entry.folder), desktop_ini);
+        staged.push_back(std::make_unique<StagedFile>(ini_path));
+        StagedFile &file = *staged.back();
+        const QByteArray content = folder_display_name_content(entry.display_name, qly_exe_path);
+        if (!file.write([&content](QIODevice &device, QString *reason) {
+                if (device.write(content) == content.size())
+                    return true;
+                *reason = device.errorString();
+                return false;
+            }))
+            return fail(ini_path, file.error());
+        files.append(&file);
     }
+    int failed = 0;
+    if (!commit_staged_files(files, &failed))
+        return fail(files.at(failed)->target(), files.at(failed)->error());
+    return true;
+}
+
+bool folder_display_name_mark(const QString &folder_path, bool hide)
+{
     const QString folder = without_separator(folder_path);
-    const QString ini_path = HostPath::child(folder, desktop_ini);
-
-    QSaveFile file(ini_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        log_error(function, file.errorString());
-        return false;
-    }
-    file.write(folder_display_name_content(display_name, qly_exe_path));
-    if (!file.commit()) {
-        log_error(function, file.errorString());
-        return false;
-    }
-
     QString error;
     if (!FileMarks::change(folder, {QStringLiteral("+s")}, &error) ||
-        (hide &&
-         !FileMarks::change(ini_path, {QStringLiteral("+h"), QStringLiteral("+s")}, &error))) {
-        log_error(function, error);
+        (hide && !FileMarks::change(HostPath::child(folder, desktop_ini),
+                                    {QStringLiteral("+h"), QStringLiteral("+s")}, &error))) {
+        log_error(QStringLiteral("customize_folder_name_apply"), error);
         return false;
     }
     return true;
 }
 
-bool customize_folder_name_remove(const QString &folder_path)
+bool customize_folder_name_apply(const QString &folder_path, const QString &display_name, bool hide)
+{
+    if (folder_path.isEmpty() || !QFileInfo(folder_path).isDir()) {
+        log_error(QStringLiteral("customize_folder_name_apply"),
+                  QStringLiteral("folder not found : ") + folder_path);
+        return false;
+    }
+    return folder_display_names_write({{folder_path, display_name}}) &&
+           folder_display_name_mark(folder_path, hide);
+}
+
+bool customize_folder_name_remove(const QString &folder_path, QString *error)
 {
     const QString function = QStringLiteral("customize_folder_name_remove");
     if (folder_path.isEmpty() || !QFileInfo(folder_path).isDir()) {
@@ -77,21 +112,25 @@ bool customize_folder_name_remove(const QString &folder_path)
     }
     const QString folder = without_separator(folder_path);
 
-    QString error;
-    if (!FileMarks::change(folder, {QStringLiteral("-s")}, &error)) {
-        log_error(function, error);
+    QString mark_error;
+    if (!FileMarks::change(folder, {QStringLiteral("-s")}, &mark_error)) {
+        log_error(function, mark_error);
         return false;
     }
     const QString ini_path = HostPath::child(folder, desktop_ini);
     if (!QFileInfo::exists(ini_path))
         return false;
-    if (!FileMarks::change(ini_path, {QStringLiteral("-s"), QStringLiteral("-h")}, &error)) {
-        log_error(function, error);
+    if (!FileMarks::change(ini_path, {QStringLiteral("-s"), QStringLiteral("-h")}, &mark_error)) {
+        log_error(function, mark_error);
         return false;
     }
-    QFile file(ini_path);
-    if (!file.remove()) {
-        log_error(function, file.errorString());
+    if (::unlink(QFile::encodeName(ini_path).constData()) != 0) {
+        const QString reason = file_error_reason(errno);
+        log_error(function, ini_path + QStringLiteral(" : ") + reason);
+        if (error)
+            *error = QCoreApplication::translate("files",
+                                                 "Le fichier %1 n'a pas pu être supprimé : %2")
+                         .arg(ini_path, reason);
         return false;
     }
     return true;

@@ -40,8 +40,9 @@ std::optional<nlohmann::ordered_json> settings_get(const QString &file_name,
 
 // Writes a whole group (a map, or a list for the list groups) after backing up the old file.
 bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas);
-// The same as one step of an action that tells its failure itself: nothing is told here, and
-// a failure gives false with one sentence naming the file and the reason in *error.
+// The same as one step of an action that tells its failure once: nothing is told here, a
+// refused backup refuses the write, and a failure gives false with one sentence naming the
+// file and the reason in *error.
 bool settings_save(const QString &file_name, const nlohmann::ordered_json &config_datas,
                    QString *error);
 

@@ -50,7 +50,7 @@ TabStoreRead tab_store_read(const QString &group)
     return result;
 }
 
-bool tab_store_write(const QString &group, const nlohmann::ordered_json &content)
+bool tab_store_write(const QString &group, const nlohmann::ordered_json &content, QString *error)
 {
-    return settings_save(group, content);
+    return settings_save(group, content, error);
 }

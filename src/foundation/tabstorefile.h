@@ -22,5 +22,7 @@ struct TabStoreRead
 };
 
 TabStoreRead tab_store_read(const QString &group);
-// Backs up the old file and writes the tabs through a temporary file; false on failure.
-bool tab_store_write(const QString &group, const nlohmann::ordered_json &content);
+// Backs up the old file and writes the tabs through a temporary file. Tells nothing: false on
+// failure (a refused backup too), with one sentence naming the file and the reason in *error.
+bool tab_store_write(const QString &group, const nlohmann::ordered_json &content,
+                     QString *error = nullptr);

@@ -645,26 +645,45 @@ bool TarveloDatas::tarvelo_customize_folder_name_apply()
 {
     if (version_datas.isEmpty())
         return false;
-    tarvelo_customize_folder_name_remove(false);
 
-    QStringList results;
+    // Every folder's new file replaces its former one in one step, all together: a failure
+    // leaves each name as it was, so the former names are not taken away first.
+    QList<FolderDisplayName> folders;
+    QStringList versions;
     for (const auto &[name, paths] : version_datas) {
         if (!paths->loaded)
             paths->load_paths();
-        int done = 0;
         for (const auto &[folder, kind] :
              {std::pair{paths->etc_cat_path, QStringLiteral(" - ETC")},
               std::pair{paths->std_cat_path, QStringLiteral(" - STD")}}) {
             if (!is_folder(folder))
                 continue;
-            const QString display_name = QStringLiteral("Quillory ") + name + kind;
-            if (customize_folder_name_apply(folder, display_name, true)) {
-                results.append(folder + QStringLiteral(" -> ") + display_name);
-                ++done;
-            }
+            folders.append({folder, QStringLiteral("Quillory ") + name + kind});
+            versions.append(name);
         }
-        if (done == 2)
-            results.append(separator_line);
+    }
+    QString error;
+    if (!folders.isEmpty() && !folder_display_names_write(folders, &error)) {
+        show_user_message(error, error_icon);
+        return false;
+    }
+
+    QStringList results;
+    int done = 0;
+    for (int index = 0; index < folders.size(); ++index) {
+        const FolderDisplayName &entry = folders.at(index);
+        if (folder_display_name_mark(entry.folder, true)) {
+            results.append(entry.folder + QStringLiteral(" -> ") + entry.display_name);
+            ++done;
+        }
+        // After a version whose two folders both succeeded, a separator.
+        const bool last_of_version =
+            index + 1 == folders.size() || versions.at(index + 1) != versions.at(index);
+        if (last_of_version) {
+            if (done == 2)
+                results.append(separator_line);
+            done = 0;
+        }
     }
 
     if (results.isEmpty())
@@ -681,17 +700,30 @@ bool TarveloDatas::tarvelo_customize_folder_name_remove(bool message)
         return false;
 
     QStringList results;
+    QStringList failures;
     for (const auto &[name, paths] : version_datas) {
         if (!paths->loaded)
             paths->load_paths();
         for (const auto &[folder, label] :
              {std::pair{paths->etc_cat_path, QStringLiteral("Quillory - ETC")},
               std::pair{paths->std_cat_path, QStringLiteral("Quillory - STD")}}) {
-            if (is_folder(folder) && customize_folder_name_remove(folder))
+            if (!is_folder(folder))
+                continue;
+            QString error;
+            if (customize_folder_name_remove(folder, &error))
                 results.append(label + QStringLiteral(" -> ") + folder);
+            else if (!error.isEmpty())
+                failures.append(error);
         }
     }
 
+    // One message: what could not be removed, with what was.
+    if (!failures.isEmpty()) {
+        if (message)
+            show_user_message(failures.join(QLatin1Char('\n')), error_icon,
+                              results.isEmpty() ? QVariant() : QVariant(results), false);
+        return false;
+    }
     if (results.isEmpty()) {
         if (message)
             show_user_message(tr("Aucun dossier Quillory n'a été réinitialisé."), error_icon);

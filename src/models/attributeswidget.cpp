@@ -326,8 +326,10 @@ bool AttributesWidget::attributes_save()
     case ChooserResult::finishing:
         favorite_manage(formula_code, false);
         // The builder lists the formula favourites: they are kept, and the completion follows,
-        // before it rebuilds its list.
-        favorites_write();
+        // before it rebuilds its list. Unwritten, they stay marked for the next close.
+        if (QString error; !favorites_write(&error))
+            MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok,
+                          QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
         autocompletion_reload();
         emit finishing_signal(chosen->number);
         break;
@@ -355,10 +357,17 @@ void AttributesWidget::attribute_closing()
     ui->search_bar->clear();
     if (reload_autocompletion)
         autocompletion_reload();
-    // One message for what the close writes.
-    const UserMessageGroup group;
-    attribute_settings_save();
-    favorites_write();
+    // One message for the close: the favourites first, the window's settings as details.
+    QStringList failures;
+    QString error;
+    if (!favorites_write(&error))
+        failures.append(error);
+    if (!attribute_settings_save(&error))
+        failures.append(error);
+    if (!failures.isEmpty())
+        MessageDialog(failures.first(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
+                      failures.size() > 1 ? QVariant(failures.mid(1)) : QVariant());
 }
 
 void AttributesWidget::autocompletion_reload()
@@ -368,7 +377,7 @@ void AttributesWidget::autocompletion_reload()
         tarvelo->formulas->autocompletion_loading();
 }
 
-void AttributesWidget::attribute_settings_save()
+bool AttributesWidget::attribute_settings_save(QString *error)
 {
     nlohmann::ordered_json group = settings_read(attribute_setting_file);
     if (!group.is_object())
@@ -388,8 +397,13 @@ void AttributesWidget::attribute_settings_save()
         group["width"] = width();
         group["ismaximized_on"] = false;
     }
-    if (!settings_save(attribute_setting_file, group))
-        log_line(QStringLiteral("settings_save"), QStringLiteral("attribute_setting not written"));
+    QString reason;
+    if (settings_save(attribute_setting_file, group, &reason))
+        return true;
+    log_line(QStringLiteral("settings_save"), reason);
+    if (error)
+        *error = reason;
+    return false;
 }
 
 void AttributesWidget::changeEvent(QEvent *event)
@@ -856,9 +870,9 @@ bool AttributesWidget::favorite_export_action(const QStringList &number_list,
     return false;
 }
 
-bool AttributesWidget::favorites_write()
+bool AttributesWidget::favorites_write(QString *error)
 {
-    return favorites.favorites_write();
+    return favorites.favorites_write(error);
 }
 
 // -------------------------------------------------------------------------------------------

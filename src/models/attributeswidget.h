@@ -94,7 +94,9 @@ public:
     bool favorite_export();
     bool favorite_export_action(const QStringList &number_list, const QString &file_path);
     // Writes the changed lists to "attribute_config".
-    bool favorites_write();
+    // The favourites written (favoritemarks.h); false, with the sentence that tells why in
+    // *error, when they could not be.
+    bool favorites_write(QString *error = nullptr);
 
     QString favorite_material_code;
     QString favorite_component_code;
@@ -130,7 +132,8 @@ private:
     void favorite_names_set();
     void settings_restore();
     void attribute_closing();
-    void attribute_settings_save();
+    // The window's own settings; false, with the sentence that tells why in *error.
+    bool attribute_settings_save(QString *error = nullptr);
     // Rebuilds the formula completion now, when a formula favourite changed.
     void autocompletion_reload();
     QModelIndexList selected_rows() const;

@@ -161,7 +161,7 @@ QStringList FavoriteMarks::favorite_import_numbers(const QStringList &numbers,
     return missing;
 }
 
-bool FavoriteMarks::favorites_write()
+bool FavoriteMarks::favorites_write(QString *error)
 {
     if (!changed())
         return true;
@@ -182,13 +182,11 @@ bool FavoriteMarks::favorites_write()
         put("component", m_lists->component);
     if (favorite_formula_changed)
         put("formula", m_lists->formula);
-    // A refused backup and the failed write make one message.
-    const UserMessageGroup messages;
-    QString error;
-    if (!settings_save(attribute_config_file, group, &error)) {
-        log_line(QStringLiteral("favorites_write"), QStringLiteral("attribute_config not written"));
-        if (!error.isEmpty())
-            show_user_message(error, error_icon);
+    QString reason;
+    if (!settings_save(attribute_config_file, group, &reason)) {
+        log_line(QStringLiteral("favorites_write"), reason);
+        if (error)
+            *error = reason;
         return false;
     }
     favorite_material_changed = false;

@@ -42,8 +42,9 @@ public:
     }
     // Writes each changed list, sorted by value, into "attribute_config" and forgets the changes.
     // True when nothing had changed; false, keeping the changes for a later write, when the
-    // group cannot be written, which is told with the file and the reason.
-    bool favorites_write();
+    // group cannot be written (its backup refused too), with one sentence naming the file and
+    // the reason in *error. Tells nothing.
+    bool favorites_write(QString *error = nullptr);
 
     bool favorite_material_changed = false;
     bool favorite_component_changed = false;

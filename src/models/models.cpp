@@ -14,8 +14,10 @@
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
+#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/tabdeletequestion.h"
 
@@ -76,13 +78,26 @@ ModelsTab *Models::model_tab(int index) const
 
 // --- Tabs
 
-void Models::onglets_chargement()
+bool Models::onglets_chargement()
 {
     m_store.add_plus_tab();
+    // A file the user may want back is told and never replaced by the built-in models alone.
+    const TabStoreRead store = tab_store_read(model_config_file);
+    if (store.state == TabStoreRead::State::unreadable) {
+        MessageDialog(tr("Le fichier de vos modèles ne peut pas être lu :") + QLatin1Char('\n') +
+                          settings_file_path(model_config_file) + QLatin1Char('\n') +
+                          store.error + QStringLiteral("\n\n") +
+                          tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon);
+        change_made = false;
+        return false;
+    }
     for (const ModelEntry &model : model_config_chargement())
         ajouter_onglet_action(model.title, model.icon, model.type, model.attributes, -1,
                               model.order, model.order_col);
     change_made = false;
+    return true;
 }
 
 void Models::tab_redefine_shortcut()
@@ -113,7 +128,8 @@ void Models::model_personnaliser(const QString &type_element, const QString &nom
     {
         const QSignalBlocker blocker(ui->onglet);
         m_store.clear();
-        onglets_chargement();
+        if (!onglets_chargement())
+            return;
     }
     int index = json_int(settings_read(model_setting_file), "tab_index", 0);
     if (index < 0)
@@ -235,6 +251,11 @@ bool Models::model_save_check() const
 
 bool Models::model_save_config()
 {
+    // Nothing loaded (a file that could not be read): nothing to write over it.
+    if (liste_onglets.isEmpty()) {
+        log_line(QStringLiteral("model_save_config"), QStringLiteral("no models loaded"));
+        return false;
+    }
     nlohmann::ordered_json config = nlohmann::ordered_json::object();
     for (int index = 0; index < ui->onglet->count(); ++index) {
         const ModelsTab *tab = model_tab(index);
@@ -257,7 +278,7 @@ bool Models::model_save_config()
         entry["order_col"] = tab->order_col;
         entry["type"] = tab->type_onglet.toStdString();
         nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
-        for (const QString &number : tab->creation_liste_model())
+        for (const QString &number : tab->stored_numbers())
             attributes.push_back(number.toStdString());
         entry["attributes"] = attributes;
         config[key.toStdString()] = entry;

@@ -52,7 +52,9 @@ public:
         return ::creation_liste_attributs(title);
     }
 
-    void onglets_chargement();
+    // The stored models as tabs; false, the user told and the file left alone, when it
+    // cannot be read.
+    bool onglets_chargement();
     QString ajouter_onglet_action(const QString &title, const QString &icon, const QString &type,
                                   const QStringList &attributes, int position = -1,
                                   int order = 0, int order_col = 0);

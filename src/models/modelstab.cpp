@@ -10,6 +10,7 @@
 #include "foundation/atomicwrite.h"
 #include "foundation/attributenumberlists.h"
 #include "foundation/attributetables.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -127,6 +128,7 @@ void ModelsTab::charger_model(const QStringList &numbers_list, bool reset_model)
     const QStringList numbers = attribute_list_analyse(numbers_list);
     QStringList collected;
     if (reset_model) {
+        m_undefined.clear();
         tab_attributes_model->clear();
         tab_attributes_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom")});
         attributes_filter->setSourceModel(tab_attributes_model);
@@ -140,6 +142,8 @@ void ModelsTab::charger_model(const QStringList &numbers_list, bool reset_model)
         const QList<QStandardItem *> line = creation_line(number);
         if (!line.isEmpty())
             tab_attributes_model->appendRow(line);
+        else if (reset_model)
+            m_undefined.append(number);
     }
     const Qt::SortOrder sort_order = order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
     gestion_header();
@@ -311,6 +315,16 @@ QStringList ModelsTab::creation_liste_model() const
     return result;
 }
 
+QStringList ModelsTab::stored_numbers() const
+{
+    QStringList numbers = creation_liste_model();
+    for (const QString &number : m_undefined) {
+        if (!numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
 // --- Files
 
 QStringList ModelsTab::picker_shortcuts() const
@@ -362,6 +376,8 @@ bool ModelsTab::favoris_lecture(const QString &file_path)
         return false;
     }
     charger_model(read);
+    // The imported list replaces the model's: what the host does not define is left out.
+    m_undefined.clear();
     modification_en_cours = true;
     return true;
 }
@@ -389,7 +405,7 @@ bool ModelsTab::favoris_ecriture(const QStringList &numbers, const QString &file
     if (write_file_atomic(file_path, numbers.join(QStringLiteral(", ")).toLatin1(), &error))
         return true;
     log_line(QStringLiteral("favoris_ecriture"), file_path + QStringLiteral(" : ") + error);
-    message_show(tr("Une erreur est survenue."), error_icon, error);
+    message_show(file_write_failure(file_path, error), error_icon);
     return false;
 }
 

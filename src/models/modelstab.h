@@ -48,6 +48,9 @@ public:
     void model_paste_attribute();
     void order_changed(int order_col, Qt::SortOrder order);
     QStringList creation_liste_model() const;
+    // What the model stores: the numbers of the table, then those of the stored list that the
+    // host on hand does not define (kept for the host that does).
+    QStringList stored_numbers() const;
     void favoris_importer();
     bool favoris_lecture(const QString &file_path);
     void favoris_exporter();
@@ -75,6 +78,9 @@ private:
     QString dropped_file(const QMimeData *mime) const;
     QStringList picker_shortcuts() const;
     QStringList table_numbers() const;
+
+    // The numbers of the loaded list that the table cannot show.
+    QStringList m_undefined;
 
     Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;

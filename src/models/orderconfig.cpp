@@ -1,6 +1,5 @@
 #include "orderconfig.h"
 
-#include "foundation/atomicwrite.h"
 #include "foundation/attributetables.h"
 #include "foundation/backup.h"
 #include "foundation/logger.h"
@@ -61,12 +60,11 @@ QString order_group_first(const QString &number)
 
 bool order_write_file(const QString &file_path, const QStringList &numbers, QString *error)
 {
-    // The backup reports its own failure; the new order is still worth writing.
-    make_backup(file_path, false);
     QString reason;
-    if (write_file_atomic(file_path, numbers.join(QStringLiteral(", ")).toLatin1(), &reason))
+    if (save_with_backup(file_path, numbers.join(QStringLiteral(", ")).toLatin1(), 25, false,
+                         &reason))
         return true;
-    log_line(QStringLiteral("order_write_file"), file_path + QStringLiteral(" : ") + reason);
+    log_line(QStringLiteral("order_write_file"), reason);
     if (error)
         *error = reason;
     return false;

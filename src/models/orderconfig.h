@@ -18,8 +18,8 @@ QStringList order_read_config_action(const QString &file_path);
 QString order_group_first(const QString &number);
 
 // Writes the list as one line joined by ", ": the old file first copied into the backup
-// rotation (a failed backup is reported and writing goes on), then the new text written to a
-// temporary file renamed over it. False, with the reason in *error, when the write fails; the
-// old file is then left whole.
+// rotation, then the new text written to a temporary file renamed over it. Tells nothing: when
+// the backup or the write fails, the old file is left whole and the result is false, with one
+// sentence naming the file and the reason in *error.
 bool order_write_file(const QString &file_path, const QStringList &numbers,
                       QString *error = nullptr);

@@ -295,12 +295,19 @@ void OrderWidget::order_save_clicked()
 
 bool OrderWidget::order_save_action()
 {
-    order_save_setting();
+    // The choice for the other attributes is kept with the window's settings, where the main
+    // window reads it on the signal.
+    QString setting_error;
+    const bool setting_saved = order_save_setting(&setting_error);
     if (!order_save_config(app_settings_path + order_config_file + QStringLiteral(".csv")))
         return false;
     const int other = other_value();
     emit order_edit_signal(other % 2, other / 2, true);
-    return true;
+    if (setting_saved)
+        return true;
+    MessageDialog(setting_error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), error_icon);
+    return false;
 }
 
 bool OrderWidget::order_save_config(const QString &file_path)
@@ -308,12 +315,12 @@ bool OrderWidget::order_save_config(const QString &file_path)
     QString error;
     if (order_write_file(file_path, order_get_attributes_list(), &error))
         return true;
-    MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error);
+    MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), error_icon);
     return false;
 }
 
-bool OrderWidget::order_save_setting()
+bool OrderWidget::order_save_setting(QString *error)
 {
     nlohmann::ordered_json group = settings_read(order_setting_file);
     if (!group.is_object())
@@ -332,9 +339,12 @@ bool OrderWidget::order_save_setting()
         group["height"] = height();
         group["ismaximized_on"] = false;
     }
-    if (settings_save(order_setting_file, group))
+    QString reason;
+    if (settings_save(order_setting_file, group, &reason))
         return true;
-    log_line(QStringLiteral("order_save_setting"), QStringLiteral("settings not saved"));
+    log_line(QStringLiteral("order_save_setting"), reason);
+    if (error)
+        *error = reason;
     return false;
 }
 
@@ -353,17 +363,24 @@ void OrderWidget::order_show()
 
 void OrderWidget::closeEvent(QCloseEvent *event)
 {
-    order_save_setting();
+    bool saved = false;
     if (modification_made) {
         const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
                                      QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                      QStringLiteral("Ok"), tr("Non"), QString(), QString(),
                                      save_icon);
-        if (question.response() == QMessageBox::Ok && !order_save_action()) {
-            event->ignore();
-            return;
+        if (question.response() == QMessageBox::Ok) {
+            // The save tells its own failure, once.
+            if (!order_save_action()) {
+                event->ignore();
+                return;
+            }
+            saved = true;
         }
     }
+    // The window's own settings (its size, the folders last used), which the save wrote.
+    if (!saved)
+        order_save_setting();
     modification_made = false;
     event->accept();
 }

@@ -47,7 +47,9 @@ public:
     // True when the order file was written; the signal goes out either way.
     bool order_save_action();
     bool order_save_config(const QString &file_path);
-    bool order_save_setting();
+    // False when the settings were not written, with one sentence naming the file and the
+    // reason in *error (only logged without it).
+    bool order_save_setting(QString *error = nullptr);
     void retranslate();
 
     // Editing commands.

@@ -2,6 +2,12 @@
 
 #include "editingfixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagelocation.h"
@@ -171,6 +177,44 @@ TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
     EXPECT_EQ(
         static_cast<Material *>(document->get_qs_by_material_name("Dalle"))->used_by_links_count(),
         2);
+}
+
+// The models file cannot be read: the new model is not written over the user's models with the
+// built-in ones alone; the user is told which file and why, once.
+TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
+{
+    add_layer("Mur 15");
+    CatalogItem::from(cell("Mur 15"))->appendRow(attribute_row("120", "1"));
+    select({"Mur 15"});
+    const QString path = settings_file_path(model_config_file);
+    const QByteArray damaged = R"({"Murs": {"type": "Material", "attributes": ["110"]},})";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    questions.clear();
+    EXPECT_EQ(document->hierarchy_modele_save(), QString());
+    EXPECT_EQ(read(path), damaged);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().message.contains(path)) << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().message.contains("laissé tel quel"));
+
+    // Nor when it cannot be backed up: told once too.
+    const QByteArray models = R"({"Murs": {"type": "Material", "attributes": ["110"]}})";
+    const QString backup = QFileInfo(path).path() + "/Backup";
+    ASSERT_TRUE(QDir(backup).removeRecursively());
+    for (const auto &[file_path, content] : {std::pair{path, models}, std::pair{backup, QByteArray()}}) {
+        QFile file(file_path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    questions.clear();
+    EXPECT_EQ(document->hierarchy_modele_save(), QString());
+    EXPECT_EQ(read(path), models);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().message.contains(backup)) << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().message.contains("Un élément du chemin n'est pas un dossier."));
 }
 
 TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)

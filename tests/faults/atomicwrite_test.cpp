@@ -1,6 +1,7 @@
 #include "faultplan.h"
 
 #include "foundation/atomicwrite.h"
+#include "foundation/stagedgroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,4 +159,38 @@ TEST_F(AtomicWrite, ACopyIsPutInPlaceTheSameWay)
     QString error;
     EXPECT_FALSE(copy_file_atomic(folder.filePath("missing"), target, &error));
     EXPECT_EQ(error, "Le fichier ou le dossier n'existe pas.");
+}
+
+// Files put in place together: when the third cannot take its place, the first takes back its
+// former content and the second, which had none, goes; nothing is left beside them.
+TEST_F(AtomicWrite, FilesPutInPlaceTogetherChangeAllOrNone)
+{
+    write_raw(target, "former");
+    const QString added = folder.filePath("Added.ini");
+    const QString last = folder.filePath("Last.ini");
+    write_raw(last, "former last");
+    const auto run = [&](const QString &rules) {
+        StagedFile first(target), second(added), third(last);
+        for (StagedFile *file : {&first, &second, &third})
+            EXPECT_TRUE(file->write([](QIODevice &device, QString *) {
+                return device.write("new") == 3;
+            }));
+        FaultPlan plan(rule(rules));
+        int failed = -1;
+        const bool done = commit_staged_files({&first, &second, &third}, &failed);
+        EXPECT_EQ(failed, done ? -1 : 2);
+        if (!done)
+            EXPECT_EQ(third.error(), "Erreur de lecture ou d'écriture du support.");
+        return done;
+    };
+    EXPECT_FALSE(run("rename {}/Last.ini errno=EIO"));
+    EXPECT_EQ(read(target), "former");
+    EXPECT_EQ(read(last), "former last");
+    EXPECT_EQ(entries(), (QStringList{"Last.ini", "Walls.xml"}));
+
+    EXPECT_TRUE(run(QString()));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(read(added), "new");
+    EXPECT_EQ(read(last), "new");
+    EXPECT_EQ(entries(), (QStringList{"Added.ini", "Last.ini", "Walls.xml"}));
 }

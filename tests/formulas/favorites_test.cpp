@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -417,16 +418,18 @@ TEST_F(FavoritesTest, AFailedWriteKeepsTheManagerOpenWithItsChanges)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
 
+    // Told once, with the file and the reason.
+    const QString failure =
+        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
     manager->enregistrer();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Une erreur est survenue.")});
+    EXPECT_EQ(messages, QStringList{failure});
     EXPECT_TRUE(manager->isVisible());
     EXPECT_TRUE(manager->change_made);
 
     // Closing and answering Ok to the question does not lose the family either.
     messages.clear();
     manager->close();
-    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?",
-                                     "Une erreur est survenue."}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?", failure}));
     EXPECT_TRUE(manager->isVisible());
     EXPECT_EQ(manager->tabs_list, QStringList({"Favoris", "Murs"}));
 
@@ -438,4 +441,58 @@ TEST_F(FavoritesTest, AFailedWriteKeepsTheManagerOpenWithItsChanges)
     const auto saved = json_parse(read_store());
     EXPECT_TRUE(saved.contains("Murs"));
     EXPECT_NE(read_store(), before);
+}
+
+// Adding a formula from a formula host when the file cannot be written: told once, with the
+// file and the reason, and the manager opens with the formula in its family, to be saved from
+// there.
+TEST_F(FavoritesTest, AFailedAddIsToldAndTheManagerKeepsTheFormula)
+{
+    write_store(R"json({"Favoris": {"icon": "", "formulas": {"Formule 01": "@99@"}},
+                        "Murs": {"icon": "", "formulas": {"Enduit": "@13@"}}})json");
+    const QByteArray before = read_store();
+    // The backup folder is a file: the store cannot be backed up, so it is not written.
+    const QString backup = QFileInfo(settings_file_path(formula_fav_config_file)).path() +
+                           QStringLiteral("/Backup");
+    ASSERT_TRUE(QDir(backup).removeRecursively());
+    {
+        QFile blocker(backup);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+
+    EXPECT_EQ(formula_favorite_save(QStringLiteral("@120@+1"), QStringLiteral("Murs"),
+                                    manager.get(), main_window.get()),
+              QString());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(backup)) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains("Un élément du chemin n'est pas un dossier."))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains("gardée dans le gestionnaire"));
+    EXPECT_EQ(read_store(), before);
+
+    ASSERT_TRUE(manager->isVisible());
+    EXPECT_TRUE(manager->change_made);
+    const int murs = manager->tabs_list.indexOf(QStringLiteral("Murs"));
+    EXPECT_EQ(tabs()->currentIndex(), murs);
+    EXPECT_EQ(family_titles(murs), QStringList({"Enduit", "Formule 02"}));
+
+    // Once the file can be written, the manager saves it.
+    ASSERT_TRUE(QFile::remove(backup));
+    messages.clear();
+    manager->enregistrer();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(json_text(json_parse(read_store())["Murs"]["formulas"]["Formule 02"]), "@120@+1");
+}
+
+// The menu offers the default family when the file is empty (its seed could not be written):
+// a formula stored into it keeps that family.
+TEST_F(FavoritesTest, AFormulaStoredIntoTheOfferedDefaultFamilyKeepsIt)
+{
+    write_store("");
+    EXPECT_EQ(save_config_add_item(QStringLiteral("Favoris"), QStringLiteral("@12@")),
+              "Formule 02");
+    const auto saved = json_parse(read_store());
+    EXPECT_EQ(json_text(saved["Favoris"]["formulas"]["Formule 01"]), "@99@");
+    EXPECT_EQ(json_text(saved["Favoris"]["formulas"]["Formule 02"]), "@12@");
 }

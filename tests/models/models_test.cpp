@@ -315,16 +315,18 @@ TEST_F(ModelsWindowTest, FailedWriteKeepsTheWindowOpenAndModified)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
 
+    // Told once, with the file and the reason.
+    const QString failure =
+        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
     models->model_save();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Une erreur est survenue.")});
+    EXPECT_EQ(messages, QStringList{failure});
     EXPECT_TRUE(models->isVisible());
     EXPECT_TRUE(models->change_made);
 
     // Closing and answering Ok to the question does not lose the changes either.
     messages.clear();
     models->close();
-    EXPECT_EQ(messages, texts({"Voulez-vous enregistrer les modifications?",
-                               "Une erreur est survenue."}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?", failure}));
     EXPECT_TRUE(models->isVisible());
     EXPECT_EQ(models->liste_onglets.size(), 3);
 
@@ -528,3 +530,74 @@ TEST_F(ModelsWindowTest, TheDeleteQuestionFollowsTheLanguage)
 }
 
 } // namespace
+
+// A models file that cannot be read is told, with the file and why, and left as it is: the
+// window does not open on the built-in models alone, so that no save writes them over it.
+TEST_F(ModelsWindowTest, ADamagedModelsFileIsToldAndLeftAlone)
+{
+    const char *damaged[] = {
+        R"({"Murs": {"type": "Material", "attributes": ["110"]},})", // a typo
+        R"([{"Murs": {"type": "Material"}}])",                        // no object
+    };
+    for (const char *text : damaged) {
+        SCOPED_TRACE(text);
+        write_config(text);
+        messages.clear();
+        models->model_personnaliser();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().contains(settings_file_path(model_config_file)))
+            << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains("laissé tel quel")) << messages.first().toStdString();
+        EXPECT_FALSE(models->isVisible());
+        models->model_save();
+        EXPECT_EQ(read_file_to_text(settings_file_path(model_config_file)), QString(text));
+    }
+}
+
+// Numbers the host on hand does not define are not shown, but a save keeps them in their
+// models: they belong to another host version.
+TEST_F(ModelsWindowTest, ASaveKeepsTheNumbersTheHostDoesNotDefine)
+{
+    write_config(R"({"Material": {"type": "material", "attributes": ["120", "99999"]},
+                     "A": {"type": "Material", "attributes": ["99999", "202", "84"]}})");
+    models->model_personnaliser();
+    ASSERT_EQ(models->liste_onglets, texts({"Ouvrage", "Composant", "A"}));
+    EXPECT_EQ(models->model_tab(2)->creation_liste_model(), texts({"202"}));
+    models->model_save();
+    ASSERT_FALSE(models->isVisible());
+    const json config = settings_read(model_config_file);
+    EXPECT_EQ(config["Material"]["attributes"], json::array({"120", "99999"}));
+    EXPECT_EQ(config["A"]["attributes"], json::array({"202", "99999", "84"}));
+
+    // A list imported in place of the model's replaces them too.
+    models->model_personnaliser(QString(), QStringLiteral("A"));
+    const QString path = folder.filePath("liste.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("110, 84");
+    file.close();
+    ASSERT_TRUE(models->model_tab(2)->favoris_lecture(path));
+    models->model_save();
+    EXPECT_EQ(settings_read(model_config_file)["A"]["attributes"], json::array({"110"}));
+}
+
+// The number lists exported by a model tab and by the chooser's favourite groups: a file that
+// cannot be written is told once, with the file and the reason.
+TEST_F(ModelsWindowTest, AnExportThatCannotBeWrittenIsToldWithTheFileAndTheReason)
+{
+    // A file where the folder should be.
+    const QString blocker = folder.filePath("pas un dossier");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = blocker + "/Murs.csv";
+    const QString failure =
+        "Le fichier " + path + " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
+    auto tab = make_tab(texts({"120"}));
+    EXPECT_FALSE(tab->favoris_ecriture(tab->creation_liste_model(), path));
+    EXPECT_EQ(messages, QStringList{failure});
+    messages.clear();
+    EXPECT_FALSE(chooser->favorite_export_action(texts({"120"}), path));
+    EXPECT_EQ(messages, QStringList{failure});
+}

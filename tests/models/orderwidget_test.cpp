@@ -379,7 +379,10 @@ TEST_F(OrderTest, AFailedWriteKeepsTheDialogOpenWithItsEdits)
     messages.clear();
 
     button("order_save")->click();
-    EXPECT_TRUE(messages.contains("Une erreur est survenue."));
+    // Told once, with the file and the reason.
+    EXPECT_EQ(messages, QStringList{"Le fichier " + app_settings_path +
+                                    "order_config.csv n'a pas pu être écrit : Le chemin désigne "
+                                    "un dossier."});
     EXPECT_TRUE(order->isVisible());
     EXPECT_TRUE(order->modification_made);
     EXPECT_EQ(spy.size(), 0);

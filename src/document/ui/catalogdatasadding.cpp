@@ -7,9 +7,12 @@
 #include "foundation/attributetables.h"
 #include "foundation/catalognames.h"
 #include "foundation/formats.h"
+#include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
+#include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
@@ -17,6 +20,7 @@
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 
@@ -422,6 +426,19 @@ QString CatalogDatas::hierarchy_modele_save()
             continue;
         kept.append(number);
     }
+    // A models file the user may want back is never replaced by the built-in models alone.
+    const TabStoreRead store = tab_store_read(model_config_file);
+    if (store.state == TabStoreRead::State::unreadable) {
+        MessageDialog(
+            QCoreApplication::translate("Models", "Le fichier de vos modèles ne peut pas être lu :") +
+                QLatin1Char('\n') + settings_file_path(model_config_file) + QLatin1Char('\n') +
+                store.error + QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "Models", "Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+            QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+            QString(), error_icon);
+        return QString();
+    }
     nlohmann::ordered_json config = settings_read(model_config_file);
     if (!config.is_object())
         config = nlohmann::ordered_json::object();
@@ -435,7 +452,11 @@ QString CatalogDatas::hierarchy_modele_save()
     config[name.toStdString()] = {{"icon", (element->kind_code().toLower() + ".png").toStdString()},
                                   {"type", element->kind_code().toStdString()},
                                   {"attributes", attributes}};
-    if (!settings_save(model_config_file, config))
+    QString error;
+    if (!tab_store_write(model_config_file, config, &error)) {
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
         return QString();
+    }
     return name;
 }

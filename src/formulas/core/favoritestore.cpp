@@ -23,9 +23,9 @@ FavoriteStoreRead favorite_store_read()
     return tab_store_read(formula_fav_config_file);
 }
 
-bool favorite_store_write(const nlohmann::ordered_json &content)
+bool favorite_store_write(const nlohmann::ordered_json &content, QString *error)
 {
-    return tab_store_write(formula_fav_config_file, content);
+    return tab_store_write(formula_fav_config_file, content, error);
 }
 
 QString favorite_new_formula_title(const QStringList &titles)
@@ -52,14 +52,18 @@ nlohmann::ordered_json favorite_store_seed(const QString &family, const QString 
     return content;
 }
 
-QString save_config_add_item(const QString &family, const QString &formula)
+QString save_config_add_item(const QString &family, const QString &formula, QString *error)
 {
     const FavoriteStoreRead store = favorite_store_read();
     if (store.state == FavoriteStoreRead::State::unreadable) {
         log_line(QStringLiteral("save_config_add_item"), QStringLiteral("store is no object"));
         return QString();
     }
-    nlohmann::ordered_json content = store.content;
+    // The menu showed the default store when the file could not be seeded.
+    nlohmann::ordered_json content =
+        store.state == FavoriteStoreRead::State::empty
+            ? favorite_store_seed(favorite_new_family_title({}), favorite_new_formula_title({}))
+            : store.content;
     QStringList titles;
     nlohmann::ordered_json *target = nullptr;
     for (auto it = content.begin(); it != content.end(); ++it) {
@@ -81,7 +85,7 @@ QString save_config_add_item(const QString &family, const QString &formula)
     }
     const QString title = favorite_new_formula_title(titles);
     (*target)[title.toStdString()] = formula.toStdString();
-    if (!favorite_store_write(content))
+    if (!favorite_store_write(content, error))
         return QString();
     return title;
 }

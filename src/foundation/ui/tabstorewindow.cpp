@@ -86,13 +86,13 @@ void TabStoreWindow::window_show()
 
 bool TabStoreWindow::store_write(const QString &group, const nlohmann::ordered_json &content)
 {
-    if (tab_store_write(group, content))
+    QString error;
+    if (tab_store_write(group, content, &error))
         return true;
     logger.print({QStringLiteral("foundation"), QStringLiteral("TabStoreWindow"),
                   QStringLiteral("store_write"), QStringLiteral("not written : ") + group});
-    MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon,
-                  QVariant(settings_file_path(group)));
+    MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), error_icon);
     return false;
 }
 

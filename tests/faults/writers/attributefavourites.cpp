@@ -58,13 +58,20 @@ WriterCase favourite_marks()
         if (window.start_failed())
             return false;
         world.opened();
+        const auto marked = [] {
+            const auto stored = settings_get(attribute_config_file, QStringLiteral("material"));
+            return stored && json_text_list(*stored).contains(QStringLiteral("207"));
+        };
+        // A run killed after the marks were written left 207 marked: marked again, it would
+        // be taken away.
+        if (marked())
+            return true;
         AttributesWidget *chooser = chooser_with(window, QString(), {QStringLiteral("207")});
         if (!chooser)
             return false;
         chooser->findChild<QPushButton *>(QStringLiteral("material_bt"))->click();
         chooser->close();
-        const auto stored = settings_get(attribute_config_file, QStringLiteral("material"));
-        return stored && json_text_list(*stored).contains(QStringLiteral("207"));
+        return marked();
     };
     writer.opens_first = true;
     writer.targets = QStringList{marks};
