@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>The folder %1 could not be created: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

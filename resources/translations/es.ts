@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>No se ha podido crear la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

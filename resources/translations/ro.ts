@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

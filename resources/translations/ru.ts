@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1168,6 +1168,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -151,9 +151,10 @@ void BackupRestore::backup_restore()
         // The catalog is restored all the same: the message says what was not.
         if (!display_failure.isEmpty()) {
             MessageDialog(tr("Le catalogue a été restauré, mais pas son fichier d'affichage.") +
+                              QStringLiteral("<br>") + display_failure.toHtmlEscaped() +
                               QStringLiteral("<br>") + undo,
                           QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                          QString(), QString(), QString(), warning_icon, display_failure, true);
+                          QString(), QString(), QString(), warning_icon);
             return;
         }
         MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") + undo,
@@ -165,8 +166,10 @@ void BackupRestore::backup_restore()
                   QStringLiteral("backup_restore"), error});
     if (told)
         return;
-    MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon, error, true);
+    // The reason in the message itself, not folded away.
+    MessageDialog(tr("Une erreur est survenue.") + QLatin1Char('\n') + error, QString(),
+                  QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                  QString(), error_icon);
 }
 
 void BackupRestore::keyPressEvent(QKeyEvent *event)

@@ -169,8 +169,9 @@ TEST_F(BackupRestoreTest, VanishedCopyIsReportedAndTheCatalogStays)
     table(*restore)->selectRow(1);
     restore->backup_restore();
     ASSERT_EQ(questions.size(), 2);
-    EXPECT_EQ(questions.at(1).message, "Une erreur est survenue.");
-    EXPECT_EQ(questions.at(1).details, backup("Maison - 01.xml") + " don't exist");
+    // The reason in the message itself.
+    EXPECT_EQ(questions.at(1).message,
+              "Une erreur est survenue.\n" + backup("Maison - 01.xml") + " don't exist");
     EXPECT_EQ(contents(catalog), before);
     EXPECT_EQ(contents(backup("Maison.xml")).isEmpty(), false);
 }

@@ -516,9 +516,11 @@ TEST_F(CatalogDialogTest, AFolderThatCannotBeWrittenIsTold)
         questions.clear();
         dialog->catalog_new_creation_start();
         ASSERT_FALSE(questions.isEmpty());
-        EXPECT_EQ(questions.last().message, "Le dossier ne peut pas être écrit.");
-        EXPECT_TRUE(questions.last().details.contains(folder.chopped(1)))
-            << questions.last().details.toStdString();
+        // The folder and the reason in the message itself.
+        EXPECT_EQ(questions.last().message,
+                  "Le dossier ne peut pas être écrit.\nLe dossier " + folder +
+                      "QLY_settings n'a pas pu être créé : Un élément du chemin n'est pas un "
+                      "dossier.");
         EXPECT_EQ(document->catalog_path, default_catalog);
         EXPECT_FALSE(QFileInfo::exists(folder + "Bureau.xml"));
         EXPECT_TRUE(QFileInfo(folder + "QLY_settings").isFile());

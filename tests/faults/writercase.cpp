@@ -57,7 +57,7 @@ WorldMessages::WorldMessages(WriterWorld &world, QMessageBox::StandardButton ans
         QString text = dialog.message_text();
         const QString details = dialog.details_text();
         if (!details.isEmpty())
-            text += QLatin1Char('\n') + details;
+            text += QLatin1String(WriterWorld::details_mark) + details;
         record(text);
         return answer;
     });
@@ -65,7 +65,7 @@ WorldMessages::WorldMessages(WriterWorld &world, QMessageBox::StandardButton ans
         QString text = message.message;
         const QString details = MessageDialog::details_to_text(message.details);
         if (!details.isEmpty())
-            text += QLatin1Char('\n') + details;
+            text += QLatin1String(WriterWorld::details_mark) + details;
         record(text);
     });
 }

@@ -15,8 +15,10 @@ struct WriterWorld
 {
     QString root;
     TestEnvironment *environment = nullptr; // while it is arranged, in the test program only
-    // Each message shown (question or not) with its details, one text per message.
+    // Each message shown (question or not) with its details after a line of details_mark,
+    // one text per message.
     QStringList told;
+    static constexpr char details_mark[] = "\n[details]\n";
 
     // An action whose case `opens_first` calls it once what the user works in is open; in the
     // test program the run's faults apply from then on. Does nothing in the child.

@@ -158,15 +158,16 @@ protected:
             return;
         }
         ASSERT_EQ(told.size(), 1) << step << ":\n" << world.told.join("\n--\n").toStdString();
-        const QString &text = told.first();
-        EXPECT_TRUE(text.contains(reason)) << step << ": " << text.toStdString();
+        // The message itself gives the reason and the file, not its folded details.
+        const QString text = told.first().section(QLatin1String(WriterWorld::details_mark), 0, 0);
+        EXPECT_TRUE(text.contains(reason)) << step << ": " << told.first().toStdString();
         bool named = false;
         for (const QString &target : writer->targets) {
             const QFileInfo info(world.path(target));
             named = named || text.contains(info.fileName()) ||
                     text.contains(QDir(info.absolutePath()).dirName());
         }
-        EXPECT_TRUE(named) << step << ": " << text.toStdString();
+        EXPECT_TRUE(named) << step << ": " << told.first().toStdString();
     }
 
     // Runs the action under each set of rules, in a fresh world, and checks it failed whole.

@@ -35,10 +35,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,12 +132,24 @@ void CatalogDatas::catalog_paths_store(const CatalogFilePaths &paths)
     catalog_setting_display_file = paths.catalog_setting_display_file;
 }
 
-void CatalogDatas::path_file_refused(const QString &error)
+void CatalogDatas::path_file_refused(const QString &failure)
 {
-    // Without its path file no catalog can be created or changed there: the user is told.
-    MessageDialog(tr("Le dossier ne peut pas être écrit."), QString(), QMessageBox::Ok,
-                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, error, true);
+    // Without its path file no catalog can be created or changed there: the user is told
+    // which file and why.
+    MessageDialog(tr("Le dossier ne peut pas être écrit.") + QLatin1Char('\n') + failure,
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), error_icon);
+}
+
+QString CatalogDatas::side_folder_failure(const QString &catalog_path)
+{
+    const QString folder =
+        QFileInfo(catalog_path).absolutePath() + QLatin1Char('/') + catalog_setting_folder_name;
+    // The folder could not be made a moment ago: making it again tells why.
+    int reason = ENOTDIR;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        reason = errno;
+    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
 }
 
 bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
@@ -146,15 +162,12 @@ bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
                       QStringLiteral("catalog_create_path_file"),
                       QStringLiteral("not catalog_setting_path_file")});
-        error = QFileInfo(path).absolutePath() + QStringLiteral(" : ") +
-                catalog_setting_folder_name + QStringLiteral(" cannot be made");
+        error = side_folder_failure(path);
     } else if (write_catalog_paths_file(path_file, user_data_path, tarvelo_version,
                                         attribute_default, &error)) {
         return true;
     } else if (error.isEmpty()) {
         return false; // no user data folder given (logged)
-    } else {
-        error = path_file + QStringLiteral(" : ") + error;
     }
     path_file_refused(error);
     return false;
@@ -170,8 +183,7 @@ std::unique_ptr<StagedFile> CatalogDatas::catalog_path_file_stage(const QString 
     if (path_file.isEmpty()) {
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
                       QStringLiteral("not catalog_setting_path_file")});
-        path_file_refused(QFileInfo(path).absolutePath() + QStringLiteral(" : ") +
-                          catalog_setting_folder_name + QStringLiteral(" cannot be made"));
+        path_file_refused(side_folder_failure(path));
         return nullptr;
     }
     if (user_data_path.isEmpty()) {
@@ -185,7 +197,7 @@ std::unique_ptr<StagedFile> CatalogDatas::catalog_path_file_stage(const QString 
         return staged;
     logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
                   path_file + QStringLiteral(" -- ") + staged->error()});
-    path_file_refused(path_file + QStringLiteral(" : ") + staged->error());
+    path_file_refused(file_write_failure(path_file, staged->error()));
     return nullptr;
 }
 

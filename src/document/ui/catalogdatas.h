@@ -440,8 +440,11 @@ private:
     // Puts a staged path file in place, its former file first copied into the backups; false,
     // the user told, when it cannot.
     static bool catalog_path_file_commit(StagedFile &path_file);
-    // Tells that the path file of a catalog to be made cannot be written.
-    static void path_file_refused(const QString &error);
+    // Tells that the path file of a catalog to be made cannot be written: `failure` names the
+    // file and why.
+    static void path_file_refused(const QString &failure);
+    // Why the side folder beside that catalog could not be made, naming it.
+    static QString side_folder_failure(const QString &catalog_path);
     void catalog_path_file_apply(const CatalogPaths &paths);
     QString catalog_default_version(const QString &path_file) const;
     void catalog_paths_store(const CatalogFilePaths &paths);
