@@ -23,7 +23,8 @@ namespace {
 
 const QString owner = QStringLiteral("ConvertCSV");
 const QString step = QStringLiteral("run");
-const QString separators = QStringLiteral("\t;|");
+// The comma comes last: a title row holding a tab, ";" or "|" keeps the separator it always had.
+const QString separators = QStringLiteral("\t;|,");
 
 bool all_blank(const QStringList &fields)
 {

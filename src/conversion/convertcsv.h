@@ -12,9 +12,9 @@ class TextLines;
 
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
-// attribute, titled by its number or host name. The separator is the first of tab, ";" and
-// "|" found in the title row; a field that begins with a double quote is quoted as spreadsheets
-// quote it, every other field is taken as it stands. The file is read line by line.
+// attribute, titled by its number or host name. The separator is the first of tab, ";", "|"
+// and "," found in the title row; a field that begins with a double quote is quoted as
+// spreadsheets quote it, every other field is taken as it stands. The file is read line by line.
 class ConvertCSV : public ConvertTemplate
 {
     Q_OBJECT

@@ -19,24 +19,26 @@ bool DelimitedRecords::next(const QString &first, QStringList *fields)
 {
     m_unclosed = false;
     m_too_long = false;
-    const QString line = trimmed(first);
+    QString line = trimmed(first, false);
     if (!has_quoted_field(line)) {
-        *fields = line.split(m_separator);
+        *fields = trimmed(line, true).split(m_separator);
         return true;
     }
+    // The line's end may lie inside a quoted field: the record's last line loses its blanks
+    // when it is known.
     split_quoted(line, fields);
     return true;
 }
 
 // Blanks and line ends go, separators stay: a trimmed tab would shift every later field of a
-// record whose first or last field is empty.
-QString DelimitedRecords::trimmed(const QString &line) const
+// record whose first or last field is empty. Without `end` only the leading blanks go.
+QString DelimitedRecords::trimmed(const QString &line, bool end_too) const
 {
     int start = 0;
     int end = line.size();
     while (start < end && line.at(start).isSpace() && line.at(start) != m_separator)
         ++start;
-    while (end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
+    while (end_too && end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
         --end;
     return line.mid(start, end - start);
 }
@@ -60,8 +62,8 @@ void DelimitedRecords::take_quoted(QStringList *fields)
         m_quoted.resize(0);
 }
 
-// `text` is the record's first line, trimmed; the lines of a quoted field that goes on are
-// read on, untrimmed but for the blanks that end the record.
+// `text` is the record's first line without its leading blanks; the lines of a quoted field
+// that goes on are read on as they stand, and only the blanks that end the record go.
 void DelimitedRecords::split_quoted(QString text, QStringList *fields)
 {
     // Emptied without freeing: the list takes about as many fields at every record.

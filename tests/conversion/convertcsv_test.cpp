@@ -99,6 +99,20 @@ const QList<CsvCase> &csv_cases()
          "600;83;202;99\n1;A;m;2\n",
          {"Folder Prix", "  Material A", "    @99 2", "    @202 m [2]", "    @600 1"},
          {}},
+        // Python's csv module and Gnumeric write commas; a title row holding a tab, ";" or "|"
+        // keeps the separator it always had.
+        {"CommaWhenTheTitleRowHoldsNoOtherSeparator",
+         "83,207,202\r\nA,\"Mur, porteur\",m\r\n",
+         {"Folder Prix", "  Material A [Mur, porteur]", "    @202 m [2]"},
+         {}},
+        {"SemicolonBeforeComma",
+         "83;207,x;202\nA;b,c;m\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"PipeBeforeComma",
+         "83|202,x\nA|m,n\n",
+         {"Folder Prix", "  Material A"},
+         {}},
     };
     return cases;
 }
@@ -116,7 +130,7 @@ TEST_P(CsvCases, ReadsAsExpected)
     EXPECT_EQ(result.errors, test.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 13),
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 16),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(csv_cases().at(info.param).name);
                          });
@@ -132,6 +146,43 @@ TEST_F(ConvertCSVTest, ReadsUtf8AndWindows1252Files)
             << content.toStdString();
         EXPECT_TRUE(result.errors.isEmpty());
     }
+}
+
+// Excel's "Texte Unicode" is UTF-16 with a byte order mark; the mark tells the encoding, as it
+// does for catalogs.
+TEST_F(ConvertCSVTest, ReadsUtf16FilesByTheirByteOrderMark)
+{
+    const QString text = QString::fromUtf8("83\t207\t202\r\nA\t\"Béton\r\narmé\"\tm²\r\n"
+                                           "B\tDalle \xF0\x9F\xA7\xB1\tm\r\n");
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
+        QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar unit : text) {
+            const char low = char(unit.unicode() & 0xFF);
+            const char high = char(unit.unicode() >> 8);
+            bytes += little ? low : high;
+            bytes += little ? high : low;
+        }
+        const ReadResult result = read(bytes);
+        EXPECT_EQ(lines(result, false),
+                  (QStringList{"Folder Prix", "  Material A [Béton\narmé]",
+                               QString::fromUtf8("  Material B [Dalle \xF0\x9F\xA7\xB1]")}));
+        EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    }
+}
+
+// Inside quotes a text is kept as written, blanks before a line break included: only the blanks
+// around a whole record go. The description cell and the 207 row hold the same text.
+TEST_F(ConvertCSVTest, QuotedTextsAreKeptAsWritten)
+{
+    const ReadResult result = read("  83;207;202\r\nA;\"Once upon \r\n  a time\";m  \r\n"
+                                   "B;\"ha \n\"\"ha\"\" \nha\"  \r\n");
+    EXPECT_EQ(lines(result), (QStringList{"Folder Prix", "  @207 ",
+                                          "  Material A [Once upon \n  a time]",
+                                          "    @207 Once upon \n  a time", "    @202 m [2]",
+                                          "  Material B [ha \n\"ha\" \nha]",
+                                          "    @207 ha \n\"ha\" \nha"}));
+    EXPECT_EQ(result.errors, QStringList{"run -- column > column_count (row 3)"});
 }
 
 // Spreadsheets quote a field that holds a separator, a quote or a line break (some quote

@@ -496,6 +496,25 @@ TEST_P(CatalogReadingTest, EscapedTextsAndNestedFoldersReadAsWritten)
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
 }
 
+// Line breaks written as character references are part of the values: the description cell
+// and its 207 row agree, and a save without an edit writes them back as read.
+TEST_P(CatalogReadingTest, LineBreaksInValuesAreKeptAndWrittenBackAsRead)
+{
+    const QByteArray material =
+        group("M", {"207=Ligne 1&#10;Ligne 2&#13;&#10;fin", "310=a&#10;b&#9;c&#13;d"});
+    const ReadResult result = read(catalog(head + folder("F", material) + tail));
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem()),
+              QStringList({"Folder F", "  @207 ", "  Material M [Ligne 1\nLigne 2\r\nfin]",
+                           "    @207 Ligne 1\nLigne 2\r\nfin", "    @310 a\nb\tc\rd"}));
+    write(result, "out");
+    const QByteArray output = written("out/Maison.xml");
+    EXPECT_TRUE(output.contains("<Attribute id=\"207\" value=\"Ligne 1&#10;Ligne 2&#13;&#10;fin\"/>"))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains("<Attribute id=\"310\" value=\"a&#10;b&#9;c&#13;d\"/>"))
+        << output.toStdString();
+}
+
 TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
 {
     // Catalogs hold no document type: one whose values use its entities is refused, with the
