@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Složku záloh %1 se nepodařilo vytvořit: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajty mimo deklarované kódování (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamocený „&amp;“ (je třeba psát &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznámá entita „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>koncová značka „%1“ místo „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Soubor není správně utvořený XML: %1 na řádku %2.</translation>
+    </message>
 </context>
 </TS>

@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Der Sicherungsordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>Bytes außerhalb der angegebenen Kodierung (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>einzelnes „&amp;“ (als &amp;amp; zu schreiben)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>unbekannte Entität „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>End-Tag „%1“ statt „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: %1 in Zeile %2.</translation>
+    </message>
 </context>
 </TS>

@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Impossibile creare la cartella di backup %1: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>byte estranei alla codifica dichiarata (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>«&amp;» isolato (da scrivere &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>entità sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>tag di chiusura «%1» invece di «%2»</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Il file non è un XML ben formato: %1 alla riga %2.</translation>
+    </message>
 </context>
 </TS>

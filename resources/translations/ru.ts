@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Не удалось создать папку резервных копий %1: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>байты вне объявленной кодировки (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>одиночный «&amp;» (следует писать &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>неизвестная сущность «%1»</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>закрывающий тег «%1» вместо «%2»</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Файл не является правильно построенным XML: %1 в строке %2.</translation>
+    </message>
 </context>
 </TS>

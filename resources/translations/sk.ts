@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Priečinok záloh %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajty mimo deklarovaného kódovania (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamotený „&amp;“ (treba písať &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznáma entita „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>koncová značka „%1“ namiesto „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Súbor nie je správne utvorený XML: %1 na riadku %2.</translation>
+    </message>
 </context>
 </TS>

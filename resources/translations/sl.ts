@@ -6843,5 +6843,25 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Mape za varnostne kopije %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajti zunaj navedenega kodiranja (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamljen »&amp;« (pisati je treba &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznana entiteta »%1«</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>končna oznaka »%1« namesto »%2«</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Datoteka ni pravilno oblikovan XML: %1 v vrstici %2.</translation>
+    </message>
 </context>
 </TS>

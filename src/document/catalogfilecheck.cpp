@@ -48,6 +48,8 @@ struct Check
     QString error;
     int error_line = 0;
     bool cut_short = false;
+    // What the user is told of its cause, in a few words; empty when none is named.
+    QString cause;
     SaxRecording *events = nullptr;
 };
 
@@ -62,14 +64,64 @@ bool enter(Check *check)
     return false;
 }
 
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+// The encoding the file declares, UTF-8 when it declares none.
+QString declared_encoding(xmlParserCtxtPtr context)
+{
+    const xmlChar *encoding = context ? context->encoding : nullptr;
+    return encoding ? utf8(reinterpret_cast<const char *>(encoding)) : QStringLiteral("UTF-8");
+}
+
+// The cause of a parser's error, in a few words for the user; empty for the causes left to the
+// line alone.
+QString error_cause(const Check &check, const xmlError &error)
+{
+    const xmlParserCtxtPtr context = check.context;
+    // Bytes the declared encoding cannot decode stop its decoder: the parser then meets the
+    // text cut short and tells that instead.
+    const bool undecodable = context && context->input && context->input->buf &&
+                             context->input->buf->error != 0;
+    const QString message = utf8(error.message);
+    if (undecodable || error.code == XML_ERR_INVALID_ENCODING ||
+        (error.code == XML_ERR_INVALID_CHAR && message.startsWith(QLatin1String("Input is not"))))
+        return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
+            .arg(declared_encoding(context));
+    switch (error.code) {
+    case XML_ERR_NAME_REQUIRED:
+        if (!message.contains(QLatin1String("EntityRef")))
+            return QString();
+        Q_FALLTHROUGH();
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
+    case XML_ERR_UNDECLARED_ENTITY:
+        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
+            .arg(QLatin1Char('&') + utf8(error.str1) + QLatin1Char(';'));
+    case XML_ERR_TAG_NAME_MISMATCH:
+        // "Opening and ending tag mismatch": the element left open, then the end tag found.
+        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
+            .arg(QStringLiteral("</") + utf8(error.str2) + QLatin1Char('>'),
+                 QStringLiteral("</") + utf8(error.str1) + QLatin1Char('>'));
+    default:
+        return QString();
+    }
+}
+
 void keep_error(void *argument, xmlErrorPtr error)
 {
     auto *check = static_cast<Check *>(argument);
-    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message)
+    // Namespace slips leave the file well-formed and touch nothing a catalog holds: every
+    // reading of the file lets them through.
+    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message ||
+        error->domain == XML_FROM_NAMESPACE)
         return;
     check->error =
         QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);
     check->error_line = error->line;
+    check->cause = error_cause(*check, *error);
     const bool at_end = check->parse && check->parse->at_end();
     check->cut_short = at_end && check->depth > 0;
 }
@@ -183,6 +235,13 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
                                             .arg(check.too_deep_line));
     if (check.until_node && check.node_child)
         return {};
+    if (parse.undecodable() && check.error.isEmpty()) {
+        // libxml2 stops at bytes its decoder cannot take without telling the handler.
+        check.error_line = parse.undecodable_line();
+        check.error = QStringLiteral("input conversion failed (line %1)").arg(check.error_line);
+        check.cause = QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
+                          .arg(declared_encoding(check.context));
+    }
     if (!parse.well_formed()) {
         const QString error =
             check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
@@ -193,6 +252,12 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
                            QCoreApplication::translate("tools", "Le fichier s'arrête à la ligne "
                                                                 "%1, avant la fin du catalogue.")
                                .arg(check.error_line));
+        if (!check.cause.isEmpty())
+            return refused(error, QCoreApplication::translate("tools",
+                                                              "Le fichier n'est pas un XML bien "
+                                                              "formé : %1 à la ligne %2.")
+                                      .arg(check.cause)
+                                      .arg(check.error_line));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
                                                             "formé : erreur à la ligne %1.")

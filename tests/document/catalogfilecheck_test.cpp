@@ -211,7 +211,8 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"text.xml", "Tarvelo catalog",
          "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
         {"mismatch.xml", catalog_bytes(3, "</Catalog>\n"),
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
+         "« </TarveloCatalog> » à la ligne 6."},
         {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
@@ -231,4 +232,46 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
     EXPECT_EQ(sound.error, QString());
     EXPECT_EQ(sound.reason, QString());
     EXPECT_EQ(sound.kind, catalog_kind_xml_o);
+}
+
+// A hand-written catalog that is no XML says why in a few words, beside the line.
+TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
+{
+    const QByteArray head = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                            "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *reason;
+    } cases[] = {
+        {"ampersand.xml", head + "  <Node name=\"Murs & cloisons\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+        {"ampersand-text.xml", head + "  <Node name=\"Murs &amp cloisons\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+        {"entity.xml", head + "\n  <Node name=\"Cloisons &eacute;paisses\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
+        {"end-tag.xml", head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
+                                "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
+         "de « </Node> » à la ligne 6."},
+        {"latin1.xml", head + "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "la ligne 3."},
+        {"undeclared.xml", "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
+                           "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "la ligne 2."},
+        {"windows-1252.xml", "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
+                             "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "(windows-1252) à la ligne 3."},
+    };
+    TestEnvironment environment;
+    for (const auto &test : cases) {
+        const QString path = environment.write_file(QString::fromLatin1(test.name), test.content);
+        const CatalogFileVerdict verdict = catalog_file_verdict(path);
+        EXPECT_EQ(verdict.reason.toStdString(), test.reason) << test.name;
+        EXPECT_EQ(verdict.kind, QString()) << test.name;
+    }
 }

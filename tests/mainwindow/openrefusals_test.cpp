@@ -112,7 +112,9 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         {"cut short", cut_at_line(sound, 30),
          "Le fichier s'arrête à la ligne 30, avant la fin du catalogue.", nullptr, true},
         {"not well-formed", not_well_formed,
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 23.", nullptr, true},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Groupe> » au lieu de "
+         "« </Group> » à la ligne 23.",
+         nullptr, true},
         {"too deep", too_deep(),
          "Le catalogue imbrique ses éléments sur plus de 256 niveaux à la ligne 259 : il ne "
          "peut pas être lu.",
