@@ -292,6 +292,12 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events, QS
     return verdict.error;
 }
 
+bool catalog_file_is_blank(const QString &catalog_path)
+{
+    QFile file(catalog_path);
+    return file.open(QIODevice::ReadOnly) && holds_only_blanks(file);
+}
+
 bool catalog_file_starts_right(const QString &catalog_path)
 {
     Check check;

@@ -41,3 +41,6 @@ QString catalog_is_correct(const QString &catalog_path, bool message = true,
 // Only read up to that Node, so it answers at once for a big file; the rest of the file is
 // checked when it is opened.
 bool catalog_file_starts_right(const QString &catalog_path);
+
+// Whether the file holds nothing but blanks (none at all included): the open tells it empty.
+bool catalog_file_is_blank(const QString &catalog_path);
