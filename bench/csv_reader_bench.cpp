@@ -36,7 +36,11 @@
 
 namespace {
 
-enum Rows { long_rows = 0, short_rows = 1 };
+enum Rows
+{
+    long_rows = 0,
+    short_rows = 1
+};
 const char *const row_names[] = {"long", "short"};
 
 qint64 file_size()

@@ -6863,5 +6863,37 @@
         <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
         <translation>Die Datei ist kein wohlgeformtes XML: %1 in Zeile %2.</translation>
     </message>
+    <message>
+        <source>commentaires</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>Verarbeitungsanweisungen</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>CDATA-Abschnitte</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>Text zwischen den Elementen</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>Dokumenttypdeklaration</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>unbekannte XML-Elemente</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>unbekannte XML-Attribute</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
+    </message>
 </context>
 </TS>

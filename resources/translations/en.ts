@@ -6863,5 +6863,37 @@
         <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
         <translation>The file is not well-formed XML: %1 at line %2.</translation>
     </message>
+    <message>
+        <source>commentaires</source>
+        <translation>comments</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>processing instructions</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>CDATA sections</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>text between elements</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>document type declaration</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>unknown XML elements</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>unknown XML attributes</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>This catalog holds data the editor does not keep: %1 (the first at line %2). They will be lost at the first save; until then, the file stays as it is.</translation>
+    </message>
 </context>
 </TS>

@@ -6863,5 +6863,37 @@
         <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
         <translation>Файл не является правильно построенным XML: %1 в строке %2.</translation>
     </message>
+    <message>
+        <source>commentaires</source>
+        <translation>комментарии</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>инструкции обработки</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>разделы CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>текст между элементами</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>объявление типа документа</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>неизвестные элементы XML</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>неизвестные атрибуты XML</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
+    </message>
 </context>
 </TS>

@@ -14,8 +14,9 @@ class QTextDecoder;
 // bytes are valid UTF-8, else the host's code page windows-1252 with UTF-8 pieces repaired,
 // which gives the same text as deciding for the whole file), "\n", "\r\n" and "\r" ending
 // lines, a byte-order mark before the first line removed. A file that begins with a UTF-16
-// byte-order mark (Excel's "Unicode text") is read as UTF-16 of that byte order. As a split at line feeds would, a
-// file ending with a line break ends with an empty line, and an empty file is one empty line.
+// byte-order mark (Excel's "Unicode text") is read as UTF-16 of that byte order. As a split at
+// line feeds would, a file ending with a line break ends with an empty line, and an empty file
+// is one empty line.
 class TextLines
 {
 public:

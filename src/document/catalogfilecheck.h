@@ -14,6 +14,11 @@ struct CatalogFileVerdict
     // catalog_kind_xml or catalog_kind_xml_o for a file that can be opened and whose root holds
     // a Node directly; else empty.
     QString kind;
+    // For a file that can be opened, the sentence telling what it holds that the editor does
+    // not keep (the save writes the tree anew): comments, processing instructions, CDATA
+    // sections, text between elements, a document type, elements and attributes the catalog
+    // format does not know; with the line of the first. Empty when the editor keeps it whole.
+    QString unkept = QString();
 };
 
 // The check of catalog_file_error, with the reason told to the user and the kind. A file that

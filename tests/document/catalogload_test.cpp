@@ -510,7 +510,8 @@ TEST_P(CatalogReadingTest, LineBreaksInValuesAreKeptAndWrittenBackAsRead)
                            "    @207 Ligne 1\nLigne 2\r\nfin", "    @310 a\nb\tc\rd"}));
     write(result, "out");
     const QByteArray output = written("out/Maison.xml");
-    EXPECT_TRUE(output.contains("<Attribute id=\"207\" value=\"Ligne 1&#10;Ligne 2&#13;&#10;fin\"/>"))
+    EXPECT_TRUE(
+        output.contains("<Attribute id=\"207\" value=\"Ligne 1&#10;Ligne 2&#13;&#10;fin\"/>"))
         << output.toStdString();
     EXPECT_TRUE(output.contains("<Attribute id=\"310\" value=\"a&#10;b&#9;c&#13;d\"/>"))
         << output.toStdString();
