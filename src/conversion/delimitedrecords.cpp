@@ -19,35 +19,34 @@ bool DelimitedRecords::next(const QString &first, QStringList *fields)
 {
     m_unclosed = false;
     m_too_long = false;
-    QString line = trimmed(first, false);
-    if (!has_quoted_field(line)) {
-        *fields = trimmed(line, true).split(m_separator);
+    // Blanks go, separators stay: a trimmed tab would shift every later field of a record
+    // whose first or last field is empty.
+    int start = 0;
+    int end = first.size();
+    while (start < end && is_blank(first.at(start)))
+        ++start;
+    if (!has_quoted_field(first, start)) {
+        while (end > start && is_blank(first.at(end - 1)))
+            --end;
+        *fields = first.mid(start, end - start).split(m_separator);
         return true;
     }
     // The line's end may lie inside a quoted field: the record's last line loses its blanks
-    // when it is known.
-    split_quoted(line, fields);
+    // once it is known.
+    split_quoted(first.mid(start), fields);
     return true;
 }
 
-// Blanks and line ends go, separators stay: a trimmed tab would shift every later field of a
-// record whose first or last field is empty. Without `end` only the leading blanks go.
-QString DelimitedRecords::trimmed(const QString &line, bool end_too) const
+bool DelimitedRecords::is_blank(QChar character) const
 {
-    int start = 0;
-    int end = line.size();
-    while (start < end && line.at(start).isSpace() && line.at(start) != m_separator)
-        ++start;
-    while (end_too && end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
-        --end;
-    return line.mid(start, end - start);
+    return character.isSpace() && character != m_separator;
 }
 
-bool DelimitedRecords::has_quoted_field(const QString &line) const
+bool DelimitedRecords::has_quoted_field(const QString &line, int start) const
 {
-    if (line.startsWith(quote))
+    if (start < line.size() && line.at(start) == quote)
         return true;
-    return line.contains(m_quote_opening);
+    return line.indexOf(m_quote_opening, start) >= 0;
 }
 
 // The quoted field read, copied at its length: the tree keeps every field, and a text grown by

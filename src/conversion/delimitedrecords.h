@@ -36,8 +36,9 @@ public:
     bool too_long() const { return m_too_long; }
 
 private:
-    QString trimmed(const QString &line, bool end_too) const;
-    bool has_quoted_field(const QString &line) const;
+    bool is_blank(QChar character) const;
+    // Whether a quoted field opens in the line, from `start` on.
+    bool has_quoted_field(const QString &line, int start) const;
     void split_quoted(QString text, QStringList *fields);
     void take_quoted(QStringList *fields);
 
