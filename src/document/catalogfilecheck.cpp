@@ -480,8 +480,7 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
             return refused(error, QCoreApplication::translate("tools",
                                                               "Le fichier n'est pas un XML bien "
                                                               "formé : %1 à la ligne %2.")
-                                      .arg(check.cause)
-                                      .arg(check.error_line));
+                                      .arg(check.cause, QString::number(check.error_line)));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
                                                             "formé : erreur à la ligne %1.")
