@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Složku záloh %1 se nepodařilo vytvořit: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajty mimo deklarované kódování (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamocený „&amp;“ (je třeba psát &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznámá entita „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>koncová značka „%1“ místo „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Soubor není správně utvořený XML: %1 na řádku %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>komentáře</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>instrukce pro zpracování</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>sekce CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>text mezi prvky</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>deklarace typu dokumentu</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>neznámé prvky XML</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>neznámé atributy XML</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Tento katalog obsahuje data, která editor nezachovává: %1 (první na řádku %2). Při prvním uložení budou ztracena; do té doby zůstává soubor beze změny.</translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Der Sicherungsordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>Bytes außerhalb der angegebenen Kodierung (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>einzelnes „&amp;“ (als &amp;amp; zu schreiben)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>unbekannte Entität „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>End-Tag „%1“ statt „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: %1 in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>Verarbeitungsanweisungen</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>CDATA-Abschnitte</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>Text zwischen den Elementen</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>Dokumenttypdeklaration</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>unbekannte XML-Elemente</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>unbekannte XML-Attribute</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
+    </message>
 </context>
 </TS>

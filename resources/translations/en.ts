@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>The backup folder %1 could not be created: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bytes outside the declared encoding (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>lone “&amp;” (to be written &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>unknown entity “%1”</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>end tag “%1” instead of “%2”</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>The file is not well-formed XML: %1 at line %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>comments</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>processing instructions</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>CDATA sections</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>text between elements</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>document type declaration</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>unknown XML elements</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>unknown XML attributes</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>This catalog holds data the editor does not keep: %1 (the first at line %2). They will be lost at the first save; until then, the file stays as it is.</translation>
+    </message>
 </context>
 </TS>

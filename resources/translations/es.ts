@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>No se ha podido crear la carpeta de copias de seguridad %1: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bytes ajenos a la codificación declarada (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>«&amp;» suelto (debe escribirse &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>entidad desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>etiqueta de cierre «%1» en lugar de «%2»</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>El archivo no es un XML bien formado: %1 en la línea %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>comentarios</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>instrucciones de procesamiento</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>secciones CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>texto entre los elementos</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>declaración de tipo de documento</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>elementos XML desconocidos</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>atributos XML desconocidos</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Este catálogo contiene datos que el editor no conserva: %1 (los primeros en la línea %2). Se perderán al primer guardado; hasta entonces, el archivo queda tal cual.</translation>
+    </message>
 </context>
 </TS>

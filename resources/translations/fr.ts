@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Mapa za sigurnosne kopije %1 nije mogla biti stvorena: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajtovi izvan navedenog kodiranja (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>samostalni „&amp;” (treba pisati &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>nepoznati entitet „%1”</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>završna oznaka „%1” umjesto „%2”</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Datoteka nije ispravno oblikovan XML: %1 u retku %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>komentari</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>upute za obradu</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>odjeljci CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>tekst između elemenata</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>deklaracija vrste dokumenta</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>nepoznati XML elementi</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>nepoznati XML atributi</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Ovaj katalog sadrži podatke koje uređivač ne zadržava: %1 (prvi u retku %2). Bit će izgubljeni pri prvom spremanju; do tada datoteka ostaje nepromijenjena.</translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Impossibile creare la cartella di backup %1: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>byte estranei alla codifica dichiarata (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>«&amp;» isolato (da scrivere &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>entità sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>tag di chiusura «%1» invece di «%2»</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Il file non è un XML ben formato: %1 alla riga %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>commenti</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>istruzioni di elaborazione</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>sezioni CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>testo tra gli elementi</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>dichiarazione del tipo di documento</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>elementi XML sconosciuti</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>attributi XML sconosciuti</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Questo catalogo contiene dati che l&apos;editor non conserva: %1 (i primi alla riga %2). Andranno persi al primo salvataggio; fino ad allora il file resta invariato.</translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Dosarul de copii de rezervă %1 nu a putut fi creat: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>octeți în afara codificării declarate (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>„&amp;” izolat (de scris &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>entitate necunoscută „%1”</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>etichetă de închidere „%1” în loc de „%2”</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Fișierul nu este un XML bine format: %1 la linia %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>comentarii</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>instrucțiuni de procesare</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>secțiuni CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>text între elemente</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>declarație de tip de document</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>elemente XML necunoscute</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>atribute XML necunoscute</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Acest catalog conține date pe care editorul nu le păstrează: %1 (primele la linia %2). Se vor pierde la prima salvare; până atunci, fișierul rămâne neschimbat.</translation>
+    </message>
 </context>
 </TS>

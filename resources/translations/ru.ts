@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Не удалось создать папку резервных копий %1: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>байты вне объявленной кодировки (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>одиночный «&amp;» (следует писать &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>неизвестная сущность «%1»</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>закрывающий тег «%1» вместо «%2»</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Файл не является правильно построенным XML: %1 в строке %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>комментарии</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>инструкции обработки</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>разделы CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>текст между элементами</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>объявление типа документа</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>неизвестные элементы XML</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>неизвестные атрибуты XML</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Priečinok záloh %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajty mimo deklarovaného kódovania (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamotený „&amp;“ (treba písať &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznáma entita „%1“</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>koncová značka „%1“ namiesto „%2“</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Súbor nie je správne utvorený XML: %1 na riadku %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>komentáre</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>inštrukcie na spracovanie</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>sekcie CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>text medzi prvkami</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>deklarácia typu dokumentu</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>neznáme prvky XML</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>neznáme atribúty XML</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Tento katalóg obsahuje údaje, ktoré editor nezachováva: %1 (prvé na riadku %2). Pri prvom uložení sa stratia; dovtedy zostáva súbor nezmenený.</translation>
+    </message>
 </context>
 </TS>

@@ -6875,5 +6875,57 @@
         <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
         <translation>Mape za varnostne kopije %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
+    <message>
+        <source>octets hors de l&apos;encodage déclaré (%1)</source>
+        <translation>bajti zunaj navedenega kodiranja (%1)</translation>
+    </message>
+    <message>
+        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <translation>osamljen »&amp;« (pisati je treba &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>entité inconnue « %1 »</source>
+        <translation>neznana entiteta »%1«</translation>
+    </message>
+    <message>
+        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <translation>končna oznaka »%1« namesto »%2«</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <translation>Datoteka ni pravilno oblikovan XML: %1 v vrstici %2.</translation>
+    </message>
+    <message>
+        <source>commentaires</source>
+        <translation>komentarji</translation>
+    </message>
+    <message>
+        <source>instructions de traitement</source>
+        <translation>navodila za obdelavo</translation>
+    </message>
+    <message>
+        <source>sections CDATA</source>
+        <translation>razdelki CDATA</translation>
+    </message>
+    <message>
+        <source>texte entre les éléments</source>
+        <translation>besedilo med elementi</translation>
+    </message>
+    <message>
+        <source>déclaration de type de document</source>
+        <translation>deklaracija vrste dokumenta</translation>
+    </message>
+    <message>
+        <source>éléments XML inconnus</source>
+        <translation>neznani elementi XML</translation>
+    </message>
+    <message>
+        <source>attributs XML inconnus</source>
+        <translation>neznani atributi XML</translation>
+    </message>
+    <message>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
+    </message>
 </context>
 </TS>

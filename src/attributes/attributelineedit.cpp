@@ -197,7 +197,13 @@ void AttributeLineedit::lineedit_float_formatting()
     if (!ui->value_attrib->isModified())
         return;
     if (attrib_option == code_attr_float) {
-        const QString formatted = format_float_value(ui->value_attrib->text(), tarvelo_version);
+        QString formatted = format_float_value(ui->value_attrib->text(), tarvelo_version);
+        // A zero typed with a minus sign is a zero: the host reads "-0" below a bound of 0.
+        bool is_number = false;
+        const double number =
+            QString(formatted).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&is_number);
+        if (is_number && number == 0.0 && formatted.startsWith(QLatin1Char('-')))
+            formatted.remove(0, 1);
         if (formatted != ui->value_attrib->text())
             field_set(formatted);
     }

@@ -12,9 +12,11 @@ class TextLines;
 
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
-// attribute, titled by its number or host name. The separator is the first of tab, ";" and
-// "|" found in the title row; a field that begins with a double quote is quoted as spreadsheets
-// quote it, every other field is taken as it stands. The file is read line by line.
+// attribute, titled by its number or host name. The separator is the first of tab, ";", "|"
+// and "," found in the title row; a field that begins with a double quote is quoted as
+// spreadsheets quote it, every other field is taken as it stands. The file is read line by line;
+// its tree takes many times its size, which is weighed against the memory available before the
+// rows are read, and again while they are.
 class ConvertCSV : public ConvertTemplate
 {
     Q_OBJECT
@@ -32,12 +34,29 @@ public:
     void set_question(RowKindQuestion question) { m_question = std::move(question); }
 
     QChar separator() const { return m_separator; }
+    // The memory the last reading was expected to take, in bytes (0 before the titles were read).
+    qint64 estimated_memory() const { return m_estimate.memory; }
+
+    // Elements read between two looks at the memory left.
+    static constexpr int memory_check_interval = 4096;
 
 protected:
     bool load() override;
 
 private:
     bool read();
+    // What the tree of the whole file will take: its memory in bytes and its elements.
+    struct Estimate
+    {
+        qint64 memory = 0;
+        double elements = 0;
+    };
+    // The estimate from the file's size and its first rows, with `attribute_columns` columns
+    // read besides the code and the description.
+    Estimate estimate_memory(qint64 file_size, int attribute_columns) const;
+    // The refusal when the memory left cannot hold the rest of the file, `elements_read` of its
+    // elements being read; empty while it can.
+    QString memory_short(qint64 file_size, qint64 elements_read) const;
     bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                      int row_number, QStringList *fields);
     static QString too_long(int row_number);
@@ -45,6 +64,8 @@ private:
 
     RowKindQuestion m_question;
     QChar m_separator = QLatin1Char('\t');
+    Estimate m_estimate;
+    qint64 m_elements_read = 0;
     bool m_materials = false;
     bool m_stopped = false;
 };

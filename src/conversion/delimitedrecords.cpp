@@ -19,33 +19,34 @@ bool DelimitedRecords::next(const QString &first, QStringList *fields)
 {
     m_unclosed = false;
     m_too_long = false;
-    const QString line = trimmed(first);
-    if (!has_quoted_field(line)) {
-        *fields = line.split(m_separator);
+    // Blanks go, separators stay: a trimmed tab would shift every later field of a record
+    // whose first or last field is empty.
+    int start = 0;
+    int end = first.size();
+    while (start < end && is_blank(first.at(start)))
+        ++start;
+    if (!has_quoted_field(first, start)) {
+        while (end > start && is_blank(first.at(end - 1)))
+            --end;
+        *fields = first.mid(start, end - start).split(m_separator);
         return true;
     }
-    split_quoted(line, fields);
+    // The line's end may lie inside a quoted field: the record's last line loses its blanks
+    // once it is known.
+    split_quoted(first.mid(start), fields);
     return true;
 }
 
-// Blanks and line ends go, separators stay: a trimmed tab would shift every later field of a
-// record whose first or last field is empty.
-QString DelimitedRecords::trimmed(const QString &line) const
+bool DelimitedRecords::is_blank(QChar character) const
 {
-    int start = 0;
-    int end = line.size();
-    while (start < end && line.at(start).isSpace() && line.at(start) != m_separator)
-        ++start;
-    while (end > start && line.at(end - 1).isSpace() && line.at(end - 1) != m_separator)
-        --end;
-    return line.mid(start, end - start);
+    return character.isSpace() && character != m_separator;
 }
 
-bool DelimitedRecords::has_quoted_field(const QString &line) const
+bool DelimitedRecords::has_quoted_field(const QString &line, int start) const
 {
-    if (line.startsWith(quote))
+    if (start < line.size() && line.at(start) == quote)
         return true;
-    return line.contains(m_quote_opening);
+    return line.indexOf(m_quote_opening, start) >= 0;
 }
 
 // The quoted field read, copied at its length: the tree keeps every field, and a text grown by
@@ -60,8 +61,8 @@ void DelimitedRecords::take_quoted(QStringList *fields)
         m_quoted.resize(0);
 }
 
-// `text` is the record's first line, trimmed; the lines of a quoted field that goes on are
-// read on, untrimmed but for the blanks that end the record.
+// `text` is the record's first line without its leading blanks; the lines of a quoted field
+// that goes on are read on as they stand, and only the blanks that end the record go.
 void DelimitedRecords::split_quoted(QString text, QStringList *fields)
 {
     // Emptied without freeing: the list takes about as many fields at every record.

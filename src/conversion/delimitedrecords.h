@@ -11,7 +11,8 @@ class TextLines;
 // A field that begins with one is quoted as spreadsheets write it: up to the next lone double
 // quote, with doubled quotes read as one and separators and line breaks inside it kept (a line
 // break as "\n"); whatever follows its closing quote up to the next separator is kept too. Each
-// record is trimmed of the blanks around it, separators excepted, as a line was.
+// record is trimmed of the blanks around it, separators excepted, as a line was; inside quotes
+// every blank stays.
 class DelimitedRecords
 {
 public:
@@ -35,8 +36,9 @@ public:
     bool too_long() const { return m_too_long; }
 
 private:
-    QString trimmed(const QString &line) const;
-    bool has_quoted_field(const QString &line) const;
+    bool is_blank(QChar character) const;
+    // Whether a quoted field opens in the line, from `start` on.
+    bool has_quoted_field(const QString &line, int start) const;
     void split_quoted(QString text, QStringList *fields);
     void take_quoted(QStringList *fields);
 

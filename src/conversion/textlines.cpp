@@ -24,6 +24,42 @@ TextLines::TextLines(QIODevice *device)
 {
 }
 
+TextLines::~TextLines() = default;
+
+qint64 TextLines::read_chunk(QByteArray &into, int at, qint64 size)
+{
+    if (!m_started) {
+        m_started = true;
+        char mark[2];
+        if (m_device->peek(mark, 2) == 2) {
+            const char *codec = nullptr;
+            if (mark[0] == '\xFF' && mark[1] == '\xFE')
+                codec = "UTF-16LE";
+            else if (mark[0] == '\xFE' && mark[1] == '\xFF')
+                codec = "UTF-16BE";
+            if (codec) {
+                m_device->skip(2);
+                m_utf16.reset(QTextCodec::codecForName(codec)->makeDecoder(
+                    QTextCodec::IgnoreHeader));
+            }
+        }
+    }
+    if (!m_utf16) {
+        into.resize(at + int(size));
+        const qint64 read = m_device->read(into.data() + at, size);
+        into.resize(at + int(qMax<qint64>(read, 0)));
+        return read;
+    }
+    // Half as many bytes of UTF-16 as the room given: as UTF-8 they take at most 1.5 times
+    // their size. The decoder keeps a unit or a surrogate cut at the chunk's end for the next.
+    into.resize(at);
+    const QByteArray raw = m_device->read(size / 2);
+    if (raw.isEmpty())
+        return -1;
+    into += m_utf16->toUnicode(raw).toUtf8();
+    return into.size() - at;
+}
+
 void TextLines::push_back(const QString &line)
 {
     m_pending = line;
@@ -98,11 +134,8 @@ bool TextLines::next_bytes(QByteArray *line)
         // buffer keeps its size from chunk to chunk.
         m_buffer.remove(0, m_start);
         m_start = 0;
-        const int kept = m_buffer.size();
-        m_buffer.resize(kept + int(chunk_size));
-        const qint64 read = m_device->read(m_buffer.data() + kept, chunk_size);
-        m_buffer.resize(kept + int(qMax<qint64>(read, 0)));
-        if (read <= 0)
+        const qint64 read = read_chunk(m_buffer, m_buffer.size(), chunk_size);
+        if (read < 0 || (read == 0 && !m_utf16))
             m_device_done = true;
     }
 }

@@ -3,15 +3,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 class QTextCodec;
+class QTextDecoder;
 
 // The lines of a text file written by a spreadsheet or by hand, read one at a time from the
 // device, so that only the line at hand is held: each line decoded on its own (UTF-8 when its
 // bytes are valid UTF-8, else the host's code page windows-1252 with UTF-8 pieces repaired,
 // which gives the same text as deciding for the whole file), "\n", "\r\n" and "\r" ending
-// lines, a byte-order mark before the first line removed. As a split at line feeds would, a
-// file ending with a line break ends with an empty line, and an empty file is one empty line.
+// lines, a byte-order mark before the first line removed. A file that begins with a UTF-16
+// byte-order mark (Excel's "Unicode text") is read as UTF-16 of that byte order. As a split at
+// line feeds would, a file ending with a line break ends with an empty line, and an empty file
+// is one empty line.
 class TextLines
 {
 public:
@@ -20,6 +25,7 @@ public:
     static constexpr int line_length_limit = 16 * 1024 * 1024;
 
     explicit TextLines(QIODevice *device);
+    ~TextLines();
 
     // The next line, false after the last one or once the reading has stopped.
     bool next(QString *line);
@@ -34,9 +40,15 @@ private:
     // The next line's bytes, valid until the next call.
     bool next_bytes(QByteArray *line);
     QString decoded(const QByteArray &bytes) const;
+    // Reads up to `size` bytes of the file into `into`, as UTF-8 when the file is UTF-16: the
+    // bytes given, -1 at the end of the file.
+    qint64 read_chunk(QByteArray &into, int at, qint64 size);
 
     QIODevice *m_device;
     QTextCodec *m_utf8;
+    // Set when the file begins with a UTF-16 byte-order mark: its chunks are turned into UTF-8.
+    std::unique_ptr<QTextDecoder> m_utf16;
+    bool m_started = false;
     QByteArray m_buffer;
     int m_start = 0;   // first byte of the line being looked for
     int m_scanned = 0; // bytes from m_start already looked at, without a line end among them

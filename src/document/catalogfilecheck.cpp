@@ -18,9 +18,119 @@
 #include <libxml/parser.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
+
+// The elements of the catalog format, for what each may hold.
+enum class Tag : quint8
+{
+    document,
+    catalog,
+    node,
+    group,
+    group_def,
+    position,
+    position_def,
+    link,
+    links,
+    link_def,
+    attribute,
+    unknown
+};
+
+// What the editor does not keep of a file, in the order the user is told of it.
+enum Unkept : quint8
+{
+    unkept_comment = 1 << 0,
+    unkept_instruction = 1 << 1,
+    unkept_cdata = 1 << 2,
+    unkept_text = 1 << 3,
+    unkept_doctype = 1 << 4,
+    unkept_element = 1 << 5,
+    unkept_attribute = 1 << 6,
+};
+
+const xmlChar *const xsi_namespace = BAD_CAST "http://www.w3.org/2001/XMLSchema-instance";
+
+Tag tag_of(const xmlChar *name)
+{
+    // The most frequent first: a catalog is mostly attributes.
+    static const std::pair<const char *, Tag> tags[] = {
+        {"Attribute", Tag::attribute},
+        {"GroupDef", Tag::group_def},
+        {"PositionDef", Tag::position_def},
+        {"Group", Tag::group},
+        {"Position", Tag::position},
+        {"Node", Tag::node},
+        {"Link", Tag::link},
+        {"Links", Tag::links},
+        {"LinkDef", Tag::link_def},
+        {"TarveloCatalog", Tag::catalog},
+    };
+    for (const auto &[text, tag] : tags) {
+        if (xmlStrEqual(name, BAD_CAST text))
+            return tag;
+    }
+    return Tag::unknown;
+}
+
+// Whether the reader reads an element `child` inside `parent` (and the writer writes it back).
+bool kept_inside(Tag parent, Tag child)
+{
+    switch (parent) {
+    case Tag::document:
+        return child == Tag::catalog;
+    case Tag::catalog:
+    case Tag::node:
+        return child == Tag::node || child == Tag::group || child == Tag::position ||
+               child == Tag::link || child == Tag::links;
+    case Tag::group:
+        return child == Tag::group_def || child == Tag::node || child == Tag::group ||
+               child == Tag::position || child == Tag::link || child == Tag::links;
+    case Tag::position:
+        return child == Tag::position_def;
+    case Tag::group_def:
+    case Tag::position_def:
+        return child == Tag::attribute;
+    case Tag::links:
+        return child == Tag::link_def;
+    case Tag::link_def:
+        return child == Tag::position;
+    default:
+        return false;
+    }
+}
+
+// Whether the reader reads the attribute `name` of an element (a prefixed one never).
+bool kept_attribute(Tag tag, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri)
+{
+    if (prefix || uri)
+        return tag == Tag::catalog && uri && xmlStrEqual(uri, xsi_namespace) &&
+               xmlStrEqual(name, BAD_CAST "noNamespaceSchemaLocation");
+    switch (tag) {
+    case Tag::catalog:
+        return xmlStrEqual(name, BAD_CAST "Region") || xmlStrEqual(name, BAD_CAST "version");
+    case Tag::node:
+        return xmlStrEqual(name, BAD_CAST "name") || xmlStrEqual(name, BAD_CAST "comment");
+    case Tag::group:
+    case Tag::position:
+    case Tag::link:
+    case Tag::link_def:
+        return xmlStrEqual(name, BAD_CAST "name");
+    case Tag::attribute:
+        return xmlStrEqual(name, BAD_CAST "id") || xmlStrEqual(name, BAD_CAST "value");
+    default:
+        return false;
+    }
+}
+
+int line_breaks(const xmlChar *text, int length)
+{
+    return int(std::count(text, text + length, '\n'));
+}
 
 QString text_empty()
 {
@@ -48,8 +158,114 @@ struct Check
     QString error;
     int error_line = 0;
     bool cut_short = false;
+    // What the user is told of its cause, in a few words; empty when none is named.
+    QString cause;
     SaxRecording *events = nullptr;
+    // The element open at each depth (the document at 0), for what the editor keeps of it.
+    std::array<Tag, catalog_depth_limit + 1> tags{};
+    // The depth of an element the editor does not keep: what it holds goes with it.
+    int unkept_depth = 0;
+    // What the editor does not keep, and the line of the first.
+    quint8 unkept = 0;
+    int unkept_line = 0;
 };
+
+// Notes content the editor does not keep, that ends `later_lines` lines before the parser.
+void note_unkept(Check *check, Unkept kind, int later_lines = 0)
+{
+    if (check->unkept_depth > 0)
+        return;
+    if (check->unkept == 0)
+        check->unkept_line = qMax(1, xmlSAX2GetLineNumber(check->context) - later_lines);
+    check->unkept |= kind;
+}
+
+void comment_seen(void *argument, const xmlChar *value)
+{
+    note_unkept(static_cast<Check *>(argument), unkept_comment,
+                value ? line_breaks(value, xmlStrlen(value)) : 0);
+}
+
+void instruction_seen(void *argument, const xmlChar *, const xmlChar *data)
+{
+    note_unkept(static_cast<Check *>(argument), unkept_instruction,
+                data ? line_breaks(data, xmlStrlen(data)) : 0);
+}
+
+void cdata_seen(void *argument, const xmlChar *value, int length)
+{
+    note_unkept(static_cast<Check *>(argument), unkept_cdata, line_breaks(value, length));
+}
+
+void document_type_seen(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    note_unkept(static_cast<Check *>(argument), unkept_doctype);
+}
+
+// Text between elements: blanks are the file's layout, anything else is lost.
+void text_seen(void *argument, const xmlChar *text, int length)
+{
+    auto *check = static_cast<Check *>(argument);
+    if (check->unkept_depth > 0 || (check->unkept & unkept_text))
+        return;
+    for (int index = 0; index < length; ++index) {
+        const xmlChar character = text[index];
+        if (character != ' ' && character != '\t' && character != '\n' && character != '\r') {
+            note_unkept(check, unkept_text, line_breaks(text + index, length - index));
+            return;
+        }
+    }
+}
+
+// Whether the editor keeps the element just opened at check->depth, and its attributes.
+void element_kept(Check *check, const xmlChar *local_name, int attribute_count,
+                  const xmlChar **attributes)
+{
+    if (check->unkept_depth > 0 || check->depth > catalog_depth_limit)
+        return;
+    const Tag tag = tag_of(local_name);
+    check->tags[std::size_t(check->depth)] = tag;
+    if (tag == Tag::unknown || !kept_inside(check->tags[std::size_t(check->depth - 1)], tag)) {
+        note_unkept(check, unkept_element);
+        check->unkept_depth = check->depth;
+        return;
+    }
+    for (int index = 0; index < attribute_count; ++index) {
+        const xmlChar **fields = attributes + 5 * index;
+        if (!kept_attribute(tag, fields[0], fields[1], fields[2])) {
+            note_unkept(check, unkept_attribute);
+            return;
+        }
+    }
+}
+
+// The sentence telling what the editor does not keep; empty when it keeps everything.
+QString unkept_sentence(quint8 unkept, int line)
+{
+    if (unkept == 0)
+        return QString();
+    static const std::pair<Unkept, const char *> kinds[] = {
+        {unkept_comment, QT_TRANSLATE_NOOP("tools", "commentaires")},
+        {unkept_instruction, QT_TRANSLATE_NOOP("tools", "instructions de traitement")},
+        {unkept_cdata, QT_TRANSLATE_NOOP("tools", "sections CDATA")},
+        {unkept_text, QT_TRANSLATE_NOOP("tools", "texte entre les éléments")},
+        {unkept_doctype, QT_TRANSLATE_NOOP("tools", "déclaration de type de document")},
+        {unkept_element, QT_TRANSLATE_NOOP("tools", "éléments XML inconnus")},
+        {unkept_attribute, QT_TRANSLATE_NOOP("tools", "attributs XML inconnus")},
+    };
+    QStringList named;
+    for (const auto &[kind, text] : kinds) {
+        if (unkept & kind)
+            named.append(QCoreApplication::translate("tools", text));
+    }
+    return QCoreApplication::translate("tools",
+                                       "Ce catalogue contient des données que l'éditeur ne "
+                                       "conserve pas : %1 (la première à la ligne %2). Elles "
+                                       "seront perdues au premier enregistrement ; d'ici là, le "
+                                       "fichier reste tel quel.")
+        .arg(named.join(QStringLiteral(", ")))
+        .arg(line);
+}
 
 // False, the parse stopped, when the element goes past the depth every catalog keeps to.
 bool enter(Check *check)
@@ -62,14 +278,64 @@ bool enter(Check *check)
     return false;
 }
 
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+// The encoding the file declares, UTF-8 when it declares none.
+QString declared_encoding(xmlParserCtxtPtr context)
+{
+    const xmlChar *encoding = context ? context->encoding : nullptr;
+    return encoding ? utf8(reinterpret_cast<const char *>(encoding)) : QStringLiteral("UTF-8");
+}
+
+// The cause of a parser's error, in a few words for the user; empty for the causes left to the
+// line alone.
+QString error_cause(const Check &check, const xmlError &error)
+{
+    const xmlParserCtxtPtr context = check.context;
+    // Bytes the declared encoding cannot decode stop its decoder: the parser then meets the
+    // text cut short and tells that instead.
+    const bool undecodable = context && context->input && context->input->buf &&
+                             context->input->buf->error != 0;
+    const QString message = utf8(error.message);
+    if (undecodable || error.code == XML_ERR_INVALID_ENCODING ||
+        (error.code == XML_ERR_INVALID_CHAR && message.startsWith(QLatin1String("Input is not"))))
+        return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
+            .arg(declared_encoding(context));
+    switch (error.code) {
+    case XML_ERR_NAME_REQUIRED:
+        if (!message.contains(QLatin1String("EntityRef")))
+            return QString();
+        Q_FALLTHROUGH();
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
+    case XML_ERR_UNDECLARED_ENTITY:
+        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
+            .arg(QLatin1Char('&') + utf8(error.str1) + QLatin1Char(';'));
+    case XML_ERR_TAG_NAME_MISMATCH:
+        // "Opening and ending tag mismatch": the element left open, then the end tag found.
+        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
+            .arg(QStringLiteral("</") + utf8(error.str2) + QLatin1Char('>'),
+                 QStringLiteral("</") + utf8(error.str1) + QLatin1Char('>'));
+    default:
+        return QString();
+    }
+}
+
 void keep_error(void *argument, xmlErrorPtr error)
 {
     auto *check = static_cast<Check *>(argument);
-    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message)
+    // Namespace slips leave the file well-formed and touch nothing a catalog holds: every
+    // reading of the file lets them through.
+    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message ||
+        error->domain == XML_FROM_NAMESPACE)
         return;
     check->error =
         QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);
     check->error_line = error->line;
+    check->cause = error_cause(*check, *error);
     const bool at_end = check->parse && check->parse->at_end();
     check->cut_short = at_end && check->depth > 0;
 }
@@ -98,6 +364,7 @@ void element_start(void *argument, const xmlChar *local_name, const xmlChar *, c
             check->position_def_child = true;
         }
     }
+    element_kept(check, local_name, attribute_count, attributes);
     if (check->events)
         check->events->start(local_name, attribute_count, attributes);
 }
@@ -105,6 +372,8 @@ void element_start(void *argument, const xmlChar *local_name, const xmlChar *, c
 void element_end(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
 {
     auto *check = static_cast<Check *>(argument);
+    if (check->depth == check->unkept_depth)
+        check->unkept_depth = 0;
     --check->depth;
     if (check->events)
         check->events->end();
@@ -159,6 +428,13 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
     handler.startElementNs = element_start;
     handler.endElementNs = element_end;
     handler.serror = keep_error;
+    if (!check.until_node) {
+        handler.comment = comment_seen;
+        handler.processingInstruction = instruction_seen;
+        handler.cdataBlock = cdata_seen;
+        handler.characters = text_seen;
+        handler.internalSubset = document_type_seen;
+    }
     if (check.events)
         check.events->reserve_for(file.size());
     const QByteArray url = QFile::encodeName(catalog_path);
@@ -183,6 +459,13 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
                                             .arg(check.too_deep_line));
     if (check.until_node && check.node_child)
         return {};
+    if (parse.undecodable() && check.error.isEmpty()) {
+        // libxml2 stops at bytes its decoder cannot take without telling the handler.
+        check.error_line = parse.undecodable_line();
+        check.error = QStringLiteral("input conversion failed (line %1)").arg(check.error_line);
+        check.cause = QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
+                          .arg(declared_encoding(check.context));
+    }
     if (!parse.well_formed()) {
         const QString error =
             check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
@@ -193,6 +476,11 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
                            QCoreApplication::translate("tools", "Le fichier s'arrête à la ligne "
                                                                 "%1, avant la fin du catalogue.")
                                .arg(check.error_line));
+        if (!check.cause.isEmpty())
+            return refused(error, QCoreApplication::translate("tools",
+                                                              "Le fichier n'est pas un XML bien "
+                                                              "formé : %1 à la ligne %2.")
+                                      .arg(check.cause, QString::number(check.error_line)));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
                                                             "formé : erreur à la ligne %1.")
@@ -212,10 +500,12 @@ CatalogFileVerdict catalog_file_verdict(const QString &catalog_path, SaxRecordin
     CatalogFileVerdict verdict = check_file(catalog_path, check);
     if (!verdict.error.isEmpty())
         return verdict;
-    if (!check.node_child)
+    if (!check.node_child) {
         verdict.reason = text_empty();
-    else
+    } else {
         verdict.kind = check.position_def_child ? catalog_kind_xml : catalog_kind_xml_o;
+        verdict.unkept = unkept_sentence(check.unkept, check.unkept_line);
+    }
     return verdict;
 }
 
@@ -225,6 +515,12 @@ QString catalog_file_error(const QString &catalog_path, SaxRecording *events, QS
     if (kind)
         *kind = verdict.kind;
     return verdict.error;
+}
+
+bool catalog_file_is_blank(const QString &catalog_path)
+{
+    QFile file(catalog_path);
+    return file.open(QIODevice::ReadOnly) && holds_only_blanks(file);
 }
 
 bool catalog_file_starts_right(const QString &catalog_path)

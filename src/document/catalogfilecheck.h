@@ -14,6 +14,11 @@ struct CatalogFileVerdict
     // catalog_kind_xml or catalog_kind_xml_o for a file that can be opened and whose root holds
     // a Node directly; else empty.
     QString kind;
+    // For a file that can be opened, the sentence telling what it holds that the editor does
+    // not keep (the save writes the tree anew): comments, processing instructions, CDATA
+    // sections, text between elements, a document type, elements and attributes the catalog
+    // format does not know; with the line of the first. Empty when the editor keeps it whole.
+    QString unkept = QString();
 };
 
 // The check of catalog_file_error, with the reason told to the user and the kind. A file that
@@ -41,3 +46,6 @@ QString catalog_is_correct(const QString &catalog_path, bool message = true,
 // Only read up to that Node, so it answers at once for a big file; the rest of the file is
 // checked when it is opened.
 bool catalog_file_starts_right(const QString &catalog_path);
+
+// Whether the file holds nothing but blanks (none at all included): the open tells it empty.
+bool catalog_file_is_blank(const QString &catalog_path);

@@ -246,7 +246,8 @@ struct CatalogLoad::Stream
     {
         for (int index = 0; index < count; ++index) {
             const xmlChar **fields = attributes + 5 * index;
-            if (fields[2] != nullptr || !xmlStrEqual(fields[0], BAD_CAST name))
+            if (fields[1] != nullptr || fields[2] != nullptr ||
+                !xmlStrEqual(fields[0], BAD_CAST name))
                 continue;
             if (present)
                 *present = true;
@@ -362,7 +363,10 @@ struct CatalogLoad::Stream
     static void parse_error(void *context, xmlErrorPtr error)
     {
         auto *stream = static_cast<Stream *>(context);
-        if (!error || error->level < XML_ERR_ERROR || !stream->error.isEmpty())
+        // Namespace slips leave the file well-formed and touch nothing a catalog holds: the
+        // check before an open lets them through, and so does every reading.
+        if (!error || error->level < XML_ERR_ERROR || error->domain == XML_FROM_NAMESPACE ||
+            !stream->error.isEmpty())
             return;
         stream->error = QString::fromUtf8(error->message).trimmed() +
                         QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);
@@ -407,6 +411,8 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
     while (stream.levels.size() > 1)
         stream.close_folder();
     error = stream.error;
+    if (error.isEmpty() && parse.undecodable())
+        error = QStringLiteral("input conversion failed, line %1").arg(parse.undecodable_line());
     const bool read = !read_failed && parse.well_formed() && stream.root_seen && error.isEmpty();
     if (!read && error.isEmpty())
         error = stream.root_seen ? QStringLiteral("the file cannot be read")

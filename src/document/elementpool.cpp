@@ -91,8 +91,8 @@ xmlNodePtr ElementPool::add_element(xmlNodePtr parent, const xmlChar *name, int 
     xmlAttrPtr last = nullptr;
     for (int index = 0; index < attribute_count; ++index) {
         const xmlChar **fields = attributes + 5 * index;
-        // Namespaced attributes are nothing the readers look at.
-        if (fields[2] != nullptr)
+        // Prefixed attributes, their prefix declared or not, are nothing the readers look at.
+        if (fields[1] != nullptr || fields[2] != nullptr)
             continue;
         xmlAttrPtr attribute = new_attribute();
         attribute->type = XML_ATTRIBUTE_NODE;

@@ -81,7 +81,8 @@ void SaxRecording::keep_start(const xmlChar *name, int attribute_count,
     const auto first = std::uint32_t(m_attributes.size());
     for (int index = 0; index < attribute_count; ++index) {
         const xmlChar **fields = attributes + 5 * index;
-        if (fields[2] != nullptr)
+        // A prefixed name is another attribute, its prefix declared or not.
+        if (fields[1] != nullptr || fields[2] != nullptr)
             continue;
         const xmlChar *begin = fields[3];
         const xmlChar *end = fields[4];

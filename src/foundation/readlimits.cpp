@@ -17,8 +17,13 @@ QString megabytes(qint64 bytes)
     return QString::number((bytes + megabyte - 1) / megabyte);
 }
 
-// The figure tests put in place of the machine's, when not negative.
+// The figure tests put in place of the machine's, when not negative, or the probe they ask.
 qint64 set_memory = -1;
+std::function<qint64()> &memory_probe()
+{
+    static std::function<qint64()> probe;
+    return probe;
+}
 
 } // namespace
 
@@ -47,6 +52,8 @@ QString file_size_refusal(const QString &path, qint64 limit)
 
 qint64 available_memory()
 {
+    if (memory_probe())
+        return memory_probe()();
     return set_memory >= 0 ? set_memory : system_available_memory();
 }
 
@@ -55,21 +62,32 @@ void set_available_memory(qint64 bytes)
     set_memory = bytes;
 }
 
+void set_available_memory_probe(std::function<qint64()> probe)
+{
+    memory_probe() = std::move(probe);
+}
+
 QString catalog_memory_refusal(const QString &path)
 {
     const QFileInfo file(path);
-    const qint64 available = available_memory();
-    if (!file.isFile() || available < 0)
+    if (!file.isFile())
         return QString();
-    const qint64 needed = file.size() * catalog_memory_per_file_byte;
-    if (needed <= available)
+    return memory_refusal(file.size(), file.size() * catalog_memory_per_file_byte,
+                          available_memory());
+}
+
+QString memory_refusal(qint64 file_size, qint64 needed, qint64 available)
+{
+    if (file_size <= 0 || needed < 0 || available < 0 || needed <= available)
         return QString();
+    // The largest file of the same kind that fits, at the memory this one takes per byte.
+    const double per_byte = double(needed) / double(file_size);
     return QCoreApplication::translate("tools",
                                        "Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, "
                                        "quand cet ordinateur en a %2 Mo de disponibles : il peut "
                                        "ouvrir des catalogues d'au plus %3 Mo.")
         .arg(megabytes(needed), QString::number(available / megabyte),
-             QString::number(available / catalog_memory_per_file_byte / megabyte));
+             QString::number(qint64(double(available) / per_byte) / megabyte));
 }
 
 QString depth_refusal()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The bounds the program puts on files it did not write itself: past them a file is refused
 // with a message, rather than read at any cost of memory, disk or time.
 
@@ -24,8 +26,16 @@ constexpr qint64 xml_file_size_limit = qint64(1) << 30;
 constexpr qint64 catalog_memory_per_file_byte = 16;
 
 // Bytes of a text file read whole (host text files, library files): it is held several times
-// over while it is decoded and split into lines.
+// over while it is decoded and split into lines. Price lists read line by line keep to it too:
+// their trees take many times their size.
 constexpr qint64 text_file_size_limit = qint64(256) << 20;
+
+// Bytes of memory a price list read into a catalog tree takes for each row of the tree (its
+// three cells with their texts' headers and roles) and for each character of its fields, held
+// as UTF-16: bench/csv_reader_bench measures the reading's peak against the file's size, for
+// rows of 40 and of 340 characters (about 460 and 2 bytes), with a margin of about a quarter.
+constexpr qint64 price_list_memory_per_row = 560;
+constexpr qint64 price_list_memory_per_character = 3;
 
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
@@ -59,14 +69,19 @@ QString file_size_refusal(const QString &path, qint64 limit = xml_file_size_limi
 
 // The memory the machine has available for the program now, in bytes; -1 when it cannot be
 // told. Tests set a figure of their own with set_available_memory (a negative one gives the
-// machine's back).
+// machine's back), or a probe asked at each call (an empty one gives the machine's back).
 qint64 available_memory();
 void set_available_memory(qint64 bytes);
+void set_available_memory_probe(std::function<qint64()> probe);
 
 // The message telling that opening the catalog would take more memory than the machine has
 // available, and how large a catalog it can open; empty when the catalog fits, or when its size
 // or the memory cannot be told.
 QString catalog_memory_refusal(const QString &path);
+
+// The same message for a file of `file_size` bytes whose reading takes about `needed` bytes of
+// memory, when `available` are left; empty when it fits or a figure is unknown (negative).
+QString memory_refusal(qint64 file_size, qint64 needed, qint64 available);
 
 // The message telling that a catalog nests its elements deeper than catalog_depth_limit.
 QString depth_refusal();

@@ -181,6 +181,51 @@ xmlNodePtr first_child(xmlNodePtr parent, const QString &name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+int hex_digit(QChar character)
+{
+    const ushort code = character.unicode();
+    if (code >= '0' && code <= '9')
+        return code - '0';
+    if (code >= 'a' && code <= 'f')
+        return code - 'a' + 10;
+    if (code >= 'A' && code <= 'F')
+        return code - 'A' + 10;
+    return -1;
+}
+
+// The text of one <t> as its writer meant it: characters XML cannot hold are stored as
+// "_xHHHH_" (one UTF-16 unit in hexadecimal), and an underscore that would begin such a
+// pattern as "_x005F_". Anything else that looks like one stays as written.
+QString decoded_text(const QString &stored)
+{
+    if (!stored.contains(QLatin1String("_x")))
+        return stored;
+    QString text;
+    text.reserve(stored.size());
+    int position = 0;
+    while (position < stored.size()) {
+        const QChar character = stored.at(position);
+        if (character == QLatin1Char('_') && position + 6 < stored.size() &&
+            stored.at(position + 1) == QLatin1Char('x') &&
+            stored.at(position + 6) == QLatin1Char('_')) {
+            int unit = 0;
+            int digit = 0;
+            for (int index = 2; index < 6 && digit >= 0; ++index) {
+                digit = hex_digit(stored.at(position + index));
+                unit = unit * 16 + digit;
+            }
+            if (digit >= 0) {
+                text += QChar(ushort(unit));
+                position += 7;
+                continue;
+            }
+        }
+        text += character;
+        ++position;
+    }
+    return text;
+}
+
 // The text of a string item (<si> or <is>): its <t> and those of its runs, phonetic runs left out.
 QString string_item_text(xmlNodePtr item)
 {
@@ -190,7 +235,7 @@ QString string_item_text(xmlNodePtr item)
             continue;
         const QString name = local_name(child);
         if (name == QLatin1String("t"))
-            text += xml_get_value(child);
+            text += decoded_text(xml_get_value(child));
         else if (name == QLatin1String("r"))
             text += string_item_text(child);
     }
@@ -497,7 +542,11 @@ private:
         int style = -1;
         QString value;
         QString inline_text;
-        QString element; // the element whose text is being read: "v" or "t"
+        // The text of the inline string's <t> being read, decoded when it ends.
+        QString inline_piece;
+        // The element whose text is being read, "v" or "t"; empty between them, so that the
+        // blanks of an indented file are no part of any text.
+        QString element;
         bool in_inline = false;
         bool in_phonetic = false;
         int status = 0;
@@ -543,20 +592,23 @@ private:
                     style = style_text.isEmpty() ? -1 : style_text.toInt();
                     value = QString();
                     inline_text.clear();
+                    element.clear();
                     if (empty &&
                         !store(sheet, row, column, cell_value(type, value, inline_text, style))) {
                         *m_error = part + QStringLiteral(" : sheet too large");
                         return std::nullopt;
                     }
                 } else if (name == QLatin1String("v")) {
-                    element = name;
+                    // An empty <v/> ends at once: no text follows it.
+                    element = empty ? QString() : name;
                     value = QStringLiteral("");
                 } else if (name == QLatin1String("is")) {
                     in_inline = !empty;
                 } else if (name == QLatin1String("rPh")) {
                     in_phonetic = !empty;
-                } else if (name == QLatin1String("t") && in_inline && !in_phonetic) {
+                } else if (name == QLatin1String("t") && in_inline && !in_phonetic && !empty) {
                     element = name;
+                    inline_piece.clear();
                 }
             } else if (node_type == XML_READER_TYPE_TEXT || node_type == XML_READER_TYPE_CDATA ||
                        node_type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
@@ -566,8 +618,10 @@ private:
                 if (element == QLatin1String("v"))
                     value += text;
                 else if (element == QLatin1String("t"))
-                    inline_text += text;
+                    inline_piece += text;
             } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
+                if (name == QLatin1String("t") && element == QLatin1String("t"))
+                    inline_text += decoded_text(inline_piece);
                 if (name == QLatin1String("v") || name == QLatin1String("t"))
                     element.clear();
                 else if (name == QLatin1String("is"))

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <libxml/SAX2.h>
+
 namespace {
 
 // Chunks of the file handed to the parser.
@@ -22,13 +24,33 @@ XmlPushParse::XmlPushParse(QFile &file, xmlSAXHandler *handler, void *user_data,
     if (size < 0)
         return;
     m_context = xmlCreatePushParserCtxt(handler, user_data, first, int(size), url);
-    if (m_context)
-        xmlCtxtUseOptions(m_context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!m_context)
+        return;
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // A byte order mark is carried by the bytes themselves: a declaration that names another
+    // encoding (a file saved again by a program that kept the old declaration) is not followed,
+    // which would garble every accent.
+    const QByteArray start(first, int(size));
+    if (start.startsWith("\xEF\xBB\xBF") || start.startsWith("\xFF\xFE") ||
+        start.startsWith("\xFE\xFF"))
+        options |= XML_PARSE_IGNORE_ENC;
+    xmlCtxtUseOptions(m_context, options);
 }
 
 XmlPushParse::~XmlPushParse()
 {
     xml_free_parser_context(m_context);
+}
+
+bool XmlPushParse::decoder_failed()
+{
+    const xmlParserInputPtr input = m_context->input;
+    if (!input || !input->buf || input->buf->error == 0)
+        return false;
+    // The parser has read everything decoded before the bytes it stopped at.
+    m_undecodable = true;
+    m_undecodable_line = xmlSAX2GetLineNumber(m_context);
+    return true;
 }
 
 bool XmlPushParse::run()
@@ -42,6 +64,8 @@ bool XmlPushParse::run()
             return false;
         if (size > 0 && xmlParseChunk(m_context, chunk.constData(), int(size), 0) != 0)
             break;
+        if (decoder_failed())
+            break;
         if (size < chunk_size) {
             m_at_end = true;
             xmlParseChunk(m_context, nullptr, 0, 1);
@@ -49,5 +73,6 @@ bool XmlPushParse::run()
             break;
         }
     }
+    decoder_failed();
     return true;
 }

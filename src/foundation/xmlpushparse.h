@@ -10,7 +10,8 @@ class QFile;
 // tree nor a copy of the file is held; the SAX handler sees the elements as they come.
 // The parser is made with the file's first bytes, from which libxml2 tells the encoding (a
 // byte order mark, or "<?xm" in UTF-16 or UTF-8): made without them, it takes every file for
-// UTF-8 and refuses UTF-16 files that are well-formed.
+// UTF-8 and refuses UTF-16 files that are well-formed. A byte order mark wins over the
+// declaration's encoding.
 class XmlPushParse
 {
 public:
@@ -28,10 +29,20 @@ public:
     // True while the parser is told that the file ends: an error raised then is that of a file
     // that ends before its document does.
     bool at_end() const { return m_at_end; }
-    bool well_formed() const { return m_context && m_context->wellFormed; }
+    // False too when bytes of the file are not of its encoding: libxml2 then stops at them
+    // without an error, as if the file ended there.
+    bool well_formed() const { return m_context && m_context->wellFormed && !m_undecodable; }
+    // Bytes the file's encoding cannot decode stopped the parse, at that line (from 1).
+    bool undecodable() const { return m_undecodable; }
+    int undecodable_line() const { return m_undecodable_line; }
 
 private:
     QFile &m_file;
     xmlParserCtxtPtr m_context = nullptr;
     bool m_at_end = false;
+    bool m_undecodable = false;
+    int m_undecodable_line = 0;
+
+    // Whether the decoder of the file's encoding failed on the bytes handed so far.
+    bool decoder_failed();
 };

@@ -149,7 +149,8 @@ CatalogRow Creation::attribute_line(const QVariant &value_data, const QVariant &
                  QStringLiteral("error : value or number is no text"));
         return {};
     }
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Line breaks stay: a value nobody edited is written back as it was read, and the 207 row
+    // holds the same text as its element's description cell.
 
     const AttributeDatasPtr definition = m_tarvelo_datas->attributes_dict.value(number);
     if (!definition)

@@ -4,7 +4,35 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
+
+namespace {
+
+#ifndef Q_OS_WIN
+// What is left under a cap on the address space (ulimit -v), past which allocations fail
+// whatever the machine has; -1 without a cap.
+qint64 address_space_left()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    // "/proc/self/statm" begins with the pages the process holds in its address space.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    bool number = false;
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong(&number);
+    if (!number)
+        return -1;
+    const qint64 held = pages * qint64(sysconf(_SC_PAGESIZE));
+    return qMax<qint64>(0, qint64(limit.rlim_cur) - held);
+}
+#endif
+
+} // namespace
 
 qint64 system_available_memory()
 {
@@ -16,18 +44,23 @@ qint64 system_available_memory()
     return qint64(status.ullAvailPhys);
 #else
     QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (!meminfo.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!meminfo.open(QIODevice::ReadOnly))
         return -1;
+    // Read whole: the kernel's files tell no size, so that atEnd() holds from the start.
     // "MemAvailable:   12345678 kB"
-    while (!meminfo.atEnd()) {
-        const QByteArray line = meminfo.readLine(256);
+    qint64 available = -1;
+    for (const QByteArray &line : meminfo.readAll().split('\n')) {
         if (!line.startsWith("MemAvailable:"))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
         bool number = false;
         const qint64 kilobytes = fields.value(1).toLongLong(&number);
-        return number && fields.value(2) == "kB" ? kilobytes * 1024 : -1;
+        available = number && fields.value(2) == "kB" ? kilobytes * 1024 : -1;
+        break;
     }
-    return -1;
+    const qint64 capped = address_space_left();
+    if (available < 0 || capped < 0)
+        return available < 0 ? capped : available;
+    return qMin(available, capped);
 #endif
 }

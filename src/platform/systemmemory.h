@@ -3,6 +3,6 @@
 #include <QtGlobal>
 
 // The memory the system can give the program now without swapping, in bytes (on Linux the
-// kernel's "MemAvailable", on Windows the available physical memory); -1 when it cannot be
-// told.
+// kernel's "MemAvailable", or less when a cap on the address space leaves less; on Windows the
+// available physical memory); -1 when it cannot be told.
 qint64 system_available_memory();

@@ -317,6 +317,35 @@ TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
     }
 }
 
+// A zero typed with a minus sign is a zero: it is written without the sign, which the host
+// would read as a value below a lower bound of 0.
+TEST_F(ValueEditorsTest, ANegativeZeroIsWrittenAsZero)
+{
+    tarvelo->version_tarvelo_current = "2024";
+    AttributeDatasPtr definition = tarvelo->attributes_dict.value("120");
+    definition->option = code_attr_float;
+    definition->min_val = 0.0;
+    definition->max_val = 100000.5;
+    const struct
+    {
+        const char *typed;
+        const char *written;
+    } cases[] = {{"-0", "0"}, {"-0,00", "0.00"}, {"-.0", ".0"}, {"-0,5", "2"}, {"0", "0"}};
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.typed);
+        attribute_cell("Mur", "120")->setText("2");
+        select({"Mur"});
+        auto *line = row<AttributeLineedit>("120");
+        ASSERT_TRUE(line);
+        QLineEdit *field = line->ui->value_attrib;
+        field->setText(example.typed);
+        field->setModified(true);
+        emit field->editingFinished();
+        EXPECT_EQ(attribute_cell("Mur", "120")->text().toStdString(), example.written);
+        EXPECT_EQ(field->text().toStdString(), example.written);
+    }
+}
+
 TEST_F(ValueEditorsTest, AnEditWithoutOwnerWritesNothing)
 {
     // A value cell under no element: no undo step could name its owner.

@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <new>
+
 class ConvertCSVTest : public ReaderTest
 {
 protected:
@@ -99,6 +102,20 @@ const QList<CsvCase> &csv_cases()
          "600;83;202;99\n1;A;m;2\n",
          {"Folder Prix", "  Material A", "    @99 2", "    @202 m [2]", "    @600 1"},
          {}},
+        // Python's csv module and Gnumeric write commas; a title row holding a tab, ";" or "|"
+        // keeps the separator it always had.
+        {"CommaWhenTheTitleRowHoldsNoOtherSeparator",
+         "83,207,202\r\nA,\"Mur, porteur\",m\r\n",
+         {"Folder Prix", "  Material A [Mur, porteur]", "    @202 m [2]"},
+         {}},
+        {"SemicolonBeforeComma",
+         "83;207,x;202\nA;b,c;m\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"PipeBeforeComma",
+         "83|202,x\nA|m,n\n",
+         {"Folder Prix", "  Material A"},
+         {}},
     };
     return cases;
 }
@@ -116,7 +133,7 @@ TEST_P(CsvCases, ReadsAsExpected)
     EXPECT_EQ(result.errors, test.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 13),
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 16),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(csv_cases().at(info.param).name);
                          });
@@ -132,6 +149,43 @@ TEST_F(ConvertCSVTest, ReadsUtf8AndWindows1252Files)
             << content.toStdString();
         EXPECT_TRUE(result.errors.isEmpty());
     }
+}
+
+// Excel's "Texte Unicode" is UTF-16 with a byte order mark; the mark tells the encoding, as it
+// does for catalogs.
+TEST_F(ConvertCSVTest, ReadsUtf16FilesByTheirByteOrderMark)
+{
+    const QString text = QString::fromUtf8("83\t207\t202\r\nA\t\"Béton\r\narmé\"\tm²\r\n"
+                                           "B\tDalle \xF0\x9F\xA7\xB1\tm\r\n");
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
+        QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar unit : text) {
+            const char low = char(unit.unicode() & 0xFF);
+            const char high = char(unit.unicode() >> 8);
+            bytes += little ? low : high;
+            bytes += little ? high : low;
+        }
+        const ReadResult result = read(bytes);
+        EXPECT_EQ(lines(result, false),
+                  (QStringList{"Folder Prix", "  Material A [Béton\narmé]",
+                               QString::fromUtf8("  Material B [Dalle \xF0\x9F\xA7\xB1]")}));
+        EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    }
+}
+
+// Inside quotes a text is kept as written, blanks before a line break included: only the blanks
+// around a whole record go. The description cell and the 207 row hold the same text.
+TEST_F(ConvertCSVTest, QuotedTextsAreKeptAsWritten)
+{
+    const ReadResult result = read("  83;207;202\r\nA;\"Once upon \r\n  a time\";m  \r\n"
+                                   "B;\"ha \n\"\"ha\"\" \nha\"  \r\n");
+    EXPECT_EQ(lines(result), (QStringList{"Folder Prix", "  @207 ",
+                                          "  Material A [Once upon \n  a time]",
+                                          "    @207 Once upon \n  a time", "    @202 m [2]",
+                                          "  Material B [ha \n\"ha\" \nha]",
+                                          "    @207 ha \n\"ha\" \nha"}));
+    EXPECT_EQ(result.errors, QStringList{"run -- column > column_count (row 3)"});
 }
 
 // Spreadsheets quote a field that holds a separator, a quote or a line break (some quote
@@ -199,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 8),
                              return std::string(quoted_cases().at(info.param).name);
                          });
 
-// The file is read as a stream of lines, so its size costs no memory of its own; past the
-// bound of outside files it is refused, before anything is read.
+// The tree a price list becomes takes many times the file: past the bound of the other text
+// files it is refused, before anything is read.
 TEST_F(ConvertCSVTest, AFilePastTheBoundIsRefusedWithItsSize)
 {
     const QString path = host.environment.write_file("Grand.csv", "83;207\nA;Mur\n");
@@ -208,13 +262,99 @@ TEST_F(ConvertCSVTest, AFilePastTheBoundIsRefusedWithItsSize)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         // Sparse: the test needs no disk for it.
-        ASSERT_TRUE(file.resize(xml_file_size_limit + 1));
+        ASSERT_TRUE(file.resize(text_file_size_limit + 1));
     }
     ConvertCSV reader(datas(), path, "Grand");
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_EQ(result.errors.first(), "run -- " + file_size_refusal(path));
+    EXPECT_EQ(result.errors.first(), "run -- " + file_size_refusal(path, text_file_size_limit));
+}
+
+namespace {
+
+// A price list of `rows` rows of five columns, each about `length` characters long.
+QByteArray price_list(int rows, int length)
+{
+    QByteArray content = "83;207;202;203;208\r\n";
+    const QByteArray text(qMax(1, length - 32), 'x');
+    for (int row = 0; row < rows; ++row)
+        content += "ART-" + QByteArray::number(row).rightJustified(7, '0') + ";Bloc " +
+                   QByteArray::number(row % 40) + ";u;" + QByteArray::number(row % 900) + ",5;" +
+                   text + "\r\n";
+    return content;
+}
+
+// Puts a figure of the tests' own in place of the machine's, for one test.
+struct MemoryProbe
+{
+    explicit MemoryProbe(std::function<qint64()> probe)
+    {
+        set_available_memory_probe(std::move(probe));
+    }
+    ~MemoryProbe() { set_available_memory_probe({}); }
+};
+
+const QString memory_message = "run -- Ouvrir ce catalogue demanderait environ ";
+
+} // namespace
+
+// What a price list takes is told by its rows, not only its size: short rows cost many times
+// their bytes. A list the memory left cannot hold is refused, with the message of a catalog too
+// big to open, before its rows are read.
+TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
+{
+    for (const int length : {40, 320}) {
+        SCOPED_TRACE(length);
+        const QByteArray content = price_list(2000, length);
+        qint64 estimate = 0;
+        {
+            MemoryProbe enough([] { return qint64(1) << 40; });
+            const QString path = host.environment.write_file("Prix.csv", content);
+            ConvertCSV reader(datas(), path, "Prix");
+            const ReadResult result = run_reader(reader);
+            EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+            ASSERT_EQ(result.model->rowCount(), 1);
+            EXPECT_EQ(result.model->root()->child(0)->rowCount(), 2001);
+            estimate = reader.estimated_memory();
+        }
+        const double per_byte = double(estimate) / content.size();
+        if (length == 40)
+            EXPECT_GT(per_byte, 30) << "short rows";
+        else
+            EXPECT_LT(per_byte, 16) << "long rows";
+
+        MemoryProbe short_of([estimate] { return estimate - 1; });
+        const ReadResult result = read(content);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        ASSERT_EQ(result.errors.size(), 1);
+        EXPECT_TRUE(result.errors.first().startsWith(memory_message)) << joined(result.errors);
+    }
+}
+
+// Memory taken by others while the rows are read, or an allocation that fails, stops the
+// reading cleanly: the rows read so far are freed and the user is told why.
+TEST_F(ConvertCSVTest, MemoryRunningShortWhileReadingStopsCleanly)
+{
+    const QByteArray content = price_list(3 * ConvertCSV::memory_check_interval, 40);
+    for (const bool failed_allocation : {false, true}) {
+        SCOPED_TRACE(failed_allocation ? "a failed allocation" : "memory taken by others");
+        int looks = 0;
+        MemoryProbe probe([&looks, failed_allocation]() -> qint64 {
+            // The look before the rows, then the first look among them.
+            if (++looks == 1)
+                return qint64(1) << 40;
+            if (failed_allocation)
+                throw std::bad_alloc();
+            return 1024;
+        });
+        const ReadResult result = read(content);
+        EXPECT_EQ(looks, 2);
+        EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
+        EXPECT_EQ(result.model->rowCount(), 0);
+        ASSERT_EQ(result.errors.size(), 1);
+        EXPECT_TRUE(result.errors.first().startsWith(memory_message)) << joined(result.errors);
+    }
 }
 
 // A line, or a quoted field, that runs on past any table's row stops the reading rather than

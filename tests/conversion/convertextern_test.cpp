@@ -57,7 +57,7 @@ TEST_F(ConvertExternTest, CurrentDialectBuildsFoldersMaterialsAndComponents)
     EXPECT_EQ(result.title, "Bible");
     EXPECT_EQ(tree_lines(result.model->root()),
               (QStringList{"Folder Murs [Mursporteurs]", "  @207 Mursporteurs",
-                           "  Material M1 [Mur\nbéton]", "    @207 Mur béton", "    @110 95",
+                           "  Material M1 [Mur\nbéton]", "    @207 Mur\nbéton", "    @110 95",
                            "    @202 m² [1]", "    @2000 texte", "    Component C1",
                            "      @207 ", "      @202 m [2]", "      @267 @220@"}));
     // The name registries stay empty.

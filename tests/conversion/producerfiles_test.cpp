@@ -32,8 +32,8 @@ QStringList price_list(const QString &folder)
             QString::fromUtf8("    @207 Mur béton « banché » 20 cm"),
             QString::fromUtf8("    @202 m² [1]"),
             "    @506 12.75",
-            // The row factory puts a one-line text on one line.
-            "    @2000 Mur porteur; coffrage \"deux faces\" sur 2 niveaux",
+            // A quoted text keeps its line break.
+            "    @2000 Mur porteur; coffrage \"deux faces\"\nsur 2 niveaux",
             "  Material CLO-72 [Cloison 72/48 \"placo\"]",
             "    @207 Cloison 72/48 \"placo\"",
             QString::fromUtf8("    @202 m² [1]"),

@@ -81,6 +81,12 @@ TEST(CatalogEncoding, TheShowcaseInEveryEncodingReadsAsTheSameTree)
          encoded(declared(text, "UTF-16"), "UTF-16LE", false).prepend("\xFF\xFE", 2)},
         {"UTF-16BE with its declaration", encoded(declared(text, "UTF-16BE"), "UTF-16BE", false)},
         {"ISO-8859-1 declared", declared(referenced_outside_latin1(text), "ISO-8859-1").toLatin1()},
+        // The byte order mark and the declaration contradict each other: the mark, which the
+        // bytes themselves carry, is followed.
+        {"UTF-8 with a byte order mark, ISO-8859-1 declared",
+         "\xEF\xBB\xBF" + declared(text, "ISO-8859-1").toUtf8()},
+        {"UTF-16LE with a byte order mark, ISO-8859-1 declared",
+         encoded(declared(text, "ISO-8859-1"), "UTF-16LE", false).prepend("\xFF\xFE", 2)},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

@@ -211,7 +211,8 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"text.xml", "Tarvelo catalog",
          "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
         {"mismatch.xml", catalog_bytes(3, "</Catalog>\n"),
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
+         "« </TarveloCatalog> » à la ligne 6."},
         {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
@@ -231,4 +232,132 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
     EXPECT_EQ(sound.error, QString());
     EXPECT_EQ(sound.reason, QString());
     EXPECT_EQ(sound.kind, catalog_kind_xml_o);
+}
+
+// A hand-written catalog that is no XML says why in a few words, beside the line.
+TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
+{
+    const QByteArray head = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                            "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *reason;
+    } cases[] = {
+        {"ampersand.xml", head + "  <Node name=\"Murs & cloisons\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+        {"ampersand-text.xml", head + "  <Node name=\"Murs &amp cloisons\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+        {"entity.xml", head + "\n  <Node name=\"Cloisons &eacute;paisses\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
+        {"end-tag.xml", head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
+                                "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
+         "de « </Node> » à la ligne 6."},
+        {"latin1.xml", head + "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "la ligne 3."},
+        {"undeclared.xml", "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
+                           "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "la ligne 2."},
+        {"windows-1252.xml", "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
+                             "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "(windows-1252) à la ligne 3."},
+    };
+    TestEnvironment environment;
+    for (const auto &test : cases) {
+        const QString path = environment.write_file(QString::fromLatin1(test.name), test.content);
+        const CatalogFileVerdict verdict = catalog_file_verdict(path);
+        EXPECT_EQ(verdict.reason.toStdString(), test.reason) << test.name;
+        EXPECT_EQ(verdict.kind, QString()) << test.name;
+    }
+}
+
+// What a hand-written catalog holds that the editor does not model (the writer writes the tree
+// anew) is told at the check, by kind, with the line of the first; what the program writes
+// itself, and namespace declarations, are kept.
+TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
+{
+    const QByteArray head =
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<TarveloCatalog xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Region=\"FR\" "
+        "version=\"1.0\" xsi:noNamespaceSchemaLocation=\"../Xsd/TarveloCatalog.xsd\">\n";
+    const QByteArray material =
+        "    <Group name=\"M\"><GroupDef><Attribute id=\"83\" value=\"M\"/>"
+        "<Attribute id=\"207\" value=\"d\"/></GroupDef>"
+        "<Position name=\"C\"><PositionDef><Attribute id=\"83\" value=\"C\"/></PositionDef>"
+        "</Position><Link name=\"L\"/></Group>\n";
+    const QByteArray links = "  <Links><LinkDef name=\"L\"><Position name=\"P\"><PositionDef>"
+                             "<Attribute id=\"83\" value=\"P\"/></PositionDef></Position>"
+                             "</LinkDef></Links>\n";
+    const auto catalog = [&](const QByteArray &before, const QByteArray &inside) {
+        return before + head + links + "  <Node name=\"Murs\" comment=\"c\">\n" + material +
+               inside + "  </Node>\n</TarveloCatalog>\n";
+    };
+    const QString kept_everything;
+    const QString told = "Ce catalogue contient des données que l'éditeur ne conserve pas : %1 (la "
+                         "première à la ligne %2). Elles seront perdues au premier "
+                         "enregistrement ; d'ici là, le fichier reste tel quel.";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QString unkept;
+    } cases[] = {
+        {"kept whole", catalog("", ""), kept_everything},
+        {"comment", catalog("", "    <!-- à revoir -->\n"), told.arg("commentaires").arg(6)},
+        {"comment before the root",
+         catalog("", "").replace("?>\n<TarveloCatalog", "?>\n<!-- à la main -->\n<TarveloCatalog"),
+         told.arg("commentaires").arg(2)},
+        {"processing instruction", catalog("", "    <?tarvelo garder?>\n"),
+         told.arg("instructions de traitement").arg(6)},
+        {"CDATA", catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" "
+                              "value=\"N\"><![CDATA[x]]></Attribute></GroupDef></Group>\n"),
+         told.arg("sections CDATA").arg(6)},
+        {"text", catalog("", "    Murs porteurs\n"), told.arg("texte entre les éléments").arg(6)},
+        {"document type",
+         catalog("", "").replace("?>\n<TarveloCatalog",
+                                 "?>\n<!DOCTYPE TarveloCatalog>\n<TarveloCatalog"),
+         told.arg("déclaration de type de document").arg(2)},
+        {"unknown element", catalog("", "    <Note>à revoir</Note>\n"),
+         told.arg("éléments XML inconnus").arg(6)},
+        {"unknown element in a group",
+         catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" value=\"N\"/>"
+                     "</GroupDef><Note>x</Note></Group>\n"),
+         told.arg("éléments XML inconnus").arg(6)},
+        {"unknown attribute",
+         catalog("", "    <Group name=\"N\" auteur=\"moi\"><GroupDef>"
+                     "<Attribute id=\"83\" value=\"N\"/></GroupDef></Group>\n"),
+         told.arg("attributs XML inconnus").arg(6)},
+        {"prefixed attribute", catalog("", "    <Node name=\"N\" xsi:type=\"t\"/>\n"),
+         told.arg("attributs XML inconnus").arg(6)},
+        {"every kind, in order",
+         catalog("", "    <Note/>\n    <Node name=\"N\" auteur=\"moi\"/>\n    x\n"
+                     "    <?pi?>\n    <!-- c -->\n    <Node name=\"O\"><![CDATA[y]]></Node>\n"),
+         told.arg("commentaires, instructions de traitement, sections CDATA, texte entre les "
+                  "éléments, éléments XML inconnus, attributs XML inconnus")
+             .arg(6)},
+    };
+    TestEnvironment environment;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString path = environment.write_file("Maison.xml", test.content);
+        const CatalogFileVerdict verdict = catalog_file_verdict(path);
+        EXPECT_EQ(verdict.error.toStdString(), "");
+        EXPECT_EQ(verdict.kind, catalog_kind_xml_o);
+        EXPECT_EQ(verdict.unkept.toStdString(), test.unkept.toStdString());
+    }
+    // The catalogs the program wrote are kept whole.
+    for (const char *sample : {"/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml",
+                               "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/"
+                               "Tarvelo.xml"}) {
+        SCOPED_TRACE(sample);
+        const CatalogFileVerdict verdict =
+            catalog_file_verdict(QString::fromUtf8(QUILLORY_SAMPLE) + QString::fromUtf8(sample));
+        EXPECT_FALSE(verdict.kind.isEmpty());
+        EXPECT_EQ(verdict.unkept.toStdString(), "");
+    }
 }

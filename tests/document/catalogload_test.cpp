@@ -6,6 +6,7 @@
 #include "document/catalogsaver.h"
 
 #include "foundation/attributedefault.h"
+#include "foundation/catalogcheck.h"
 #include "foundation/catalognames.h"
 #include "foundation/maindatas.h"
 #include "foundation/readlimits.h"
@@ -494,6 +495,73 @@ TEST_P(CatalogReadingTest, EscapedTextsAndNestedFoldersReadAsWritten)
                            "  Folder Vide",
                            "    @207 "}));
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
+// Line breaks written as character references are part of the values: the description cell
+// and its 207 row agree, and a save without an edit writes them back as read.
+TEST_P(CatalogReadingTest, LineBreaksInValuesAreKeptAndWrittenBackAsRead)
+{
+    const QByteArray material =
+        group("M", {"207=Ligne 1&#10;Ligne 2&#13;&#10;fin", "310=a&#10;b&#9;c&#13;d"});
+    const ReadResult result = read(catalog(head + folder("F", material) + tail));
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem()),
+              QStringList({"Folder F", "  @207 ", "  Material M [Ligne 1\nLigne 2\r\nfin]",
+                           "    @207 Ligne 1\nLigne 2\r\nfin", "    @310 a\nb\tc\rd"}));
+    write(result, "out");
+    const QByteArray output = written("out/Maison.xml");
+    EXPECT_TRUE(
+        output.contains("<Attribute id=\"207\" value=\"Ligne 1&#10;Ligne 2&#13;&#10;fin\"/>"))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains("<Attribute id=\"310\" value=\"a&#10;b&#9;c&#13;d\"/>"))
+        << output.toStdString();
+}
+
+// libxml2 reports namespace slips as errors without clearing the file's well-formedness, and
+// they touch nothing the catalog holds: the open, its reading of the check's events and the
+// library's own parse read the same tree.
+TEST_P(CatalogReadingTest, NamespaceSlipsReadAsTheCheckLetThemThrough)
+{
+    const QByteArray content =
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<TarveloCatalog xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance x\" Region=\"FR\" "
+        "version=\"1.0\" xsi:noNamespaceSchemaLocation=\"../Xsd/TarveloCatalog.xsd\">\n"
+        "<Node name=\"F\" q:comment=\"x\" xsi:=\"y\">\n" +
+        group("M", {"202=m"}) +
+        "<Group name=\"N\" xmlns:b=\"a`b\"><GroupDef><Attribute id=\"83\" value=\"N\"/>"
+        "<Attribute id=\"207\" value=\"d\" xsi:type=\"t\"/></GroupDef></Group>\n"
+        "</Node>\n" + tail;
+    const QString path = catalog(content);
+    const CatalogFileVerdict verdict = catalog_file_verdict(path);
+    EXPECT_EQ(verdict.error.toStdString(), "");
+    EXPECT_EQ(verdict.kind, catalog_kind_xml_o);
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false),
+              QStringList({"Folder F", "  Material M", "  Material N [d]"}));
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
+// Bytes the declared encoding cannot decode once made libxml2 stop there without an error, as
+// if the file ended: the catalog opened cut short. It is refused, by the check and the reader.
+TEST_P(CatalogReadingTest, BytesOutsideTheDeclaredEncodingAreRefused)
+{
+    QByteArray body;
+    for (int index = 0; index < 5000; ++index)
+        body += folder("Dossier " + QString::number(index), QByteArray());
+    const QByteArray content = "<?xml version='1.0' encoding='windows-1252'?>\n"
+                               "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n" +
+                               body + "<Node name=\"Cloisons \x81\"/>\n" + tail;
+    const QString path = catalog(content);
+    const CatalogFileVerdict verdict = catalog_file_verdict(path);
+    EXPECT_EQ(verdict.kind, QString());
+    EXPECT_EQ(verdict.reason.toStdString(),
+              "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+              "(windows-1252) à la ligne 5003.");
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.errors, QStringList{"run -- input conversion failed, line 5003"});
 }
 
 TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)

@@ -261,3 +261,43 @@ TEST_F(OpeningTest, EndOfAnOpen)
     ASSERT_EQ(undo.size(), 3);
     EXPECT_FALSE(undo.last().at(0).toBool());
 }
+
+// A hand-written catalog that holds what the editor does not keep opens with its tree, and the
+// user is told once, before any save; the file stays as it was until the user saves it.
+TEST_F(OpeningTest, ContentTheEditorDoesNotKeepIsToldOnceAtOpen)
+{
+    const QByteArray content = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                               "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                               "  <Node name=\"Murs\">\n"
+                               "    <!-- à revoir -->\n"
+                               "    <Group name=\"M\" auteur=\"moi\"><GroupDef>"
+                               "<Attribute id=\"83\" value=\"M\"/></GroupDef></Group>\n"
+                               "  </Node>\n"
+                               "</TarveloCatalog>\n";
+    const QString kept = write_catalog("Cat/Walls.xml");
+    const QString path = write_catalog("Cat/Hand.xml", content);
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "the open that asks for a catalog" : "the open");
+        document->catalog_load_start(kept);
+        questions.clear();
+        if (asked)
+            EXPECT_TRUE(document->catalog_load_if_correct(path, false));
+        else
+            document->catalog_load_start(path);
+        EXPECT_EQ(document->catalog_path, path);
+        ASSERT_TRUE(document->catalog_model());
+        EXPECT_EQ(document->catalog_model()->rowCount(), 1);
+        // The test host lacks the material's attribute, which the open asks about too.
+        ASSERT_EQ(messages().filter("Ce catalogue"),
+                  QStringList{"Ce catalogue contient des données que l'éditeur ne conserve pas : "
+                              "commentaires, attributs XML inconnus (la première à la ligne 4). "
+                              "Elles seront perdues au premier enregistrement ; d'ici là, le "
+                              "fichier reste tel quel."});
+        EXPECT_EQ(read(path), content);
+    }
+    // A catalog the editor keeps whole is opened without a word.
+    questions.clear();
+    document->catalog_load_start(kept);
+    EXPECT_TRUE(questions.isEmpty());
+
+}

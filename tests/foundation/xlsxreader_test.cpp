@@ -238,3 +238,44 @@ TEST(XlsxReader, SheetsClaimingMoreCellsThanTheBoundAreRefusedBeforeAnyGridIsLai
     // cells the sheets really hold.
     EXPECT_LT(peak_memory_kb() - before, 32 * 1024);
 }
+
+// Characters XML cannot hold are stored as _xHHHH_ (a UTF-16 unit in hexadecimal), a literal
+// underscore before such a pattern as _x005F_: shared strings, inline strings and their runs
+// read as the text their writer meant.
+TEST(XlsxReader, EscapedCharactersReadAsTheTextWritten)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/escaped-characters.xlsx"));
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    const QStringList expected = {"a\rb",
+                                  "_x000a_",
+                                  QString::fromUtf8("\xF0\x9F\xA7\xB1"),
+                                  QString::fromUtf8("été"),
+                                  "_x00G1_ _x41_ x000D_",
+                                  "Mur\r\nporteur"};
+    for (const int row : {1, 2}) {
+        for (int column = 1; column <= expected.size(); ++column) {
+            EXPECT_EQ(sheet->cell(row, column).toString().toStdString(),
+                      expected.at(column - 1).toStdString())
+                << "row " << row << ", column " << column;
+        }
+    }
+}
+
+// Writers that indent their XML put blanks around an inline string's <t> and runs: a cell's
+// text is that of its <t> elements, every blank inside them kept, phonetic runs left out.
+TEST(XlsxReader, AnInlineStringIsTheTextOfItsTElementsOnly)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/indented-inline-strings.xlsx"));
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cell(1, 4).toString().toStdString(), "");
+    EXPECT_EQ(sheet->cell(2, 1).toString().toStdString(), "Date");
+    EXPECT_EQ(sheet->cell(2, 2).toString().toStdString(), "Mur  porteur");
+    EXPECT_EQ(sheet->cell(2, 3), QVariant(qlonglong(12)));
+    EXPECT_EQ(sheet->cell(2, 4).toString().toStdString(), "Dalle");
+}

@@ -130,7 +130,8 @@ TEST_F(CreationTest, ElementsComeWithTheirDescriptionRow)
     const CatalogRow folder =
         factory->folder_line(QStringLiteral("F"), QStringLiteral("two\nlines"));
     EXPECT_EQ(folder.at(1)->text(), QStringLiteral("two\nlines"));
-    EXPECT_EQ(texts(catalog_row_at(folder.at(0), 0)), row("two lines", "-1", "207"));
+    // The description row holds the same text as the description cell.
+    EXPECT_EQ(texts(catalog_row_at(folder.at(0), 0)), row("two\nlines", "-1", "207"));
     EXPECT_EQ(folder.at(2)->data(type_role).toString(), folder_code);
     qDeleteAll(folder);
 
@@ -147,7 +148,8 @@ TEST_F(CreationTest, ElementsComeWithTheirDescriptionRow)
 
 TEST_F(CreationTest, ValuesAreNormalisedAgainstTheirDefinition)
 {
-    EXPECT_EQ(line("a\nb", "83"), row("a b", "-1", "83"));
+    // A value is kept as given, line breaks and all.
+    EXPECT_EQ(line("a\nb", "83"), row("a\nb", "-1", "83"));
     EXPECT_EQ(line("x", "12345"), row("x", "-1", "12345"));
     for (int pass = 0; pass < 2; ++pass) {
         for (const char *none : {"0", "-1", ""})

@@ -105,14 +105,18 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         QByteArray content;
         QString reason;
         std::function<void(const QString &path)> arrange;
-        // A file that does not even start as a catalog is refused while it is dragged.
+        // A file that does not even start as a catalog is refused while it is dragged, an empty
+        // one excepted.
         bool dropped;
     } cases[] = {
-        {"empty", "", "Le fichier semble être vide, désolé", nullptr, false},
+        {"empty", "", "Le fichier semble être vide, désolé", nullptr, true},
+        {"blank", " \r\n\t\n", "Le fichier semble être vide, désolé", nullptr, true},
         {"cut short", cut_at_line(sound, 30),
          "Le fichier s'arrête à la ligne 30, avant la fin du catalogue.", nullptr, true},
         {"not well-formed", not_well_formed,
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 23.", nullptr, true},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Groupe> » au lieu de "
+         "« </Group> » à la ligne 23.",
+         nullptr, true},
         {"too deep", too_deep(),
          "Le catalogue imbrique ses éléments sur plus de 256 niveaux à la ligne 259 : il ne "
          "peut pas être lu.",

@@ -511,13 +511,15 @@ bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
                      path + QStringLiteral(" -- ") + error);
         return false;
     }
-    return catalog_open(path, std::move(events));
+    return catalog_open(path, std::move(events), verdict.unkept);
 }
 
-bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecording> checked_events)
+bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecording> checked_events,
+                                const QString &unkept)
 {
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
+    QString unkept_told = unkept;
     // What the check parsed, for the read to play back rather than parse the file again.
     if (!path.isEmpty()) {
         CatalogFileVerdict verdict;
@@ -527,6 +529,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
                 return false;
             checked_events = std::make_unique<SaxRecording>();
             verdict = catalog_file_verdict(path, checked_events.get());
+            unkept_told = verdict.unkept;
         }
         if (verdict.error.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
@@ -559,7 +562,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
         change_made = false;
         return true;
     }
-    catalog_reader_run(path, std::move(checked_events));
+    catalog_reader_run(path, std::move(checked_events), unkept_told);
     return true;
 }
 
@@ -950,7 +953,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     QString display_error;
     const bool display_swapped = display_backup_swap(backup_index, backup_time, &display_error);
 
-    if (catalog_open(catalog_path, std::move(events))) {
+    if (catalog_open(catalog_path, std::move(events), verdict.unkept)) {
         if (display_failure)
             *display_failure = display_error;
         return QString();
@@ -1083,7 +1086,8 @@ void CatalogDatas::database_reader_set(const QString &loader, DatabaseReaderMake
 }
 
 void CatalogDatas::catalog_reader_run(const QString &file_path,
-                                      std::unique_ptr<SaxRecording> checked_events)
+                                      std::unique_ptr<SaxRecording> checked_events,
+                                      const QString &unkept)
 {
     auto reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, catalog_name);
     reader->set_checked_events(std::move(checked_events));
@@ -1110,6 +1114,13 @@ void CatalogDatas::catalog_reader_run(const QString &file_path,
         // The empty tree of a file that could not be read is never saved over it.
         m_shown_path.clear();
         log_line(QStringLiteral("catalog_reader_run"), QStringLiteral("not read : ") + file_path);
+    } else if (!unkept.isEmpty()) {
+        // Told once, before the user can save over what the file holds besides the tree.
+        log_line(QStringLiteral("catalog_reader_run"),
+                 QStringLiteral("content not kept : ") + file_path);
+        busy_close();
+        MessageDialog(unkept, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), warning_icon);
     }
     // A reader that ended without its report leaves no busy window behind.
     busy_close();

@@ -449,9 +449,11 @@ private:
     QString catalog_default_version(const QString &path_file) const;
     void catalog_paths_store(const CatalogFilePaths &paths);
     // Runs the catalog reader on the file; its report ends the open.
-    // `checked_events`: what the check before the open parsed of it.
+    // `checked_events`: what the check before the open parsed of it; `unkept`: what the check
+    // found that the editor does not keep, told once the tree is read.
     void catalog_reader_run(const QString &file_path,
-                            std::unique_ptr<SaxRecording> checked_events = nullptr);
+                            std::unique_ptr<SaxRecording> checked_events = nullptr,
+                            const QString &unkept = QString());
     // Takes the model a reader built when no tree view took it.
     void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
     // Writes the shown rows into the catalog and its display file; false when they were not
@@ -472,9 +474,11 @@ private:
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     // The open of a catalog file: false when the new catalog was refused and nothing changed.
     // With `checked_events`, the caller has checked the file and they are what its check
-    // parsed; otherwise the open checks it.
+    // parsed, `unkept` what it found that the editor does not keep; otherwise the open checks
+    // it.
     bool catalog_open(const QString &catalog_path,
-                      std::unique_ptr<SaxRecording> checked_events = nullptr);
+                      std::unique_ptr<SaxRecording> checked_events = nullptr,
+                      const QString &unkept = QString());
     // The sentence telling that a file could not be exchanged with its copy, and why.
     static QString swap_failure(const QString &path, const QString &reason);
     // The display copy made by the same save as the catalog copy of that index.
