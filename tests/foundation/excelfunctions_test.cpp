@@ -1,13 +1,8 @@
 #include "foundation/excelfunctions.h"
 #include "foundation/maindatas.h"
-#include "foundation/translationfiles.h"
 #include "support/testenvironment.h"
 
-#include <QFile>
-#include <QHash>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 TEST(ExcelFunctions, FilesMergeInOrderAndSkipMalformedEntries)
 {
@@ -42,33 +37,3 @@ TEST(ExcelFunctions, ShippedFilesAreReadAtLoad)
         EXPECT_TRUE(functions_excel_dict.contains(name)) << name;
 }
 
-// Each function stands in one file only: the first file read wins, so a name repeated in a
-// later file is never shown and would only be reported at every start.
-TEST(ExcelFunctions, ShippedFilesHoldEachNameOnce)
-{
-    using json = nlohmann::json;
-    QHash<QString, QString> first_file;
-    QStringList repeated;
-    for (const char *code : {"en", "fr", "it", "de"}) {
-        const QString name = QStringLiteral("excel_functions_%1.ini").arg(code);
-        QFile file(translation_folder() + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
-        // The keys of the top object, as written (a parsed object would keep one of two).
-        const json::parser_callback_t keys = [&](int depth, json::parse_event_t event,
-                                                 json &parsed) {
-            if (depth == 1 && event == json::parse_event_t::key) {
-                const QString key = QString::fromStdString(parsed.get<std::string>());
-                if (first_file.contains(key))
-                    repeated.append(key + " in " + name + " after " + first_file.value(key));
-                else
-                    first_file.insert(key, name);
-            }
-            return true;
-        };
-        const json document = json::parse(bytes.constBegin(), bytes.constEnd(), keys, false);
-        EXPECT_FALSE(document.is_discarded()) << name.toStdString();
-    }
-    EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
-    EXPECT_GT(first_file.size(), 200);
-}

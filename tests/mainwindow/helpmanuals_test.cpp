@@ -46,7 +46,8 @@ int count(const QByteArray &bytes, const QString &pattern)
 {
     const QRegularExpression expression(pattern);
     int found = 0;
-    QRegularExpressionMatchIterator matches = expression.globalMatch(QString::fromLatin1(bytes.constData(), bytes.size()));
+    QRegularExpressionMatchIterator matches =
+        expression.globalMatch(QString::fromLatin1(bytes.constData(), bytes.size()));
     while (matches.hasNext()) {
         matches.next();
         ++found;

@@ -109,7 +109,8 @@ void fit_pictures(QTextDocument &document)
                 continue;
             QTextImageFormat format = part.charFormat().toImageFormat();
             const QImage image =
-                document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+                document.resource(QTextDocument::ImageResource, QUrl(format.name()))
+                    .value<QImage>();
             if (image.isNull() || image.width() <= text_width)
                 continue;
             format.setWidth(text_width);
@@ -212,8 +213,8 @@ bool write_manual(const QString &source_path, const QString &output_path)
     const QString partial = output_path + QStringLiteral(".part");
     {
         QPdfWriter writer(partial);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Quillory"));
         const QTextBlock title = document.begin();
