@@ -36,4 +36,3 @@ TEST(ExcelFunctions, ShippedFilesAreReadAtLoad)
     for (const char *name : {"SOMME", "SOMMA", "SUMME"})
         EXPECT_TRUE(functions_excel_dict.contains(name)) << name;
 }
-

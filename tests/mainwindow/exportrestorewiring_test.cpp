@@ -101,4 +101,3 @@ TEST_F(ExportRestoreWiringTest, UpdateCommandRunsTheProjectUpdater)
     EXPECT_EQ(answers.messages, QStringList{"Aucun projet n'utilise ce catalogue."});
     EXPECT_FALSE(main->catalog_updater_widget->isVisible());
 }
-

@@ -186,6 +186,38 @@ void shape(QTextDocument &document)
         format.setTopMargin(4);
         format.setBottomMargin(8);
         table->setFormat(format);
+        // A Markdown table's first row is its heading.
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(0, column);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(bold);
+        }
+    }
+}
+
+// Qt's Markdown reader leaves an empty line at the top of the first cell of a table that follows
+// a code block at once, which pushes that cell's text down: the empty line goes.
+void drop_empty_cell_heads(QTextDocument &document)
+{
+    QSet<QTextTable *> tables;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextTable *table = QTextCursor(block).currentTable())
+            tables.insert(table);
+    }
+    for (QTextTable *table : qAsConst(tables)) {
+        const QTextTableCell cell = table->cellAt(0, 0);
+        const QTextBlock head = cell.firstCursorPosition().block();
+        if (!head.text().isEmpty() || head.position() + 1 >= cell.lastCursorPosition().position())
+            continue;
+        // The cell's text keeps its block's look; its weight, lost here, shape() gives back to
+        // every heading row.
+        const QTextBlockFormat format = head.next().blockFormat();
+        QTextCursor cursor(head);
+        cursor.deleteChar();
+        cursor.setBlockFormat(format);
     }
 }
 
@@ -206,10 +238,12 @@ bool write_manual(const QString &source_path, const QString &output_path)
     document.setMarkdown(source, QTextDocument::MarkdownDialectGitHub);
     if (!add_pictures(source, folder, document))
         return false;
+    drop_empty_cell_heads(document);
     fit_pictures(document);
     shape(document);
 
-    // Written beside the target, then put in its place: a failed run leaves no half manual.
+    // Written beside the target, then put in its place: a failed run leaves no half manual that
+    // the build would take for up to date.
     const QString partial = output_path + QStringLiteral(".part");
     {
         QPdfWriter writer(partial);
