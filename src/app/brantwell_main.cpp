@@ -1,4 +1,3 @@
-#include "foundation/logger.h"
 #include "menuinstaller/createmenuplugin.h"
 #include "platform/hostpath.h"
 
@@ -57,8 +56,10 @@ int main(int argc, char *argv[])
     const bool scripted = qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS");
     const auto show_message = [display, scripted](const QString &title, const QString &text) {
         if (scripted) {
-            logger.print(
-                {QStringLiteral("brantwell"), QStringLiteral("scripted answer"), title, text});
+            const QString line = QStringLiteral("brantwell -- scripted answer -- ") + title +
+                                 QStringLiteral(" -- ") + text;
+            std::fprintf(stdout, "%s\n", qUtf8Printable(line));
+            std::fflush(stdout);
             return;
         }
         if (!display) {

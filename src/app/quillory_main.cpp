@@ -7,11 +7,14 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/warningsettings.h"
 #include "mainwindow/apptranslator.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleapplication.h"
 
 #include <QElapsedTimer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,22 +32,34 @@ void log_line(const QString &detail)
     logger.print({QStringLiteral("quillory"), QStringLiteral("main"), detail});
 }
 
-// Scripted runs (the tests that start the program) answer every message in the log.
+// Scripted runs (the tests that start the program) answer every message on standard output,
+// whether the log is shown there or not.
 void install_scripted_answers()
 {
     if (!qEnvironmentVariableIsSet("QUILLORY_SCRIPTED_ANSWERS"))
         return;
     MessageDialog::set_responder([](MessageDialog &dialog) {
-        logger.print(
-            {QStringLiteral("main"), QStringLiteral("scripted answer"), dialog.message_text()});
+        const QString line = QStringLiteral("main -- scripted answer -- ") + dialog.message_text();
+        std::fprintf(stdout, "%s\n", qUtf8Printable(line));
+        std::fflush(stdout);
         return QMessageBox::Ok;
     });
+}
+
+// Only a debug start shows the log in the terminal, from its first line on.
+void choose_console_log(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    logger.set_console(read_command_line(arguments).debug);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    choose_console_log(argc, argv);
     // The constants module loads first.
     load_main_datas();
 

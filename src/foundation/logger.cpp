@@ -14,7 +14,7 @@ Logger logger;
 
 namespace {
 
-void console(const QString &text)
+void write_terminal(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
@@ -23,6 +23,18 @@ void console(const QString &text)
 }
 
 } // namespace
+
+void Logger::set_console(bool console)
+{
+    QMutexLocker lock(&m_mutex);
+    m_console = console;
+}
+
+bool Logger::console() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_console;
+}
 
 bool Logger::active() const
 {
@@ -62,14 +74,18 @@ void Logger::print(std::initializer_list<QString> parts)
 void Logger::print(const QString &log)
 {
     QMutexLocker lock(&m_mutex);
-    console(log);
+    if (m_console)
+        write_terminal(log);
     if (!m_active || m_debug_file_path.isEmpty())
         return;
     QFile file(m_debug_file_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
         file.write(log.toUtf8() + '\n') < 0) {
-        console(QStringLiteral("main_datas -- Logger -- print -- error : ") + file.errorString());
+        // The rest of the run logs to the terminal, where this line says why.
+        write_terminal(QStringLiteral("main_datas -- Logger -- print -- error : ") +
+                       file.errorString());
         m_active = false;
+        m_console = true;
     }
 }
 
@@ -81,8 +97,9 @@ bool Logger::rotate_previous_log()
 
     QDir backup(log_file.absolutePath() + QStringLiteral("/Backup"));
     if (!backup.exists() && !QDir().mkpath(backup.absolutePath())) {
-        console(QStringLiteral("main_datas -- Logger -- init_logger -- error : cannot create ") +
-                backup.absolutePath());
+        write_terminal(
+            QStringLiteral("main_datas -- Logger -- init_logger -- error : cannot create ") +
+            backup.absolutePath());
         return false;
     }
 
@@ -103,7 +120,9 @@ bool Logger::rotate_previous_log()
         const QString current = backup.absoluteFilePath(copies.at(position));
         if (position >= backup_limit) {
             if (!QFile::remove(current))
-                console(QStringLiteral("main_datas -- Logger -- init_logger -- cannot delete ") + current);
+                write_terminal(
+                    QStringLiteral("main_datas -- Logger -- init_logger -- cannot delete ") +
+                    current);
             continue;
         }
         const QString target = backup.absoluteFilePath(
@@ -114,15 +133,16 @@ bool Logger::rotate_previous_log()
         // stays where it is and is reported.
         QString error;
         if (!rename_keeping(current, target, &error))
-            console(QStringLiteral("main_datas -- Logger -- init_logger -- cannot rename ") +
-                    current + QStringLiteral(" : ") + error);
+            write_terminal(QStringLiteral("main_datas -- Logger -- init_logger -- cannot rename ") +
+                           current + QStringLiteral(" : ") + error);
     }
 
     const QString newest = backup.absoluteFilePath(log_file.fileName());
     QString error;
     if (!rename_keeping(log_file.absoluteFilePath(), newest, &error)) {
-        console(QStringLiteral("main_datas -- Logger -- init_logger -- error : cannot move ") +
-                log_file.absoluteFilePath() + QStringLiteral(" : ") + error);
+        write_terminal(
+            QStringLiteral("main_datas -- Logger -- init_logger -- error : cannot move ") +
+            log_file.absoluteFilePath() + QStringLiteral(" : ") + error);
         return false;
     }
     return true;

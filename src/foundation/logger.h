@@ -5,14 +5,19 @@
 
 #include <initializer_list>
 
-// The program's log: every line goes to standard output and, after a `debug` start, is appended
-// to the log file as well. Lines from the download thread and the GUI thread are serialised.
+// The program's log: after a `debug` start every line is appended to the log file and shown on
+// standard output; otherwise lines go nowhere, so that a plain start keeps the terminal quiet.
+// Lines from the download thread and the GUI thread are serialised.
 class Logger
 {
 public:
     // Switches file logging on or off; switching it on first moves the previous run's log into
     // the "Backup" folder beside it (at most 25 numbered copies kept).
     bool init_logger(bool active = false);
+
+    // Whether lines go to standard output too; off until the start-up code asks for it.
+    void set_console(bool console);
+    bool console() const;
 
     void print(const QString &log);
     // The usual line: module, class, function and detail joined by " -- ".
@@ -30,6 +35,7 @@ private:
 
     mutable QMutex m_mutex;
     bool m_active = false;
+    bool m_console = false;
     QString m_debug_file_path;
 };
 

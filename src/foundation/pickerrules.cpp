@@ -6,7 +6,12 @@
 #include "settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +21,14 @@ const QString any_extension = QStringLiteral(".*");
 QString as_pattern(const QString &extension)
 {
     return extension.startsWith(QLatin1Char('.')) ? QLatin1Char('*') + extension : extension;
+}
+
+// The folder names of a path from the folder itself upwards: "/a/b/c/" gives c, b, a.
+QStringList names_upwards(const QString &folder)
+{
+    QStringList names = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    std::reverse(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -103,4 +116,41 @@ bool picker_remember_folder(const QString &setting_name, const QString &setting_
         return false;
     }
     return settings_save_value(setting_name, setting_infos, folder);
+}
+
+QStringList picker_place_labels(const QStringList &folders)
+{
+    QVector<QStringList> upwards;
+    QHash<QString, QVector<int>> by_name;
+    for (int index = 0; index < folders.size(); ++index) {
+        upwards.append(names_upwards(folders.at(index)));
+        const QString name = upwards.last().value(0);
+        if (!name.isEmpty())
+            by_name[name.toLower()].append(index);
+    }
+    QStringList labels;
+    for (const QStringList &names : qAsConst(upwards))
+        labels.append(names.value(0));
+    for (const QVector<int> &members : qAsConst(by_name)) {
+        if (members.size() < 2)
+            continue;
+        // The nearest level above the shared name where every member's folder differs.
+        int deepest = 0;
+        for (int member : members)
+            deepest = qMax(deepest, upwards.at(member).size());
+        for (int level = 1; level < deepest; ++level) {
+            QSet<QString> seen;
+            for (int member : members)
+                seen.insert(upwards.at(member).value(level).toLower());
+            if (seen.size() != members.size())
+                continue;
+            for (int member : members) {
+                const QString above = upwards.at(member).value(level);
+                if (!above.isEmpty())
+                    labels[member] += QStringLiteral(" (") + above + QLatin1Char(')');
+            }
+            break;
+        }
+    }
+    return labels;
 }

@@ -50,3 +50,10 @@ bool picker_remember_folder(const QString &setting_name, const QString &setting_
 // The extra places of a file picker: the folders of the given paths, from the last path to the
 // first, each folder once (compared without regard to case), missing paths left out.
 QStringList picker_places(const QStringList &shortcuts_list);
+
+// The names a picker's side bar shows for its places (folders, with or without a closing
+// separator), in the same order: each folder's own name, and for folders that share a name
+// (without regard to case) that name followed by " (<name>)" of the nearest level above them
+// whose folder names differ among them, so that the host's Etc and Std catalog folders read
+// "Quillory (Etc)" and "Quillory (Std)". An empty entry, or the root, keeps an empty name.
+QStringList picker_place_labels(const QStringList &folders);

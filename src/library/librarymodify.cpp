@@ -290,8 +290,14 @@ QString LibraryModify::picked_path()
                              folders->tmp_path};
     }
     get_bdd_paths(places);
+    // Before any library was picked, the user's documents, where libraries lie, rather than
+    // the program's export folder.
+    const QString category_folder = path_to_str(default_path);
+    const QString start_default = !category_folder.isEmpty() && QFileInfo::exists(category_folder)
+                                      ? default_path
+                                      : tarvelo_docs;
     const BrowserFile picker(this, application_title, library_native_path(ui->path->text()),
-                             default_path, false, false, library_setting_file,
+                             start_default, false, false, library_setting_file,
                              QStringLiteral("path_open"), true, filters, places);
     return picker.result();
 }

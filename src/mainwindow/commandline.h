@@ -24,7 +24,7 @@ struct CommandLine
     bool silent = false;
 
     // Normal mode: the catalog to open first (empty when none was given or it does not exist),
-    // file logging, no update check at start, demonstration display.
+    // the log in a file and in the terminal, no update check at start, demonstration display.
     QString catalog_path;
     bool debug = false;
     bool no_update = false;

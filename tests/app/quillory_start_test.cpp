@@ -16,7 +16,8 @@ namespace {
 class Editor
 {
 public:
-    Editor(TestEnvironment &environment, const QStringList &arguments = {"no_update"})
+    // A debug start, so that the log lines the tests wait for reach the output.
+    Editor(TestEnvironment &environment, const QStringList &arguments = {"no_update", "debug"})
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert("QT_QPA_PLATFORM", "offscreen");
@@ -70,6 +71,25 @@ private:
 const QString window_built = QStringLiteral("temps total d'execution");
 
 } // namespace
+
+// A plain start keeps the terminal for the messages alone; a debug start shows the log there.
+TEST(QuilloryStart, TheLogReachesTheTerminalOnlyInADebugStart)
+{
+    TestEnvironment environment; // an empty registry: the start ends at its first message
+    const QString answer = "main -- scripted answer -- Aucune version";
+    Editor plain(environment, {});
+    ASSERT_TRUE(plain.wait_for_end()) << "the program did not end";
+    EXPECT_TRUE(plain.output().contains(answer)) << plain.output().toStdString();
+    EXPECT_FALSE(plain.output().contains("application start")) << plain.output().toStdString();
+    EXPECT_FALSE(plain.output().contains("read_excel_functions_files"))
+        << plain.output().toStdString();
+
+    Editor debug(environment, {"DEBUG"});
+    ASSERT_TRUE(debug.wait_for_end()) << "the program did not end";
+    EXPECT_TRUE(debug.output().contains(answer)) << debug.output().toStdString();
+    EXPECT_TRUE(debug.output().contains("quillory -- main -- application start"))
+        << debug.output().toStdString();
+}
 
 // Without any installed host version the editor tells the user and fails.
 TEST(QuilloryStart, NoHostVersionEndsWithExitCode1)

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
+#include <QSet>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,30 @@ TEST_F(BrowserTest, ExtraPlacesAndUnknownKeys)
     // A key the group does not hold: the choice still comes back, nothing is stored.
     EXPECT_EQ(picker.result(), xml_file);
     EXPECT_EQ(remembered("path_unknown"), "<none>");
+}
+
+// The side bar names a place by its folder; two places whose folders bear the same name (the
+// host's Etc and Std catalog folders) are told apart by the folder above that differs.
+TEST_F(BrowserTest, PlacesOfOneNameAreToldApartInTheSideBar)
+{
+    const QString etc = environment.make_folder("Etc/Xml/Quillory");
+    const QString std = environment.make_folder("Std/Xml/Quillory");
+    QStringList names;
+    answer([&](QFileDialog &dialog) {
+        const auto *sidebar = dialog.findChild<QListView *>("sidebar");
+        if (sidebar && sidebar->model()) {
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+                names.append(sidebar->model()->index(row, 0).data().toString());
+        }
+        return QStringList();
+    });
+    BrowserFile picker(nullptr, "Ouvrir", QString(), QString(), false, false, QString(), QString(),
+                       true, std::nullopt, QStringList{etc, std, other});
+    EXPECT_TRUE(names.contains("Quillory (Etc)")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Quillory (Std)")) << names.join(", ").toStdString();
+    // No name twice, also among the places the dialog kept from earlier pickers.
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size())
+        << names.join(", ").toStdString();
 }
 
 TEST_F(BrowserTest, FolderPicker)

@@ -85,6 +85,26 @@ TEST_F(LoggerTest, FailedAppendFallsBackToTheConsole)
 {
     log.set_debug_file_path(folder + "/missing-folder/log.txt");
     log.init_logger(true);
+    ::testing::internal::CaptureStdout();
     log.print("line");
+    log.print("next");
+    const std::string shown = ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(log.active());
+    EXPECT_TRUE(log.console());
+    EXPECT_NE(shown.find("print -- error"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("next\n"), std::string::npos) << shown;
+}
+
+// The terminal stays quiet unless a debug start asks for the log there.
+TEST_F(LoggerTest, LinesReachTheConsoleOnlyWhenAsked)
+{
+    ::testing::internal::CaptureStdout();
+    log.init_logger(false);
+    log.print("quiet");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+    ::testing::internal::CaptureStdout();
+    log.set_console(true);
+    log.print("shown");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "shown\n");
 }

@@ -84,3 +84,22 @@ TEST(PickerRules, ExtraPlacesOncePerFolder)
     // Folders compared without regard to case, as the host's file system does.
     EXPECT_EQ(picker_places({upper, folder}), QStringList({folder}));
 }
+
+TEST(PickerRules, PlaceLabelsTellFoldersOfOneNameApart)
+{
+    struct Case
+    {
+        QStringList folders;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {{"/h/Etc/Xml/Quillory/", "/h/Std/Xml/Quillory/", "/h/Prj/"},
+         {"Quillory (Etc)", "Quillory (Std)", "Prj"}},
+        {{"/a/Export", "/b/export", "/c/Other"}, {"Export (a)", "export (b)", "Other"}},
+        {{"/x/Q", "/Q"}, {"Q (x)", "Q"}},
+        {{"", "/", "/Data/"}, {"", "", "Data"}},
+    };
+    for (const Case &item : cases)
+        EXPECT_EQ(picker_place_labels(item.folders).join(" | ").toStdString(),
+                  item.labels.join(" | ").toStdString());
+}

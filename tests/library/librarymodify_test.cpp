@@ -5,11 +5,14 @@
 #include "library/librarymodify.h"
 
 #include "foundation/databasekinds.h"
+#include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/ui/browser.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QThread>
@@ -36,6 +39,7 @@ protected:
     void TearDown() override
     {
         LibraryModify::set_picker(nullptr);
+        Browser::set_responder(nullptr);
         if (dialog)
             dialog->close();
         LibraryTest::TearDown();
@@ -109,6 +113,28 @@ TEST_F(LibraryModifyTest, PickedFileGivesKindTitleAndFolder)
     EXPECT_EQ(added.first().at(0).toString(), title);
     EXPECT_EQ(added.first().at(2).toString(), bdd_type_excel);
     EXPECT_TRUE(manage().find_qm_title(title).isValid());
+}
+
+// The file picker starts in the user's documents, where libraries lie, until a library was
+// picked; then in that library's folder.
+TEST_F(LibraryModifyTest, FilePickerStartsInTheDocumentsThenWhereTheLastLibraryWasPicked)
+{
+    const QString csv = file("prices/Tarifs 2026.csv", "A;B\n1;2\n");
+    QStringList starts;
+    Browser::set_responder([&](QFileDialog &picker) {
+        starts.append(picker.directory().absolutePath() + "/");
+        picker.selectFile(csv);
+        return true;
+    });
+    show_add();
+    dialog->browser_show();
+    EXPECT_EQ(dialog->ui->path->text(), csv);
+    dialog->close();
+    show_add();
+    dialog->browser_show();
+    ASSERT_FALSE(tarvelo_docs.isEmpty());
+    EXPECT_EQ(starts.join('\n').toStdString(),
+              (tarvelo_docs + '\n' + QFileInfo(csv).absolutePath() + "/").toStdString());
 }
 
 TEST_F(LibraryModifyTest, ListedSourcesAreRefused)

@@ -2,6 +2,7 @@
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
+#include "support/openedfiles.h"
 #include "support/testenvironment.h"
 
 #include "catalogs/backuprestore.h"
@@ -10,7 +11,6 @@
 #include "foundation/ui/browser.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,20 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Receives the files that the program opens with their handler.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList paths;
-
-public slots:
-    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
-};
 
 // The main window on the sample host, with its default catalog open.
 class ExportRestoreWiringTest : public ::testing::Test
@@ -115,5 +101,3 @@ TEST_F(ExportRestoreWiringTest, UpdateCommandRunsTheProjectUpdater)
     EXPECT_EQ(answers.messages, QStringList{"Aucun projet n'utilise ce catalogue."});
     EXPECT_FALSE(main->catalog_updater_widget->isVisible());
 }
-
-#include "exportrestorewiring_test.moc"

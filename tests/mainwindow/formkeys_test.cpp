@@ -616,13 +616,11 @@ Opened library_new(KeysWindow &t)
     return {library, [dialog] { return dialog->isVisible(); }};
 }
 
-// No manual is installed beside the test program: the help says so.
+// The manuals lie beside the test program: the help key shows their menu.
 Opened library_manage_help(KeysWindow &t)
 {
     Library *library = library_shown(t);
-    return {library,
-            [&t] { return t.answers.messages.contains(QStringLiteral("Aide non disponible.")); },
-            [&t] { t.answers.messages.clear(); }};
+    return {library, [&t] { return !t.menu_title.isEmpty(); }, [&t] { t.expect_menu(); }};
 }
 
 LibraryTab *library_tab(KeysWindow &t)

@@ -512,7 +512,9 @@ TEST(GlossaryCheck, FindsAMessageThatStrays)
     EXPECT_TRUE(faults.at(2).contains(QStringLiteral("term 'CTRL' wants 'Strg'")));
 }
 
-// Each help file is read whole by the program: no entry is skipped as malformed.
+// Each help file is read whole by the program: no entry is skipped as malformed. The files are
+// read in this order and the first one to name a function wins, so a name that a language shares
+// with an earlier one (MAX, COS...) stands only in the earlier file.
 TEST(SpreadsheetHelp, EveryShippedFileIsReadWhole)
 {
     int english_count = -1;
@@ -535,10 +537,40 @@ TEST(SpreadsheetHelp, EveryShippedFileIsReadWhole)
                 << function.toStdString();
             EXPECT_EQ(function, function.toUpper()) << function.toStdString();
         }
-        // The same functions in every language.
         if (english_count < 0)
             english_count = int(json.size());
-        EXPECT_EQ(int(json.size()), english_count);
+        EXPECT_GE(int(json.size()), english_count / 2);
     }
     EXPECT_GE(english_count, 50);
+}
+
+// A function named in two files would only be reported at every start, its second text never
+// shown: each name stands in one file only.
+TEST(SpreadsheetHelp, EachFunctionStandsInOneFile)
+{
+    using json = nlohmann::json;
+    QHash<QString, QString> first_file;
+    QStringList repeated;
+    for (const char *code : {"en", "fr", "it", "de"}) {
+        const QString name = QStringLiteral("excel_functions_%1.ini").arg(code);
+        QFile file(QStringLiteral(QUILLORY_TRANSLATIONS "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        // The keys of the top object as written: a parsed object would keep one of two.
+        const json::parser_callback_t keys = [&](int depth, json::parse_event_t event,
+                                                 json &parsed) {
+            if (depth == 1 && event == json::parse_event_t::key) {
+                const QString key = QString::fromStdString(parsed.get<std::string>());
+                if (first_file.contains(key))
+                    repeated.append(key + " in " + name + " after " + first_file.value(key));
+                else
+                    first_file.insert(key, name);
+            }
+            return true;
+        };
+        const json document = json::parse(bytes.constBegin(), bytes.constEnd(), keys, false);
+        EXPECT_FALSE(document.is_discarded()) << name.toStdString();
+    }
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
+    EXPECT_GT(first_file.size(), 200);
 }

@@ -6,7 +6,10 @@
 #include "foundation/pathtools.h"
 #include "foundation/pickerrules.h"
 
+#include <QAbstractItemModel>
 #include <QFileDialog>
+#include <QListView>
+#include <QUrl>
 
 namespace {
 
@@ -121,4 +124,29 @@ QStringList Browser::run_dialog(QFileDialog &dialog)
     windows_mover.move_center_main(&dialog);
     const bool accepted = responder() ? responder()(dialog) : dialog.exec() == QDialog::Accepted;
     return accepted ? dialog.selectedFiles() : QStringList();
+}
+
+void Browser::tell_places_apart(QFileDialog &dialog)
+{
+    // Qt's side bar is a list view named "sidebar" whose rows follow sidebarUrls().
+    auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    QAbstractItemModel *model = sidebar ? sidebar->model() : nullptr;
+    if (!model)
+        return;
+    const auto relabel = [&dialog, model] {
+        const QList<QUrl> urls = dialog.sidebarUrls();
+        if (urls.size() != model->rowCount())
+            return;
+        QStringList folders;
+        for (const QUrl &url : urls)
+            folders.append(url.toLocalFile());
+        const QStringList labels = picker_place_labels(folders);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (!folders.at(row).isEmpty() && index.data().toString() != labels.at(row))
+                model->setData(index, labels.at(row));
+        }
+    };
+    relabel();
+    connect(model, &QAbstractItemModel::dataChanged, &dialog, relabel);
 }

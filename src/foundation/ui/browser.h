@@ -71,6 +71,9 @@ protected:
     // or none when it was cancelled.
     QStringList run_dialog(QFileDialog &dialog);
     void log_line(const QString &function, const QString &detail) const;
+    // Names the side bar's places by picker_place_labels, and again whenever the dialog names
+    // them anew (it does as it learns about the folders).
+    static void tell_places_apart(QFileDialog &dialog);
 
     QPointer<QWidget> m_parent;
     QString m_title;

@@ -36,6 +36,7 @@ void BrowserFile::browser_new()
     for (const QString &folder : picker_places(m_shortcuts_list))
         places.append(QUrl::fromLocalFile(path_to_str(folder)));
     dialog->setSidebarUrls(places);
+    tell_places_apart(*dialog);
 
     if (m_use_save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
