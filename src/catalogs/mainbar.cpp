@@ -201,24 +201,25 @@ void MainBar::catalog_save_as()
     if (path == catalog->catalog_path)
         return;
 
-    const auto error = [](const QString &details) {
-        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon, details);
+    const auto error = [](const QString &message) {
+        MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), warning_icon);
     };
     // After an open that did not complete, the rows shown are not this catalog's.
     if (!catalog->catalog_shown()) {
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("no catalog shown"));
-        error(tr("Le catalogue affiché n'est pas le catalogue ouvert."));
+        MessageDialog(tr("Une erreur est survenue."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
+                      tr("Le catalogue affiché n'est pas le catalogue ouvert."));
         return;
     }
-    // Side files that a catalog never saved lacks are left out; the writer makes the display.
-    const QString path_file = get_catalog_setting_path_file(path);
+    // The path file goes with the copy, in place just before it; the writer makes the display
+    // file. A catalog that never saved one has none to give.
     const QString display_file = get_catalog_setting_display_file(path);
-    QString reason;
-    if (!copy_side_file(catalog->catalog_setting_path_file, path_file, &reason) ||
-        !copy_side_file(catalog->catalog_setting_display_file, display_file, &reason)) {
-        log_line(QStringLiteral("catalog_save_as"), reason);
-        error(reason);
+    SideFileCopy path_file(catalog->catalog_setting_path_file, get_catalog_setting_path_file(path));
+    if (!path_file.stage() || !path_file.commit()) {
+        log_line(QStringLiteral("catalog_save_as"), path_file.failure());
+        error(path_file.failure());
         return;
     }
     Hierarchy *view = catalog->hierarchy;
@@ -226,8 +227,10 @@ void MainBar::catalog_save_as()
         catalog->catalog_model(), view ? view->get_qm_model_expanded_list() : QStringList(),
         view ? view->get_guid_selection_list() : QStringList(), tarvelo, path, display_file);
     if (!saver.result()) {
+        // The writer told why. Without its catalog the path file has nothing to stand for.
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("not written : ") + path);
-        error(path);
+        if (!saver.catalog_written())
+            path_file.take_back();
         return;
     }
 

@@ -1,9 +1,39 @@
 #pragma once
 
+#include "foundation/stagedfile.h"
+
+#include <QByteArray>
 #include <QString>
 
-// Copies a catalog's side file to the side file of another catalog: a file already at the
-// target is first copied into the backups beside it, then the copy is written through a
-// temporary file. A missing source copies nothing and succeeds. False, with the reason in
-// *error, when the copy failed; the target is then as it was.
-bool copy_side_file(const QString &source, const QString &target, QString *error = nullptr);
+// A catalog's side file copied to the side file of another catalog, as "Enregistrer sous"
+// does: complete beside the target first, put in place just before the new catalog is written
+// (the former file copied into the backups beside it), and taken back when that catalog cannot
+// be written, so that no side file is left for a catalog that does not exist.
+class SideFileCopy
+{
+public:
+    SideFileCopy(const QString &source, const QString &target);
+
+    // Reads the source and writes the copy beside the target. True, with nothing to put in
+    // place, when there is no source.
+    bool stage();
+    // Puts the copy in place.
+    bool commit();
+    // Gives the target back what it held before the commit.
+    void take_back();
+
+    // What failed: one sentence naming the file and the reason.
+    const QString &failure() const { return m_failure; }
+
+private:
+    bool fail(const QString &failure);
+
+    QString m_source;
+    QString m_target;
+    StagedFile m_copy;
+    bool m_staged = false;
+    bool m_committed = false;
+    bool m_had_former = false;
+    QByteArray m_former;
+    QString m_failure;
+};

@@ -146,6 +146,7 @@ bool CatalogSaver::save_catalog()
         m_failures.prepend(failure);
         return false;
     }
+    m_catalog_written = true;
     const bool display_written = xml_write_stream(
         m_display_path,
         [this, &display_root](XmlStreamWriter &display) {

@@ -38,6 +38,8 @@ public:
 
     // True when both files were written.
     bool result() const { return m_result; }
+    // True when the catalog file was written (its display file may not be).
+    bool catalog_written() const { return m_catalog_written; }
 
     // Writes both files.
     bool save_catalog();
@@ -75,6 +77,7 @@ private:
 
     // What failed, each a sentence naming the file and the reason; told once at the end.
     QStringList m_failures;
+    bool m_catalog_written = false;
     const CatalogModel *m_model;
     // The lookup made from the host data object, when the saver was given one.
     std::optional<HostAttributeLookup> m_own_host;

@@ -59,9 +59,9 @@ struct WriterCase
     // two names ("exchange {}/** errno=EINVAL fired=no"). Their acts are not faults met.
     QString file_system;
     // The action opens what the user works in (the main window on a catalog) before the
-    // user's own action, and calls world.opened() between the two: the faults of a run in the
-    // test program apply from then on, so that what the opening writes (the settings a start
-    // saves) is not taken for the action's writes. A kill counts every rename from the start.
+    // user's own action, and calls world.opened() between the two: the faults of a run apply
+    // from then on, in the test program and in the child, so that what the opening writes
+    // (the settings a start saves) is not taken for the action's writes.
     bool opens_first = false;
     // A failure is told to the user. False for a file no user asked for and no user can act
     // on (the lock beside an open catalog, the registry stand-in): its failure is logged, and

@@ -1,6 +1,7 @@
 // Runs one writer of the table in a process of its own, so that the table test can kill it at
 // a chosen file operation:  fault_writer <writer name>, in the world named by the variables the
-// test gives it (QUILLORY_WRITER_ROOT beside HOME, QUILLORY_REGISTRY and USERPROFILE). Prints
+// test gives it (QUILLORY_WRITER_ROOT beside HOME, QUILLORY_REGISTRY and USERPROFILE), under
+// the fault layer's rules of QUILLORY_WRITER_FAULTS from the user's own step on. Prints
 // what the user was told; exits 0 when the action succeeded, 1 when it failed, 2 when there is
 // no such writer.
 #include "writercase.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <dlfcn.h>
 
 int main(int argc, char *argv[])
 {
@@ -27,5 +29,17 @@ int main(int argc, char *argv[])
     app_text.set_language(QStringLiteral("FR"));
     load_main_datas();
     WorldMessages messages(world, writer->answer, true);
+    // The rules of the run act from the user's own step on, as in the test program.
+    const QByteArray rules = qgetenv("QUILLORY_WRITER_FAULTS");
+    world.opened = [rules, done = false]() mutable {
+        using Configure = int (*)(const char *);
+        const auto configure =
+            reinterpret_cast<Configure>(dlsym(RTLD_DEFAULT, "faultfs_configure"));
+        if (!done && configure)
+            configure(rules.constData());
+        done = true;
+    };
+    if (!writer->opens_first)
+        world.opened();
     return writer->act(world) ? 0 : 1;
 }

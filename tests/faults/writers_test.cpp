@@ -88,13 +88,16 @@ protected:
         return done;
     }
 
+    // The action in the child, under these rules from the user's own step on (the file
+    // system's rules from the start).
     ChildRun act_in_child(const QString &rules)
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("QUILLORY_WRITER_ROOT"), world.root);
+        variables.insert(QStringLiteral("QUILLORY_WRITER_FAULTS"), rules_with_file_system(rules));
         variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return run_with_faults(QStringLiteral(QUILLORY_WRITER_CHILD), {writer->name},
-                               rules_with_file_system(rules), variables);
+                               rules_with_file_system(QString()), variables);
     }
 
     QByteArray comparable(const QByteArray &bytes) const
@@ -254,7 +257,8 @@ TEST_P(Writers, KilledAtEachRename)
         written.append(comparable(read_bytes(world.path(target))));
 
     int kills = 0;
-    for (int rename = 1; rename <= 40; ++rename) {
+    bool finished = false;
+    for (int rename = 1; rename <= 40 && !finished; ++rename) {
         arrange();
         const ChildRun run =
             act_in_child(QStringLiteral("rename,link \"%1/**\" action=kill nth=%2")
@@ -263,6 +267,7 @@ TEST_P(Writers, KilledAtEachRename)
         ASSERT_TRUE(run.finished) << run.output.toStdString();
         if (!run.killed) {
             EXPECT_EQ(run.exit_code, 0) << run.output.toStdString();
+            finished = true;
             break;
         }
         ++kills;
@@ -283,6 +288,7 @@ TEST_P(Writers, KilledAtEachRename)
         }
     }
     EXPECT_GE(kills, 1) << "the writer renames nothing";
+    EXPECT_TRUE(finished) << "the action renames more than 40 times: the last ones were not met";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Writers, ::testing::ValuesIn(writer_names()), test_name);

@@ -36,10 +36,12 @@ WriterCase excel_export()
         world.environment->install_sample();
         write_bytes(world.path(workbook), "earlier workbook");
     };
+    writer.opens_first = true;
     writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true);
         if (window.start_failed())
             return false;
+        world.opened();
         const QString target = world.path(workbook);
         Browser::set_responder([target](QFileDialog &dialog) {
             dialog.selectFile(target);

@@ -24,10 +24,13 @@ WriterCase folder_display_names()
                                             "    LocalizedResourceName=Quillory 2025\r\n"
                                             "    IconResource=quillory.exe,0");
     };
-    writer.act = [](WriterWorld &) {
+    writer.opens_first = true;
+    writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true);
-        return !window.start_failed() &&
-               window.tarvelo_datas->tarvelo_customize_folder_name_apply();
+        if (window.start_failed())
+            return false;
+        world.opened();
+        return window.tarvelo_datas->tarvelo_customize_folder_name_apply();
     };
     return writer;
 }

@@ -77,6 +77,7 @@ bool confirm_dialog(WriterWorld &world, const QString &name, int questions,
     Mainwindow window(false, true, world.path(open_catalog));
     if (window.start_failed())
         return false;
+    world.opened();
     WidgetCatalogNew *dialog = window.new_catalog_widget;
     if (!show(dialog))
         return false;
@@ -133,6 +134,7 @@ WriterCase new_catalog()
     WriterCase writer;
     writer.name = QStringLiteral("new catalog");
     writer.arrange = arrange_world;
+    writer.opens_first = true;
     writer.act = [name](WriterWorld &world) {
         return confirm_dialog(world, name, 0, [](WidgetCatalogNew *dialog) {
             return dialog->personnalisation(true, false, false);
@@ -156,6 +158,7 @@ WriterCase conversion()
     WriterCase writer;
     writer.name = QStringLiteral("conversion");
     writer.arrange = arrange_world;
+    writer.opens_first = true;
     writer.act = [name](WriterWorld &world) {
         return confirm_dialog(world, name, 1, [&world](WidgetCatalogNew *dialog) {
             return dialog->personnalisation(false, false, true, world.path(database));

@@ -35,10 +35,12 @@ WriterCase copy_into_projects()
         write_bytes(world.path(side + QStringLiteral("Vitrine Quillory_path.ini")),
                     "{\n  \"earlier\": \"path\"\n}");
     };
+    writer.opens_first = true;
     writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true, world.path(catalog));
         if (window.start_failed())
             return false;
+        world.opened();
         QKeyEvent control_m(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
         QCoreApplication::sendEvent(&window, &control_m);
         CatalogUpdaterWidget *updater = window.catalog_updater_widget;

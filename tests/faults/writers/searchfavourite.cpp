@@ -29,10 +29,12 @@ WriterCase search_favourite_export()
                                          "  <Node name=\"Murs\"/>\n</TarveloCatalog>\n");
         write_bytes(world.path(target), earlier);
     };
+    writer.opens_first = true;
     writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true, world.path(catalog));
         if (window.start_failed())
             return false;
+        world.opened();
         const QString chosen = world.path(target);
         Browser::set_responder([chosen](QFileDialog &dialog) {
             dialog.selectFile(chosen);
