@@ -307,7 +307,7 @@ void LibraryTab::loading_model()
                 library_load_end();
             });
     connect(reader.get(), &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
-    loading->splash_show(tr("Chargement en cours ..."));
+    loading->splash_show(tr("Chargement en cours ..."), this);
     reader->run();
     if (!m_load_completed) {
         log(QStringLiteral("loading_model"), QStringLiteral("no end report : ") + bdd_path_file);
@@ -1082,7 +1082,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
         selection ? materials_select_list : materials_all_list;
     const QList<QStandardItem *> &component_elements =
         selection ? component_select_list : component_all_list;
-    loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."));
+    loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."), this);
     int total = 0;
     const struct
     {

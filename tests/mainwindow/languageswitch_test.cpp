@@ -5,7 +5,13 @@
 #include "mainwindow/mainwindowform.h"
 #include "support/languageguard.h"
 
+#include "library/library.h"
+#include "library/libraryforms.h"
+#include "library/librarytabmanage.h"
+#include "mainwindow/actionbar.h"
+
 #include "foundation/apptext.h"
+#include "foundation/databasekinds.h"
 #include "foundation/languages.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -16,6 +22,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +209,59 @@ TEST_P(LanguageSwitchTest, ChosenInTheLanguageMenu)
     ASSERT_TRUE(entry) << title.toStdString();
     entry->trigger();
     expect_texts(*main);
+}
+
+// The library window's categories are named in the new language after a switch, and each still
+// shows its libraries: a user's list never looks empty because the language changed.
+TEST_P(LanguageSwitchTest, TheLibraryCategoriesFollowTheSwitch)
+{
+    const QString code = QString::fromLatin1(GetParam().code);
+    app_text.set_language(code == QLatin1String("FR") ? QStringLiteral("EN")
+                                                      : QStringLiteral("FR"));
+    const auto main = window();
+    Library *library = main->library_widget;
+    main->action_bar->hierarchie_bible_afficher();
+    ASSERT_TRUE(library->isVisible());
+    LibraryTabManage *manage = library->widget_manage_tab;
+    const auto file = [this](const char *name) { return environment.write_file(name, "x"); };
+    manage->library_add_action("Catalogue", file("Catalogue.xml"), bdd_type_xml);
+    manage->library_add_action("Favoris", file("Murs.fav"), bdd_type_fav);
+    manage->library_add_action("Prix", file("Prix.xlsx"), bdd_type_excel);
+    manage->library_add_action("Tiers", file("Tiers.xml"), bdd_type_extern);
+    ASSERT_EQ(manage->library_model->rowCount(), 4);
+    library->close();
+
+    ASSERT_TRUE(main->language_save_and_changed(code));
+    main->action_bar->hierarchie_bible_afficher();
+    ASSERT_TRUE(library->isVisible());
+    manage = library->widget_manage_tab;
+    const auto translated = [](const char *text) {
+        return QCoreApplication::translate("LibraryTabManage", text);
+    };
+    const QStandardItemModel *categories = manage->category_model;
+    ASSERT_EQ(categories->rowCount(), 8);
+    EXPECT_EQ(categories->headerData(0, Qt::Horizontal).toString().toStdString(),
+              translated("Type").toStdString());
+    const struct
+    {
+        int row;
+        QString label;
+        int shown;
+    } expected[] = {
+        {0, translated("Toutes"), 4},
+        {2, QStringLiteral("Tarvelo - ") + translated("Favoris"), 1},
+        {7, translated("Autres"), 1},
+    };
+    for (const auto &category : expected) {
+        SCOPED_TRACE(category.label.toStdString());
+        if (code != QLatin1String("FR"))
+            EXPECT_NE(category.label, QString::fromUtf8(category.row == 0 ? "Toutes" : "Autres"));
+        EXPECT_EQ(categories->item(category.row)->text().toStdString(),
+                  category.label.toStdString());
+        manage->ui->category->setCurrentIndex(categories->index(category.row, 0));
+        EXPECT_EQ(manage->library_filter->rowCount(), category.shown);
+    }
+    library->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageSwitchTest, ::testing::ValuesIn(language_texts),

@@ -1152,7 +1152,8 @@ bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
 
 void CatalogDatas::busy_show(const QString &text)
 {
-    loading->splash_show(text);
+    // The catalog is the main window's: its tree view sits there.
+    loading->splash_show(text, hierarchy ? hierarchy->window() : nullptr);
 }
 
 void CatalogDatas::busy_close()

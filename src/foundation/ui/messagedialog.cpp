@@ -13,7 +13,9 @@
 #include "looks.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <cmath>
 
@@ -108,6 +110,15 @@ MessageDialog::MessageDialog(const QString &message, const QString &not_again,
     if (seams().responder) {
         answer(seams().responder(*this));
         return;
+    }
+    // The box belongs to the window the user worked in: a window manager keeps it in front of
+    // that window and gives that window the activation back when the box closes, instead of
+    // any window of the program.
+    QWidget *over = QApplication::activeWindow();
+    if (over && over != this && over->isVisible()) {
+        create();
+        if (QWindow *handle = windowHandle())
+            handle->setTransientParent(over->windowHandle());
     }
     exec();
 }
