@@ -444,6 +444,16 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
 {
     if (numbers.isEmpty())
         return;
+    const QSet<QString> asked(numbers.cbegin(), numbers.cend());
+    if (m_unknown_answer != QMessageBox::NoButton && m_unknown_answered.contains(asked)) {
+        // Answered already for this catalog: the catalog read again is dealt with as the user
+        // said, without asking again (a new data path is chosen once, not at every read).
+        log_line(QStringLiteral("catalog_number_error_show"),
+                 QStringLiteral("answered already : ") + numbers.join(QLatin1Char(' ')));
+        if (m_unknown_answer == QMessageBox::Ok)
+            emit attribute_delete_unknown_signal();
+        return;
+    }
     QStringList sorted = numbers;
     std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
         return left.toLongLong() < right.toLongLong();
@@ -455,6 +465,8 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
         QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
         warning_icon, sorted, true);
+    m_unknown_answer = question.response();
+    m_unknown_answered.unite(asked);
     if (question.response() == QMessageBox::Ok)
         emit attribute_delete_unknown_signal();
     else if (question.response() == QMessageBox::No)
@@ -568,6 +580,11 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
 
 void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &paths)
 {
+    // Another catalog: the answers given about the one open go with it.
+    if (path != catalog_path) {
+        m_unknown_answer = QMessageBox::NoButton;
+        m_unknown_answered.clear();
+    }
     if (!catalog_path.isEmpty())
         catalog_lock_file(catalog_path, false);
     if (QFileInfo(path).isFile())

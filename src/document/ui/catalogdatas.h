@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -133,6 +134,9 @@ public:
     // Tells the user that an edit was refused because the catalog would nest too deep to be
     // opened again.
     static void depth_refusal_show();
+    // Asks what to do with the attributes the host does not define. The answer stands for the
+    // open catalog until another one is opened: reading it again (in another interface language,
+    // say) asks nothing about the same attributes and does as the user answered.
     void catalog_number_error_show(const QStringList &numbers);
 
     // --- Saving and the modified flag
@@ -518,4 +522,7 @@ private:
     QPointer<CatalogModel> m_own_model;
     // The catalog whose rows the tree shows: a save never writes them into another one.
     QString m_shown_path;
+    // The answer to the unknown-attribute question of the open catalog, and what it was about.
+    QMessageBox::StandardButton m_unknown_answer = QMessageBox::NoButton;
+    QSet<QString> m_unknown_answered;
 };
