@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Název souboru nesmí přesáhnout 27 znaků, název souboru byl zkrácen.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Poslední uložení</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Číslo dne je neplatné (větší než %1), bohužel!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalog obsahuje data, která editor nezachovává: %1 (první na řádku %2). Při prvním uložení budou ztracena; do té doby zůstává soubor beze změny.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Poslední uložení: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

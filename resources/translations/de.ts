@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Der Dateiname darf 27 Zeichen nicht überschreiten, der Dateiname wurde gekürzt.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Zuletzt gespeichert</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Die Tagesnummer ist leider ungültig (größer als %1)!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zuletzt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>The file name cannot exceed 27 characters, the file name has been shortened.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Last saved</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>The day number is invalid (greater than %1), sorry!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>This catalog holds data the editor does not keep: %1 (the first at line %2). They will be lost at the first save; until then, the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Last saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

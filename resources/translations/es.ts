@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>El nombre del archivo no puede superar 27 caracteres, el nombre del archivo se ha recortado.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Último guardado</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>El número del día no es válido (mayor que %1), ¡lo sentimos!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Este catálogo contiene datos que el editor no conserva: %1 (los primeros en la línea %2). Se perderán al primer guardado; hasta entonces, el archivo queda tal cual.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Último guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

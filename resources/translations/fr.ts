@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6925,6 +6928,14 @@
     </message>
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

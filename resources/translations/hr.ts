@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>U redu</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Naziv datoteke ne smije biti dulji od 27 znakova, naziv datoteke je skraćen.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Posljednje spremanje</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Broj dana nije valjan (veći od %1), nažalost!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ovaj katalog sadrži podatke koje uređivač ne zadržava: %1 (prvi u retku %2). Bit će izgubljeni pri prvom spremanju; do tada datoteka ostaje nepromijenjena.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posljednje spremanje: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Имя файла не может превышать 27 символов, имя файла было сокращено.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Последнее сохранение</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Недопустимый номер дня (больше %1), к сожалению!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Последнее сохранение: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

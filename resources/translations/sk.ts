@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Názov súboru nesmie presiahnuť 27 znakov, názov súboru bol skrátený.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Posledné uloženie</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Číslo dňa je neplatné (väčšie ako %1), žiaľ!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalóg obsahuje údaje, ktoré editor nezachováva: %1 (prvé na riadku %2). Pri prvom uložení sa stratia; dovtedy zostáva súbor nezmenený.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posledné uloženie: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -6720,10 +6727,6 @@
         <translation>Ime datoteke ne sme presegati 27 znakov, ime datoteke je bilo skrajšano.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Zadnje shranjevanje</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Številka dneva ni veljavna (večja od %1), žal!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zadnje shranjevanje: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

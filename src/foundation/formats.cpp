@@ -98,6 +98,11 @@ QString date_formatting(const QString &date, const QString &language, int curren
     return french ? day + slash + month + slash + year : month + slash + day + slash + year;
 }
 
+QString label_value(const QString &label, const QString &value)
+{
+    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
+}
+
 QString date_format_of(const QString &region)
 {
     return region.toUpper() == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy")

@@ -22,6 +22,9 @@ QString date_formatting(const QString &date);
 // The same in the order of a region (a catalog's Region, or an interface language: "FR" day
 // first, any other month first) and for a given current year.
 QString date_formatting(const QString &date, const QString &language, int current_year);
+// A label and its value joined as the interface language writes it ("%1 : %2" in French, with
+// the blank before the colon that other languages do not write).
+QString label_value(const QString &label, const QString &value);
 // The Qt format of a date in the order of a region: "dd/MM/yyyy" for "FR", else "MM/dd/yyyy".
 QString date_format_of(const QString &region);
 // The date a text holds, read in the order of the region, else in the other order when only

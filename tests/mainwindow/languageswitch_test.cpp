@@ -34,7 +34,7 @@ namespace {
 
 // What the main window shows in one interface language: the title of the language submenu of
 // the main menu, the tooltip of the button adding a material, the message of the help entry
-// when no manual is installed, the cancel button of the message dialog's form, the update
+// when no manual is installed, the cancel and Ok buttons of the message dialog, the update
 // check entry of the main menu and, from Qt's own translations, the "Select All" entry of a
 // text field's menu (Qt has no Romanian one).
 struct LanguageTexts
@@ -44,6 +44,7 @@ struct LanguageTexts
     const char *tooltip;
     const char *message;
     const char *cancel;
+    const char *ok;
     const char *update;
     const char *select_all;
 };
@@ -56,36 +57,36 @@ void PrintTo(const LanguageTexts &texts, std::ostream *out)
 const LanguageTexts language_texts[] = {
     {"FR", "Changer de langue",
      "Ajouter un nouvel ouvrage (CTRL + clic = Ajouter plusieurs ouvrages)", "Aide non disponible.",
-     "Annuler", "Rechercher mise à jour", "Tout sélectionner"},
+     "Annuler", "Ok", "Rechercher mise à jour", "Tout sélectionner"},
     {"EN", "Change language", "Add a new material (Ctrl + click = add several materials)",
-     "Help not available.", "Cancel", "Check for updates", "Select All"},
+     "Help not available.", "Cancel", "OK", "Check for updates", "Select All"},
     {"DE", "Sprache wechseln",
      "Neues Material hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)",
-     "Hilfe nicht verfügbar.", "Abbrechen", "Nach Updates suchen", "Alles auswählen"},
+     "Hilfe nicht verfügbar.", "Abbrechen", "OK", "Nach Updates suchen", "Alles auswählen"},
     {"IT", "Cambia lingua",
      "Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)",
-     "Guida non disponibile.", "Annulla", "Cerca aggiornamenti", "Seleziona tutto"},
+     "Guida non disponibile.", "Annulla", "OK", "Cerca aggiornamenti", "Seleziona tutto"},
     {"ES", "Cambiar de idioma",
      "Añadir un nuevo material (Ctrl + clic = añadir varios materiales)",
-     "Ayuda no disponible.", "Cancelar", "Buscar actualizaciones", "Seleccionar todo"},
+     "Ayuda no disponible.", "Cancelar", "Aceptar", "Buscar actualizaciones", "Seleccionar todo"},
     {"HR", "Promijeni jezik",
      "Dodaj novi materijal (Ctrl + klik = dodaj više materijala)",
-     "Pomoć nije dostupna.", "Odustani", "Provjeri ažuriranja", "Odaberi sve"},
+     "Pomoć nije dostupna.", "Odustani", "U redu", "Provjeri ažuriranja", "Odaberi sve"},
     {"RO", "Schimbare limbă",
      "Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)",
-     "Ajutor indisponibil.", "Anulare", "Căutare actualizări", "Select All"},
+     "Ajutor indisponibil.", "Anulare", "OK", "Căutare actualizări", "Select All"},
     {"RU", "Сменить язык",
      "Добавить новый материал (Ctrl + щелчок = добавить несколько материалов)",
-     "Справка недоступна.", "Отмена", "Проверить обновления", "Выделить всё"},
+     "Справка недоступна.", "Отмена", "ОК", "Проверить обновления", "Выделить всё"},
     {"CS", "Změnit jazyk",
      "Přidat nový materiál (Ctrl + klik = přidat více materiálů)",
-     "Nápověda není k dispozici.", "Zrušit", "Vyhledat aktualizace", "Vybrat vše"},
+     "Nápověda není k dispozici.", "Zrušit", "OK", "Vyhledat aktualizace", "Vybrat vše"},
     {"SL", "Zamenjaj jezik",
      "Dodaj nov material (Ctrl + klik = dodaj več materialov)",
-     "Pomoč ni na voljo.", "Prekliči", "Preveri posodobitve", "Izberi vse"},
+     "Pomoč ni na voljo.", "Prekliči", "V redu", "Preveri posodobitve", "Izberi vse"},
     {"SK", "Zmeniť jazyk",
      "Pridať nový materiál (Ctrl + klik = pridať viac materiálov)",
-     "Pomocník nie je k dispozícii.", "Zrušiť", "Vyhľadať aktualizácie", "Vybrať všetko"},
+     "Pomocník nie je k dispozícii.", "Zrušiť", "OK", "Vyhľadať aktualizácie", "Vybrať všetko"},
 };
 
 const QMenu *submenu(const QMenu &menu, const QString &title)
@@ -146,10 +147,13 @@ protected:
 
         QString message;
         QString cancel;
+        QString ok;
         MessageDialog::set_responder([&](MessageDialog &dialog) {
             message = dialog.message_text();
             if (const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancel_bt")))
                 cancel = button->text();
+            if (const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("yes_bt")))
+                ok = button->text();
             return QMessageBox::Ok;
         });
         // The help command's own message (Italian users go to the online course instead).
@@ -157,6 +161,7 @@ protected:
         MessageDialog::set_responder(nullptr);
         EXPECT_EQ(message.toStdString(), texts.message);
         EXPECT_EQ(cancel.toStdString(), texts.cancel);
+        EXPECT_EQ(ok.toStdString(), texts.ok);
 
         // Qt's own texts and the locale (month and day names) follow the language, in new
         // widgets and in the windows already open.

@@ -3,6 +3,7 @@
 #include "foundation/xmltools.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -325,6 +326,113 @@ QStringList glossary_faults(const QList<GlossaryTerm> &terms, const QString &cod
     return faults;
 }
 
+
+// --- French punctuation glued on in the code
+
+// The source with its comments blanked out (line breaks kept) and the extent of each string
+// literal, raw ones included: [start of the opening quote, past the closing quote).
+struct SourceText
+{
+    QString text;
+    QList<QPair<int, int>> literals;
+};
+
+SourceText source_text(const QString &source)
+{
+    SourceText result{source, {}};
+    QString &text = result.text;
+    const int size = int(text.size());
+    int at = 0;
+    while (at < size) {
+        const QChar c = text.at(at);
+        if (c == '/' && at + 1 < size && text.at(at + 1) == '/') {
+            while (at < size && text.at(at) != '\n')
+                text[at++] = ' ';
+        } else if (c == '/' && at + 1 < size && text.at(at + 1) == '*') {
+            const int end = text.indexOf(QStringLiteral("*/"), at + 2);
+            const int stop = end < 0 ? size : end + 2;
+            for (; at < stop; ++at)
+                if (text.at(at) != '\n')
+                    text[at] = ' ';
+        } else if (c == 'R' && at + 1 < size && text.at(at + 1) == '"' &&
+                   (at == 0 || !text.at(at - 1).isLetterOrNumber())) {
+            const int open = text.indexOf('(', at + 2);
+            const QString close = ')' + text.mid(at + 2, open - at - 2) + '"';
+            const int end = open < 0 ? -1 : text.indexOf(close, open);
+            const int stop = end < 0 ? size : end + int(close.size());
+            result.literals.append({at + 1, stop});
+            at = stop;
+        } else if (c == '"' || c == '\'') {
+            int end = at + 1;
+            while (end < size && text.at(end) != c && text.at(end) != '\n')
+                end += text.at(end) == '\\' ? 2 : 1;
+            if (c == '"')
+                result.literals.append({at, std::min(end + 1, size)});
+            at = end + 1;
+        } else {
+            ++at;
+        }
+    }
+    return result;
+}
+
+// The statements of the code that glue a text beginning with French punctuation (a blank, then
+// ":", "?" or "!") onto another text outside the translations, as "file:line: statement".
+// Statements that write the log, or the details of a failure meant for it, are left alone: the
+// log is not translated.
+QStringList glued_punctuation(const QString &source, const QString &file)
+{
+    static const QRegularExpression glue(
+        QStringLiteral("^\"[ \\x{00A0}]+[:?!](?=[ \\x{00A0}<@]|\"|\\\\n)"));
+    static const QRegularExpression translation(QStringLiteral(
+        "(?:\\btr|\\btranslate|\\bQT_TRANSLATE_NOOP|\\bQT_TR_NOOP)\\s*\\(\\s*(?:\"[^\"]*\"\\s*,"
+        "\\s*)?(?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)*$"));
+    static const QRegularExpression log(QStringLiteral(
+        "\\b(?:\\w+_)?log(?:_\\w+)?\\s*\\(|\\blogger\\s*\\.\\s*print\\b|\\bwrite_terminal\\s*\\(|"
+        "\\breport\\s*\\(|\\b(?:fail|refuse)\\s*\\(|\\b\\w*(?:error\\w*|failures)\\s*"
+        "(?:=(?!=)|\\.\\s*append\\s*\\()"));
+    const SourceText parsed = source_text(source);
+    const QString &text = parsed.text;
+    QStringList found;
+    int literal = 0;
+    int start = 0;
+    int depth = 0;
+    for (int at = 0; at <= text.size(); ++at) {
+        while (literal < parsed.literals.size() && parsed.literals.at(literal).first == at) {
+            at = parsed.literals.at(literal).second;
+            ++literal;
+        }
+        if (at > text.size())
+            break;
+        const QChar c = at < text.size() ? text.at(at) : QChar(';');
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(0, depth - 1);
+        if (depth > 0 || (c != ';' && c != '{' && c != '}'))
+            continue;
+        const QString statement = text.mid(start, at - start);
+        if (!log.match(statement).hasMatch()) {
+            for (const auto &extent : parsed.literals) {
+                if (extent.first < start || extent.second > at)
+                    continue;
+                const QString quoted = text.mid(extent.first, extent.second - extent.first);
+                if (!glue.match(quoted).hasMatch() ||
+                    translation.match(text.mid(start, extent.first - start)).hasMatch())
+                    continue;
+                const int line = int(text.left(extent.first).count('\n')) + 1;
+                found.append(QStringLiteral("%1:%2: %3")
+                                 .arg(file)
+                                 .arg(line)
+                                 .arg(statement.simplified()));
+                break;
+            }
+        }
+        start = at + 1;
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -444,6 +552,56 @@ TEST_P(TranslatedFile, WritesItsOwnPunctuation)
     }
     EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts writes French punctuation in "
                                   << faults.size() << " text(s):" << listing(faults);
+}
+
+// Nor does the code add French punctuation around a translated text: a label and its value are
+// joined by a translated pattern ("%1 : %2"), in which each language writes its own.
+TEST(Punctuation, NoTextOfTheCodeGluesFrenchPunctuationOn)
+{
+    QStringList faults;
+    QDirIterator files(QStringLiteral(QUILLORY_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        faults += glued_punctuation(QString::fromUtf8(file.readAll()),
+                                    QDir(QStringLiteral(QUILLORY_SOURCES)).relativeFilePath(file.fileName()));
+    }
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " statement(s) glue French punctuation onto a text:"
+                                  << listing(faults);
+}
+
+// The check above sees the glue wherever it stands, and leaves the log, the translations and
+// the comments alone.
+TEST(Punctuation, TheCheckFindsGlueOutsideTheLog)
+{
+    const struct
+    {
+        const char *code;
+        bool glued;
+    } cases[] = {
+        {R"(return tr("Dernier enregistrement") + QStringLiteral(" : ") + date;)", true},
+        {R"(lines.append(number + QStringLiteral(" : <b>") + value + "</b>");)", true},
+        {R"(messages.append(translate("C", "Attribut inconnu") + QStringLiteral(" : @") + n);)",
+         true},
+        {R"(ask(tr("Voulez-vous continuer") + " ?");)", true},
+        {R"(show_user_message(text + QStringLiteral(" :\n") + path, error_icon, error);)", true},
+        {R"(log_line(QStringLiteral("run"), path + QStringLiteral(" : ") + error);)", false},
+        {R"(logger.print({QStringLiteral("a"), b, c, path + QStringLiteral(" : ") + d});)", false},
+        {R"(m_error = QStringLiteral("missing file : ") + path + QStringLiteral(" : ") + why;)",
+         false},
+        {R"(text = tr("Le fichier %1 : %2").arg(a, b);)", false},
+        {R"(text = translate("tools", "Attention" " : la suite").arg(a);)", false},
+        {R"(text = tr("Synchronisation") + QStringLiteral(" ..."); // " : " in a comment)",
+         false},
+        {R"(const char *json = R"j({"a" : 1})j"; text = tr("A");)", false},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(glued_punctuation(QString::fromUtf8(entry.code), QStringLiteral("x.cpp")).size(),
+                  entry.glued ? 1 : 0)
+            << entry.code;
 }
 
 // The glossary gives a word to every translated language.

@@ -17,6 +17,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/catalogxml.h"
 #include "foundation/fileerrors.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
@@ -401,7 +402,7 @@ void CatalogDatas::catalog_open_refused(const QString &path, const QString &erro
     // Every way of opening a catalog tells its refusals alike: which file, and why.
     MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, QDir::toNativeSeparators(path) + QStringLiteral(" : ") + reason,
+                  error_icon, label_value(QDir::toNativeSeparators(path), reason),
                   true);
 }
 
@@ -958,7 +959,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         catalog_open_refused(backup_path, verdict.error, verdict.reason);
         if (told)
             *told = true;
-        return backup_path + QStringLiteral(" : ") + verdict.error;
+        return backup_path + QStringLiteral(" -- ") + verdict.error;
     }
 
     const QDateTime backup_time = backup.lastModified();

@@ -170,7 +170,11 @@ void MessageDialog::buttons_manage(const QString &yes_text, const QString &no_te
 void MessageDialog::button_manage(QPushButton *button, QMessageBox::StandardButton flag,
                                   const QString &text)
 {
-    if (!text.isEmpty())
+    // "Ok", the standard caption callers give the Ok button, reads as the interface language
+    // writes it, as every other caption does.
+    if (text == QLatin1String("Ok"))
+        button->setText(tr("Ok"));
+    else if (!text.isEmpty())
         button->setText(text);
     button->setVisible(m_buttons.testFlag(flag));
     if (flag == m_default_bouton) {
