@@ -3422,10 +3422,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3543,6 +3539,10 @@
     </message>
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -156,6 +156,7 @@ void LibraryTabManage::language_changed()
     widget_library_modify->language_changed();
     model_headers();
     categories_translate();
+    library_header_manage();
 }
 
 void LibraryTabManage::model_headers()
@@ -286,7 +287,8 @@ void LibraryTabManage::library_header_manage()
     ui->library->setColumnWidth(icon_col, 35);
     ui->library->setColumnHidden(bdd_type_col, true);
     header->setSectionResizeMode(used_col, QHeaderView::Fixed);
-    ui->library->setColumnWidth(used_col, 50);
+    // Narrow for the switch, yet wide enough for its caption in every language.
+    ui->library->setColumnWidth(used_col, std::max(50, header->sectionSizeHint(used_col)));
     header->setSectionResizeMode(title_col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(bdd_path_col, QHeaderView::Stretch);
 }

@@ -7,8 +7,14 @@
 
 #include "library/library.h"
 #include "library/libraryforms.h"
+#include "library/librarytab.h"
 #include "library/librarytabmanage.h"
+#include "models/attributeswidget.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
 #include "mainwindow/actionbar.h"
+#include "mainwindow/dialoganswers.h"
 
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
@@ -22,7 +28,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QTabWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -266,6 +277,126 @@ TEST_P(LanguageSwitchTest, TheLibraryCategoriesFollowTheSwitch)
         manage->ui->category->setCurrentIndex(categories->index(category.row, 0));
         EXPECT_EQ(manage->library_filter->rowCount(), category.shown);
     }
+    library->close();
+}
+
+namespace {
+
+// The sections of a header whose caption is cut, as "caption (needs n, has m)".
+QStringList cut_sections(const QHeaderView *header)
+{
+    // What the header would give the section for its caption (protected, reached as the
+    // header's own member).
+    struct HeaderAccess : QHeaderView
+    {
+        using QHeaderView::sectionSizeFromContents;
+    };
+    QSize (QHeaderView::*size_from_contents)(int) const = &HeaderAccess::sectionSizeFromContents;
+    QStringList cut;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const int needed = (header->*size_from_contents)(section).width();
+        if (needed > header->sectionSize(section))
+            cut.append(QStringLiteral("%1 (needs %2, has %3)")
+                           .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                           .arg(needed)
+                           .arg(header->sectionSize(section)));
+    }
+    return cut;
+}
+
+// The labels whose text does not fit with a few pixels to spare on either side, or that touch
+// the left edge of their window.
+QStringList cramped_labels(const QList<QLabel *> &labels)
+{
+    constexpr int spare = 3;
+    QStringList cramped;
+    for (const QLabel *label : labels) {
+        if (!label->isVisible())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * spare;
+        const int left = label->mapTo(label->window(), QPoint(0, 0)).x() +
+                         (label->width() - needed + 2 * spare) / 2;
+        if (needed > label->width() || left < spare)
+            cramped.append(QStringLiteral("%1 (needs %2, has %3, at %4)")
+                               .arg(label->text())
+                               .arg(needed)
+                               .arg(label->width())
+                               .arg(left));
+    }
+    return cramped;
+}
+
+} // namespace
+
+// In every language the attribute chooser's groups, the library window's headers and a library
+// tab's headers and titles show their whole text.
+TEST_P(LanguageSwitchTest, TheChooserAndTheLibraryShowTheirTextsWhole)
+{
+    TestEnvironment sample_environment;
+    const QString sample = sample_environment.install_sample();
+    sample_environment.load_main_datas();
+    app_text.set_language(QString::fromLatin1(GetParam().code));
+    DialogAnswers answers{QMessageBox::Cancel};
+    const auto main = window();
+
+    AttributesWidget *chooser = main->attributes_widget;
+    chooser->attribute_show(QString(), main->ui->attribute_add_bt);
+    QApplication::processEvents();
+    auto *groups = chooser->findChild<QListWidget *>(QStringLiteral("group_list"));
+    ASSERT_TRUE(groups);
+    // An item's text is drawn within the item's margins, in the list's font as the item
+    // changes it.
+    const int margins = 2 * (groups->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QStringList cut_groups;
+    for (int row = 0; row < groups->count(); ++row) {
+        const QListWidgetItem *item = groups->item(row);
+        const QFont font = item->font().resolve(groups->font());
+        const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + margins;
+        if (needed > groups->viewport()->width())
+            cut_groups.append(QStringLiteral("%1 (needs %2, has %3)")
+                                  .arg(item->text())
+                                  .arg(needed)
+                                  .arg(groups->viewport()->width()));
+    }
+    EXPECT_TRUE(cut_groups.isEmpty()) << cut_groups.join(" | ").toStdString();
+    chooser->close();
+
+    Library *library = main->library_widget;
+    main->action_bar->hierarchie_bible_afficher();
+    ASSERT_TRUE(library->isVisible());
+    LibraryTabManage *manage = library->widget_manage_tab;
+    const QString workbook =
+        sample + "/C/Users/demo/Documents/Catalogues/Bibliothèques/Menuiseries.xlsx";
+    manage->library_add_action("Menuiseries", workbook, bdd_type_excel);
+    ASSERT_TRUE(manage->library_select_row("Menuiseries"));
+    manage->library_used_clicked();
+    QApplication::processEvents();
+    EXPECT_TRUE(cut_sections(manage->ui->library->horizontalHeader()).isEmpty())
+        << cut_sections(manage->ui->library->horizontalHeader()).join(" | ").toStdString();
+    EXPECT_TRUE(cut_sections(manage->ui->category->horizontalHeader()).isEmpty())
+        << cut_sections(manage->ui->category->horizontalHeader()).join(" | ").toStdString();
+
+    library->tabs()->setCurrentIndex(1);
+    auto *tab = qobject_cast<LibraryTab *>(library->library_tab(1));
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(tab->tree_has_rows());
+    const QList<QStandardItem *> materials = tab->hierarchy->cat_model()->findItems(
+        QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+    const QStandardItem *material = nullptr;
+    for (const QStandardItem *item : materials)
+        if (CatalogItem::is_kind(item, ItemKind::material))
+            material = item;
+    ASSERT_TRUE(material);
+    ASSERT_TRUE(tab->hierarchy->tree_select_list({CatalogItem::from(material)->guid()}));
+    QApplication::processEvents();
+    EXPECT_TRUE(cut_sections(tab->ui->library_details->horizontalHeader()).isEmpty())
+        << cut_sections(tab->ui->library_details->horizontalHeader()).join(" | ").toStdString();
+    const QStringList cramped =
+        cramped_labels({tab->ui->titre_rafraichir, tab->ui->titre_affichage,
+                        tab->ui->titre_synchro, tab->ui->titre_recherche});
+    EXPECT_TRUE(cramped.isEmpty()) << cramped.join(" | ").toStdString();
     library->close();
 }
 

@@ -433,6 +433,23 @@ QStringList glued_punctuation(const QString &source, const QString &file)
     return found;
 }
 
+// The untranslated texts of a form made of punctuation alone (a label ":" beside a translated
+// label), as "file:line: text".
+QStringList form_punctuation(const QString &form, const QString &file)
+{
+    static const QRegularExpression alone(
+        QStringLiteral("<string notr=\"true\">[ \\x{00A0}]*[:?!][ \\x{00A0}]*</string>"));
+    QStringList found;
+    for (auto match = alone.globalMatch(form); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        found.append(QStringLiteral("%1:%2: %3")
+                         .arg(file)
+                         .arg(form.left(next.capturedStart()).count('\n') + 1)
+                         .arg(next.captured()));
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -554,18 +571,23 @@ TEST_P(TranslatedFile, WritesItsOwnPunctuation)
                                   << faults.size() << " text(s):" << listing(faults);
 }
 
-// Nor does the code add French punctuation around a translated text: a label and its value are
-// joined by a translated pattern ("%1 : %2"), in which each language writes its own.
+// Nor does the code add French punctuation around a translated text, nor a form beside one: a
+// label and its value are joined by a translated pattern ("%1 : %2"), and a form's label holds
+// its colon, so that each language writes its own.
 TEST(Punctuation, NoTextOfTheCodeGluesFrenchPunctuationOn)
 {
     QStringList faults;
-    QDirIterator files(QStringLiteral(QUILLORY_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    const QDir sources(QStringLiteral(QUILLORY_SOURCES));
+    QDirIterator files(sources.path(),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        faults += glued_punctuation(QString::fromUtf8(file.readAll()),
-                                    QDir(QStringLiteral(QUILLORY_SOURCES)).relativeFilePath(file.fileName()));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = sources.relativeFilePath(file.fileName());
+        faults += name.endsWith(QLatin1String(".ui")) ? form_punctuation(text, name)
+                                                      : glued_punctuation(text, name);
     }
     faults.sort();
     EXPECT_TRUE(faults.isEmpty()) << faults.size()
@@ -602,6 +624,111 @@ TEST(Punctuation, TheCheckFindsGlueOutsideTheLog)
         EXPECT_EQ(glued_punctuation(QString::fromUtf8(entry.code), QStringLiteral("x.cpp")).size(),
                   entry.glued ? 1 : 0)
             << entry.code;
+
+    const QString form = QStringLiteral(
+        "<property name=\"text\"><string>Ajout possible</string></property>\n"
+        "<property name=\"text\"><string notr=\"true\">:</string></property>\n"
+        "<property name=\"text\"><string notr=\"true\">0,0</string></property>\n"
+        "<property name=\"text\"><string>Ajout possible :</string></property>\n");
+    EXPECT_EQ(form_punctuation(form, QStringLiteral("x.ui")),
+              QStringList{QStringLiteral("x.ui:2: <string notr=\"true\">:</string>")});
+}
+
+// A French text says one thing wherever it stands: each language gives it one wording in every
+// context. Only words whose form follows the noun they stand for may differ ("Toutes" the
+// libraries, "Tous" the attributes...).
+TEST_P(TranslatedFile, GivesOneWordingPerMessage)
+{
+    static const QStringList agreeing = {QStringLiteral("Autres"), QStringLiteral("Autre"),
+                                         QStringLiteral("Toutes"), QStringLiteral("Aucun")};
+    QHash<QString, QStringList> wordings;
+    QHash<QString, QStringList> contexts;
+    for (const Message &message : qAsConst(committed)) {
+        if (!is_current(message) || message.numerus || !message.comment.isEmpty() ||
+            agreeing.contains(message.source) || message.translation.isEmpty())
+            continue;
+        if (!wordings[message.source].contains(message.translation))
+            wordings[message.source].append(message.translation);
+        contexts[message.source].append(message.context);
+    }
+    QStringList faults;
+    for (auto entry = wordings.cbegin(); entry != wordings.cend(); ++entry)
+        if (entry.value().size() > 1)
+            faults.append(entry.key() + QStringLiteral(" -- ") +
+                          entry.value().join(QStringLiteral(" / ")) + QStringLiteral(" (") +
+                          contexts.value(entry.key()).join(QStringLiteral(", ")) +
+                          QLatin1Char(')'));
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts words " << faults.size()
+                                  << " message(s) differently in different places:"
+                                  << listing(faults);
+}
+
+// Wordings given up for better ones (a clumsy or wrong phrase, a register, a term that was not
+// the product's): no translation uses them again.
+TEST_P(TranslatedFile, UsesNoRetiredWording)
+{
+    static const QHash<QString, QStringList> retired = {
+        {QStringLiteral("en"),
+         {QStringLiteral("is no JSON object"), QStringLiteral("Maximum of at most"),
+          QStringLiteral("Possible addition"), QStringLiteral("No addition possible"),
+          QStringLiteral("Rule %1 holds"), QStringLiteral("\\bnew Quillory\\b"),
+          QStringLiteral("\\bthe Quillory\\b"), QStringLiteral("Value searched"),
+          QStringLiteral("Search and replace"), QStringLiteral("title is reserved\\.$"),
+          QStringLiteral("CheckBox"), QStringLiteral("ComboBox")}},
+        {QStringLiteral("de"),
+         {QStringLiteral("übergeordnete Kennung der Ebene"),
+          QStringLiteral("Favoriten (Material|Komponente|Formel)"),
+          QStringLiteral("des Quillory Editor\\b(?!s)"), QStringLiteral("Entfernen Sie es\\b"),
+          QStringLiteral("Formel direkt in Tarvelo bearbeiten"),
+          QStringLiteral("Standardeinstellungen setzen"), QStringLiteral("Gruppe Layer"),
+          QStringLiteral("Ein Fehler ist aufgetreten"), QStringLiteral("(?<![Ss]peicher|ab)sichern\\b"),
+          QStringLiteral("^Sichern$"), QStringLiteral("Maximum von höchstens")}},
+        {QStringLiteral("it"),
+         {QStringLiteral("Massimo di al massimo"), QStringLiteral("^Vuoi davvero eliminare"),
+          QStringLiteral("Nome preferito"), QStringLiteral("Preferiti (materiale|componente|formula)"),
+          QStringLiteral("preferiti (materiale|componente|formula)"), QStringLiteral("\\bdatabase\\b"),
+          QStringLiteral("attributo 'Code'")}},
+        {QStringLiteral("es"),
+         {QStringLiteral("Máximo de como máximo"), QStringLiteral("Añadido múltiple"),
+          QStringLiteral("Grupo Layer"), QStringLiteral("Cerramiento"),
+          QStringLiteral("Valor añadido"), QStringLiteral("atributo 'Code'"),
+          QStringLiteral("¿Realmente desea"), QStringLiteral("ajustes por defecto")}},
+        {QStringLiteral("hr"),
+         {QStringLiteral("Favoriti (materijal|komponenta|formula)"), QStringLiteral("Grupa Layer"),
+          QStringLiteral("Maksimum najviše")}},
+        {QStringLiteral("ro"),
+         {QStringLiteral("Grup Layer"), QStringLiteral("Favorite (material|componentă|formulă)"),
+          QStringLiteral("salvați lucrul"), QStringLiteral("Maximul a cel mult"),
+          // The noun names a command, never the familiar imperative.
+          QStringLiteral("^\\s*(Adaugă|Afișează|Alege|Anulează|Caută|Copiază|Deschide|Exportă|"
+                         "Extinde|Importă|Mută|Oprește|Reîmprospătează|Restrânge|Salvează|"
+                         "Selectează|Setează|Șterge|Răsfoiește|Deselectează|Redenumește|"
+                         "Definește|Restabilește|Atribuie)\\b")}},
+        {QStringLiteral("ru"), {QStringLiteral("Максимум не более"), QStringLiteral("Группа Layer")}},
+        {QStringLiteral("cs"), {QStringLiteral("Maximum nejvýše"), QStringLiteral("Skupina Layer")}},
+        {QStringLiteral("sl"), {QStringLiteral("Maksimum največ"), QStringLiteral("Skupina Layer")}},
+        {QStringLiteral("sk"),
+         {QStringLiteral("Prehľadávať textúru"), QStringLiteral("Maximum najviac"),
+          QStringLiteral("Skupina Layer")}},
+    };
+    QStringList faults;
+    for (const QString &pattern : retired.value(code())) {
+        const QRegularExpression wording(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        EXPECT_TRUE(wording.isValid()) << pattern.toStdString();
+        for (const Message &message : qAsConst(committed)) {
+            if (!is_current(message))
+                continue;
+            const QStringList texts =
+                message.numerus ? message.forms : QStringList{message.translation};
+            for (const QString &text : texts)
+                if (wording.match(text).hasMatch())
+                    faults.append(message.label() + QStringLiteral(" -- '") + pattern +
+                                  QStringLiteral("' : ") + text);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts keeps " << faults.size()
+                                  << " retired wording(s):" << listing(faults);
 }
 
 // The glossary gives a word to every translated language.
