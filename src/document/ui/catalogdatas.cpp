@@ -579,10 +579,17 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     return true;
 }
 
+void CatalogDatas::catalog_reload()
+{
+    m_reloading = true;
+    catalog_load_start(catalog_path);
+    m_reloading = false;
+}
+
 void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &paths)
 {
-    // Another catalog: the answers given about the one open go with it.
-    if (path != catalog_path) {
+    // Another open, unless the open catalog is read again: the answers given about it go.
+    if (!m_reloading || path != catalog_path) {
         m_unknown_answer = QMessageBox::NoButton;
         m_unknown_answered.clear();
     }
@@ -959,7 +966,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         catalog_open_refused(backup_path, verdict.error, verdict.reason);
         if (told)
             *told = true;
-        return backup_path + QStringLiteral(" -- ") + verdict.error;
+        return label_value(backup_path, verdict.error);
     }
 
     const QDateTime backup_time = backup.lastModified();
