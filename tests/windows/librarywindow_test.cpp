@@ -4,7 +4,6 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
-#include "document/ui/catalogdatas.h"
 #include "library/library.h"
 #include "library/librarytabbase.h"
 #include "library/librarytabmanage.h"
@@ -15,9 +14,9 @@
 
 #include <QApplication>
 #include <QTabBar>
-#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,13 @@ namespace {
 
 const QString libraries = QStringLiteral("/C/Users/demo/Documents/Catalogues/Bibliothèques/");
 
-// Runs `action` on the first message box shown from now on, inside its own loop; whatever
-// happens the box is closed after ten seconds.
+// Runs `action` on the first message box shown within ten seconds, inside the box's own loop;
+// whatever happens the box is closed ten seconds after it was found.
 void when_message_box(const std::function<void(MessageDialog *box)> &action)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(qApp);
     poll->setInterval(50);
+    QTimer::singleShot(10000, poll, &QObject::deleteLater);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<MessageDialog *>(widget);
