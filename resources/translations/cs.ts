@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Favoris</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolené položky</translation>
+        <translation>Index vybrané položky</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation>Zkopírovat cestu do schránky</translation>
+        <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
@@ -881,7 +881,7 @@
     <name>BoutonVerif</name>
     <message>
         <source>C&apos;est tout bon!</source>
-        <translation>Vše je v pořádku!</translation>
+        <translation>Vše v pořádku!</translation>
     </message>
     <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Version Tarvelo à utiliser</source>
-        <translation>Verze Tarvelo, která se použije</translation>
+        <translation>Verze Tarvelo k použití</translation>
     </message>
     <message>
         <source>Où enregistrer le catalogue</source>
@@ -1298,7 +1298,7 @@
     <name>CatalogRecent</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Autre</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Bez atributů</translation>
+        <translation>Bez atributu</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Převzít text atributu &apos;Code&apos;</translation>
+        <translation>Převzít text atributu &apos;Kód&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Převzít text atributu &apos;Code&apos; velkými písmeny</translation>
+        <translation>Převzít text atributu &apos;Kód&apos; velkými písmeny</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Převzít text atributu &apos;Code&apos; malými písmeny</translation>
+        <translation>Převzít text atributu &apos;Kód&apos; malými písmeny</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Dveře, okno</translation>
+        <translation>Dveře, okna</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum nejvýše 10 argumentů oddělených středníky</translation>
+        <translation>Nejvýše 10 argumentů oddělených středníky</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Obnovení dat Tarvelo</translation>
+        <translation>Obnovit data Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Otevření katalogu</translation>
+        <translation>Otevřít katalog</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavit výchozí parametry</translation>
+        <translation>Obnovit výchozí nastavení</translation>
     </message>
     <message>
         <source>Parcourir</source>
@@ -3087,7 +3087,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavit výchozí parametry</translation>
+        <translation>Obnovit výchozí nastavení</translation>
     </message>
     <message>
         <source>Importer favoris</source>
@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation>Žádný prvek k exportu.</translation>
+        <translation>Žádné prvky k exportu.</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3422,6 @@
         <translation>Hledání</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Možné přidání</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Složka</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Přidání není možné</translation>
+        <translation>Nelze přidat</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3495,7 +3491,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Déplier</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pro funkci: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Lze přidat:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovit zálohu</translation>
+        <translation>Obnovení zálohy</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Vytvořit nový Quillory (Ctrl+N)</translation>
+        <translation>Vytvořit nový katalog (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Uložit Quillory (Ctrl+S)</translation>
+        <translation>Uložit katalog (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Uložit Quillory do nové složky (Ctrl + Shift + S)</translation>
+        <translation>Uložit katalog do nové složky (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Hledat a nahradit</translation>
+        <translation>Najít a nahradit</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4272,6 +4272,13 @@
     <message>
         <source>Annuler</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4797,7 +4804,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolené položky</translation>
+        <translation>Index vybrané položky</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
@@ -5147,11 +5154,11 @@
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Rozbalit všechny položky</translation>
+        <translation>Rozbalit všechny prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Sbalit všechny položky</translation>
+        <translation>Sbalit všechny prvky</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5205,7 +5212,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento název je již použit.</translation>
+        <translation>Tento název se již používá.</translation>
     </message>
     <message>
         <source>Fichier image</source>
@@ -5789,7 +5796,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Smazat hledání</translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
@@ -6031,11 +6038,11 @@
     </message>
     <message>
         <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec vypadá správně!</translation>
+        <translation>Tento vzorec se zdá být správný!</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Opravdu chcete tyto položky odstranit?</translation>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6094,11 +6101,11 @@
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation>Změnit nastavení</translation>
+        <translation>Upravit parametry</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation>Změnit</translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Skupina Layer</translation>
+        <translation>Skupina hladin</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6693,11 +6700,11 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titulek nemůže zůstat prázdný.</translation>
+        <translation>Název nesmí zůstat prázdný.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation>Tento titulek je chráněn.</translation>
+        <translation>Tento název je chráněn.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
@@ -6718,10 +6725,6 @@
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
         <translation>Název souboru nesmí přesáhnout 27 znaků, název souboru byl zkrácen.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Poslední uložení</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalog obsahuje data, která editor nezachovává: %1 (první na řádku %2). Při prvním uložení budou ztracena; do té doby zůstává soubor beze změny.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Poslední uložení: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Material</translation>
+        <translation>Materialfavoriten</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriten Komponente</translation>
+        <translation>Komponentenfavoriten</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriten Formel</translation>
+        <translation>Formelfavoriten</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -684,15 +684,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Material</translation>
+        <translation>Materialfavoriten</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriten Komponente</translation>
+        <translation>Komponentenfavoriten</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriten Formel</translation>
+        <translation>Formelfavoriten</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
@@ -700,27 +700,27 @@
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Aus Favoriten Material entfernen</translation>
+        <translation>Aus den Materialfavoriten entfernen</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Zu Favoriten Material hinzufügen</translation>
+        <translation>Zu den Materialfavoriten hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation>Aus Favoriten Komponente entfernen</translation>
+        <translation>Aus den Komponentenfavoriten entfernen</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation>Zu Favoriten Komponente hinzufügen</translation>
+        <translation>Zu den Komponentenfavoriten hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation>Aus Favoriten Formel entfernen</translation>
+        <translation>Aus den Formelfavoriten entfernen</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation>Zu Favoriten Formel hinzufügen</translation>
+        <translation>Zu den Formelfavoriten hinzufügen</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Der Import wurde erfolgreich abgeschlossen!</translation>
+        <translation>Der Import war erfolgreich!</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
-        <translation>Formel direkt in Tarvelo bearbeiten</translation>
+        <translation>Formel nur direkt in Tarvelo bearbeitbar</translation>
     </message>
     <message>
         <source>Cette formule paraît correcte !</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Ohne Attribute</translation>
+        <translation>Ohne Attribut</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>L&apos;identifiant du parent du niveau %1 n&apos;est pas un nombre entier</source>
-        <translation>Die übergeordnete Kennung der Ebene %1 ist keine ganze Zahl</translation>
+        <translation>Die Kennung der übergeordneten Ebene von Ebene %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>Le code de l&apos;article n&apos;est pas un texte</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum von höchstens 10 durch Semikolons getrennten Argumenten</translation>
+        <translation>Höchstens 10 durch Semikolons getrennte Argumente</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2520,7 +2520,7 @@
     <name>HelpWidget</name>
     <message>
         <source>Présentation du Quillory Editor</source>
-        <translation>Vorstellung des Quillory Editor</translation>
+        <translation>Vorstellung des Quillory Editors</translation>
     </message>
     <message>
         <source>Interface : ActionBar</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Einen Katalog öffnen</translation>
+        <translation>Katalog öffnen</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Standardeinstellungen setzen</translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Parcourir</source>
@@ -3087,7 +3087,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Standardeinstellungen setzen</translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Importer favoris</source>
@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation>Kein Element zum Exportieren.</translation>
+        <translation>Keine Elemente zum Exportieren.</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3422,6 @@
         <translation>Suche</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Hinzufügen möglich</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Ordner</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Kein Hinzufügen möglich</translation>
+        <translation>Nicht hinzufügbar</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Für die Funktion: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Hinzufügbar:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Sicherung wiederherstellen</translation>
+        <translation>Eine Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Neuen Quillory erstellen (Strg+N)</translation>
+        <translation>Neuen Katalog erstellen (Strg+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Quillory speichern (Strg+S)</translation>
+        <translation>Katalog speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Quillory in einem neuen Ordner speichern (Strg + Umschalt + S)</translation>
+        <translation>Katalog in einem neuen Ordner speichern (Strg + Umschalt + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Suchen und ersetzen</translation>
+        <translation>Suchen und Ersetzen</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4107,7 +4107,7 @@
     </message>
     <message>
         <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Meldung anzeigen: Alle sichern -&gt; OK</translation>
+        <translation>Meldung anzeigen: Alle speichern -&gt; OK</translation>
     </message>
     <message>
         <source>Afficher message : Hiérarchie = Demande avant suppression</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation>Sichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -4272,6 +4272,13 @@
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5201,7 +5208,7 @@
     <name>TabEditPopup</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Sie können den Titel nicht leer lassen.</translation>
+        <translation>Der Titel darf nicht leer bleiben.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -5330,15 +5337,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriten Material</translation>
+        <translation>Materialfavoriten</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriten Komponente</translation>
+        <translation>Komponentenfavoriten</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriten Formel</translation>
+        <translation>Formelfavoriten</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -5909,7 +5916,7 @@
     </message>
     <message>
         <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
-        <translation>Die Regel %1 enthält %2 in %3: Die Regeldatei könnte sie nicht wieder einlesen. Entfernen Sie es und speichern Sie erneut.</translation>
+        <translation>Die Regel %1 enthält %2 in %3: Die Regeldatei könnte sie nicht wieder einlesen. Entfernen Sie dieses Zeichen und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Gruppe Layer</translation>
+        <translation>Ebenengruppe</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6720,10 +6727,6 @@
         <translation>Der Dateiname darf 27 Zeichen nicht überschreiten, der Dateiname wurde gekürzt.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Zuletzt gespeichert</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Die Tagesnummer ist leider ungültig (größer als %1)!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zuletzt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

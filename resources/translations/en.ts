@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>The import completed successfully!</translation>
+        <translation>The import was successful!</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>Classement</source>
-        <translation>Sorting</translation>
+        <translation>Sort order</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Without attributes</translation>
+        <translation>No attribute</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1909,15 +1909,15 @@
     </message>
     <message>
         <source>Reprendre la valeur recherchée</source>
-        <translation>Use the searched value</translation>
+        <translation>Use the value to find</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Majuscule</source>
-        <translation>Use the searched value in upper case</translation>
+        <translation>Use the value to find in upper case</translation>
     </message>
     <message>
         <source>Reprendre la valeur recherchée en Minuscule</source>
-        <translation>Use the searched value in lower case</translation>
+        <translation>Use the value to find in lower case</translation>
     </message>
 </context>
 <context>
@@ -2081,7 +2081,7 @@
     <name>FormulaFavoriteMenu</name>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favourite formulas</translation>
+        <translation>Formula favourites</translation>
     </message>
     <message>
         <source>Ouvrir le gestionnaire de vos favoris</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already used.</translation>
+        <translation>This title is already in use.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum of at most 10 arguments separated by semicolons</translation>
+        <translation>At most 10 arguments, separated by semicolons</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Search and replace</translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation>No element to export.</translation>
+        <translation>Nothing to export.</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3422,6 @@
         <translation>Search</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Possible addition</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Folder</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>No addition possible</translation>
+        <translation>Cannot be added</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3519,7 +3515,7 @@
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation>Search and Replace</translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>il est nécessaire de choisir un attribut</source>
@@ -3545,6 +3541,10 @@
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>For the function: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Can be added:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTabManage</name>
@@ -3566,7 +3566,7 @@
     </message>
     <message>
         <source>Édition</source>
-        <translation>Editing</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Aide</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Create a new Quillory (Ctrl+N)</translation>
+        <translation>Create a new catalog (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Save the Quillory (Ctrl+S)</translation>
+        <translation>Save the catalog (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Save the Quillory in a new folder (Ctrl + Shift + S)</translation>
+        <translation>Save the catalog in a new folder (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Search and replace</translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -4547,7 +4554,7 @@
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation>This title is reserved.</translation>
+        <translation>This title is protected.</translation>
     </message>
 </context>
 <context>
@@ -4785,7 +4792,7 @@
     </message>
     <message>
         <source>Valeur recherchée</source>
-        <translation>Value searched</translation>
+        <translation>Value to find</translation>
     </message>
     <message>
         <source>Remplacer par</source>
@@ -4837,7 +4844,7 @@
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>No element was found</translation>
+        <translation>No item was found</translation>
     </message>
     <message>
         <source>Chemin</source>
@@ -5147,11 +5154,11 @@
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Expand all items</translation>
+        <translation>Expand all elements</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Collapse all items</translation>
+        <translation>Collapse all elements</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5201,11 +5208,11 @@
     <name>TabEditPopup</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>You cannot leave the title empty.</translation>
+        <translation>The title cannot be left empty.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>This title is already used.</translation>
+        <translation>This title is already in use.</translation>
     </message>
     <message>
         <source>Fichier image</source>
@@ -5224,7 +5231,7 @@
     </message>
     <message>
         <source>le contenu n&apos;est pas un objet JSON</source>
-        <translation>the content is no JSON object</translation>
+        <translation>the content is not a JSON object</translation>
     </message>
 </context>
 <context>
@@ -5909,7 +5916,7 @@
     </message>
     <message>
         <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
-        <translation>Rule %1 holds %2 in %3: the rule file could not read it back. Remove it, then save again.</translation>
+        <translation>Rule %1 contains %2 in %3: the rule file could not read it back. Remove it, then save again.</translation>
     </message>
 </context>
 <context>
@@ -6035,7 +6042,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Do you really want to delete these items?</translation>
+        <translation>Do you really want to delete these elements?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6094,11 +6101,11 @@
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation>Change the settings</translation>
+        <translation>Modify the settings</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation>Change</translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -6534,23 +6541,23 @@
     </message>
     <message>
         <source>CheckBox</source>
-        <translation>CheckBox</translation>
+        <translation>Check box</translation>
     </message>
     <message>
         <source>ComboBox éditable - Texte</source>
-        <translation>Editable ComboBox - Text</translation>
+        <translation>Editable drop-down list - Text</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre décimal</source>
-        <translation>Editable ComboBox - Decimal number</translation>
+        <translation>Editable drop-down list - Decimal number</translation>
     </message>
     <message>
         <source>ComboBox éditable - Nombre entier</source>
-        <translation>Editable ComboBox - Integer</translation>
+        <translation>Editable drop-down list - Integer</translation>
     </message>
     <message>
         <source>ComboBox non modifiable - Nombre entier</source>
-        <translation>Read-only ComboBox - Integer</translation>
+        <translation>Read-only drop-down list - Integer</translation>
     </message>
     <message>
         <source>Texte - Formule</source>
@@ -6718,10 +6725,6 @@
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
         <translation>The file name cannot exceed 27 characters, the file name has been shortened.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Last saved</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>This catalog holds data the editor does not keep: %1 (the first at line %2). They will be lost at the first save; until then, the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Last saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

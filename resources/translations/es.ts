@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Import / Export</source>
-        <translation>Importación / Exportación</translation>
+        <translation>Importar / Exportar</translation>
     </message>
     <message>
         <source>Fichier CSV</source>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
-        <translation>¿Realmente desea restaurar esta copia de seguridad?</translation>
+        <translation>¿Desea realmente restaurar esta copia de seguridad?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Sin atributos</translation>
+        <translation>Sin atributo</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation>Valor añadido -&gt; ¡no encontrado en la lista desplegable!</translation>
+        <translation>Valor agregado -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
 </context>
 <context>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Tomar el texto del atributo &apos;Code&apos;</translation>
+        <translation>Tomar el texto del atributo &apos;Código&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Tomar el texto del atributo &apos;Code&apos; en mayúsculas</translation>
+        <translation>Tomar el texto del atributo &apos;Código&apos; en mayúsculas</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Tomar el texto del atributo &apos;Code&apos; en minúsculas</translation>
+        <translation>Tomar el texto del atributo &apos;Código&apos; en minúsculas</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -2081,7 +2081,7 @@
     <name>FormulaFavoriteMenu</name>
     <message>
         <source>Favoris Formule</source>
-        <translation>Fórmulas favoritas</translation>
+        <translation>Favoritos de fórmula</translation>
     </message>
     <message>
         <source>Ouvrir le gestionnaire de vos favoris</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Máximo de como máximo 10 argumentos separados por punto y coma</translation>
+        <translation>Como máximo 10 argumentos separados por punto y coma</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>El título no puede quedar vacío.</translation>
+        <translation>No puede dejar el título vacío.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -3422,10 +3422,6 @@
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Adición posible</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Carpeta</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Ninguna adición posible</translation>
+        <translation>No se puede añadir</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Para la función: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Se puede añadir:</translation>
     </message>
 </context>
 <context>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Crear un nuevo Quillory (Ctrl+N)</translation>
+        <translation>Crear un nuevo catálogo (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Guardar el Quillory (Ctrl+S)</translation>
+        <translation>Guardar el catálogo (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Guardar el Quillory en una carpeta nueva (Ctrl + Mayús + S)</translation>
+        <translation>Guardar el catálogo en una carpeta nueva (Ctrl + Mayús + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -4576,7 +4583,7 @@
     <name>Number</name>
     <message>
         <source>Ajout multiple</source>
-        <translation>Añadido múltiple</translation>
+        <translation>Adición múltiple</translation>
     </message>
     <message>
         <source>Nombre</source>
@@ -4861,7 +4868,7 @@
     </message>
     <message>
         <source>Voulez - vous vraiment remplacer tous les éléments?</source>
-        <translation>¿Realmente desea reemplazar todos los elementos?</translation>
+        <translation>¿Desea realmente reemplazar todos los elementos?</translation>
     </message>
     <message>
         <source>La valeur</source>
@@ -4904,11 +4911,11 @@
     </message>
     <message>
         <source>Pourtour de la salle</source>
-        <translation>Cerramiento del local</translation>
+        <translation>Perímetro del local</translation>
     </message>
     <message>
         <source>Pourtour ...</source>
-        <translation>Cerramiento ...</translation>
+        <translation>Perímetro ...</translation>
     </message>
     <message>
         <source>Attribut 235</source>
@@ -5125,7 +5132,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Restablecer los ajustes por defecto</translation>
+        <translation>Restablecer la configuración predeterminada</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -5186,7 +5193,7 @@
     <name>TabDeleteQuestion</name>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Realmente desea eliminar la pestaña?</translation>
+        <translation>¿Desea realmente eliminar la pestaña?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -5602,7 +5609,7 @@
     </message>
     <message>
         <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
-        <translation>Valor añadido -&gt; ¡no encontrado en la lista desplegable!</translation>
+        <translation>Valor agregado -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
     <message>
         <source>Aucun</source>
@@ -5688,7 +5695,7 @@
     <name>TitleCheck</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>No se puede dejar este título sin texto.</translation>
+        <translation>Este título no puede quedar vacío.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -6035,7 +6042,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>¿Realmente desea eliminar estos elementos?</translation>
+        <translation>¿Desea realmente eliminar estos elementos?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Grupo Layer</translation>
+        <translation>Grupo de capas</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6720,10 +6727,6 @@
         <translation>El nombre del archivo no puede superar 27 caracteres, el nombre del archivo se ha recortado.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Último guardado</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>El número del día no es válido (mayor que %1), ¡lo sentimos!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Este catálogo contiene datos que el editor no conserva: %1 (los primeros en la línea %2). Se perderán al primer guardado; hasta entonces, el archivo queda tal cual.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Último guardado: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -3422,10 +3422,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3543,6 +3539,10 @@
     </message>
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4271,6 +4271,13 @@
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6720,10 +6727,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6925,6 +6928,14 @@
     </message>
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti materijal</translation>
+        <translation>Omiljeni materijali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriti komponenta</translation>
+        <translation>Omiljene komponente</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriti formula</translation>
+        <translation>Omiljene formule</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -662,7 +662,7 @@
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu !</source>
-        <translation>Pozor, nepoznat broj atributa!</translation>
+        <translation>Upozorenje, nepoznati broj atributa!</translation>
     </message>
 </context>
 <context>
@@ -684,15 +684,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti materijal</translation>
+        <translation>Omiljeni materijali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriti komponenta</translation>
+        <translation>Omiljene komponente</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriti formula</translation>
+        <translation>Omiljene formule</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
@@ -700,27 +700,27 @@
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Ukloni iz favorita materijal</translation>
+        <translation>Ukloni iz omiljenih materijala</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Dodaj u favorite materijal</translation>
+        <translation>Dodaj u omiljene materijale</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation>Ukloni iz favorita komponenta</translation>
+        <translation>Ukloni iz omiljenih komponenti</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation>Dodaj u favorite komponenta</translation>
+        <translation>Dodaj u omiljene komponente</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation>Ukloni iz favorita formula</translation>
+        <translation>Ukloni iz omiljenih formula</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation>Dodaj u favorite formula</translation>
+        <translation>Dodaj u omiljene formule</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Uvoz je uspješno dovršen!</translation>
+        <translation>Uvoz je uspješno završen!</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Version Tarvelo à utiliser</source>
-        <translation>Verzija programa Tarvelo za korištenje</translation>
+        <translation>Verzija Tarvelo za korištenje</translation>
     </message>
     <message>
         <source>Où enregistrer le catalogue</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>Classement</source>
-        <translation>Poredak</translation>
+        <translation>Redoslijed</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Šifra</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Preuzmi tekst atributa &apos;Code&apos;</translation>
+        <translation>Preuzmi tekst atributa &apos;Šifra&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Preuzmi tekst atributa &apos;Code&apos; velikim slovima</translation>
+        <translation>Preuzmi tekst atributa &apos;Šifra&apos; velikim slovima</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Preuzmi tekst atributa &apos;Code&apos; malim slovima</translation>
+        <translation>Preuzmi tekst atributa &apos;Šifra&apos; malim slovima</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Vrata, prozor</translation>
+        <translation>Vrata, prozori</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maksimum najviše 10 argumenata odvojenih točkom sa zarezom</translation>
+        <translation>Najviše 10 argumenata odvojenih točkom sa zarezom</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Očisti pretraživanje</translation>
+        <translation>Obriši pretragu</translation>
     </message>
     <message>
         <source> Quitter</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Osvježavanje podataka Tarvelo</translation>
+        <translation>Osvježi podatke Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Otvaranje kataloga</translation>
+        <translation>Otvori katalog</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -3317,7 +3317,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov već se koristi.</translation>
+        <translation>Ovaj naslov se već koristi.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -3422,10 +3422,6 @@
         <translation>Pretraživanje</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Moguće dodavanje</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Mapa</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Dodavanje nije moguće</translation>
+        <translation>Ne može se dodati</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Za funkciju: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Može se dodati:</translation>
     </message>
 </context>
 <context>
@@ -3692,7 +3692,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Pretraži</translation>
+        <translation>Traži</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
@@ -3704,7 +3704,7 @@
     </message>
     <message>
         <source>Quitter</source>
-        <translation>Izađi</translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <source>Ouvrage - Actuel</source>
@@ -3719,7 +3719,7 @@
     <name>LinkAddAgain</name>
     <message>
         <source>Rechercher</source>
-        <translation>Pretraži</translation>
+        <translation>Traži</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Vrati sigurnosnu kopiju</translation>
+        <translation>Vraćanje sigurnosne kopije</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Stvori novi Quillory (Ctrl+N)</translation>
+        <translation>Stvori novi katalog (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Spremi Quillory (Ctrl+S)</translation>
+        <translation>Spremi katalog (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Spremi Quillory u novu mapu (Ctrl + Shift + S)</translation>
+        <translation>Spremi katalog u novu mapu (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -4272,6 +4272,13 @@
     <message>
         <source>Annuler</source>
         <translation>Odustani</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>U redu</translation>
     </message>
 </context>
 <context>
@@ -5010,7 +5017,7 @@
     <name>SearchBar</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Obriši pretraživanje</translation>
+        <translation>Obriši pretragu</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
@@ -5147,11 +5154,11 @@
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Proširi sve stavke</translation>
+        <translation>Proširi sve elemente</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Sažmi sve stavke</translation>
+        <translation>Sažmi sve elemente</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5159,7 +5166,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Pretraži</translation>
+        <translation>Traži</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
@@ -5167,7 +5174,7 @@
     </message>
     <message>
         <source>Recherche</source>
-        <translation>Pretraga</translation>
+        <translation>Pretraživanje</translation>
     </message>
     <message>
         <source> Aucun</source>
@@ -5262,7 +5269,7 @@
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation>nije ispravan</translation>
+        <translation>nije ispravno</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
@@ -5330,15 +5337,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favoriti materijal</translation>
+        <translation>Omiljeni materijali</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favoriti komponenta</translation>
+        <translation>Omiljene komponente</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favoriti formula</translation>
+        <translation>Omiljene formule</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -5882,7 +5889,7 @@
     </message>
     <message>
         <source>La formule se termine par un caractère non valide</source>
-        <translation>Formula završava nevaljanim znakom</translation>
+        <translation>Formula završava nevažećim znakom</translation>
     </message>
     <message>
         <source>La syntaxe est invalide : %1</source>
@@ -6035,7 +6042,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Želite li zaista izbrisati ove stavke?</translation>
+        <translation>Želite li zaista izbrisati ove elemente?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6094,11 +6101,11 @@
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation>Promijeni postavke</translation>
+        <translation>Izmijeni postavke</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation>Promijeni</translation>
+        <translation>Izmijeni</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -6189,7 +6196,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Obriši pretraživanje</translation>
+        <translation>Obriši pretragu</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -6270,7 +6277,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ovaj naslov već se koristi.</translation>
+        <translation>Ovaj naslov se već koristi.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -6278,7 +6285,7 @@
     </message>
     <message>
         <source>Création</source>
-        <translation>Stvori</translation>
+        <translation>Izradi</translation>
     </message>
     <message>
         <source>Renommer</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Grupa Layer</translation>
+        <translation>Grupa slojeva</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6720,10 +6727,6 @@
         <translation>Naziv datoteke ne smije biti dulji od 27 znakova, naziv datoteke je skraćen.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Posljednje spremanje</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Broj dana nije valjan (veći od %1), nažalost!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ovaj katalog sadrži podatke koje uređivač ne zadržava: %1 (prvi u retku %2). Bit će izgubljeni pri prvom spremanju; do tada datoteka ostaje nepromijenjena.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posljednje spremanje: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

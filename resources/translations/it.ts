@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti materiale</translation>
+        <translation>Materiali preferiti</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Preferiti componente</translation>
+        <translation>Componenti preferiti</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Preferiti formula</translation>
+        <translation>Formule preferite</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>Nom favoris</source>
-        <translation>Nome preferito</translation>
+        <translation>Nome del preferito</translation>
     </message>
 </context>
 <context>
@@ -684,15 +684,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti materiale</translation>
+        <translation>Materiali preferiti</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Preferiti componente</translation>
+        <translation>Componenti preferiti</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Preferiti formula</translation>
+        <translation>Formule preferite</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
@@ -700,27 +700,27 @@
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Rimuovi dai preferiti materiale</translation>
+        <translation>Rimuovi dai materiali preferiti</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Aggiungi ai preferiti materiale</translation>
+        <translation>Aggiungi ai materiali preferiti</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation>Rimuovi dai preferiti componente</translation>
+        <translation>Rimuovi dai componenti preferiti</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation>Aggiungi ai preferiti componente</translation>
+        <translation>Aggiungi ai componenti preferiti</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation>Rimuovi dai preferiti formula</translation>
+        <translation>Rimuovi dalle formule preferite</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation>Aggiungi ai preferiti formula</translation>
+        <translation>Aggiungi alle formule preferite</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Import / Export</source>
-        <translation>Importazione / Esportazione</translation>
+        <translation>Importa / Esporta</translation>
     </message>
     <message>
         <source>Fichier CSV</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>L&apos;importazione è stata completata correttamente!</translation>
+        <translation>L&apos;importazione è riuscita!</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
-        <translation>Il programma non sa leggere i database %1.</translation>
+        <translation>Il programma non sa leggere le banche dati %1.</translation>
     </message>
     <message>
         <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Senza attributi</translation>
+        <translation>Senza attributo</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1724,7 +1724,7 @@
     <name>ErrorReport</name>
     <message>
         <source>Version Tarvelo à utiliser</source>
-        <translation>Versione di Tarvelo da usare</translation>
+        <translation>Versione di Tarvelo da utilizzare</translation>
     </message>
     <message>
         <source>Rapport d&apos;erreurs Tarvelo</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos;</translation>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Codice&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos; in maiuscolo</translation>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Codice&apos; in maiuscolo</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Riprendi il testo dell&apos;attributo &apos;Code&apos; in minuscolo</translation>
+        <translation>Riprendi il testo dell&apos;attributo &apos;Codice&apos; in minuscolo</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Massimo di al massimo 10 argomenti separati da punto e virgola</translation>
+        <translation>Al massimo 10 argomenti separati da punto e virgola</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Aggiornare i dati di Tarvelo</translation>
+        <translation>Aggiorna i dati Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Aprire un catalogo</translation>
+        <translation>Apri un catalogo</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Cerca e sostituisci</translation>
+        <translation>Trova e sostituisci</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
@@ -3317,7 +3317,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
+        <translation>Questo titolo è già utilizzato.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -3422,10 +3422,6 @@
         <translation>Ricerca</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Aggiunta possibile</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Cartella</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Nessuna aggiunta possibile</translation>
+        <translation>Non si può aggiungere</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3519,7 +3515,7 @@
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation>Cerca e sostituisci</translation>
+        <translation>Trova e sostituisci</translation>
     </message>
     <message>
         <source>il est nécessaire de choisir un attribut</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Per la funzione: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Si può aggiungere:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Ripristina un backup</translation>
+        <translation>Ripristinare un backup</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Crea un nuovo Quillory (Ctrl+N)</translation>
+        <translation>Crea un nuovo catalogo (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Salva il Quillory (Ctrl+S)</translation>
+        <translation>Salva il catalogo (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Salva il Quillory in una nuova cartella (Ctrl + Maiusc + S)</translation>
+        <translation>Salva il catalogo in una nuova cartella (Ctrl + Maiusc + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Cerca e sostituisci</translation>
+        <translation>Trova e sostituisci</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4272,6 +4272,13 @@
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5186,7 +5193,7 @@
     <name>TabDeleteQuestion</name>
     <message>
         <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Vuoi davvero eliminare la scheda?</translation>
+        <translation>Eliminare davvero la scheda?</translation>
     </message>
     <message>
         <source>Supprimer</source>
@@ -5201,7 +5208,7 @@
     <name>TabEditPopup</name>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Non è possibile lasciare il titolo vuoto.</translation>
+        <translation>Il titolo non può restare vuoto.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -5330,15 +5337,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Preferiti materiale</translation>
+        <translation>Materiali preferiti</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Preferiti componente</translation>
+        <translation>Componenti preferiti</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Preferiti formula</translation>
+        <translation>Formule preferite</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -5688,7 +5695,7 @@
     <name>TitleCheck</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Impossibile lasciare questo titolo senza testo.</translation>
+        <translation>Questo titolo non può restare vuoto.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -6270,7 +6277,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Questo titolo è già in uso.</translation>
+        <translation>Questo titolo è già utilizzato.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Gruppo Layer</translation>
+        <translation>Gruppo di layer</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6693,7 +6700,7 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Il titolo non può essere lasciato vuoto.</translation>
+        <translation>Il titolo non può restare vuoto.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
@@ -6718,10 +6725,6 @@
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
         <translation>Il nome del file non può superare 27 caratteri, il nome del file è stato accorciato.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Ultimo salvataggio</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Questo catalogo contiene dati che l&apos;editor non conserva: %1 (i primi alla riga %2). Andranno persi al primo salvataggio; fino ad allora il file resta invariato.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Ultimo salvataggio: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

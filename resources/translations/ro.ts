@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation>Afișează șabloanele</translation>
+        <translation>Afișare șabloane</translation>
     </message>
     <message>
         <source>Non</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la texture</source>
-        <translation>Afișează previzualizarea texturii</translation>
+        <translation>Afișare previzualizare textură</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation>Alege textura</translation>
+        <translation>Alegere textură</translation>
     </message>
     <message>
         <source>La texture choisie ne semble pas exister</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Parcourir texture</source>
-        <translation>Caută textura</translation>
+        <translation>Căutare textură</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
@@ -139,19 +139,19 @@
     </message>
     <message>
         <source>Impoter favoris</source>
-        <translation>Importă favoritele</translation>
+        <translation>Import favorite</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportă favoritele</translation>
+        <translation>Export favorite</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Favoris</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite material</translation>
+        <translation>Materiale favorite</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favorite componentă</translation>
+        <translation>Componente favorite</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favorite formulă</translation>
+        <translation>Formule favorite</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Ouvrir le calendrier</source>
-        <translation>Deschide calendarul</translation>
+        <translation>Deschidere calendar</translation>
     </message>
 </context>
 <context>
@@ -450,15 +450,15 @@
     </message>
     <message>
         <source>Afficher l&apos;aperçu de la surface d&apos;image</source>
-        <translation>Afișează previzualizarea suprafeței imagine</translation>
+        <translation>Afișare previzualizare suprafață imagine</translation>
     </message>
     <message>
         <source>Choisir texture</source>
-        <translation>Alege textura</translation>
+        <translation>Alegere textură</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation>Deschide ajutorul</translation>
+        <translation>Deschidere ajutor</translation>
     </message>
     <message>
         <source>Fichier image</source>
@@ -477,11 +477,11 @@
     <name>AttributeFormula</name>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschideți editorul de formule</translation>
+        <translation>Deschidere editor de formule</translation>
     </message>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation>Deschideți favoritele</translation>
+        <translation>Deschidere favorite</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
@@ -557,7 +557,7 @@
     <name>AttributeLink</name>
     <message>
         <source>Afficher l&apos;ouvrage</source>
-        <translation>Afișează materialul</translation>
+        <translation>Afișare material</translation>
     </message>
     <message>
         <source>Liste de ses composants</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Afficher le composant</source>
-        <translation>Afișează componenta</translation>
+        <translation>Afișare componentă</translation>
     </message>
     <message>
         <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
@@ -584,7 +584,7 @@
     <name>AttributeName</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Alege o pictogramă</translation>
+        <translation>Alegere pictogramă</translation>
     </message>
     <message>
         <source>Titre </source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Remettre icône Dossier</source>
-        <translation>Restabilește pictograma dosarului</translation>
+        <translation>Restabilire pictogramă dosar</translation>
     </message>
     <message>
         <source>Aucun icône</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Parcourir icône</source>
-        <translation>Caută o pictogramă</translation>
+        <translation>Căutare pictogramă</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation>Deschide ajutorul</translation>
+        <translation>Deschidere ajutor</translation>
     </message>
     <message>
         <source>Attribut Tarvelo</source>
@@ -684,43 +684,43 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite material</translation>
+        <translation>Materiale favorite</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favorite componentă</translation>
+        <translation>Componente favorite</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favorite formulă</translation>
+        <translation>Formule favorite</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
-        <translation>Selectați o listă de favorite</translation>
+        <translation>Selectare listă de favorite</translation>
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Eliminare din favorite material</translation>
+        <translation>Eliminare din materialele favorite</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Adăugare la favorite material</translation>
+        <translation>Adăugare la materialele favorite</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation>Eliminare din favorite componentă</translation>
+        <translation>Eliminare din componentele favorite</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation>Adăugare la favorite componentă</translation>
+        <translation>Adăugare la componentele favorite</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation>Eliminare din favorite formulă</translation>
+        <translation>Eliminare din formulele favorite</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation>Adăugare la favorite formulă</translation>
+        <translation>Adăugare la formulele favorite</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -776,11 +776,11 @@
     </message>
     <message>
         <source>Importer favoris : %1</source>
-        <translation>Importă favoritele: %1</translation>
+        <translation>Import favorite: %1</translation>
     </message>
     <message>
         <source>Exporter favoris :  %1</source>
-        <translation>Exportă favoritele: %1</translation>
+        <translation>Export favorite: %1</translation>
     </message>
 </context>
 <context>
@@ -807,15 +807,15 @@
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
+        <translation>Deschidere dosar</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
+        <translation>Deschidere fișier</translation>
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation>Copiază calea în clipboard</translation>
+        <translation>Copiere cale în clipboard</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Afficher la date du jour</source>
-        <translation>Afișează data de azi</translation>
+        <translation>Afișare data de azi</translation>
     </message>
     <message>
         <source>Aujourd&apos;hui</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Doriți să salvați lucrul?</translation>
+        <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>Choisir le projet Tarvelo (Fichier VXP)</source>
-        <translation>Alegeți proiectul Tarvelo (fișier VXP)</translation>
+        <translation>Alegere proiect Tarvelo (fișier VXP)</translation>
     </message>
     <message>
         <source>Chemin base de données</source>
@@ -1279,7 +1279,7 @@
     </message>
     <message>
         <source>Afficher plus d&apos;options</source>
-        <translation>Afișați mai multe opțiuni</translation>
+        <translation>Afișare mai multe opțiuni</translation>
     </message>
     <message>
         <source>Attribut par défaut</source>
@@ -1298,7 +1298,7 @@
     <name>CatalogRecent</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Autre</source>
@@ -1310,11 +1310,11 @@
     </message>
     <message>
         <source>Afficher ce catalogue dans votre explorateur de fichier</source>
-        <translation>Afișați acest catalog în exploratorul de fișiere</translation>
+        <translation>Afișare catalog în exploratorul de fișiere</translation>
     </message>
     <message>
         <source>Supprimer ce catalogue de la liste</source>
-        <translation>Eliminați acest catalog din listă</translation>
+        <translation>Eliminare catalog din listă</translation>
     </message>
     <message>
         <source>Suppression impossible : Catalogue de démo</source>
@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
@@ -1430,7 +1430,7 @@
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation>Salvează</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Mettre à jour les catalogues</source>
@@ -1442,15 +1442,15 @@
     </message>
     <message>
         <source>Afficher / Masquer les descriptions de la hiérarchie</source>
-        <translation>Afișează / ascunde descrierile ierarhiei</translation>
+        <translation>Afișare / ascundere descrieri ale ierarhiei</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Extinde</translation>
+        <translation>Extindere</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Restrânge</translation>
+        <translation>Restrângere</translation>
     </message>
     <message>
         <source>Déplacement</source>
@@ -1458,15 +1458,15 @@
     </message>
     <message>
         <source>Monter</source>
-        <translation>Mută în sus</translation>
+        <translation>Mutare în sus</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation>Mută în jos</translation>
+        <translation>Mutare în jos</translation>
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
-        <translation>Mută materialele într-un dosar nou</translation>
+        <translation>Mutare materiale într-un dosar nou</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Șterge</translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>Couper</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Afficher les liens</source>
-        <translation>Afișează legăturile</translation>
+        <translation>Afișare legături</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>Afficher les modèles</source>
-        <translation>Afișează șabloanele</translation>
+        <translation>Afișare șabloane</translation>
     </message>
     <message>
         <source>Enregister attributs actuels comme nouveau modèle</source>
@@ -1514,7 +1514,7 @@
     </message>
     <message>
         <source>Afficher bibliothèque externe</source>
-        <translation>Afișează biblioteca externă</translation>
+        <translation>Afișare bibliotecă externă</translation>
     </message>
     <message>
         <source>Classement</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Fără atribute</translation>
+        <translation>Fără atribut</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1541,7 +1541,7 @@
     <name>ConvertCSV</name>
     <message>
         <source>Définir le type de base de données</source>
-        <translation>Definiți tipul bazei de date</translation>
+        <translation>Definire tip bază de date</translation>
     </message>
     <message>
         <source>Ouvrage</source>
@@ -1736,23 +1736,23 @@
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
+        <translation>Deschidere fișier</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
+        <translation>Deschidere dosar</translation>
     </message>
     <message>
         <source>Supprimer le fichier</source>
-        <translation>Șterge fișierul</translation>
+        <translation>Ștergere fișier</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
     <message>
         <source>Aucun rapport d&apos;erreurs trouvées.</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Cod</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Preluare text din atributul &apos;Code&apos;</translation>
+        <translation>Preluare text din atributul &apos;Cod&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Preluare text din atributul &apos;Code&apos; cu majuscule</translation>
+        <translation>Preluare text din atributul &apos;Cod&apos; cu majuscule</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Preluare text din atributul &apos;Code&apos; cu minuscule</translation>
+        <translation>Preluare text din atributul &apos;Cod&apos; cu minuscule</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>Créer votre formule</source>
-        <translation>Creați formula</translation>
+        <translation>Creare formulă</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
@@ -1972,7 +1972,7 @@
     </message>
     <message>
         <source>Ouvrir les favoris</source>
-        <translation>Deschideți favoritele</translation>
+        <translation>Deschidere favorite</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
-        <translation>Deschideți ajutorul</translation>
+        <translation>Deschidere ajutor</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Uși, fereastră</translation>
+        <translation>Uși, ferestre</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Ouvrir le gestionnaire de vos favoris</source>
-        <translation>Deschideți managerul de favorite</translation>
+        <translation>Deschidere manager de favorite</translation>
     </message>
     <message>
         <source>Enregistrer cette formule dans</source>
@@ -2112,11 +2112,11 @@
     <name>FormulaFavoriteModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Alegeți o pictogramă</translation>
+        <translation>Alegere pictogramă</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation>Eliminați pictograma</translation>
+        <translation>Eliminare pictogramă</translation>
     </message>
     <message>
         <source>Enregistrer</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschideți editorul de formule</translation>
+        <translation>Deschidere editor de formule</translation>
     </message>
     <message>
         <source>Coloriser les couples de parenthèses</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximul a cel mult 10 argumente separate prin punct și virgulă</translation>
+        <translation>Cel mult 10 argumente separate prin punct și virgulă</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2505,11 +2505,11 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source> Quitter</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Reîmprospătarea datelor Tarvelo</translation>
+        <translation>Reîmprospătare date Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Deschiderea unui catalog</translation>
+        <translation>Deschidere catalog</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Caută și înlocuiește</translation>
+        <translation>Căutare și înlocuire</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
@@ -2844,7 +2844,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Modèle</source>
@@ -2860,11 +2860,11 @@
     </message>
     <message>
         <source>Afficher l&apos;article</source>
-        <translation>Afișează articolul</translation>
+        <translation>Afișare articol</translation>
     </message>
     <message>
         <source>Copier le lien dans le presse-papier</source>
-        <translation>Copiază linkul în clipboard</translation>
+        <translation>Copiere link în clipboard</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -2872,19 +2872,19 @@
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Extinde</translation>
+        <translation>Extindere</translation>
     </message>
     <message>
         <source>Déplier tous</source>
-        <translation>Extinde tot</translation>
+        <translation>Extindere tot</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Restrânge</translation>
+        <translation>Restrângere</translation>
     </message>
     <message>
         <source>Replier tous</source>
-        <translation>Restrânge tot</translation>
+        <translation>Restrângere tot</translation>
     </message>
 </context>
 <context>
@@ -3013,27 +3013,27 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importă favoritele</translation>
+        <translation>Import favorite</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation>Salvează favoritele</translation>
+        <translation>Salvare favorite</translation>
     </message>
     <message>
         <source>Désélectionner</source>
-        <translation>Deselectează</translation>
+        <translation>Deselectare</translation>
     </message>
     <message>
         <source>Définir ce catalogue</source>
-        <translation>Atribuie acest catalog</translation>
+        <translation>Atribuire catalog</translation>
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Setează parametrii impliciți</translation>
+        <translation>Restabilire setări implicite</translation>
     </message>
     <message>
         <source>Parcourir</source>
-        <translation>Răsfoiește</translation>
+        <translation>Răsfoire</translation>
     </message>
     <message>
         <source>Outils</source>
@@ -3053,7 +3053,7 @@
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation>Salvează</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -3083,15 +3083,15 @@
     </message>
     <message>
         <source>Définir ce catalogue</source>
-        <translation>Atribuie acest catalog</translation>
+        <translation>Atribuire catalog</translation>
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Setează parametrii impliciți</translation>
+        <translation>Restabilire setări implicite</translation>
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importă favoritele</translation>
+        <translation>Import favorite</translation>
     </message>
     <message>
         <source>Plus d&apos;options</source>
@@ -3183,15 +3183,15 @@
     </message>
     <message>
         <source>Sélectionner tous</source>
-        <translation>Selectează tot</translation>
+        <translation>Selectare tot</translation>
     </message>
     <message>
         <source>Sélectionner les défauts</source>
-        <translation>Selectează valorile implicite</translation>
+        <translation>Selectare valori implicite</translation>
     </message>
     <message>
         <source>Parcourir</source>
-        <translation>Răsfoiește</translation>
+        <translation>Răsfoire</translation>
     </message>
     <message>
         <source>Autre</source>
@@ -3207,15 +3207,15 @@
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
+        <translation>Deschidere dosar</translation>
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
+        <translation>Deschidere fișier</translation>
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
@@ -3313,11 +3313,11 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titlul nu poate rămâne gol.</translation>
+        <translation>Nu puteți lăsa titlul gol.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Acest titlu este deja utilizat.</translation>
+        <translation>Acest titlu este deja folosit.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -3340,7 +3340,7 @@
     </message>
     <message>
         <source>Création des attributs manquants</source>
-        <translation>Creați atributele lipsă</translation>
+        <translation>Creare atribute lipsă</translation>
     </message>
     <message>
         <source>Attributs à synchroniser</source>
@@ -3348,15 +3348,15 @@
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation>Încărcați favoritele</translation>
+        <translation>Încărcare favorite</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation>Salvați favoritele</translation>
+        <translation>Salvare favorite</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation>Sincronizați</translation>
+        <translation>Sincronizare</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -3391,15 +3391,15 @@
     <name>LibraryTab</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Extindeți toate elementele</translation>
+        <translation>Extindere toate elementele</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Restrângeți toate elementele</translation>
+        <translation>Restrângere toate elementele</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
@@ -3407,7 +3407,7 @@
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -3415,15 +3415,11 @@
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation>Sincronizați</translation>
+        <translation>Sincronizare</translation>
     </message>
     <message>
         <source>Recherche</source>
         <translation>Căutare</translation>
-    </message>
-    <message>
-        <source>Ajout possible</source>
-        <translation>Adăugare posibilă</translation>
     </message>
     <message>
         <source>Dossier</source>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Nicio adăugare posibilă</translation>
+        <translation>Nu se poate adăuga</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3471,15 +3467,15 @@
     </message>
     <message>
         <source>Ajouter les éléments sélectionnés</source>
-        <translation>Adăugați elementele selectate</translation>
+        <translation>Adăugare elemente selectate</translation>
     </message>
     <message>
         <source>Choisir</source>
-        <translation>Alegeți</translation>
+        <translation>Alegere</translation>
     </message>
     <message>
         <source>Choisir un attribut</source>
-        <translation>Alegeți un atribut</translation>
+        <translation>Alegere atribut</translation>
     </message>
     <message>
         <source>Ajouter attribut</source>
@@ -3495,15 +3491,15 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Déplier</source>
-        <translation>Extinde</translation>
+        <translation>Extindere</translation>
     </message>
     <message>
         <source>Replier</source>
-        <translation>Restrânge</translation>
+        <translation>Restrângere</translation>
     </message>
     <message>
         <source>Options</source>
@@ -3511,7 +3507,7 @@
     </message>
     <message>
         <source>Copier la valeur dans le presse-papier</source>
-        <translation>Copiați valoarea în clipboard</translation>
+        <translation>Copiere valoare în clipboard</translation>
     </message>
     <message>
         <source>est désormais dans votre presse-papier!</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pentru funcția: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Se poate adăuga:</translation>
     </message>
 </context>
 <context>
@@ -3688,19 +3688,19 @@
     <name>LinkAdd</name>
     <message>
         <source>Ajouter un nouveau lien</source>
-        <translation>Adaugă o legătură nouă</translation>
+        <translation>Adăugare legătură nouă</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation>Adaugă</translation>
+        <translation>Adăugare</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -3719,19 +3719,19 @@
     <name>LinkAddAgain</name>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation>Adaugă</translation>
+        <translation>Adăugare</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Restaurare copie de siguranță</translation>
+        <translation>Restaurarea unei copii de rezervă</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Creare Quillory nou (Ctrl+N)</translation>
+        <translation>Creare catalog nou (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Salvare Quillory (Ctrl+S)</translation>
+        <translation>Salvare catalog (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Salvare Quillory într-un dosar nou (Ctrl + Shift + S)</translation>
+        <translation>Salvare catalog într-un dosar nou (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -4356,22 +4363,22 @@
     </message>
     <message>
         <source> Enregistrer</source>
-        <translation> Salvează</translation>
+        <translation> Salvare</translation>
     </message>
     <message>
         <source> Annuler</source>
-        <translation> Anulează</translation>
+        <translation> Anulare</translation>
     </message>
 </context>
 <context>
     <name>ModelModify</name>
     <message>
         <source>Choisir un icone</source>
-        <translation>Alegeți o pictogramă</translation>
+        <translation>Alegere pictogramă</translation>
     </message>
     <message>
         <source>Supprimer l&apos;icône</source>
-        <translation>Eliminați pictograma</translation>
+        <translation>Eliminare pictogramă</translation>
     </message>
     <message>
         <source>Type </source>
@@ -4387,22 +4394,22 @@
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation>Salvează</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
     <name>ModelTab</name>
     <message>
         <source>Ajouter attribut</source>
-        <translation>Adăugați atribut</translation>
+        <translation>Adăugare atribut</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation>Ștergeți atributul</translation>
+        <translation>Ștergere atribut</translation>
     </message>
     <message>
         <source>Copier (CTRL + C)</source>
@@ -4414,11 +4421,11 @@
     </message>
     <message>
         <source>Charger favoris</source>
-        <translation>Încărcați favoritele</translation>
+        <translation>Încărcare favorite</translation>
     </message>
     <message>
         <source>Enregistrer favoris</source>
-        <translation>Salvați favoritele</translation>
+        <translation>Salvare favorite</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4496,19 +4503,19 @@
     </message>
     <message>
         <source>Ajouter attribut</source>
-        <translation>Adăugați atribut</translation>
+        <translation>Adăugare atribut</translation>
     </message>
     <message>
         <source>Supprimer attribut</source>
-        <translation>Ștergeți atributul</translation>
+        <translation>Ștergere atribut</translation>
     </message>
     <message>
         <source>Copier attribut</source>
-        <translation>Copiați atributul</translation>
+        <translation>Copiere atribut</translation>
     </message>
     <message>
         <source>Coller attribut</source>
-        <translation>Lipiți atributul</translation>
+        <translation>Lipire atribut</translation>
     </message>
     <message>
         <source>Import / Export</source>
@@ -4516,11 +4523,11 @@
     </message>
     <message>
         <source>Importer favoris</source>
-        <translation>Importați favoritele</translation>
+        <translation>Import favorite</translation>
     </message>
     <message>
         <source>Exporter favoris</source>
-        <translation>Exportați favoritele</translation>
+        <translation>Export favorite</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -4972,15 +4979,15 @@
     </message>
     <message>
         <source>Renommer ce favori</source>
-        <translation>Redenumește acest favorit</translation>
+        <translation>Redenumire favorit</translation>
     </message>
     <message>
         <source>Ajouter ou mettre à jour un favoris avec la configuration actuelle</source>
-        <translation>Adaugă sau actualizează un favorit cu configurația actuală</translation>
+        <translation>Adăugare sau actualizare favorit cu configurația actuală</translation>
     </message>
     <message>
         <source>Supprimer ce favoris</source>
-        <translation>Șterge acest favorit</translation>
+        <translation>Ștergere favorit</translation>
     </message>
     <message>
         <source> Enregistrer</source>
@@ -4995,7 +5002,7 @@
     <name>RoomFavoriteModify</name>
     <message>
         <source>Définir nom du favoris</source>
-        <translation>Definește numele favoritului</translation>
+        <translation>Definire nume favorit</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -5026,11 +5033,11 @@
     </message>
     <message>
         <source>Arrêter</source>
-        <translation>Oprește</translation>
+        <translation>Oprire</translation>
     </message>
     <message>
         <source>Arrêter la recherche des Formules contenant des erreurs</source>
-        <translation>Oprește căutarea formulelor care conțin erori</translation>
+        <translation>Oprire căutare formule care conțin erori</translation>
     </message>
 </context>
 <context>
@@ -5147,11 +5154,11 @@
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Extinde toate elementele</translation>
+        <translation>Extindere toate elementele</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Restrânge toate elementele</translation>
+        <translation>Restrângere toate elementele</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5159,11 +5166,11 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Șterge căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -5179,7 +5186,7 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -5194,7 +5201,7 @@
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>
@@ -5330,15 +5337,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Favorite material</translation>
+        <translation>Materiale favorite</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Favorite componentă</translation>
+        <translation>Componente favorite</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Favorite formulă</translation>
+        <translation>Formule favorite</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -5688,7 +5695,7 @@
     <name>TitleCheck</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Acest titlu nu poate rămâne fără text.</translation>
+        <translation>Acest titlu nu poate rămâne gol.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -5725,11 +5732,11 @@
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation>Deschide</translation>
+        <translation>Deschidere</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation>Salvează</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
@@ -5785,11 +5792,11 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Caută</translation>
+        <translation>Căutare</translation>
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Ștergeți căutarea</translation>
+        <translation>Ștergere căutare</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
@@ -5809,7 +5816,7 @@
     </message>
     <message>
         <source>Ouvrir l&apos;éditeur de formules</source>
-        <translation>Deschide editorul de formule</translation>
+        <translation>Deschidere editor de formule</translation>
     </message>
     <message>
         <source>Traduction</source>
@@ -5995,7 +6002,7 @@
     </message>
     <message>
         <source>Parcourir</source>
-        <translation>Răsfoiește</translation>
+        <translation>Răsfoire</translation>
     </message>
     <message>
         <source>Fichier</source>
@@ -6003,7 +6010,7 @@
     </message>
     <message>
         <source>Ouvrir le fichier</source>
-        <translation>Deschide fișierul</translation>
+        <translation>Deschidere fișier</translation>
     </message>
     <message>
         <source>Ce format de fichier n&apos;est pas pris en charge.</source>
@@ -6043,11 +6050,11 @@
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation>Reîmprospătează</translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
-        <translation>Deschide dosarul</translation>
+        <translation>Deschidere dosar</translation>
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
@@ -6055,11 +6062,11 @@
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation>Deschide</translation>
+        <translation>Deschidere</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation>Salvează</translation>
+        <translation>Salvare</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -6071,7 +6078,7 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Șterge</translation>
+        <translation>Ștergere</translation>
     </message>
     <message>
         <source>Copier</source>
@@ -6094,7 +6101,7 @@
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation>Modificați setările</translation>
+        <translation>Modificare parametri</translation>
     </message>
     <message>
         <source>Modifier</source>
@@ -6134,11 +6141,11 @@
     </message>
     <message>
         <source>Masquer les options supplémentaires</source>
-        <translation>Ascundeți opțiunile suplimentare</translation>
+        <translation>Ascundere opțiuni suplimentare</translation>
     </message>
     <message>
         <source>Afficher plus d&apos;options</source>
-        <translation>Afișați mai multe opțiuni</translation>
+        <translation>Afișare mai multe opțiuni</translation>
     </message>
     <message>
         <source>Bible externe</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Grup Layer</translation>
+        <translation>Grup straturi</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6720,10 +6727,6 @@
         <translation>Numele fișierului nu poate depăși 27 de caractere, numele fișierului a fost scurtat.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Ultima salvare</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Numărul zilei este nevalid (mai mare decât %1), ne pare rău!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Acest catalog conține date pe care editorul nu le păstrează: %1 (primele la linia %2). Se vor pierde la prima salvare; până atunci, fișierul rămâne neschimbat.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Ultima salvare: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

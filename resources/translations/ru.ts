@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: материал</translation>
+        <translation>Избранные материалы</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Избранное: компонент</translation>
+        <translation>Избранные компоненты</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Избранное: формула</translation>
+        <translation>Избранные формулы</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -527,7 +527,7 @@
     <name>AttributeLineedit</name>
     <message>
         <source>Unité</source>
-        <translation>Единица измерения</translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Valeur non valide : elle ne sera pas enregistrée.</source>
@@ -684,15 +684,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: материал</translation>
+        <translation>Избранные материалы</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Избранное: компонент</translation>
+        <translation>Избранные компоненты</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Избранное: формула</translation>
+        <translation>Избранные формулы</translation>
     </message>
     <message>
         <source>Sélectionner un favori</source>
@@ -700,27 +700,27 @@
     </message>
     <message>
         <source>Supprimer des favoris Ouvrage</source>
-        <translation>Удалить из избранного: материал</translation>
+        <translation>Удалить из избранных материалов</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Ouvrage</source>
-        <translation>Добавить в избранное: материал</translation>
+        <translation>Добавить в избранные материалы</translation>
     </message>
     <message>
         <source>Supprimer des favoris Composant</source>
-        <translation>Удалить из избранного: компонент</translation>
+        <translation>Удалить из избранных компонентов</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Composant</source>
-        <translation>Добавить в избранное: компонент</translation>
+        <translation>Добавить в избранные компоненты</translation>
     </message>
     <message>
         <source>Supprimer des favoris Formule</source>
-        <translation>Удалить из избранного: формула</translation>
+        <translation>Удалить из избранных формул</translation>
     </message>
     <message>
         <source>Ajouter aux favoris Formule</source>
-        <translation>Добавить в избранное: формула</translation>
+        <translation>Добавить в избранные формулы</translation>
     </message>
     <message>
         <source>Attribut</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation>Скопировать путь в буфер обмена</translation>
+        <translation>Копировать путь в буфер обмена</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
@@ -1438,7 +1438,7 @@
     </message>
     <message>
         <source>Affichage</source>
-        <translation>Вид</translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Afficher / Masquer les descriptions de la hiérarchie</source>
@@ -1458,11 +1458,11 @@
     </message>
     <message>
         <source>Monter</source>
-        <translation>Вверх</translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Descendre</source>
-        <translation>Вниз</translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>Déplacer les ouvrages dans un nouveau dossier</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>Classement</source>
-        <translation>Сортировка</translation>
+        <translation>Порядок сортировки</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Взять текст атрибута &apos;Code&apos;</translation>
+        <translation>Взять текст атрибута &apos;Код&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Взять текст атрибута &apos;Code&apos; в верхнем регистре</translation>
+        <translation>Взять текст атрибута &apos;Код&apos; в верхнем регистре</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Взять текст атрибута &apos;Code&apos; в нижнем регистре</translation>
+        <translation>Взять текст атрибута &apos;Код&apos; в нижнем регистре</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Двери, окно</translation>
+        <translation>Двери, окна</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2163,7 +2163,7 @@
     </message>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Название не может быть пустым.</translation>
+        <translation>Это название не может быть пустым.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Максимум не более 10 аргументов, разделённых точкой с запятой</translation>
+        <translation>Не более 10 аргументов, разделённых точкой с запятой</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Обновление данных Tarvelo</translation>
+        <translation>Обновить данные Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Открытие каталога</translation>
+        <translation>Открыть каталог</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Поиск и замена</translation>
+        <translation>Найти и заменить</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
@@ -2938,7 +2938,7 @@
     </message>
     <message>
         <source>Coller</source>
-        <translation>Вставка</translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -2946,7 +2946,7 @@
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Удаление</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Déplacement</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Установить параметры по умолчанию</translation>
+        <translation>Восстановить параметры по умолчанию</translation>
     </message>
     <message>
         <source>Parcourir</source>
@@ -3087,7 +3087,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Установить параметры по умолчанию</translation>
+        <translation>Восстановить параметры по умолчанию</translation>
     </message>
     <message>
         <source>Importer favoris</source>
@@ -3422,10 +3422,6 @@
         <translation>Поиск</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Возможно добавление</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Папка</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Добавление невозможно</translation>
+        <translation>Нельзя добавить</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Для функции: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Можно добавить:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Восстановить резервную копию</translation>
+        <translation>Восстановление резервной копии</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Создать новый Quillory (Ctrl+N)</translation>
+        <translation>Создать новый каталог (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Сохранить Quillory (Ctrl+S)</translation>
+        <translation>Сохранить каталог (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Сохранить Quillory в новой папке (Ctrl + Shift + S)</translation>
+        <translation>Сохранить каталог в новой папке (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3980,7 +3980,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Найти</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
@@ -4080,7 +4080,7 @@
     </message>
     <message>
         <source>Affichage</source>
-        <translation>Вид</translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Déplacer</source>
@@ -4092,7 +4092,7 @@
     </message>
     <message>
         <source>Éditer</source>
-        <translation>Правка</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Modèles</source>
@@ -4272,6 +4272,13 @@
     <message>
         <source>Annuler</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -4532,7 +4539,7 @@
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Элементы не найдены</translation>
+        <translation>Ни один элемент не найден</translation>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
@@ -4675,7 +4682,7 @@
     </message>
     <message>
         <source>Éditer</source>
-        <translation>Правка</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Autres attributs</source>
@@ -4809,11 +4816,11 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Найти</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation>Запустить поиск</translation>
+        <translation>Начать поиск</translation>
     </message>
     <message>
         <source>Résultats</source>
@@ -4837,7 +4844,7 @@
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Элементы не найдены</translation>
+        <translation>Ни один элемент не найден</translation>
     </message>
     <message>
         <source>Chemin</source>
@@ -5065,7 +5072,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Найти</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Dans les titres</source>
@@ -5330,15 +5337,15 @@
     </message>
     <message>
         <source>Favoris Ouvrage</source>
-        <translation>Избранное: материал</translation>
+        <translation>Избранные материалы</translation>
     </message>
     <message>
         <source>Favoris Composant</source>
-        <translation>Избранное: компонент</translation>
+        <translation>Избранные компоненты</translation>
     </message>
     <message>
         <source>Favoris Formule</source>
-        <translation>Избранное: формула</translation>
+        <translation>Избранные формулы</translation>
     </message>
     <message>
         <source>Attribut utilisateur</source>
@@ -6035,7 +6042,7 @@
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Действительно удалить эти элементы?</translation>
+        <translation>Вы действительно хотите удалить эти элементы?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6254,7 +6261,7 @@
     <name>WidgetRoomFavoriteModify</name>
     <message>
         <source>Impossible de laisser ce titre sans texte.</source>
-        <translation>Этот заголовок не может быть пустым.</translation>
+        <translation>Это название не может быть пустым.</translation>
     </message>
     <message>
         <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
@@ -6270,7 +6277,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Этот заголовок уже используется.</translation>
+        <translation>Это название уже используется.</translation>
     </message>
     <message>
         <source>C&apos;est tout bon!</source>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Группа Layer</translation>
+        <translation>Группа слоёв</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6693,11 +6700,11 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Заголовок не может быть пустым.</translation>
+        <translation>Название не может быть пустым.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation>Этот заголовок защищён.</translation>
+        <translation>Это название защищено.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
@@ -6718,10 +6725,6 @@
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
         <translation>Имя файла не может превышать 27 символов, имя файла было сокращено.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Последнее сохранение</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Последнее сохранение: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Parcourir texture</source>
-        <translation>Prehľadávať textúru</translation>
+        <translation>Vyhľadať textúru</translation>
     </message>
     <message>
         <source>Les plus utilisés</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
+        <translation>Vymazať hľadanie</translation>
     </message>
     <message>
         <source>Favoris</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolenej položky</translation>
+        <translation>Index vybranej položky</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Copier le chemin dans le presse-papier</source>
-        <translation>Skopírovať cestu do schránky</translation>
+        <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Version Tarvelo à utiliser</source>
-        <translation>Verzia Tarvelo, ktorá sa použije</translation>
+        <translation>Verzia Tarvelo na použitie</translation>
     </message>
     <message>
         <source>Où enregistrer le catalogue</source>
@@ -1298,7 +1298,7 @@
     <name>CatalogRecent</name>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
+        <translation>Vymazať hľadanie</translation>
     </message>
     <message>
         <source>Autre</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>Classement</source>
-        <translation>Triedenie</translation>
+        <translation>Zoradenie</translation>
     </message>
     <message>
         <source>Gestion ordre personnalisé</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Bez atribútov</translation>
+        <translation>Bez atribútu</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Prevziať text atribútu &apos;Code&apos;</translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Prevziať text atribútu &apos;Code&apos; veľkými písmenami</translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos; veľkými písmenami</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Prevziať text atribútu &apos;Code&apos; malými písmenami</translation>
+        <translation>Prevziať text atribútu &apos;Kód&apos; malými písmenami</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Dvere, okno</translation>
+        <translation>Dvere, okná</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maximum najviac 10 argumentov oddelených bodkočiarkami</translation>
+        <translation>Najviac 10 argumentov oddelených bodkočiarkami</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Obnovenie údajov Tarvelo</translation>
+        <translation>Obnoviť údaje Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Otvorenie katalógu</translation>
+        <translation>Otvoriť katalóg</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Hľadať a nahradiť</translation>
+        <translation>Nájsť a nahradiť</translation>
     </message>
     <message>
         <source>Qu&apos;est ce qu&apos;un modèle</source>
@@ -2938,7 +2938,7 @@
     </message>
     <message>
         <source>Coller</source>
-        <translation>Vložiť</translation>
+        <translation>Prilepiť</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastaviť predvolené parametre</translation>
+        <translation>Obnoviť predvolené nastavenia</translation>
     </message>
     <message>
         <source>Parcourir</source>
@@ -3087,7 +3087,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastaviť predvolené parametre</translation>
+        <translation>Obnoviť predvolené nastavenia</translation>
     </message>
     <message>
         <source>Importer favoris</source>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Názov nemôže zostať prázdny.</translation>
+        <translation>Názov nesmie zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
-        <translation>Žiadny prvok na export.</translation>
+        <translation>Žiadne prvky na export.</translation>
     </message>
 </context>
 <context>
@@ -3422,10 +3422,6 @@
         <translation>Hľadanie</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Možné pridanie</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Priečinok</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Pridanie nie je možné</translation>
+        <translation>Nemožno pridať</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3495,7 +3491,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
+        <translation>Vymazať hľadanie</translation>
     </message>
     <message>
         <source>Déplier</source>
@@ -3519,7 +3515,7 @@
     </message>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation>Hľadať a nahradiť</translation>
+        <translation>Nájsť a nahradiť</translation>
     </message>
     <message>
         <source>il est nécessaire de choisir un attribut</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pre funkciu: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Možno pridať:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnoviť zálohu</translation>
+        <translation>Obnovenie zálohy</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Vytvoriť nový Quillory (Ctrl+N)</translation>
+        <translation>Vytvoriť nový katalóg (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Uložiť Quillory (Ctrl+S)</translation>
+        <translation>Uložiť katalóg (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Uložiť Quillory do nového priečinka (Ctrl + Shift + S)</translation>
+        <translation>Uložiť katalóg do nového priečinka (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Hľadať a nahradiť</translation>
+        <translation>Nájsť a nahradiť</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -4410,7 +4417,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (Ctrl + V)</translation>
+        <translation>Prilepiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Charger favoris</source>
@@ -4488,7 +4495,7 @@
     </message>
     <message>
         <source>Coller (CTRL+ V)</source>
-        <translation>Vložiť (Ctrl + V)</translation>
+        <translation>Prilepiť (Ctrl + V)</translation>
     </message>
     <message>
         <source>Édition</source>
@@ -4797,7 +4804,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Index zvolenej položky</translation>
+        <translation>Index vybranej položky</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
@@ -5147,11 +5154,11 @@
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
-        <translation>Rozbaliť všetky položky</translation>
+        <translation>Rozbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Replier tous les éléments</source>
-        <translation>Zbaliť všetky položky</translation>
+        <translation>Zbaliť všetky prvky</translation>
     </message>
     <message>
         <source>Affichage</source>
@@ -5205,7 +5212,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Tento názov je už použitý.</translation>
+        <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
         <source>Fichier image</source>
@@ -5789,7 +5796,7 @@
     </message>
     <message>
         <source>Supprimer la recherche</source>
-        <translation>Vymazať vyhľadávanie</translation>
+        <translation>Vymazať hľadanie</translation>
     </message>
     <message>
         <source>Lancer la recherche des Formules contenant des erreurs</source>
@@ -6031,11 +6038,11 @@
     </message>
     <message>
         <source>Cette formule paraît correcte !</source>
-        <translation>Tento vzorec vyzerá správne!</translation>
+        <translation>Tento vzorec sa zdá byť správny!</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer ces éléments?</source>
-        <translation>Naozaj chcete odstrániť tieto položky?</translation>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -6094,11 +6101,11 @@
     </message>
     <message>
         <source>Modifier les paramètres</source>
-        <translation>Zmeniť nastavenia</translation>
+        <translation>Upraviť parametre</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation>Zmeniť</translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -6224,7 +6231,7 @@
     </message>
     <message>
         <source>Coller</source>
-        <translation>Vložiť</translation>
+        <translation>Prilepiť</translation>
     </message>
 </context>
 <context>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Skupina Layer</translation>
+        <translation>Skupina vrstiev</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6693,11 +6700,11 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Titulok nemôže zostať prázdny.</translation>
+        <translation>Názov nesmie zostať prázdny.</translation>
     </message>
     <message>
         <source>Ce titre est protégé.</source>
-        <translation>Tento titulok je chránený.</translation>
+        <translation>Tento názov je chránený.</translation>
     </message>
     <message>
         <source>fait parti des noms de fichiers interdits dans Windows</source>
@@ -6718,10 +6725,6 @@
     <message>
         <source>Le nombre de caractères du fichier ne peut pas dépacer 27 caractères,le nom du fichier a été rogné.</source>
         <translation>Názov súboru nesmie presiahnuť 27 znakov, názov súboru bol skrátený.</translation>
-    </message>
-    <message>
-        <source>Dernier enregistrement</source>
-        <translation>Posledné uloženie</translation>
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalóg obsahuje údaje, ktoré editor nezachováva: %1 (prvé na riadku %2). Pri prvom uložení sa stratia; dovtedy zostáva súbor nezmenený.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Posledné uloženie: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -627,7 +627,7 @@
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
-        <translation>Priljubljene</translation>
+        <translation>Priljubljeni</translation>
     </message>
     <message>
         <source>Texte</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbranega elementa</translation>
+        <translation>Indeks izbrane postavke</translation>
     </message>
     <message>
         <source>Ouvrir l&apos;aide</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>L&apos;import s&apos;est correctement déroulé!</source>
-        <translation>Uvoz je bil uspešno končan!</translation>
+        <translation>Uvoz je uspel!</translation>
     </message>
     <message>
         <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Sans attribut</source>
-        <translation>Brez atributov</translation>
+        <translation>Brez atributa</translation>
     </message>
     <message>
         <source>Aucun attribut</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Code</translation>
+        <translation>Šifra</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos;</source>
-        <translation>Prevzemi besedilo atributa &apos;Code&apos;</translation>
+        <translation>Prevzemi besedilo atributa &apos;Šifra&apos;</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Majuscule</source>
-        <translation>Prevzemi besedilo atributa &apos;Code&apos; z velikimi črkami</translation>
+        <translation>Prevzemi besedilo atributa &apos;Šifra&apos; z velikimi črkami</translation>
     </message>
     <message>
         <source>Reprendre le texte de l&apos;attribut &apos;Code&apos; en Minuscule</source>
-        <translation>Prevzemi besedilo atributa &apos;Code&apos; z malimi črkami</translation>
+        <translation>Prevzemi besedilo atributa &apos;Šifra&apos; z malimi črkami</translation>
     </message>
     <message>
         <source>Recherche</source>
@@ -1996,7 +1996,7 @@
     </message>
     <message>
         <source>Portes, Fenêtre</source>
-        <translation>Vrata, okno</translation>
+        <translation>Vrata, okna</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Favoris</source>
-        <translation>Priljubljene</translation>
+        <translation>Priljubljeni</translation>
     </message>
     <message>
         <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
+        <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Maximum de 10 arguments au plus séparés par des points-virgules</source>
-        <translation>Maksimum največ 10 argumentov, ločenih s podpičji</translation>
+        <translation>Največ 10 argumentov, ločenih s podpičji</translation>
     </message>
     <message>
         <source>Analyse binaire</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Rafraichir les données Tarvelo</source>
-        <translation>Osvežitev podatkov Tarvelo</translation>
+        <translation>Osveži podatke Tarvelo</translation>
     </message>
     <message>
         <source>Lire les rapports d&apos;erreurs d&apos;Tarvelo</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Ouvrir un catalogue</source>
-        <translation>Odpiranje kataloga</translation>
+        <translation>Odpri katalog</translation>
     </message>
     <message>
         <source>Modifier les paramètres du catalogue</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavi privzete parametre</translation>
+        <translation>Obnovi privzete nastavitve</translation>
     </message>
     <message>
         <source>Parcourir</source>
@@ -3087,7 +3087,7 @@
     </message>
     <message>
         <source>Mettre les paramètres par défaut</source>
-        <translation>Nastavi privzete parametre</translation>
+        <translation>Obnovi privzete nastavitve</translation>
     </message>
     <message>
         <source>Importer favoris</source>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
-        <translation>Naslov ne sme ostati prazen.</translation>
+        <translation>Naslova ne smete pustiti praznega.</translation>
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
@@ -3422,10 +3422,6 @@
         <translation>Iskanje</translation>
     </message>
     <message>
-        <source>Ajout possible</source>
-        <translation>Možno dodajanje</translation>
-    </message>
-    <message>
         <source>Dossier</source>
         <translation>Mapa</translation>
     </message>
@@ -3447,7 +3443,7 @@
     </message>
     <message>
         <source>Aucun ajout possible</source>
-        <translation>Dodajanje ni mogoče</translation>
+        <translation>Ni mogoče dodati</translation>
     </message>
     <message>
         <source>Ajouter</source>
@@ -3544,6 +3540,10 @@
     <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Za funkcijo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ajout possible :</source>
+        <translation>Lahko se doda:</translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovi varnostno kopijo</translation>
+        <translation>Obnovitev varnostne kopije</translation>
     </message>
     <message>
         <source>A propos</source>
@@ -3948,7 +3948,7 @@
     </message>
     <message>
         <source>Créer un nouveau Quillory (CTRL+N)</source>
-        <translation>Ustvari nov Quillory (Ctrl+N)</translation>
+        <translation>Ustvari nov katalog (Ctrl+N)</translation>
     </message>
     <message>
         <source>Ouvrir un catalogue (CTRL+O)</source>
@@ -3956,11 +3956,11 @@
     </message>
     <message>
         <source>Enregistrer le Quillory (CTRL+S)</source>
-        <translation>Shrani Quillory (Ctrl+S)</translation>
+        <translation>Shrani katalog (Ctrl+S)</translation>
     </message>
     <message>
         <source>Enregistrer le Quillory dans un nouveau dossier (CTRL + MAJ + S)</source>
-        <translation>Shrani Quillory v novo mapo (Ctrl + Shift + S)</translation>
+        <translation>Shrani katalog v novo mapo (Ctrl + Shift + S)</translation>
     </message>
     <message>
         <source>Modifier le chemin de données</source>
@@ -3980,7 +3980,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Išči</translation>
+        <translation>Iskanje</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>Rechercher et remplacer</source>
-        <translation>Išči in zamenjaj</translation>
+        <translation>Najdi in zamenjaj</translation>
     </message>
     <message>
         <source>Déplier l&apos;ensemble des dossiers et des ouvrages</source>
@@ -4275,6 +4275,13 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
     <name>MessageExisting</name>
     <message>
         <source>Appliquer aux éléments suivants</source>
@@ -4461,7 +4468,7 @@
     </message>
     <message>
         <source>Aucun attribut</source>
-        <translation>Ni atributa</translation>
+        <translation>Brez atributa</translation>
     </message>
     <message>
         <source>Liste des attributs :</source>
@@ -4706,7 +4713,7 @@
     </message>
     <message>
         <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Želite shraniti spremembe?</translation>
+        <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -4757,7 +4764,7 @@
     <name>Replace</name>
     <message>
         <source>Rechercher et Remplacer</source>
-        <translation>Poišči in zamenjaj</translation>
+        <translation>Najdi in zamenjaj</translation>
     </message>
     <message>
         <source>Type élément</source>
@@ -4797,7 +4804,7 @@
     </message>
     <message>
         <source>Index de l&apos;élément choisi</source>
-        <translation>Indeks izbranega vnosa</translation>
+        <translation>Indeks izbrane postavke</translation>
     </message>
     <message>
         <source>Cette liste déroulante est éditable</source>
@@ -4809,7 +4816,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Išči</translation>
+        <translation>Iskanje</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
@@ -4837,7 +4844,7 @@
     </message>
     <message>
         <source>Aucun élément n&apos;a été trouvé</source>
-        <translation>Noben element ni bil najden</translation>
+        <translation>Ni bil najden noben element</translation>
     </message>
     <message>
         <source>Chemin</source>
@@ -5065,7 +5072,7 @@
     </message>
     <message>
         <source>Rechercher</source>
-        <translation>Išči</translation>
+        <translation>Iskanje</translation>
     </message>
     <message>
         <source>Dans les titres</source>
@@ -5205,7 +5212,7 @@
     </message>
     <message>
         <source>Ce titre est déjà utilisé.</source>
-        <translation>Ta naslov je že uporabljen.</translation>
+        <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
         <source>Fichier image</source>
@@ -5262,7 +5269,7 @@
     </message>
     <message>
         <source>n&apos;est pas correct</source>
-        <translation>ni pravilen</translation>
+        <translation>ni pravilno</translation>
     </message>
     <message>
         <source>le nombre de guillemets n&apos;est pas correct</source>
@@ -5707,7 +5714,7 @@
     <name>TitleRow</name>
     <message>
         <source>Ce titre est correct, pas de soucis!</source>
-        <translation>Ta naslov je pravilen, brez težav!</translation>
+        <translation>Ta naslov je pravilen, ni težav!</translation>
     </message>
 </context>
 <context>
@@ -6506,7 +6513,7 @@
     </message>
     <message>
         <source>Groupe Layer</source>
-        <translation>Skupina Layer</translation>
+        <translation>Skupina slojev</translation>
     </message>
     <message>
         <source>Groupe Remplissage</source>
@@ -6720,10 +6727,6 @@
         <translation>Ime datoteke ne sme presegati 27 znakov, ime datoteke je bilo skrajšano.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement</source>
-        <translation>Zadnje shranjevanje</translation>
-    </message>
-    <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation>Številka dneva ni veljavna (večja od %1), žal!</translation>
     </message>
@@ -6926,6 +6929,14 @@
     <message>
         <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
+    </message>
+    <message>
+        <source>Dernier enregistrement : %1</source>
+        <translation>Zadnje shranjevanje: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

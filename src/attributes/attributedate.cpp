@@ -8,6 +8,7 @@
 #include "foundation/ui/looks.h"
 #include "foundation/ui/popupplacement.h"
 #include "foundation/validatordate.h"
+#include "tree/catalogmodel.h"
 
 #include <QSignalBlocker>
 #include <QStandardItem>
@@ -16,6 +17,9 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
                              QWidget *parent)
     : AttributeEditor(parent), qs_value(qs_value), ui(std::make_unique<Ui::AttributeDate>())
 {
+    // The dates of a catalog keep the order of its Region, whatever the interface language.
+    const auto *model = qs_value ? qobject_cast<const CatalogModel *>(qs_value->model()) : nullptr;
+    m_region = model && !model->region().isEmpty() ? model->region() : app_text.language();
     ui->setupUi(this);
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
@@ -25,6 +29,7 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
     if (qs_value != nullptr)
         ui->value_attrib->setText(qs_value->text());
     calendar_widget = new WidgetCalendar(this);
+    calendar_widget->set_region(m_region);
     connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
     ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
     connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
@@ -66,7 +71,7 @@ bool AttributeDate::date_commit()
         return true;
     const QString typed = field->text();
     const QString formatted =
-        date_formatting(typed, app_text.language(), WidgetCalendar::today().year());
+        date_formatting(typed, m_region, WidgetCalendar::today().year());
     if (formatted.isEmpty()) {
         const QSignalBlocker blocker(field);
         field->setText(qs_value->text());

@@ -11,9 +11,11 @@ class AttributeDate;
 }
 class WidgetCalendar;
 
-// The row of a date: typed in the interface language's order (day first in French, month
-// first otherwise) and normalised, or picked in the row's own calendar popup. A text that is
-// no date brings the stored value back; a field only entered and left writes nothing.
+// The row of a date: typed in the order of the catalog's Region (day first for a French
+// catalog, month first otherwise; the interface language's order for rows read from elsewhere)
+// and normalised, or picked in the row's own calendar popup. A text that is no date brings the
+// stored value back; a field only entered and left writes nothing, and a stored value is shown
+// as it is.
 class AttributeDate : public AttributeEditor
 {
     Q_OBJECT
@@ -38,4 +40,6 @@ public slots:
 
 private:
     bool date_commit();
+
+    QString m_region;
 };

@@ -3,6 +3,7 @@
 #include "ui_widgetcalendar.h"
 
 #include "foundation/apptext.h"
+#include "foundation/formats.h"
 
 #include <QCalendarWidget>
 
@@ -12,9 +13,7 @@ WidgetCalendar::WidgetCalendar(QWidget *parent_widget)
     : QWidget(parent_widget, Qt::Popup), ui(std::make_unique<Ui::Calendar>())
 {
     ui->setupUi(this);
-    date_format = app_text.language().toUpper() == QLatin1String("FR")
-                      ? QStringLiteral("dd/MM/yyyy")
-                      : QStringLiteral("MM/dd/yyyy");
+    set_region(app_text.language());
     ui->calendar_widget->setSelectedDate(today());
     connect(ui->today, &QPushButton::clicked, this, [this] {
         calendar_select_today();
@@ -26,10 +25,16 @@ WidgetCalendar::WidgetCalendar(QWidget *parent_widget)
 
 WidgetCalendar::~WidgetCalendar() = default;
 
+void WidgetCalendar::set_region(const QString &region)
+{
+    m_region = region;
+    date_format = date_format_of(region);
+}
+
 void WidgetCalendar::calendar_loading(const QString &current_date)
 {
     this->current_date = current_date;
-    const QDate date = QDate::fromString(current_date, date_format);
+    const QDate date = date_read(current_date, m_region);
     if (date.isValid())
         ui->calendar_widget->setSelectedDate(date);
     show();

@@ -21,8 +21,13 @@ public:
     explicit WidgetCalendar(QWidget *parent_widget);
     ~WidgetCalendar() override;
 
-    // Selects the date read from the text (the previous selection stays when it reads as no
-    // date), focuses the calendar and shows the popup. The caller places it first.
+    // Dates read and written in the order of that region (a catalog's Region): day first for
+    // "FR", else month first. By default the interface language's order.
+    void set_region(const QString &region);
+
+    // Selects the date read from the text, in the other order when only that reading is a date
+    // (the previous selection stays when it reads as no date), focuses the calendar and shows
+    // the popup. The caller places it first.
     void calendar_loading(const QString &current_date);
     void calendar_select_today();
     // Reports the selected date and closes.
@@ -37,4 +42,7 @@ public:
 
 signals:
     void date_changed(const QString &date);
+
+private:
+    QString m_region;
 };

@@ -6,6 +6,7 @@
 
 #include "foundation/attributetables.h"
 #include "foundation/backup.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -85,8 +86,9 @@ bool ExportCatalog::fail(const QString &error)
 {
     log_line(QStringLiteral("sauvegarde_catalogue"), m_file_path + QStringLiteral(" : ") + error);
     // The foundation's own wording, shared with every failed write.
-    show_user_message(QCoreApplication::translate("tools", "Une erreur est survenue.") + QStringLiteral(" : ") + m_file_path,
-                      error_icon, error);
+    show_user_message(
+        label_value(QCoreApplication::translate("tools", "Une erreur est survenue."), m_file_path),
+        error_icon, error);
     return false;
 }
 

@@ -426,6 +426,8 @@ void CatalogLoad::read_region(const QString &region, bool has_region)
     if (m_region == region_english)
         m_region = language_english;
     tarvelo->formula_convert_name = m_region == app_text.language();
+    if (model())
+        model()->set_region(m_region);
     m_attributes =
         std::make_unique<AttributeReader>(tarvelo, m_code_number, m_region, number_error_list);
 }

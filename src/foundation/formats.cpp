@@ -98,6 +98,28 @@ QString date_formatting(const QString &date, const QString &language, int curren
     return french ? day + slash + month + slash + year : month + slash + day + slash + year;
 }
 
+QString label_value(const QString &label, const QString &value)
+{
+    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
+}
+
+QString date_format_of(const QString &region)
+{
+    return region.toUpper() == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy")
+                                                   : QStringLiteral("MM/dd/yyyy");
+}
+
+QDate date_read(const QString &text, const QString &region)
+{
+    const QString format = date_format_of(region);
+    const QDate date = QDate::fromString(text, format);
+    if (date.isValid())
+        return date;
+    const QString other = format == QLatin1String("dd/MM/yyyy") ? QStringLiteral("MM/dd/yyyy")
+                                                                : QStringLiteral("dd/MM/yyyy");
+    return QDate::fromString(text, other);
+}
+
 bool uses_decimal_comma(const QString &version)
 {
     for (const char *comma_version : decimal_comma_versions) {

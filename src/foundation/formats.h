@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QModelIndex>
 #include <QSet>
@@ -18,8 +19,17 @@ class QStandardItem;
 // date that cannot be one warns the user and gives the empty text; parts that are no
 // numbers give the empty text silently.
 QString date_formatting(const QString &date);
-// The same for a given interface language and current year.
+// The same in the order of a region (a catalog's Region, or an interface language: "FR" day
+// first, any other month first) and for a given current year.
 QString date_formatting(const QString &date, const QString &language, int current_year);
+// A label and its value joined as the interface language writes it ("%1 : %2" in French, with
+// the blank before the colon that other languages do not write).
+QString label_value(const QString &label, const QString &value);
+// The Qt format of a date in the order of a region: "dd/MM/yyyy" for "FR", else "MM/dd/yyyy".
+QString date_format_of(const QString &region);
+// The date a text holds, read in the order of the region, else in the other order when only
+// that reading is a date; an invalid date when neither is.
+QDate date_read(const QString &text, const QString &region);
 
 // Decimal separator of a host version: a comma for 2022 and 2023, a point after.
 bool uses_decimal_comma(const QString &version);

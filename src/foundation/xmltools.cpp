@@ -3,6 +3,7 @@
 #include "fileerrors.h"
 
 #include "atomicwrite.h"
+#include "formats.h"
 #include "httpget.h"
 #include "icons.h"
 #include "logger.h"
@@ -69,7 +70,7 @@ XmlDocument parse_file(const QString &file_path, bool remove_blank_text, bool me
         log_line(function,
                  QStringLiteral("error : ") + file_path + QStringLiteral(" : ") + too_large);
         if (message)
-            tell_unreadable(file_path + QStringLiteral(" : ") + too_large);
+            tell_unreadable(label_value(file_path, too_large));
         return XmlDocument();
     }
     QFile file(file_path);
@@ -77,7 +78,7 @@ XmlDocument parse_file(const QString &file_path, bool remove_blank_text, bool me
         log_line(function, QStringLiteral("error : ") + file_path + QStringLiteral(" : ") +
                                file.errorString());
         if (message)
-            tell_unreadable(file_path + QStringLiteral(" : ") + file.errorString());
+            tell_unreadable(label_value(file_path, file.errorString()));
         return XmlDocument();
     }
     QString error;

@@ -8,6 +8,7 @@
 
 #include "foundation/apptext.h"
 #include "foundation/excelfunctions.h"
+#include "foundation/formats.h"
 #include "foundation/formulatables.h"
 
 #include <QRegularExpression>
@@ -163,7 +164,7 @@ void FormulaChecker::examine_references(const QString &compact_text, QStringList
         if (known)
             continue;
         reported.insert(content);
-        messages.append(app_text.attribute_unknown() + QStringLiteral(" : ") + reference.text());
+        messages.append(label_value(app_text.attribute_unknown(), reference.text()));
     }
 }
 

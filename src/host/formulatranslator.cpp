@@ -7,6 +7,7 @@
 
 #include "foundation/apptext.h"
 #include "foundation/excelfunctions.h"
+#include "foundation/formats.h"
 #include "foundation/formulatables.h"
 
 #include <QHash>
@@ -68,7 +69,7 @@ QString name_prefixed(const QString &text, const QString &prefix, const QStringL
 {
     QString result = text;
     for (const QString &name : names) {
-        const QString labelled = label + QStringLiteral(" : ") + name;
+        const QString labelled = label_value(label, name);
         const QString glued = prefix + name;
         const QString spaced = prefix + QLatin1Char(' ') + name;
         if (result.contains(glued))

@@ -1,5 +1,6 @@
 #include "vobformulachecker.h"
 
+#include "foundation/formats.h"
 #include "host/formulaservices.h"
 #include "host/formulasyntax.h"
 #include "host/tarvelodatas.h"
@@ -104,8 +105,9 @@ QStringList VobFormulaChecker::check(const QString &text) const
                                        (!all_digits(name) && m_known_name && m_known_name(name));
                     if (!known && !unknown.contains(name)) {
                         unknown.insert(name);
-                        messages.append(QCoreApplication::translate("VobFormulaChecker", "Attribut inconnu") + QStringLiteral(" : @") +
-                                        name + QLatin1Char('@'));
+                        messages.append(label_value(
+                            QCoreApplication::translate("VobFormulaChecker", "Attribut inconnu"),
+                            QLatin1Char('@') + name + QLatin1Char('@')));
                     }
                 }
                 start = compact.indexOf(QLatin1Char('@'), end + 1);

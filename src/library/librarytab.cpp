@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSet>
@@ -45,6 +46,9 @@
 #include <algorithm>
 
 namespace {
+
+// Pixels on either side of a title under the buttons.
+constexpr int title_margin = 4;
 
 const QString search_style_on =
     QStringLiteral("QLineEdit{padding-left:4px; border: 2px solid orange;border-radius:5px; }");
@@ -76,6 +80,10 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
 {
     ui->setupUi(this);
     bind_button_keys(this);
+    // The titles under the buttons keep apart from each other and from the window's edge.
+    for (QLabel *title : {ui->titre_rafraichir, ui->titre_affichage, ui->titre_synchro,
+                          ui->titre_recherche})
+        title->setContentsMargins(title_margin, 0, title_margin, 0);
     hierarchy = ui->hierarchy;
     widget_synchro =
         new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);
@@ -205,7 +213,6 @@ void LibraryTab::mode_manage()
         ui->library_synchro->setEnabled(tree_has_rows());
         ui->library_details->setSelectionMode(QAbstractItemView::ExtendedSelection);
         ui->add_possibilities_title->setVisible(true);
-        ui->add_possibilities_colon->setVisible(true);
         creation_bottom_message();
         manage_add_button();
         return;
@@ -214,8 +221,7 @@ void LibraryTab::mode_manage()
     ui->ok->setToolTip(tr("Choisir un attribut"));
     ui->library_details->setSelectionMode(QAbstractItemView::SingleSelection);
     for (QWidget *widget :
-         {static_cast<QWidget *>(ui->add_possibilities_title),
-          static_cast<QWidget *>(ui->add_possibilities_colon), static_cast<QWidget *>(ui->folder),
+         {static_cast<QWidget *>(ui->add_possibilities_title), static_cast<QWidget *>(ui->folder),
           static_cast<QWidget *>(ui->material), static_cast<QWidget *>(ui->component),
           static_cast<QWidget *>(ui->link), static_cast<QWidget *>(ui->attribute),
           static_cast<QWidget *>(ui->none), static_cast<QWidget *>(ui->library_synchro),
@@ -307,7 +313,7 @@ void LibraryTab::loading_model()
                 library_load_end();
             });
     connect(reader.get(), &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
-    loading->splash_show(tr("Chargement en cours ..."));
+    loading->splash_show(tr("Chargement en cours ..."), this);
     reader->run();
     if (!m_load_completed) {
         log(QStringLiteral("loading_model"), QStringLiteral("no end report : ") + bdd_path_file);
@@ -375,7 +381,8 @@ void LibraryTab::details_header_manage()
 {
     QHeaderView *header = ui->library_details->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->resizeSection(0, 50);
+    // Narrow for the numbers, yet wide enough for its caption in every language.
+    header->resizeSection(0, std::max(50, header->sectionSizeHint(0)));
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
 }
@@ -1082,7 +1089,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
         selection ? materials_select_list : materials_all_list;
     const QList<QStandardItem *> &component_elements =
         selection ? component_select_list : component_all_list;
-    loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."));
+    loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."), this);
     int total = 0;
     const struct
     {

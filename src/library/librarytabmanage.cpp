@@ -43,6 +43,11 @@ const QString on_text = QStringLiteral("on");
 const QString off_text = QStringLiteral("off");
 const QColor used_color(0xba, 0xd0, 0xe7);
 
+// Each category keeps its key under this role: its label follows the interface language.
+constexpr int category_key_role = Qt::UserRole + 1;
+const QString category_all;
+const QString category_others = QStringLiteral("*others");
+
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("library"), QStringLiteral("LibraryTabManage"), function, detail});
@@ -150,6 +155,8 @@ void LibraryTabManage::language_changed()
     ui->retranslateUi(this);
     widget_library_modify->language_changed();
     model_headers();
+    categories_translate();
+    library_header_manage();
 }
 
 void LibraryTabManage::model_headers()
@@ -161,37 +168,56 @@ void LibraryTabManage::model_headers()
 void LibraryTabManage::categories_initialize()
 {
     category_model->clear();
-    category_model->setHorizontalHeaderLabels({tr("Type")});
     const QVector<QPair<QString, QString>> categories = {
-        {tr("Toutes"), external_bdd_all_icon},
+        {category_all, external_bdd_all_icon},
         {bdd_type_xml, catalog_icon},
-        {QStringLiteral("Tarvelo - ") + tr("Favoris"), attribute_model_show_icon},
+        {bdd_type_fav, attribute_model_show_icon},
         {bdd_type_velkor, tarvelo_icon},
         {bdd_type_zorv, external_bdd_zorv_icon},
         {bdd_type_pendrix, external_bdd_pendrix_icon},
         {bdd_type_excel, excel_icon},
-        {tr("Autres"), external_bdd_show_icon},
+        {category_others, external_bdd_show_icon},
     };
-    for (const auto &category : categories)
-        category_model->appendRow(new QStandardItem(get_icon(category.second), category.first));
+    for (const auto &category : categories) {
+        auto *item = new QStandardItem(get_icon(category.second), QString());
+        item->setData(category.first, category_key_role);
+        category_model->appendRow(item);
+    }
+    categories_translate();
+}
+
+void LibraryTabManage::categories_translate()
+{
+    category_model->setHorizontalHeaderLabels({tr("Type")});
+    for (int row = 0; row < category_model->rowCount(); ++row) {
+        QStandardItem *item = category_model->item(row);
+        item->setText(category_label(item->data(category_key_role).toString()));
+    }
+}
+
+QString LibraryTabManage::category_label(const QString &key)
+{
+    if (key == category_all)
+        return tr("Toutes");
+    if (key == bdd_type_fav)
+        return QStringLiteral("Tarvelo - ") + tr("Favoris");
+    if (key == category_others)
+        return tr("Autres");
+    return key;
 }
 
 // -------------------------------------------------------------------------------------------
 // Categories
 
-QString LibraryTabManage::category_filter(const QString &label)
+QString LibraryTabManage::category_filter(const QString &key)
 {
-    if (label == tr("Toutes"))
-        return QString();
-    if (label == QStringLiteral("Tarvelo - ") + tr("Favoris"))
-        return bdd_type_fav;
-    if (label == tr("Autres"))
+    if (key == category_others)
         return categories_extern.join(QLatin1Char('|'));
-    if (label == bdd_type_pendrix || label == bdd_type_pendrix_xlsx)
+    if (key == bdd_type_pendrix)
         return categories_pendrix.join(QLatin1Char('|'));
-    if (label == bdd_type_zorv_c || label == bdd_type_zorv)
+    if (key == bdd_type_zorv)
         return categories_zorv.join(QLatin1Char('|'));
-    return label;
+    return key;
 }
 
 int LibraryTabManage::current_category() const
@@ -209,8 +235,8 @@ bool LibraryTabManage::category_changed(const QModelIndex &index)
         library_buttons_refresh();
         return false;
     }
-    const QString label = category_model->data(index.siblingAtColumn(0)).toString();
-    library_filter->setFilterRegularExpression(QRegularExpression(category_filter(label)));
+    const QString key = index.siblingAtColumn(0).data(category_key_role).toString();
+    library_filter->setFilterRegularExpression(QRegularExpression(category_filter(key)));
     library_header_manage();
     const QModelIndex current = ui->library->currentIndex();
     if (!current.isValid() && library_filter->rowCount() > 0)
@@ -222,31 +248,27 @@ bool LibraryTabManage::category_changed(const QModelIndex &index)
     return true;
 }
 
-QString LibraryTabManage::category_convert(const QString &bdd_type) const
+QString LibraryTabManage::category_convert(const QString &bdd_type)
 {
-    if (bdd_type == bdd_type_xml || bdd_type == bdd_type_velkor || bdd_type == bdd_type_excel)
-        return bdd_type;
-    if (bdd_type == bdd_type_fav)
-        return QStringLiteral("Tarvelo - ") + tr("Favoris");
     if (categories_zorv.contains(bdd_type))
         return bdd_type_zorv;
     if (categories_pendrix.contains(bdd_type))
         return bdd_type_pendrix;
     if (categories_extern.contains(bdd_type))
-        return tr("Autres");
+        return category_others;
     return bdd_type;
 }
 
 bool LibraryTabManage::catagory_choose(const QString &bdd_type)
 {
-    const QString label = category_convert(bdd_type);
+    const QString key = category_convert(bdd_type);
     const int row = current_category();
     if (row < 0)
         return false;
-    if (row == 0 || category_model->item(row)->text() == label)
+    if (row == 0 || category_model->item(row)->data(category_key_role).toString() == key)
         return true;
     for (int index = 0; index < category_model->rowCount(); ++index) {
-        if (category_model->item(index)->text().contains(label, Qt::CaseInsensitive)) {
+        if (category_model->item(index)->data(category_key_role).toString() == key) {
             ui->category->setCurrentIndex(category_model->index(index, 0));
             return true;
         }
@@ -265,7 +287,8 @@ void LibraryTabManage::library_header_manage()
     ui->library->setColumnWidth(icon_col, 35);
     ui->library->setColumnHidden(bdd_type_col, true);
     header->setSectionResizeMode(used_col, QHeaderView::Fixed);
-    ui->library->setColumnWidth(used_col, 50);
+    // Narrow for the switch, yet wide enough for its caption in every language.
+    ui->library->setColumnWidth(used_col, std::max(50, header->sectionSizeHint(used_col)));
     header->setSectionResizeMode(title_col, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(bdd_path_col, QHeaderView::Stretch);
 }

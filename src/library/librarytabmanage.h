@@ -77,7 +77,8 @@ public:
     // The views.
     bool category_changed(const QModelIndex &index);
     bool catagory_choose(const QString &bdd_type);
-    QString category_convert(const QString &bdd_type) const;
+    // The key of the category that shows a kind.
+    static QString category_convert(const QString &bdd_type);
     void library_header_manage();
     bool library_select_row(const QString &title);
     bool library_select_row_by_qm(const QModelIndex &index);
@@ -93,8 +94,10 @@ public:
 
     // The row of a model index's category, -1 when none is current.
     int current_category() const;
-    // The kinds a category shows, as its filter.
-    static QString category_filter(const QString &label);
+    // The kinds a category shows, as its filter, from the category's key.
+    static QString category_filter(const QString &key);
+    // The label of a category in the interface language.
+    static QString category_label(const QString &key);
 
     std::unique_ptr<Ui::LibraryTabManage> ui;
     Library *widget_library = nullptr;
@@ -114,6 +117,7 @@ protected:
 
 private:
     void categories_initialize();
+    void categories_translate();
     void model_headers();
     QString drop_path(const QMimeData *mime) const;
     void use_cell_paint(const QModelIndex &used_index, bool on);

@@ -477,7 +477,7 @@ void Mainwindow::language_changed()
     app_text.translate();
     translation_changed_emit();
     if (catalog)
-        catalog->catalog_load_start(catalog->catalog_path);
+        catalog->catalog_reload();
     if (tarvelo_datas)
         emit tarvelo_datas->autocompletion_refresh_signal();
 }

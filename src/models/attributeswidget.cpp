@@ -37,6 +37,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QUrl>
@@ -169,6 +170,15 @@ void AttributesWidget::retranslate()
     // The host data writes the group texts in the new language at its next load, which follows
     // every change of language.
     favorite_names_set();
+    group_list_fit();
+}
+
+void AttributesWidget::group_list_fit()
+{
+    // As wide as its longest group name in the present language: no name is cut.
+    QListWidget *list = ui->group_list;
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                        list->verticalScrollBar()->sizeHint().width() + 2 * list->spacing() + 4);
 }
 
 void AttributesWidget::settings_restore()
@@ -202,6 +212,7 @@ void AttributesWidget::attribute_show(const QString &current_mod_in, QWidget *cu
     current_mod = current_mod_in;
     numbers_current_list = attributes_list;
     attribute_header_manage();
+    group_list_fit();
 
     const ChooserMode &mode = chooser_mode(current_mod);
     setWindowTitle(QCoreApplication::translate("AttributesWidget", mode.title));

@@ -50,6 +50,8 @@ public:
     // Applies a pattern to one of the two filters and brings the selection into view.
     void select_and_scroll(QSortFilterProxyModel *filter_current, const QString &text_current);
     void retranslate();
+    // Sizes the group list to its names.
+    void group_list_fit();
 
     // Groups, table and menus.
     bool group_changed(QListWidgetItem *qlistwidgetitem);

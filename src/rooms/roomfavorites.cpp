@@ -91,11 +91,12 @@ QString creation_tooltips(const QString &label, const QString &name, const QStri
 {
     QStringList lines;
     for (int position = 0; position < room_attributes_list.size(); ++position) {
-        lines.append(room_attributes_list.at(position) + QStringLiteral(" : <b>") +
-                     values.value(position) + QStringLiteral("</b>"));
+        lines.append(label_value(room_attributes_list.at(position),
+                                 QStringLiteral("<b>") + values.value(position) +
+                                     QStringLiteral("</b>")));
     }
-    return label + QStringLiteral(" : <b>") + name + QStringLiteral("</b><br><br>") +
-           lines.join(QStringLiteral("<br>"));
+    return label_value(label, QStringLiteral("<b>") + name + QStringLiteral("</b>")) +
+           QStringLiteral("<br><br>") + lines.join(QStringLiteral("<br>"));
 }
 
 QList<QStandardItem *> favorite_row(const QString &name, const QStringList &values,

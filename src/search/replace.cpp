@@ -13,6 +13,7 @@
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/icons.h"
@@ -742,6 +743,10 @@ void Replace::lineedit_float_formatting()
 
 void Replace::calendar_show()
 {
+    // A date written into the catalog takes the order of its dates.
+    const CatalogModel *model = cat_model();
+    calendar_widget->set_region(model && !model->region().isEmpty() ? model->region()
+                                                                    : app_text.language());
     move_widget_under_button(ui->calendar_bt, calendar_widget, true);
     calendar_widget->calendar_loading(ui->lineedit_value->text());
 }

@@ -29,6 +29,12 @@ public:
     // Names the header: the catalog name, then "Description".
     void set_catalog_name(const QString &name);
 
+    // The region of the catalog file the rows were read from (its Region, "EN" for "GB", the
+    // interface language of the reading when it has none); empty for rows read from anything
+    // else. Its dates are written in that region's order.
+    const QString &region() const { return m_region; }
+    void set_region(const QString &region) { m_region = region; }
+
     // Top-level rows of exactly three free cells; anything else is refused with a log line and
     // false, and the caller keeps the cells.
     bool appendRow(const CatalogRow &row);
@@ -80,4 +86,5 @@ private:
     std::unique_ptr<NameIndex> m_names;
     QString m_root_guid;
     QString m_catalog_name;
+    QString m_region;
 };

@@ -58,6 +58,28 @@ TEST(DateFormatting, TableOfTypedDates)
     }
 }
 
+// A stored date is read in the order of its catalog's region, and in the other order only when
+// that is its one reading.
+TEST(Formats, StoredDatesReadInTheRegionOrder)
+{
+    const struct
+    {
+        const char *text;
+        const char *region;
+        QDate date;
+    } cases[] = {
+        {"02/06/2026", "FR", QDate(2026, 6, 2)},   {"02/06/2026", "EN", QDate(2026, 2, 6)},
+        {"02/06/2026", "DE", QDate(2026, 2, 6)},   {"16/03/2026", "EN", QDate(2026, 3, 16)},
+        {"12/20/2026", "FR", QDate(2026, 12, 20)}, {"13/14/2026", "FR", QDate()},
+        {"", "FR", QDate()},                       {"1/2/2026", "FR", QDate()},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(date_read(QString::fromUtf8(entry.text), entry.region), entry.date)
+            << entry.text << " " << entry.region;
+    EXPECT_EQ(date_format_of("fr"), "dd/MM/yyyy");
+    EXPECT_EQ(date_format_of("GB"), "MM/dd/yyyy");
+}
+
 TEST(Formats, DecimalSeparatorFollowsTheHostVersion)
 {
     const struct

@@ -215,6 +215,10 @@ public:
             QApplication::setActiveWindow(window);
             window->windowHandle()->requestActivate();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            // Qt counts a window active while a busy window shown for it has the focus: the
+            // activation asked for above comes with the next events.
+            QTest::qWaitFor(
+                [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
             ASSERT_EQ(QGuiApplication::focusWindow(), window->windowHandle());
         }
         // Pressed and released apart: a window that the key closes may be gone before the

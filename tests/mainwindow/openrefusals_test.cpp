@@ -208,7 +208,7 @@ TEST_F(OpenRefusalsTest, ACatalogGivenAtStartIsToldInTheInterfaceLanguage)
     const auto started = window(path);
     EXPECT_EQ(answers.messages.join('\n').toStdString(), "Der Katalog kann nicht geöffnet werden.");
     EXPECT_EQ(answers.details.join('\n').toStdString(),
-              (path + " : Die Datei endet in Zeile 30, vor dem Ende des Katalogs.").toStdString());
+              (path + ": Die Datei endet in Zeile 30, vor dem Ende des Katalogs.").toStdString());
     EXPECT_NE(started->catalog->catalog_path, path);
     EXPECT_FALSE(started->catalog->catalog_path.isEmpty());
 }

@@ -22,10 +22,14 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
+#include "attributes/attributedate.h"
+#include "attributes/widgetcalendar.h"
 #include "graphic/attributelayer.h"
 #include "ui_attributelayer.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -99,6 +103,16 @@ protected:
             if (auto *editor = qobject_cast<AttributeLayer *>(panel->itemWidget(panel->item(row))))
                 return editor;
         }
+        return nullptr;
+    }
+
+    // The editor of that attribute in the panel, for the selected element.
+    template <typename Editor> Editor *panel_editor(const QString &number) const
+    {
+        const QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row)
+            if (panel->item(row)->data(user_data_number).toString() == number)
+                return qobject_cast<Editor *>(panel->itemWidget(panel->item(row)));
         return nullptr;
     }
 
@@ -442,4 +456,87 @@ TEST_F(SampleShowcase, FormulaRowsNeedNoHorizontalScrollBar)
         main->catalog->catalog_load_start(sample + showcase_path);
         QApplication::processEvents();
     }
+}
+
+// The showcase writes its dates day first, as its Region (FR) says. In every interface language
+// the date editor reads them so and writes what the user picks or types in that same order, so
+// that the catalog never holds both orders; a date typed in the other order is read when it can
+// only be read so.
+TEST_F(SampleShowcase, ItsDatesKeepTheCatalogOrderInEveryInterfaceLanguage)
+{
+    WidgetCalendar::today = [] { return QDate(2026, 6, 1); };
+    for (const char *code : {"EN", "DE", "FR"}) {
+        SCOPED_TRACE(code);
+        // The edits of the previous language are not saved.
+        answers.next = {QMessageBox::No};
+        ASSERT_TRUE(main->language_save_and_changed(code));
+        const QStandardItem *wall = element(ItemKind::material, "Mur béton banché 20 cm", "");
+        ASSERT_TRUE(wall);
+        ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(wall)->guid()}));
+        QApplication::processEvents();
+        AttributeDate *date = panel_editor<AttributeDate>("303");
+        ASSERT_TRUE(date);
+        auto *field = date->findChild<QLineEdit *>("value_attrib");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text().toStdString(), "16/03/2026");
+
+        // The calendar opens on the stored date; a pick is written day first.
+        date->calendar_show();
+        auto *calendar = date->calendar_widget->findChild<QCalendarWidget *>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 16));
+        calendar->setSelectedDate(QDate(2026, 12, 20));
+        emit calendar->activated(QDate(2026, 12, 20));
+        EXPECT_EQ(date->qs_value->text().toStdString(), "20/12/2026");
+
+        const struct
+        {
+            const char *typed;
+            const char *stored;
+        } typed[] = {{"3/4/2026", "03/04/2026"}, {"12/21/2026", "21/12/2026"}};
+        for (const auto &entry : typed) {
+            field->setText(entry.typed);
+            field->setModified(true);
+            emit field->editingFinished();
+            EXPECT_EQ(date->qs_value->text().toStdString(), entry.stored) << entry.typed;
+        }
+        // The calendar reads a stored date of the other order when only that reading is a date.
+        date->qs_value->setText("12/24/2026");
+        field->setText("12/24/2026");
+        date->calendar_show();
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 24));
+        date->calendar_widget->close();
+    }
+    WidgetCalendar::today = [] { return QDate::currentDate(); };
+}
+
+// A catalog of another Region keeps month first, a French interface included.
+TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
+{
+    const QString catalog = environment.write_file(
+        "Catalogues/Import.xml",
+        "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"DE\" version=\"1.0\">"
+        "<Node name=\"Fenster\"><Group name=\"Fenster\"><GroupDef><Attribute id=\"83\" "
+        "value=\"Fenster\"/><Attribute id=\"303\" value=\"03/16/2026\"/></GroupDef></Group>"
+        "</Node></TarveloCatalog>\n");
+    main->catalog->catalog_load_start(catalog);
+    ASSERT_EQ(main->catalog->catalog_path, catalog);
+    const QStandardItem *window = element(ItemKind::material, "Fenster", "");
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(window)->guid()}));
+    QApplication::processEvents();
+    AttributeDate *date = panel_editor<AttributeDate>("303");
+    ASSERT_TRUE(date);
+    date->calendar_show();
+    auto *calendar = date->calendar_widget->findChild<QCalendarWidget *>();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 16));
+    calendar->setSelectedDate(QDate(2026, 12, 20));
+    emit calendar->activated(QDate(2026, 12, 20));
+    EXPECT_EQ(date->qs_value->text().toStdString(), "12/20/2026");
+    auto *field = date->findChild<QLineEdit *>("value_attrib");
+    field->setText("4/3/2026");
+    field->setModified(true);
+    emit field->editingFinished();
+    EXPECT_EQ(date->qs_value->text().toStdString(), "04/03/2026");
 }

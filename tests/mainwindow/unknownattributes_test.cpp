@@ -6,11 +6,17 @@
 #include "support/testenvironment.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/apptext.h"
+#include "foundation/languages.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "mainwindow/mainmenu.h"
 #include "foundation/ui/browser.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QFileDialog>
 #include <QTest>
 
@@ -132,4 +138,44 @@ TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
     ASSERT_EQ(main->catalog->catalog_path, unknown);
     EXPECT_FALSE(unknown_rows_gone());
     EXPECT_FALSE(main->catalog->change_made);
+}
+
+// The showcase open, the user keeps its unknown attribute and switches the interface language
+// through the main menu several times: the catalog is read again in each language, but the
+// answer given stands for it (no second question) and, nothing being edited, no save question
+// comes either.
+TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
+{
+    const QString sample = environment.install_sample();
+    environment.load_main_datas();
+    const QString showcase = sample + "/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml";
+    answers.next = {QMessageBox::Cancel};
+    main = std::make_unique<Mainwindow>(false, true, showcase);
+    ASSERT_EQ(main->catalog->catalog_path, showcase);
+    ASSERT_EQ(count_of(answers.messages, delete_question), 1)
+        << answers.messages.join('\n').toStdString();
+    main->show();
+    MainMenu menus(main.get());
+    for (const char *code : {"DE", "EN", "RU", "FR"}) {
+        SCOPED_TRACE(code);
+        answers.messages.clear();
+        const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->menu() && action->menu()->actions().size() == int(std::size(languages)))
+                for (QAction *language : action->menu()->actions())
+                    if (language->text() == languages[language_index(code)].title.toString())
+                        entry = language;
+        ASSERT_TRUE(entry);
+        entry->trigger();
+        EXPECT_EQ(app_text.language().toStdString(), code);
+        EXPECT_EQ(main->catalog->catalog_path, showcase);
+        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+    }
+    // Kept, as the user answered.
+    const QList<QStandardItem *> wall = main->catalog->catalog_model()->findItems(
+        QStringLiteral("Cloison plaques de plâtre 72/48"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(wall.size(), 1);
+    EXPECT_TRUE(CatalogItem::from(wall.first())->get_attribute_numbers_list().contains("4711"));
 }

@@ -3,6 +3,7 @@
 #include "foundation/xmltools.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -325,6 +326,130 @@ QStringList glossary_faults(const QList<GlossaryTerm> &terms, const QString &cod
     return faults;
 }
 
+
+// --- French punctuation glued on in the code
+
+// The source with its comments blanked out (line breaks kept) and the extent of each string
+// literal, raw ones included: [start of the opening quote, past the closing quote).
+struct SourceText
+{
+    QString text;
+    QList<QPair<int, int>> literals;
+};
+
+SourceText source_text(const QString &source)
+{
+    SourceText result{source, {}};
+    QString &text = result.text;
+    const int size = int(text.size());
+    int at = 0;
+    while (at < size) {
+        const QChar c = text.at(at);
+        if (c == '/' && at + 1 < size && text.at(at + 1) == '/') {
+            while (at < size && text.at(at) != '\n')
+                text[at++] = ' ';
+        } else if (c == '/' && at + 1 < size && text.at(at + 1) == '*') {
+            const int end = text.indexOf(QStringLiteral("*/"), at + 2);
+            const int stop = end < 0 ? size : end + 2;
+            for (; at < stop; ++at)
+                if (text.at(at) != '\n')
+                    text[at] = ' ';
+        } else if (c == 'R' && at + 1 < size && text.at(at + 1) == '"' &&
+                   (at == 0 || !text.at(at - 1).isLetterOrNumber())) {
+            const int open = text.indexOf('(', at + 2);
+            const QString close = ')' + text.mid(at + 2, open - at - 2) + '"';
+            const int end = open < 0 ? -1 : text.indexOf(close, open);
+            const int stop = end < 0 ? size : end + int(close.size());
+            result.literals.append({at + 1, stop});
+            at = stop;
+        } else if (c == '"' || c == '\'') {
+            int end = at + 1;
+            while (end < size && text.at(end) != c && text.at(end) != '\n')
+                end += text.at(end) == '\\' ? 2 : 1;
+            if (c == '"')
+                result.literals.append({at, std::min(end + 1, size)});
+            at = end + 1;
+        } else {
+            ++at;
+        }
+    }
+    return result;
+}
+
+// The statements of the code that glue a text beginning with French punctuation (a blank, then
+// ":", "?" or "!") onto another text outside the translations, as "file:line: statement".
+// Statements that write the log, or the details of a failure meant for it, are left alone: the
+// log is not translated.
+QStringList glued_punctuation(const QString &source, const QString &file)
+{
+    static const QRegularExpression glue(
+        QStringLiteral("^\"[ \\x{00A0}]+[:?!](?=[ \\x{00A0}<@]|\"|\\\\n)"));
+    static const QRegularExpression translation(QStringLiteral(
+        "(?:\\btr|\\btranslate|\\bQT_TRANSLATE_NOOP|\\bQT_TR_NOOP)\\s*\\(\\s*(?:\"[^\"]*\"\\s*,"
+        "\\s*)?(?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)*$"));
+    static const QRegularExpression log(QStringLiteral(
+        "\\b(?:\\w+_)?log(?:_\\w+)?\\s*\\(|\\blogger\\s*\\.\\s*print\\b|\\bwrite_terminal\\s*\\(|"
+        "\\breport\\s*\\(|\\b(?:fail|refuse)\\s*\\(|\\b\\w*(?:error\\w*|failures)\\s*"
+        "(?:=(?!=)|\\.\\s*append\\s*\\()"));
+    const SourceText parsed = source_text(source);
+    const QString &text = parsed.text;
+    QStringList found;
+    int literal = 0;
+    int start = 0;
+    int depth = 0;
+    for (int at = 0; at <= text.size(); ++at) {
+        while (literal < parsed.literals.size() && parsed.literals.at(literal).first == at) {
+            at = parsed.literals.at(literal).second;
+            ++literal;
+        }
+        if (at > text.size())
+            break;
+        const QChar c = at < text.size() ? text.at(at) : QChar(';');
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(0, depth - 1);
+        if (depth > 0 || (c != ';' && c != '{' && c != '}'))
+            continue;
+        const QString statement = text.mid(start, at - start);
+        if (!log.match(statement).hasMatch()) {
+            for (const auto &extent : parsed.literals) {
+                if (extent.first < start || extent.second > at)
+                    continue;
+                const QString quoted = text.mid(extent.first, extent.second - extent.first);
+                if (!glue.match(quoted).hasMatch() ||
+                    translation.match(text.mid(start, extent.first - start)).hasMatch())
+                    continue;
+                const int line = int(text.left(extent.first).count('\n')) + 1;
+                found.append(QStringLiteral("%1:%2: %3")
+                                 .arg(file)
+                                 .arg(line)
+                                 .arg(statement.simplified()));
+                break;
+            }
+        }
+        start = at + 1;
+    }
+    return found;
+}
+
+// The untranslated texts of a form made of punctuation alone (a label ":" beside a translated
+// label), as "file:line: text".
+QStringList form_punctuation(const QString &form, const QString &file)
+{
+    static const QRegularExpression alone(
+        QStringLiteral("<string notr=\"true\">[ \\x{00A0}]*[:?!][ \\x{00A0}]*</string>"));
+    QStringList found;
+    for (auto match = alone.globalMatch(form); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        found.append(QStringLiteral("%1:%2: %3")
+                         .arg(file)
+                         .arg(form.left(next.capturedStart()).count('\n') + 1)
+                         .arg(next.captured()));
+    }
+    return found;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -444,6 +569,166 @@ TEST_P(TranslatedFile, WritesItsOwnPunctuation)
     }
     EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts writes French punctuation in "
                                   << faults.size() << " text(s):" << listing(faults);
+}
+
+// Nor does the code add French punctuation around a translated text, nor a form beside one: a
+// label and its value are joined by a translated pattern ("%1 : %2"), and a form's label holds
+// its colon, so that each language writes its own.
+TEST(Punctuation, NoTextOfTheCodeGluesFrenchPunctuationOn)
+{
+    QStringList faults;
+    const QDir sources(QStringLiteral(QUILLORY_SOURCES));
+    QDirIterator files(sources.path(),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = sources.relativeFilePath(file.fileName());
+        faults += name.endsWith(QLatin1String(".ui")) ? form_punctuation(text, name)
+                                                      : glued_punctuation(text, name);
+    }
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " statement(s) glue French punctuation onto a text:"
+                                  << listing(faults);
+}
+
+// The check above sees the glue wherever it stands, and leaves the log, the translations and
+// the comments alone.
+TEST(Punctuation, TheCheckFindsGlueOutsideTheLog)
+{
+    const struct
+    {
+        const char *code;
+        bool glued;
+    } cases[] = {
+        {R"(return tr("Dernier enregistrement") + QStringLiteral(" : ") + date;)", true},
+        {R"(lines.append(number + QStringLiteral(" : <b>") + value + "</b>");)", true},
+        {R"(messages.append(translate("C", "Attribut inconnu") + QStringLiteral(" : @") + n);)",
+         true},
+        {R"(ask(tr("Voulez-vous continuer") + " ?");)", true},
+        {R"(show_user_message(text + QStringLiteral(" :\n") + path, error_icon, error);)", true},
+        {R"(log_line(QStringLiteral("run"), path + QStringLiteral(" : ") + error);)", false},
+        {R"(logger.print({QStringLiteral("a"), b, c, path + QStringLiteral(" : ") + d});)", false},
+        {R"(m_error = QStringLiteral("missing file : ") + path + QStringLiteral(" : ") + why;)",
+         false},
+        {R"(text = tr("Le fichier %1 : %2").arg(a, b);)", false},
+        {R"(text = translate("tools", "Attention" " : la suite").arg(a);)", false},
+        {R"(text = tr("Synchronisation") + QStringLiteral(" ..."); // " : " in a comment)",
+         false},
+        {R"(const char *json = R"j({"a" : 1})j"; text = tr("A");)", false},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(glued_punctuation(QString::fromUtf8(entry.code), QStringLiteral("x.cpp")).size(),
+                  entry.glued ? 1 : 0)
+            << entry.code;
+
+    const QString form = QStringLiteral(
+        "<property name=\"text\"><string>Ajout possible</string></property>\n"
+        "<property name=\"text\"><string notr=\"true\">:</string></property>\n"
+        "<property name=\"text\"><string notr=\"true\">0,0</string></property>\n"
+        "<property name=\"text\"><string>Ajout possible :</string></property>\n");
+    EXPECT_EQ(form_punctuation(form, QStringLiteral("x.ui")),
+              QStringList{QStringLiteral("x.ui:2: <string notr=\"true\">:</string>")});
+}
+
+// A French text says one thing wherever it stands: each language gives it one wording in every
+// context. Only words whose form follows the noun they stand for may differ ("Toutes" the
+// libraries, "Tous" the attributes...).
+TEST_P(TranslatedFile, GivesOneWordingPerMessage)
+{
+    static const QStringList agreeing = {QStringLiteral("Autres"), QStringLiteral("Autre"),
+                                         QStringLiteral("Toutes"), QStringLiteral("Aucun")};
+    QHash<QString, QStringList> wordings;
+    QHash<QString, QStringList> contexts;
+    for (const Message &message : qAsConst(committed)) {
+        if (!is_current(message) || message.numerus || !message.comment.isEmpty() ||
+            agreeing.contains(message.source) || message.translation.isEmpty())
+            continue;
+        if (!wordings[message.source].contains(message.translation))
+            wordings[message.source].append(message.translation);
+        contexts[message.source].append(message.context);
+    }
+    QStringList faults;
+    for (auto entry = wordings.cbegin(); entry != wordings.cend(); ++entry)
+        if (entry.value().size() > 1)
+            faults.append(entry.key() + QStringLiteral(" -- ") +
+                          entry.value().join(QStringLiteral(" / ")) + QStringLiteral(" (") +
+                          contexts.value(entry.key()).join(QStringLiteral(", ")) +
+                          QLatin1Char(')'));
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts words " << faults.size()
+                                  << " message(s) differently in different places:"
+                                  << listing(faults);
+}
+
+// Wordings given up for better ones (a clumsy or wrong phrase, a register, a term that was not
+// the product's): no translation uses them again.
+TEST_P(TranslatedFile, UsesNoRetiredWording)
+{
+    static const QHash<QString, QStringList> retired = {
+        {QStringLiteral("en"),
+         {QStringLiteral("is no JSON object"), QStringLiteral("Maximum of at most"),
+          QStringLiteral("Possible addition"), QStringLiteral("No addition possible"),
+          QStringLiteral("Rule %1 holds"), QStringLiteral("\\bnew Quillory\\b"),
+          QStringLiteral("\\bthe Quillory\\b"), QStringLiteral("Value searched"),
+          QStringLiteral("Search and replace"), QStringLiteral("title is reserved\\.$"),
+          QStringLiteral("CheckBox"), QStringLiteral("ComboBox")}},
+        {QStringLiteral("de"),
+         {QStringLiteral("übergeordnete Kennung der Ebene"),
+          QStringLiteral("Favoriten (Material|Komponente|Formel)"),
+          QStringLiteral("des Quillory Editor\\b(?!s)"), QStringLiteral("Entfernen Sie es\\b"),
+          QStringLiteral("Formel direkt in Tarvelo bearbeiten"),
+          QStringLiteral("Standardeinstellungen setzen"), QStringLiteral("Gruppe Layer"),
+          QStringLiteral("Ein Fehler ist aufgetreten"), QStringLiteral("(?<![Ss]peicher|ab)sichern\\b"),
+          QStringLiteral("^Sichern$"), QStringLiteral("Maximum von höchstens")}},
+        {QStringLiteral("it"),
+         {QStringLiteral("Massimo di al massimo"), QStringLiteral("^Vuoi davvero eliminare"),
+          QStringLiteral("Nome preferito"), QStringLiteral("Preferiti (materiale|componente|formula)"),
+          QStringLiteral("preferiti (materiale|componente|formula)"), QStringLiteral("\\bdatabase\\b"),
+          QStringLiteral("attributo 'Code'")}},
+        {QStringLiteral("es"),
+         {QStringLiteral("Máximo de como máximo"), QStringLiteral("Añadido múltiple"),
+          QStringLiteral("Grupo Layer"), QStringLiteral("Cerramiento"),
+          QStringLiteral("Valor añadido"), QStringLiteral("atributo 'Code'"),
+          QStringLiteral("¿Realmente desea"), QStringLiteral("ajustes por defecto")}},
+        {QStringLiteral("hr"),
+         {QStringLiteral("Favoriti (materijal|komponenta|formula)"), QStringLiteral("Grupa Layer"),
+          QStringLiteral("Maksimum najviše")}},
+        {QStringLiteral("ro"),
+         {QStringLiteral("Grup Layer"), QStringLiteral("Favorite (material|componentă|formulă)"),
+          QStringLiteral("salvați lucrul"), QStringLiteral("Maximul a cel mult"),
+          // The noun names a command, never the familiar imperative.
+          QStringLiteral("^\\s*(Adaugă|Afișează|Alege|Anulează|Caută|Copiază|Deschide|Exportă|"
+                         "Extinde|Importă|Mută|Oprește|Reîmprospătează|Restrânge|Salvează|"
+                         "Selectează|Setează|Șterge|Răsfoiește|Deselectează|Redenumește|"
+                         "Definește|Restabilește|Atribuie)\\b")}},
+        {QStringLiteral("ru"), {QStringLiteral("Максимум не более"), QStringLiteral("Группа Layer")}},
+        {QStringLiteral("cs"), {QStringLiteral("Maximum nejvýše"), QStringLiteral("Skupina Layer")}},
+        {QStringLiteral("sl"), {QStringLiteral("Maksimum največ"), QStringLiteral("Skupina Layer")}},
+        {QStringLiteral("sk"),
+         {QStringLiteral("Prehľadávať textúru"), QStringLiteral("Maximum najviac"),
+          QStringLiteral("Skupina Layer")}},
+    };
+    QStringList faults;
+    for (const QString &pattern : retired.value(code())) {
+        const QRegularExpression wording(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        EXPECT_TRUE(wording.isValid()) << pattern.toStdString();
+        for (const Message &message : qAsConst(committed)) {
+            if (!is_current(message))
+                continue;
+            const QStringList texts =
+                message.numerus ? message.forms : QStringList{message.translation};
+            for (const QString &text : texts)
+                if (wording.match(text).hasMatch())
+                    faults.append(message.label() + QStringLiteral(" -- '") + pattern +
+                                  QStringLiteral("' : ") + text);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts keeps " << faults.size()
+                                  << " retired wording(s):" << listing(faults);
 }
 
 // The glossary gives a word to every translated language.

@@ -17,6 +17,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/catalogxml.h"
 #include "foundation/fileerrors.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
@@ -401,7 +402,7 @@ void CatalogDatas::catalog_open_refused(const QString &path, const QString &erro
     // Every way of opening a catalog tells its refusals alike: which file, and why.
     MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, QDir::toNativeSeparators(path) + QStringLiteral(" : ") + reason,
+                  error_icon, label_value(QDir::toNativeSeparators(path), reason),
                   true);
 }
 
@@ -444,6 +445,16 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
 {
     if (numbers.isEmpty())
         return;
+    const QSet<QString> asked(numbers.cbegin(), numbers.cend());
+    if (m_unknown_answer != QMessageBox::NoButton && m_unknown_answered.contains(asked)) {
+        // Answered already for this catalog: the catalog read again is dealt with as the user
+        // said, without asking again (a new data path is chosen once, not at every read).
+        log_line(QStringLiteral("catalog_number_error_show"),
+                 QStringLiteral("answered already : ") + numbers.join(QLatin1Char(' ')));
+        if (m_unknown_answer == QMessageBox::Ok)
+            emit attribute_delete_unknown_signal();
+        return;
+    }
     QStringList sorted = numbers;
     std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
         return left.toLongLong() < right.toLongLong();
@@ -455,6 +466,8 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
         QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
         warning_icon, sorted, true);
+    m_unknown_answer = question.response();
+    m_unknown_answered.unite(asked);
     if (question.response() == QMessageBox::Ok)
         emit attribute_delete_unknown_signal();
     else if (question.response() == QMessageBox::No)
@@ -566,8 +579,20 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     return true;
 }
 
+void CatalogDatas::catalog_reload()
+{
+    m_reloading = true;
+    catalog_load_start(catalog_path);
+    m_reloading = false;
+}
+
 void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &paths)
 {
+    // Another open, unless the open catalog is read again: the answers given about it go.
+    if (!m_reloading || path != catalog_path) {
+        m_unknown_answer = QMessageBox::NoButton;
+        m_unknown_answered.clear();
+    }
     if (!catalog_path.isEmpty())
         catalog_lock_file(catalog_path, false);
     if (QFileInfo(path).isFile())
@@ -941,7 +966,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         catalog_open_refused(backup_path, verdict.error, verdict.reason);
         if (told)
             *told = true;
-        return backup_path + QStringLiteral(" : ") + verdict.error;
+        return label_value(backup_path, verdict.error);
     }
 
     const QDateTime backup_time = backup.lastModified();
@@ -1152,7 +1177,8 @@ bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
 
 void CatalogDatas::busy_show(const QString &text)
 {
-    loading->splash_show(text);
+    // The catalog is the main window's: its tree view sits there.
+    loading->splash_show(text, hierarchy ? hierarchy->window() : nullptr);
 }
 
 void CatalogDatas::busy_close()

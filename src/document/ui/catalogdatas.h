@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -133,7 +134,13 @@ public:
     // Tells the user that an edit was refused because the catalog would nest too deep to be
     // opened again.
     static void depth_refusal_show();
+    // Asks what to do with the attributes the host does not define. The answer stands while the
+    // catalog stays open: reading it again for a change of interface language (catalog_reload)
+    // asks nothing about the same attributes and does as the user answered.
     void catalog_number_error_show(const QStringList &numbers);
+    // Reads the open catalog again, as it is on disk, for a change of interface language; the
+    // catalog stays open: the answers given about it stand.
+    void catalog_reload();
 
     // --- Saving and the modified flag
 
@@ -518,4 +525,8 @@ private:
     QPointer<CatalogModel> m_own_model;
     // The catalog whose rows the tree shows: a save never writes them into another one.
     QString m_shown_path;
+    // The answer to the unknown-attribute question of the open catalog, and what it was about.
+    QMessageBox::StandardButton m_unknown_answer = QMessageBox::NoButton;
+    QSet<QString> m_unknown_answered;
+    bool m_reloading = false;
 };

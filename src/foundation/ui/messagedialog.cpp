@@ -13,7 +13,9 @@
 #include "looks.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <cmath>
 
@@ -109,6 +111,15 @@ MessageDialog::MessageDialog(const QString &message, const QString &not_again,
         answer(seams().responder(*this));
         return;
     }
+    // The box belongs to the window the user worked in: a window manager keeps it in front of
+    // that window and gives that window the activation back when the box closes, instead of
+    // any window of the program.
+    QWidget *over = QApplication::activeWindow();
+    if (over && over != this && over->isVisible()) {
+        create();
+        if (QWindow *handle = windowHandle())
+            handle->setTransientParent(over->windowHandle());
+    }
     exec();
 }
 
@@ -159,7 +170,11 @@ void MessageDialog::buttons_manage(const QString &yes_text, const QString &no_te
 void MessageDialog::button_manage(QPushButton *button, QMessageBox::StandardButton flag,
                                   const QString &text)
 {
-    if (!text.isEmpty())
+    // "Ok", the standard caption callers give the Ok button, reads as the interface language
+    // writes it, as every other caption does.
+    if (text == QLatin1String("Ok"))
+        button->setText(tr("Ok"));
+    else if (!text.isEmpty())
         button->setText(text);
     button->setVisible(m_buttons.testFlag(flag));
     if (flag == m_default_bouton) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 #include <QVBoxLayout>
 
 Splash::Splash()
@@ -39,13 +40,22 @@ QString Splash::title() const
     return m_title->text();
 }
 
-void Splash::splash_show(const QString &message)
+void Splash::splash_show(const QString &message, QWidget *over)
 {
     m_title->setText(message);
-    QWidget *active = QApplication::activeWindow();
-    if (active != this)
-        m_worked_in = active;
+    QWidget *owner = over ? over->window() : QApplication::activeWindow();
+    if (owner != this)
+        m_worked_in = owner;
     windows_mover.move_center_main(this);
+    // Without a transient parent the busy window stands for every window of the program, and a
+    // window manager then gives the activation, once it goes, to any of them.
+    if (!isVisible()) {
+        create();
+        if (QWindow *handle = windowHandle())
+            handle->setTransientParent(m_worked_in && m_worked_in->isVisible()
+                                           ? m_worked_in->windowHandle()
+                                           : nullptr);
+    }
     show();
     // Setting the message repaints the splash screen at once, without an event loop.
     showMessage(QString());
@@ -60,5 +70,7 @@ void Splash::hideEvent(QHideEvent *event)
     if (window && window->isVisible()) {
         window->raise();
         window->activateWindow();
+        // At once for the program too: a message box that follows belongs to that window.
+        QApplication::setActiveWindow(window);
     }
 }

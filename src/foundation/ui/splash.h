@@ -20,13 +20,15 @@ public:
     Splash();
 
     // Shows the window, centred on the main window, with `message` as its title; drawn at once,
-    // since the task that follows leaves no event loop to draw it.
-    void splash_show(const QString &message);
+    // since the task that follows leaves no event loop to draw it. `over` is the window the task
+    // works for (by default the active one): the busy window stands in front of it as its
+    // transient, and it comes back in front, active, when the busy window goes.
+    void splash_show(const QString &message, QWidget *over = nullptr);
 
     QString title() const;
 
 protected:
-    // The window the user worked in comes back in front: the window manager would otherwise
+    // The window the task worked for comes back in front: a window manager would otherwise
     // activate any other window of the program, such as the main window.
     void hideEvent(QHideEvent *event) override;
 

@@ -1,0 +1,163 @@
+#include "windowstack.h"
+
+#include "mainwindow/dialoganswers.h"
+#include "support/languageguard.h"
+#include "support/testenvironment.h"
+
+#include "library/library.h"
+#include "library/librarytabbase.h"
+#include "library/librarytabmanage.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+
+#include "foundation/ui/messagedialog.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString libraries = QStringLiteral("/C/Users/demo/Documents/Catalogues/Bibliothèques/");
+
+// Runs `action` on the first message box shown within ten seconds, inside the box's own loop;
+// whatever happens the box is closed ten seconds after it was found.
+void when_message_box(const std::function<void(MessageDialog *box)> &action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QTimer::singleShot(10000, poll, &QObject::deleteLater);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<MessageDialog *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            QTimer::singleShot(10000, box, &QWidget::close);
+            action(box);
+            box->close();
+            return;
+        }
+    });
+    poll->start();
+}
+
+// The main window of the sample user, shown, with the library window opened by its button.
+class LibraryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The showcase's unknown attribute is kept; the CSV's rows are materials ("Ok").
+        answers.rule = [](const QString &message) -> std::optional<QMessageBox::StandardButton> {
+            if (message.contains(QStringLiteral("Des attributs n'existent pas")))
+                return QMessageBox::Cancel;
+            return std::nullopt;
+        };
+        sample = environment.install_sample();
+        environment.load_main_datas();
+        main = std::make_unique<Mainwindow>(false, true);
+        ASSERT_FALSE(main->start_failed());
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        library = main->library_widget;
+        QTest::mouseClick(main->ui->library_bt, Qt::LeftButton);
+        ASSERT_TRUE(library->isVisible());
+        ASSERT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
+    }
+    void TearDown() override
+    {
+        if (library)
+            library->close();
+        main.reset();
+    }
+
+    // Puts the library file in use, as added to the list and switched on: its tab is added, not
+    // read yet.
+    void use(const QString &file, const QString &kind)
+    {
+        use_path(file, sample + libraries + file, kind);
+    }
+    void use_path(const QString &file, const QString &path, const QString &kind)
+    {
+        LibraryTabManage *manage = library->widget_manage_tab;
+        const int tabs = library->tabs()->count();
+        manage->library_add_action(file, path, kind);
+        ASSERT_TRUE(manage->library_select_row(file)) << file.toStdString();
+        manage->library_used_clicked();
+        ASSERT_EQ(library->tabs()->count(), tabs + 1);
+    }
+
+    // A click on the tab, as the user does it.
+    void click_tab(int index)
+    {
+        QTabBar *bar = library->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    }
+
+    std::string stack() const
+    {
+        return WindowStack::describe({{QStringLiteral("main window"), main.get()},
+                                      {QStringLiteral("library window"), library}})
+            .toStdString();
+    }
+
+    QString sample;
+    TestEnvironment environment;
+    LanguageGuard language{"FR"};
+    DialogAnswers answers;
+    std::unique_ptr<Mainwindow> main;
+    Library *library = nullptr;
+};
+
+} // namespace
+
+// The first read of a tab shows the busy window; when it goes, the library window the user
+// clicked in is still in front of the main window, whatever kind of file the tab reads.
+TEST_F(LibraryWindowTest, StaysInFrontAfterTheFirstReadOfEachTab)
+{
+    const QList<QPair<QString, QString>> files = {
+        {QStringLiteral("Bibliothèque fournitures.xml"), QStringLiteral("Extern")},
+        {QStringLiteral("Prix fournisseur.csv"), QStringLiteral("Excel")},
+        {QStringLiteral("Menuiseries.xlsx"), QStringLiteral("Excel")},
+        {QStringLiteral("VWTARIF.DBF"), QStringLiteral("Tarvelo - Zorv")},
+    };
+    for (const auto &file : files)
+        ASSERT_NO_FATAL_FAILURE(use(file.first, file.second));
+    for (int index = 1; index <= files.size(); ++index) {
+        SCOPED_TRACE(files.at(index - 1).first.toStdString());
+        click_tab(index);
+        ASSERT_EQ(library->tabs()->currentIndex(), index);
+        EXPECT_TRUE(library->library_tab(index)->tree_has_rows());
+        EXPECT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
+    }
+}
+
+// A message box that follows the busy window (the errors of a tab's read) comes in front of
+// the library window and is the active one, so that the user can answer it at once.
+TEST_F(LibraryWindowTest, AMessageBoxAfterTheBusyWindowIsInFront)
+{
+    const QString broken = environment.write_file("Bases/Cassée.xml", "<TarveloCatalog><Node");
+    ASSERT_NO_FATAL_FAILURE(use_path(QStringLiteral("Cassée"), broken, QStringLiteral("Extern")));
+    MessageDialog::set_responder(nullptr);
+    bool shown = false;
+    bool in_front = false;
+    std::string order;
+    when_message_box([&](MessageDialog *box) {
+        shown = true;
+        in_front = WindowStack::settles_in_front(box, {library, main.get()});
+        order = WindowStack::describe({{QStringLiteral("main window"), main.get()},
+                                       {QStringLiteral("library window"), library},
+                                       {QStringLiteral("message box"), box}})
+                    .toStdString();
+    });
+    click_tab(1);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(in_front) << order;
+    EXPECT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
+}
