@@ -100,9 +100,18 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
     return 0;
 }
 
+QSet<QString> &ElementPlacer::upper_names() const
+{
+    if (!m_upper_names_read) {
+        m_upper_names = QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend());
+        m_upper_names_read = true;
+    }
+    return m_upper_names;
+}
+
 bool ElementPlacer::link_accepted(const QStandardItem *destination, const QString &target) const
 {
-    if (!material_upper_list.contains(target.toUpper()))
+    if (!upper_names().contains(target.toUpper()))
         return false;
     QSet<QString> forbidden;
     if (!m_registry.link_get_forbidden_list(destination->text(), forbidden))
@@ -210,12 +219,14 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
     if (!CatalogItem::is_kind(element, ItemKind::material))
         return;
     QString name = element->text();
-    if (material_upper_list.contains(name.toUpper())) {
-        name = find_new_title(name, material_upper_list);
+    QSet<QString> &taken = upper_names();
+    if (taken.contains(name.toUpper())) {
+        name = find_new_title_upper(name, taken);
         element->setText(name);
     }
     material_list.append(name);
     material_upper_list.append(name.toUpper());
+    taken.insert(name.toUpper());
 }
 
 bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)

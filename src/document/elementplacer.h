@@ -4,6 +4,7 @@
 #include "tree/catalogrows.h"
 
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -62,6 +63,10 @@ public:
     static int recherche_index_valeur(const QStandardItem *destination,
                                       const QStandardItem *source, int fallback);
 
+    // To be called when material names left the registries during the paste (a namesake
+    // replaced): the names taken are read again.
+    void names_changed() { m_upper_names_read = false; }
+
     // Whether that item is the stand-in of a refused link.
     bool is_placeholder(const QStandardItem *item) const { return item == m_placeholder.get(); }
     // The clipboard key of an element row: its name, or its name, " - " and its description
@@ -71,8 +76,13 @@ public:
 private:
     bool link_accepted(const QStandardItem *destination, const QString &target) const;
     void log(const QString &function, const QString &detail) const;
+    // The catalog's material names in upper case, read once for the paste (not once per pasted
+    // material) and kept in step with the names it adds.
+    QSet<QString> &upper_names() const;
 
     const MaterialRegistry &m_registry;
     Hooks m_hooks;
     std::unique_ptr<QStandardItem> m_placeholder;
+    mutable QSet<QString> m_upper_names;
+    mutable bool m_upper_names_read = false;
 };

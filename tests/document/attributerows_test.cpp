@@ -3,6 +3,7 @@
 
 #include "editingfixture.h"
 
+#include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
 #include <QApplication>
@@ -17,12 +18,15 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
     panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Ligne", "207"}, {"Code", "83"}});
     EXPECT_TRUE(document->attribute_delete());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
-    ASSERT_EQ(document->undo_list.size(), 2);
-    const QList<ActionInfo *> records = document->undo_list.action_dict();
-    EXPECT_TRUE(records.at(0)->action_name.contains("Groupe Layer"))
-        << records.at(0)->action_name.toStdString();
-    EXPECT_TRUE(records.at(1)->action_name.contains("202"))
-        << records.at(1)->action_name.toStdString();
+    // One undo step holding one record per deletion.
+    ASSERT_EQ(document->undo_list.size(), 1);
+    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->steps().size(), 2u);
+    EXPECT_TRUE(command->steps().at(0)->action_name.contains("Groupe Layer"))
+        << command->steps().at(0)->action_name.toStdString();
+    EXPECT_TRUE(command->steps().at(1)->action_name.contains("202"))
+        << command->steps().at(1)->action_name.toStdString();
 
     // A folder or several elements: nothing.
     select({"Béton"});
@@ -39,7 +43,7 @@ TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
     EXPECT_EQ(numbers(mur20), QStringList({"202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
     EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
-    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_EQ(document->undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)

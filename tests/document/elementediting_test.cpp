@@ -378,7 +378,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     for (int row = 1; row < lot->rowCount(); ++row)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
-    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_EQ(document->undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }
 

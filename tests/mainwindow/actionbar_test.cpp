@@ -458,7 +458,8 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
         return -1;
     }();
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 2);
+    // One command: one undo step.
+    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
     EXPECT_EQ(link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));

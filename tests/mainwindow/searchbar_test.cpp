@@ -288,7 +288,8 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
             EXPECT_EQ(other->data(formule_ok_role).toString(), c.changed ? "" : "Erreur");
         }
         EXPECT_EQ(other_number->text(), "L*") << "another attribute number is left alone";
-        EXPECT_EQ(main->catalog->undo_list.size(), records + (c.changed ? others.size() : 0));
+        // The correction of every identical formula is one undo step.
+        EXPECT_EQ(main->catalog->undo_list.size(), records + (c.changed ? 1 : 0));
         for (QStandardItem *cell : others + QList<QStandardItem *>{corrected, other_number})
             cell->parent()->removeRow(cell->row());
         ui->search_error_bt->setChecked(false);

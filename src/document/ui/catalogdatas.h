@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+class ActionCommand;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
@@ -173,6 +174,26 @@ public:
     // --- Undo recording: each edit changes the tree, then records itself through one of
     // these (see HistoryRecorder); a recorded edit refreshes the undo and redo buttons.
 
+    // Keeps the records of one user command, however many elements it touches, as one undo
+    // step, shown once in the history popups; the undo and redo buttons follow at its end.
+    //     CatalogDatas::Command command(*this);
+    //     ... edits, each recorded ...
+    //     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), count));
+    // The name is shown when the command made several records; a single record keeps its own.
+    class Command
+    {
+    public:
+        explicit Command(CatalogDatas &document);
+        ~Command();
+        Command(const Command &) = delete;
+        Command &operator=(const Command &) = delete;
+        void set_name(const QString &name) { m_name = name; }
+
+    private:
+        CatalogDatas &m_document;
+        QString m_name;
+    };
+
     bool history_add_ele(const QStandardItem *element, bool paste = false);
     bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
                          const CatalogRow &qs_list);
@@ -300,10 +321,10 @@ public:
     void library_synchro_end();
 
     // --- Undo and redo replay: each applier exchanges what the record holds with what the
-    // tree holds, then moves the record to the other list; false when it cannot be applied.
+    // tree holds; false when it cannot be applied. A command's record replays its steps.
 
-    // Replays the record; one that cannot be applied leaves its list together with the older
-    // records of that list.
+    // Replays the record, selects what it put back once, then moves it to the other list; one
+    // that cannot be applied leaves its list together with the older records of that list.
     bool history_pressed(ActionInfo *record, bool undo = true);
     bool action_add_ele(ActionInfo *record, bool undo);
     bool action_del_ele(ActionInfo *record, bool undo);
@@ -498,6 +519,13 @@ private:
     void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
     // The applier of the record's kind.
     bool history_apply(ActionInfo *record, bool undo);
+    // Replays every step of a command; a step that cannot apply takes back the steps already
+    // replayed, and the command is refused whole.
+    bool command_apply(ActionCommand &command, bool undo);
+    // What a replay selects once it is over: the elements its steps put in the tree (`placed`),
+    // else what its last step chose.
+    void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
+    void replay_selection_apply();
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.
@@ -512,6 +540,16 @@ private:
                                  AttributeCutData *data) const;
 
     HistoryRecorder m_history{undo_list, redo_list};
+    struct ReplaySelection
+    {
+        QStringList placed;
+        bool placed_scroll = false;
+        bool placed_expand = false;
+        QStringList last;
+        bool last_scroll = false;
+        bool last_expand = false;
+    };
+    ReplaySelection m_replay_selection;
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

@@ -216,12 +216,18 @@ bool CatalogDatas::attribute_delete()
     if (numbers.isEmpty())
         return false;
     QStandardItem *element = elements.first();
+    Command command(*this);
+    int deleted = 0;
     for (const QString &number : numbers) {
         if (number == attribut_default_obj.current || number == QLatin1String("207"))
             continue;
-        attribute_delete_action(element, number);
+        if (attribute_delete_action(element, number))
+            ++deleted;
         change_made = true;
     }
+    command.set_name(HistoryRecorder::command_name(
+        QStringLiteral("[") + element->text() + QStringLiteral("] ") + tr("Supprimer attribut"),
+        deleted));
     tree_select({guid_of(element)}, false, false);
     if (attributes_detail != nullptr)
         attributes_detail->setFocus();
@@ -234,10 +240,15 @@ void CatalogDatas::attribute_delete_unknown()
         return;
     QList<QPair<QStandardItem *, QString>> found;
     collect_unknown(m_model->root(), &found);
+    Command command(*this);
+    int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
-        if (attribute_delete_action(pair.first, pair.second))
+        if (attribute_delete_action(pair.first, pair.second)) {
             change_made = true;
+            ++deleted;
+        }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Supprimer attribut"), deleted));
 }
 
 CatalogRow CatalogDatas::attribute_copy_action(const QStandardItem *element,
@@ -556,6 +567,9 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         source = nullptr;
         moves.clear();
     }
+    Command command(*this);
+    command.set_name(HistoryRecorder::command_name(
+        moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
 
     for (QStandardItem *element : elements) {
         CatalogItem *owner = CatalogItem::from(element);

@@ -389,6 +389,7 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     QHash<QStandardItem *, QStandardItem *> new_folders;
     QStringList selection;
     bool sound = true;
+    Command command(*this);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
         const QStandardItem *description =
@@ -427,6 +428,8 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
                                material->data(guid_role).toString(),
                                new_folder->data(guid_role).toString(), material->text());
     }
+    command.set_name(
+        HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
     tree_select(selection, true, true);
     change_made = true;
     return sound;
@@ -468,6 +471,8 @@ void CatalogDatas::catalog_delete()
         touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
     BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
+    Command command(*this);
+    int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
     int first_row = -1;
@@ -481,11 +486,13 @@ void CatalogDatas::catalog_delete()
         const int row = element->row();
         const CatalogRow cells = parent->takeRow(row);
         history_del_ele(parent, cells.first(), row, cells);
+        ++deleted;
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
             first_row = row;
         }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Supprimer"), deleted));
     if (!refused.isEmpty()) {
         // The message must not wait under the busy window.
         busy.end();
@@ -742,6 +749,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                               HistoryRecorder::number_label(number));
     };
     ElementPlacer placer(names_registry, hooks);
+    Command command(*this);
 
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
@@ -774,6 +782,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
                 if (old != nullptr && names_registry.material_delete(old)) {
+                    placer.names_changed();
                     const CatalogRow cells = destination->takeRow(namesake);
                     history_del_ele(destination, cells.first(), namesake, cells);
                     position = namesake;
@@ -808,6 +817,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     if (moving)
         hierarchie_couper_coller_action(clipboard_cut);
     placed_guids.removeDuplicates();
+    command.set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
+                                                   int(placed_guids.size())));
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
     return true;
