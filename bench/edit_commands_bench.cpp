@@ -22,7 +22,8 @@
 //   the last folder of the catalog selected, a click on the paste button, the questions
 //   answered "with the children", "after the folder" and "Dupliquer et ses enfants", up to the
 //   tree and the panel painted, with the peak of resident memory during the paste; then the
-//   paste's undo as the popup's run;
+//   paste's undo as the popup's run; and, for the cost of a row, the same paste of the folder of
+//   1,000 materials;
 // - select: a click on the row of a material in the tree, up to the panel painted;
 // - search: "25" typed in the search line and Enter pressed (not measured), then the click on
 //   "Rechercher" up to the tree painted with the rows found (about 1 % of the elements: the
@@ -450,6 +451,7 @@ void run_size(BenchSample &sample, int count)
     int folders_rows_pasted = -1;
     int folders_paste_records = -1;
     double paste_peak = -1;
+    Step one_folder_paste;
     const int folders_runs = qEnvironmentVariableIntValue("BENCH_FOLDERS_RUNS", &given);
     for (int run = 0; run < (given ? folders_runs : runs); ++run) {
         QList<QStandardItem *> folders;
@@ -500,6 +502,16 @@ void run_size(BenchSample &sample, int count)
             std::fprintf(stderr, "the paste is not all undone\n");
             break;
         }
+
+        // The same paste of the one folder of 1,000 materials, for the cost of a row.
+        session.select_all({session.top_level(deleted_folder)});
+        session.click(session.ui()->copy_bt);
+        session.select_all({model->item(model->rowCount() - 1)});
+        const QList<int> undo_before_one = session.records(true);
+        QTest::qWait(300);
+        Session::settle();
+        one_folder_paste.keep(session.click(session.ui()->paste_bt));
+        session.replay(session.newer_records(true, undo_before_one), true);
     }
 
     const QStandardItem *lot = session.top_level(
@@ -556,6 +568,7 @@ void run_size(BenchSample &sample, int count)
     print("copy of 30 folders:", folders_copy, parse.best);
     print("paste of 30 folders (duplicates):", folders_paste, parse.best);
     print("its undo (popup run):", folders_paste_undo, parse.best);
+    print("paste of the 1,000 materials folder:", one_folder_paste, parse.best);
     print("select a material:", selection, parse.best);
     print("search \"25\", click to tree:", search, parse.best);
     print("its restore, click to tree:", restore, parse.best);

@@ -186,6 +186,13 @@ private:
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 
+    // The selection changes of a command or a replay rebuild the panel once, at its end, not
+    // at each row of the selection it takes out or puts back.
+    bool selection_deferred() const;
+    void deferred_selection_follow();
+
     PanelFiller *m_filler;
     PanelRefresh *m_refresh;
+    bool m_replaying = false;
+    bool m_selection_pending = false;
 };

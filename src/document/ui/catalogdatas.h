@@ -176,6 +176,8 @@ public:
 
     // Keeps the records of one user command, however many elements it touches, as one undo
     // step, shown once in the history popups; the undo and redo buttons follow at its end.
+    // While one runs (command_running), the window leaves its reactions to the tree's changes
+    // (the panel of each selection it passes through) to its end.
     //     CatalogDatas::Command command(*this);
     //     ... edits, each recorded ...
     //     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), count));
@@ -370,6 +372,8 @@ public:
     // counted as far as the busy window's threshold.
     int history_element_rows(const QList<int> &action_ids, bool undo) const;
 
+    bool command_running() const { return undo_list.command_open(); }
+
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
@@ -451,6 +455,9 @@ signals:
     void paste_buttons_signal(const QString &kind);
     // Ends the search and the formula-error search before the tree selects an element.
     void search_end_signal();
+    // A user command (see Command) ended: what waited for its end (the panel of the selection
+    // it changed) may follow.
+    void command_ended_signal();
 
 private:
     // The host version, user data folder and code attribute of a path file, read and corrected,

@@ -12,6 +12,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/tabstorefile.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
@@ -306,7 +307,12 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
     // The selected rows of each parent, parents in the order first met.
     QList<QStandardItem *> parents;
     QHash<QStandardItem *, QList<int>> rows;
-    for (QStandardItem *element : selected_elements()) {
+    const QList<QStandardItem *> moved_elements = selected_elements();
+    int touched = 0;
+    for (const QStandardItem *element : moved_elements)
+        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
+    const BusyWindow busy(loading.get(), touched);
+    for (QStandardItem *element : moved_elements) {
         QStandardItem *parent = catalog_parent(element);
         if (parent == nullptr)
             continue;

@@ -389,6 +389,13 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     QHash<QStandardItem *, QStandardItem *> new_folders;
     QStringList selection;
     bool sound = true;
+    int touched = 0;
+    for (const QStandardItem *material : qAsConst(sorted)) {
+        if (material->parent() != nullptr)
+            touched += element_rows_within(material->parent(),
+                                           BusyWindow::element_rows_threshold - touched);
+    }
+    const BusyWindow busy(loading.get(), touched);
     Command command(*this);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
@@ -539,8 +546,13 @@ CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent,
 
 void CatalogDatas::catalog_copy_action(bool cut)
 {
+    const QList<QStandardItem *> selection = selected_elements();
+    int touched = 0;
+    for (const QStandardItem *element : selection)
+        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
+    const BusyWindow busy(loading.get(), touched);
     QSet<QString> reset_kinds;
-    for (QStandardItem *element : selected_elements()) {
+    for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
         clipboard_current = kind;
         const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =

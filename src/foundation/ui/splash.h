@@ -19,13 +19,16 @@ class Splash : public QSplashScreen
 public:
     Splash();
 
-    // Shows the window, centred on the main window, with `message` as its title; drawn at once,
-    // since the task that follows leaves no event loop to draw it.
+    // Shows the window, centred on the main window, with `message` as its title, and returns
+    // once it is on screen and painted (or after a second at most), the window under it painted
+    // too: the task that follows leaves no event loop to draw them, and a window manager maps a
+    // new window only when it gets to it.
     void splash_show(const QString &message);
 
     QString title() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     // The window the user worked in comes back in front: the window manager would otherwise
     // activate any other window of the program, such as the main window.
     void hideEvent(QHideEvent *event) override;
@@ -34,4 +37,5 @@ private:
     QPointer<QWidget> m_worked_in;
     QLabel *m_title;
     QProgressBar *m_progress;
+    bool m_painted = false;
 };
