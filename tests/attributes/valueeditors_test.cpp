@@ -134,6 +134,18 @@ protected:
                                               : QString();
     }
 
+    // The focus given to the widget as a click or Tab gives it, its window active.
+    void give_focus(QWidget *widget)
+    {
+        QApplication::setActiveWindow(widget->window());
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        // The whole text is not selected: what is typed goes after it.
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            combo->lineEdit()->end(false);
+    }
+
     static void focus_out(QWidget *widget)
     {
         QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
@@ -462,11 +474,35 @@ TEST_F(ValueEditorsTest, CompletionFiltersOnContainedTextWhateverTheCase)
 {
     select({"Mur"});
     auto *combo = row<AttributeCombobox>("202");
-    combo->ui->value_attrib->lineEdit()->clear();
-    QTest::keyClicks(combo->ui->value_attrib->lineEdit(), "(MAS");
-    const QAbstractItemModel *offered = combo->ui->value_attrib->completer()->model();
+    QComboBox *field = combo->ui->value_attrib;
+    field->lineEdit()->clear();
+    // Typed as the keyboard types: the focus and the keys go to the combo box, which hands
+    // them on to its line.
+    give_focus(field);
+    QTest::keyClicks(field, "(MAS");
+    EXPECT_EQ(field->lineEdit()->text(), "(MAS");
+    const QAbstractItemModel *offered = field->completer()->model();
     ASSERT_EQ(offered->rowCount(), 1);
     EXPECT_EQ(offered->index(0, 1).data().toString(), "Bois (massif)");
+}
+
+// Escape in a list field brings the stored value back: leaving the field then writes nothing,
+// and the typed text never becomes a unit.
+TEST_F(ValueEditorsTest, EscapeInAListFieldBringsTheStoredValueBack)
+{
+    select({"Mur"});
+    auto *combo = row<AttributeCombobox>("202");
+    QComboBox *field = combo->ui->value_attrib;
+    const int entries = combo->combo_model->rowCount();
+    give_focus(field);
+    QTest::keyClicks(field, "G");
+    ASSERT_EQ(field->lineEdit()->text(), "m²G");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->lineEdit()->text(), "m²");
+    focus_out(field);
+    EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
+    EXPECT_EQ(combo->combo_model->rowCount(), entries);
+    EXPECT_EQ(document->undo_list.size(), 0);
 }
 
 TEST_F(ValueEditorsTest, TheWheelWithoutFocusLeavesTheValue)
