@@ -329,6 +329,51 @@ TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
     }
 }
 
+// A stored value the host cannot hold (read from the file, pasted, added from a library) shows
+// the invalid look and its tooltip as soon as its row is shown, and stays as it is when the
+// field is only entered and left.
+TEST_F(ValueEditorsTest, StoredValuesTheHostCannotHoldShowAsInvalidFromTheStart)
+{
+    tarvelo->version_tarvelo_current = "2024";
+    const struct
+    {
+        const QString &option;
+        QVariant min_val;
+        QVariant max_val;
+        const char *stored;
+        bool invalid;
+    } cases[] = {
+        {code_attr_int, 0.0, 100.0, "500", true},
+        {code_attr_int, 0.0, 100.0, "100", false},
+        {code_attr_float, 0.0, 50.0, "1000", true},
+        {code_attr_float, 0.0, 50.0, "12.5", false},
+        {code_attr_int, 1, 9999, "12345678901234", true},
+        {code_attr_int, 1, 9999, "200000", false},
+        {code_attr_int, 1, 9999, "douze", true},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(std::string(example.stored) + " " + example.option.toStdString());
+        AttributeDatasPtr definition = tarvelo->attributes_dict.value("120");
+        definition->option = example.option;
+        definition->min_val = example.min_val;
+        definition->max_val = example.max_val;
+        attribute_cell("Mur", "120")->setText(example.stored);
+        const int steps = document->undo_list.size();
+        select({"Mur"});
+        auto *line = row<AttributeLineedit>("120");
+        ASSERT_TRUE(line);
+        QLineEdit *field = line->ui->value_attrib;
+        EXPECT_EQ(field->text(), example.stored);
+        EXPECT_EQ(line->value_invalid(), example.invalid);
+        EXPECT_EQ(field->toolTip().startsWith("Valeur non valide"), example.invalid)
+            << field->toolTip().toStdString();
+        focus_out(field);
+        emit field->editingFinished();
+        EXPECT_EQ(attribute_cell("Mur", "120")->text(), example.stored);
+        EXPECT_EQ(document->undo_list.size(), steps);
+    }
+}
+
 // A zero typed with a minus sign is a zero: it is written without the sign, which the host
 // would read as a value below a lower bound of 0.
 TEST_F(ValueEditorsTest, ANegativeZeroIsWrittenAsZero)

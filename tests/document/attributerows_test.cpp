@@ -3,6 +3,7 @@
 
 #include "editingfixture.h"
 
+#include "foundation/attributetables.h"
 #include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
@@ -272,4 +273,61 @@ TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "267"), "@1@*");
     EXPECT_EQ(value(cell("Mur 20"), "267"), "@1@*");
+}
+
+// Values the host cannot hold that a paste brings are kept as they are, and the paste says so
+// once, whatever the number of rows and elements.
+TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
+{
+    const auto define = [this](const char *number, const QString &option, QVariant minimum,
+                               QVariant maximum) {
+        datas->attributes_dict.insert(
+            number, std::make_shared<AttributeDatas>(
+                        number, QStringLiteral("Nom ") + number, QString(), QString(), QString(),
+                        option, QString(), QString(), false, false, nullptr, minimum, maximum,
+                        std::nullopt, std::nullopt, QString()));
+    };
+    define("110", code_attr_int, 0.0, 100.0);
+    define("220", code_attr_float, 0.0, 50.0);
+    define("506", code_attr_int, 1, 9999); // the defaults: no bounds but the 32 bits
+    define("684", code_attr_int, 1, 9999);
+    auto *mur15 = CatalogItem::from(cell("Mur 15"));
+    for (const auto &[number, value] : {std::pair{"110", "500"}, std::pair{"220", "1000"},
+                                        std::pair{"506", "200000"},
+                                        std::pair{"684", "12345678901234"}})
+        mur15->insertRow(mur15->get_attribute_insertion_index(number),
+                         attribute_row(number, value));
+    const auto out_of_bounds = [this] {
+        QStringList said;
+        for (const Question &question : qAsConst(questions)) {
+            if (question.message.contains("hors des limites"))
+                said.append(question.details);
+        }
+        return said;
+    };
+
+    select({"Mur 15"});
+    panel_select({{"Ligne", "110"}, {"Ligne", "220"}, {"Ligne", "506"}, {"Ligne", "684"}});
+    document->attribute_copy();
+    select({"Mur 20", "Dalle"});
+    ASSERT_TRUE(document->attribute_paste());
+    EXPECT_EQ(value(cell("Mur 20"), "110"), "500") << "kept as it is";
+    EXPECT_EQ(value(cell("Dalle"), "684"), "12345678901234");
+    QStringList said = out_of_bounds();
+    ASSERT_EQ(said.size(), 1);
+    for (const char *line : {"Mur 20 : 110 = 500", "Mur 20 : 220 = 1000",
+                             "Mur 20 : 684 = 12345678901234", "Dalle : 110 = 500"})
+        EXPECT_TRUE(said.first().contains(line)) << line << "\n" << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains("506")) << said.first().toStdString();
+
+    questions.clear();
+    select({"Mur 15"});
+    document->catalog_copy_action();
+    select({"Vide"});
+    document->catalog_paste(material_code);
+    ASSERT_EQ(cell("Vide")->rowCount(), 2);
+    EXPECT_EQ(value(cell("Vide")->child(1), "220"), "1000");
+    said = out_of_bounds();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().contains("Mur 15 : 684 = 12345678901234")) << said.first().toStdString();
 }

@@ -524,6 +524,9 @@ private:
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
     void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
+    // Tells once, when there are any, that a paste or a library add brought values the host
+    // cannot hold (OutOfBoundsValues): they are kept as they are and marked in the panel.
+    static void out_of_bounds_tell(const QStringList &lines);
     // The applier of the record's kind.
     bool history_apply(ActionInfo *record, bool undo);
     // Replays every step of a command; a step that cannot apply takes back the steps already

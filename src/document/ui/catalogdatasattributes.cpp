@@ -3,6 +3,8 @@
 
 #include "catalogdatas.h"
 
+#include "document/outofboundsvalues.h"
+
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -567,9 +570,13 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         source = nullptr;
         moves.clear();
     }
-    Command command(*this);
-    command.set_name(HistoryRecorder::command_name(
+    std::optional<Command> command;
+    command.emplace(*this);
+    command->set_name(HistoryRecorder::command_name(
         moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
+    // The copies pasted that the host cannot hold, said once at the end.
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict
+                                                       : nullptr);
 
     for (QStandardItem *element : elements) {
         CatalogItem *owner = CatalogItem::from(element);
@@ -609,6 +616,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                     const QString old_index = row.at(col_cat_index)->text();
                     row.at(col_cat_value)->setText(cells.at(col_cat_value)->text());
                     row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
+                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
                     change_made = true;
                     QString guid_desc;
                     if (number == QLatin1String("207")) {
@@ -629,6 +637,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                         return false;
                     }
                     change_made = true;
+                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
                     pending[label].added.append(
                         {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
                 }
@@ -687,6 +696,8 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
         tree_select({guid_of(last)}, true, true);
+    command.reset();
+    out_of_bounds_tell(brought.lines());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "catalogdatas.h"
 
 #include "document/elementplacer.h"
+#include "document/outofboundsvalues.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -32,6 +33,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -736,7 +738,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
         touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
     }
-    const BusyWindow busy(loading.get(), touched);
+    BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };
@@ -761,7 +763,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                               HistoryRecorder::number_label(number));
     };
     ElementPlacer placer(names_registry, hooks);
-    Command command(*this);
+    std::optional<Command> command;
+    command.emplace(*this);
 
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
@@ -829,11 +832,34 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     if (moving)
         hierarchie_couper_coller_action(clipboard_cut);
     placed_guids.removeDuplicates();
-    command.set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
-                                                   int(placed_guids.size())));
+    command->set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
+                                                    int(placed_guids.size())));
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
+    // Values the host cannot hold came with the copies: said once, after the command.
+    QStringList out_of_bounds;
+    if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
+        OutOfBoundsValues brought(&tarvelo_datas->attributes_dict);
+        for (int k = 0; k < rows.size(); ++k) {
+            if (cut_elements.at(k) == nullptr)
+                brought.check_element(rows.at(k).first(), with_children.contains(rows.at(k)));
+        }
+        out_of_bounds = brought.lines();
+    }
+    command.reset();
+    busy.end();
+    out_of_bounds_tell(out_of_bounds);
     return true;
+}
+
+void CatalogDatas::out_of_bounds_tell(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+                     "sont gardées telles quelles et marquées dans le panneau."),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), warning_icon, QVariant(lines), true);
 }
 
 QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,

@@ -1,0 +1,45 @@
+#include "outofboundsvalues.h"
+
+#include "foundation/itemroles.h"
+#include "host/attributesdict.h"
+#include "tree/catalogitem.h"
+
+OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions)
+    : m_definitions(definitions)
+{
+}
+
+const ValueBounds &OutOfBoundsValues::bounds(const QString &number)
+{
+    auto found = m_bounds.find(number);
+    if (found == m_bounds.end()) {
+        const AttributeDatasPtr definition =
+            m_definitions != nullptr ? m_definitions->value(number) : AttributeDatasPtr();
+        found = m_bounds.insert(number, definition ? ValueBounds(*definition) : ValueBounds());
+    }
+    return found.value();
+}
+
+void OutOfBoundsValues::check(const QString &owner_name, const QString &number,
+                              const QString &value)
+{
+    const ValueBounds &held = bounds(number);
+    if (held.checks() && !held.accepts(value))
+        m_lines.append(owner_name + QStringLiteral(" : ") + number + QStringLiteral(" = ") + value);
+}
+
+void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
+{
+    if (!CatalogItem::is_element(element))
+        return;
+    for (int row = 0; row < element->rowCount(); ++row) {
+        const QStandardItem *value = element->child(row, col_cat_value);
+        if (CatalogItem::is_kind(value, ItemKind::attribute)) {
+            const QStandardItem *number = element->child(row, col_cat_number);
+            if (number != nullptr)
+                check(element->text(), number->text(), value->text());
+        } else if (branch) {
+            check_element(value, true);
+        }
+    }
+}
