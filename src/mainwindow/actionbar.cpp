@@ -430,8 +430,6 @@ void ActionBar::deferred_selection_follow()
 
 void ActionBar::hierarchie_selection_change()
 {
-    if (catalog)
-        catalog->change_made = true;
     library_selection_changed();
     m_refresh->rebuild();
 }

@@ -37,9 +37,9 @@ struct PanelRecord;
 // the attribute-set choice, the undo and redo history) for its whole life and borrows
 // everything else from the main window, which builds it once after the first catalog is open.
 //
-// Every change of the tree's selection keeps one element kind, marks the catalog modified and
-// rebuilds the attribute panel; commands that change attribute rows or their order end with
-// hierarchie_selection_change.
+// Every change of the tree's selection keeps one element kind and rebuilds the attribute panel
+// (a selection changes nothing in the catalog); commands that change attribute rows or their
+// order end with hierarchie_selection_change.
 class ActionBar : public QObject
 {
     Q_OBJECT

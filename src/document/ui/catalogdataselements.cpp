@@ -528,7 +528,9 @@ void CatalogDatas::catalog_delete()
         if (next != nullptr)
             tree_select({next->data(guid_role).toString()}, true, false);
     }
-    change_made = true;
+    // Every element refused, nothing changed.
+    if (deleted > 0)
+        change_made = true;
 }
 
 // -------------------------------------------------------------------------------------------
