@@ -770,6 +770,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
 
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
+    // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
+    QStringList kept_namesakes;
     bool stopped = false;
     for (const PasteDestination &record : qAsConst(records)) {
         QStandardItem *destination = record.qstandarditem_destination.item();
@@ -807,8 +809,10 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 } else if (old == nullptr) {
                     position = destination->rowCount();
                     current_index = position;
+                } else if (!kept_namesakes.contains(old->text())) {
+                    // A linked namesake stays: the row goes beside it, and the user is told.
+                    kept_namesakes.append(old->text());
                 }
-                // A linked namesake stays: the row goes beside it.
             }
             const int before = destination->rowCount();
             if (placer.coller_update(destination, row, position, current_index, children,
@@ -850,6 +854,20 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     }
     command.reset();
     busy.end();
+    if (!kept_namesakes.isEmpty())
+        MessageDialog(kept_namesakes.size() == 1
+                          ? tr("Un élément n'a pas été remplacé, il est encore utilisé en tant "
+                               "que lien : sa copie a été ajoutée à côté.")
+                          : tr("Des éléments n'ont pas été remplacés, ils sont encore utilisés en "
+                               "tant que lien : leurs copies ont été ajoutées à côté."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(kept_namesakes), true);
+    if (!placer.links_without_material().isEmpty())
+        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
+                         "nom."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon,
+                      QVariant(placer.links_without_material()), true);
     out_of_bounds_tell(out_of_bounds);
     return true;
 }
@@ -913,6 +931,10 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
                 index = places.first().row;
             }
         }
+        // A link goes after the material's components, where the program writes links
+        // elsewhere.
+        if (kind == link_code && CatalogItem::is_kind(destination, ItemKind::material))
+            index = destination->rowCount();
         PasteDestination record;
         record.qstandarditem_destination = ItemReference(destination);
         record.nom_parent =
