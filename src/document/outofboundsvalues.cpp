@@ -35,9 +35,13 @@ void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
     for (int row = 0; row < element->rowCount(); ++row) {
         const QStandardItem *value = element->child(row, col_cat_value);
         if (CatalogItem::is_kind(value, ItemKind::attribute)) {
-            const QStandardItem *number = element->child(row, col_cat_number);
-            if (number != nullptr)
-                check(element->text(), number->text(), value->text());
+            const QStandardItem *number_cell = element->child(row, col_cat_number);
+            if (number_cell == nullptr)
+                continue;
+            // Most rows are texts and lists: their value is not even read.
+            const QString number = number_cell->text();
+            if (bounds(number).checks())
+                check(element->text(), number, value->text());
         } else if (branch) {
             check_element(value, true);
         }
