@@ -5,13 +5,25 @@
 // The catalogs are the realistic ones of the benchmarks (benchcatalog.h) of 10,000 and
 // 100,000 materials (BENCH_SIZES=10000,100000 picks others), reshaped so that their first 20
 // folders (1,000 materials, 100 links) lie in one folder "Lot supprimé" whose links name
-// materials outside it, so that the folder may be deleted. Opened in the main window on the
-// sample host, offscreen.
+// materials outside it, so that the folder may be deleted; the next 120 folders (6,000
+// materials) are regrouped into 30 folders "Dossier 1" to "Dossier 30" of 200 materials, whose
+// links name materials outside them too. Opened in the main window on the sample host,
+// offscreen.
 //
 // Figures, for each size:
 // - parse: xmlReadFile and xmlFreeDoc of the file, as `xmllint --noout` parses it;
 // - delete: the folder selected, a click on the delete button (the question answered Ok), up
 //   to the tree and the panel painted; then undo and redo: a click on their buttons, alike;
+// - delete of 30 folders: the 30 folders open and selected together, a click on the delete button (the
+//   question answered Ok), up to the tree and the panel painted; then its undo and its redo as
+//   the undo (redo) popup's run of every record the delete made, one entry when the command is
+//   one step;
+// - copy of 30 folders: the 30 folders selected, a click on the copy button; then the paste:
+//   the last folder of the catalog selected, a click on the paste button, the questions
+//   answered "with the children", "after the folder" and "Dupliquer et ses enfants", up to the
+//   tree and the panel painted, with the peak of resident memory during the paste; then the
+//   paste's undo as the popup's run; and, for the cost of a row, the same paste of the folder of
+//   1,000 materials;
 // - select: a click on the row of a material in the tree, up to the panel painted;
 // - search: "25" typed in the search line and Enter pressed (not measured), then the click on
 //   "Rechercher" up to the tree painted with the rows found (about 1 % of the elements: the
@@ -23,14 +35,18 @@
 //   that the program did before.
 //   The process's end after the close, and a new start right after, are measured in separate
 //   processes of the real program by close_restart_bench.
-// Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS, BENCH_SELECT_RUNS and
-// BENCH_SEARCH_RUNS for one step); its first run in the process, which is what a user meets, is
+// Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS, BENCH_FOLDERS_RUNS,
+// BENCH_SELECT_RUNS and BENCH_SEARCH_RUNS for one step); its first run in the process, which is what a user meets, is
 // given beside the fastest one. With BENCH_PERF_CTL, perf samples only the measured steps
 // (benchprofile.h).
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
 #include "foundation/ui/splash.h"
+#include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
@@ -39,9 +55,11 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
+#include "tree/history/actioninfo.h"
 #include "tree/info.h"
 #include "tree/view/hierarchy.h"
 
+#include "benchmemory.h"
 #include "benchprofile.h"
 #include "benchsample.h"
 
@@ -62,17 +80,46 @@ namespace {
 
 const QString deleted_folder = QStringLiteral("Lot supprimé");
 constexpr int moved_folders = 20;
+// The folders of 200 materials that the commands on many folders take.
+constexpr int big_folders = 30;
+constexpr int big_folder_parts = 4;
 // Runs of each step; BENCH_RUNS sets another number.
 int runs = 5;
 
-// The first 20 folders moved into one folder; the links inside name materials of the rest.
+QString big_folder_name(int number)
+{
+    return QStringLiteral("Dossier %1").arg(number);
+}
+
+// The first 20 folders moved into one folder, the next 120 regrouped into 30 folders of 200
+// materials; the links inside all of them name materials of the rest.
 void shape(CatalogModel &model)
 {
     const int count = model.rowCount() * bench_materials_per_folder;
     auto *holder = new Folder(deleted_folder);
     for (int i = 0; i < moved_folders && model.rowCount() > 0; ++i)
         holder->appendRow(model.root()->takeRow(0));
-    int outside = moved_folders * bench_materials_per_folder;
+    QList<Folder *> big;
+    for (int number = 1; number <= big_folders; ++number) {
+        if (model.rowCount() < big_folder_parts)
+            break;
+        auto *folder = new Folder(big_folder_name(number));
+        for (int part = 0; part < big_folder_parts; ++part) {
+            const CatalogRow lot = model.root()->takeRow(0);
+            QStandardItem *lot_folder = lot.first();
+            while (lot_folder->rowCount() > 0) {
+                const CatalogRow row = lot_folder->takeRow(0);
+                // The folders' own attribute rows stay with the first lot.
+                if (part > 0 && CatalogItem::is_kind(row.first(), ItemKind::attribute))
+                    qDeleteAll(row);
+                else
+                    folder->appendRow(row);
+            }
+            qDeleteAll(lot);
+        }
+        big.append(folder);
+    }
+    int outside = (moved_folders + big_folders * big_folder_parts) * bench_materials_per_folder;
     std::function<void(QStandardItem *)> retarget = [&](QStandardItem *parent) {
         for (int row = 0; row < parent->rowCount(); ++row) {
             QStandardItem *cell = parent->child(row, 0);
@@ -86,6 +133,12 @@ void shape(CatalogModel &model)
         }
     };
     retarget(holder);
+    for (Folder *folder : qAsConst(big))
+        retarget(folder);
+    for (int i = big.size() - 1; i >= 0; --i)
+        model.insertRow(0, {big.at(i), new Info(QStringLiteral("Deux cents ouvrages"),
+                                                big.at(i)->kind_code()),
+                            new Info(QStringLiteral("83"), big.at(i)->kind_code())});
     model.insertRow(0, {holder, new Info(QStringLiteral("Mille ouvrages"), holder->kind_code()),
                         new Info(QStringLiteral("83"), holder->kind_code())});
 }
@@ -204,6 +257,55 @@ public:
     }
 
     void select(const QStandardItem *item) { click_row(item); }
+    // The elements' rows opened, as a user who looked into them leaves them.
+    void expand_all(const QList<QStandardItem *> &items)
+    {
+        for (const QStandardItem *item : items)
+            view()->expand(view()->get_qm_filter_by_qs(item));
+        settle();
+    }
+    // Several elements selected together, as ctrl-clicks leave them.
+    void select_all(const QList<QStandardItem *> &items)
+    {
+        QStringList guids;
+        for (const QStandardItem *item : items)
+            guids.append(CatalogItem::from(item)->guid());
+        view()->tree_select_list(guids, false, false);
+        paint();
+        QTest::qWait(300);
+        settle();
+    }
+
+    // The ids of the undo (redo) list's records newer than the `known` ones, newest first: the
+    // run the history popup replays when its entry for the oldest of them is pressed.
+    QList<int> newer_records(bool undo, const QList<int> &known) const
+    {
+        const ActionsData &list = undo ? document()->undo_list : document()->redo_list;
+        QList<int> ids;
+        const QList<int> all = list.action_get_list();
+        for (int i = all.size() - 1; i >= 0 && !known.contains(all.at(i)); --i)
+            ids.append(all.at(i));
+        return ids;
+    }
+    QList<int> records(bool undo) const
+    {
+        return (undo ? document()->undo_list : document()->redo_list).action_get_list();
+    }
+    // The popup's run replayed, up to the tree and panel painted; seconds.
+    double replay(const QList<int> &ids, bool undo)
+    {
+        QTest::qWait(300);
+        settle();
+        ProfiledSpan profiled(undo ? "undo_run" : "redo_run");
+        QElapsedTimer timer;
+        timer.start();
+        if (undo)
+            m_window->action_bar->undo_action(ids);
+        else
+            m_window->action_bar->redo_action(ids);
+        paint();
+        return seconds_since(timer);
+    }
 
     // A click on the button, up to the tree and panel painted; seconds.
     double click(QPushButton *button)
@@ -336,7 +438,84 @@ void run_size(BenchSample &sample, int count)
         // Back to the catalog as it was, outside the figures.
         session.click(session.ui()->undo_bt);
     }
-    const QStandardItem *lot = session.top_level(QStringLiteral("Lot %1").arg(count / 100));
+    // The 30 folders of 200 materials: deleted together, the delete undone and redone as one
+    // popup run; then copied and pasted beside the last folder, the paste undone.
+    Step folders_delete;
+    Step folders_undo;
+    Step folders_redo;
+    Step folders_copy;
+    Step folders_paste;
+    Step folders_paste_undo;
+    int folders_rows_deleted = -1;
+    int folders_delete_records = -1;
+    int folders_rows_pasted = -1;
+    int folders_paste_records = -1;
+    double paste_peak = -1;
+    Step one_folder_paste;
+    const int folders_runs = qEnvironmentVariableIntValue("BENCH_FOLDERS_RUNS", &given);
+    for (int run = 0; run < (given ? folders_runs : runs); ++run) {
+        QList<QStandardItem *> folders;
+        for (int number = 1; number <= big_folders; ++number) {
+            if (QStandardItem *folder = session.top_level(big_folder_name(number)))
+                folders.append(folder);
+        }
+        if (folders.size() != big_folders) {
+            std::fprintf(stderr, "%d folders of 200 materials only\n", int(folders.size()));
+            break;
+        }
+        const int rows = session.view()->cat_model()->rowCount();
+        session.expand_all(folders);
+        session.select_all(folders);
+        const QList<int> undo_before = session.records(true);
+        folders_delete.keep(session.click(session.ui()->del_bt));
+        folders_rows_deleted = rows - session.view()->cat_model()->rowCount();
+        const QList<int> deleted = session.newer_records(true, undo_before);
+        folders_delete_records = deleted.size();
+        folders_undo.keep(session.replay(deleted, true));
+        const QList<int> undone = session.newer_records(false, {});
+        folders_redo.keep(session.replay(undone, false));
+        session.replay(session.newer_records(true, undo_before), true);
+        if (session.view()->cat_model()->rowCount() != rows) {
+            std::fprintf(stderr, "the 30 folders are not all back\n");
+            break;
+        }
+
+        session.select_all(folders);
+        QTest::qWait(300);
+        Session::settle();
+        folders_copy.keep(session.click(session.ui()->copy_bt));
+        const CatalogModel *model = session.view()->cat_model();
+        session.select_all({model->item(model->rowCount() - 1)});
+        const QList<int> undo_before_paste = session.records(true);
+        QTest::qWait(300);
+        Session::settle();
+        trim_heap();
+        reset_peak();
+        const double resident = resident_mib();
+        folders_paste.keep(session.click(session.ui()->paste_bt));
+        paste_peak = std::max(paste_peak, peak_resident_mib() - resident);
+        folders_rows_pasted = session.view()->cat_model()->rowCount() - rows;
+        const QList<int> pasted = session.newer_records(true, undo_before_paste);
+        folders_paste_records = pasted.size();
+        folders_paste_undo.keep(session.replay(pasted, true));
+        if (session.view()->cat_model()->rowCount() != rows) {
+            std::fprintf(stderr, "the paste is not all undone\n");
+            break;
+        }
+
+        // The same paste of the one folder of 1,000 materials, for the cost of a row.
+        session.select_all({session.top_level(deleted_folder)});
+        session.click(session.ui()->copy_bt);
+        session.select_all({model->item(model->rowCount() - 1)});
+        const QList<int> undo_before_one = session.records(true);
+        QTest::qWait(300);
+        Session::settle();
+        one_folder_paste.keep(session.click(session.ui()->paste_bt));
+        session.replay(session.newer_records(true, undo_before_one), true);
+    }
+
+    const QStandardItem *lot = session.top_level(
+        QStringLiteral("Lot %1").arg(count / bench_materials_per_folder - 1));
     // From one material to the next, as a user goes down a folder: the panel the former
     // material filled is taken down too. The folder is selected first, unmeasured.
     if (lot != nullptr)
@@ -379,6 +558,17 @@ void run_size(BenchSample &sample, int count)
     print("delete of 1,000 materials:", deletion, parse.best);
     print("its undo:", undo, parse.best);
     print("its redo:", redo, parse.best);
+    std::printf("  30 folders of 200 materials: top-level rows deleted %d in %d undo records; "
+                "pasted %d in %d records; peak resident memory of the paste +%.0f MiB\n",
+                folders_rows_deleted, folders_delete_records, folders_rows_pasted,
+                folders_paste_records, paste_peak);
+    print("delete of 30 folders:", folders_delete, parse.best);
+    print("its undo (popup run):", folders_undo, parse.best);
+    print("its redo (popup run):", folders_redo, parse.best);
+    print("copy of 30 folders:", folders_copy, parse.best);
+    print("paste of 30 folders (duplicates):", folders_paste, parse.best);
+    print("its undo (popup run):", folders_paste_undo, parse.best);
+    print("paste of the 1,000 materials folder:", one_folder_paste, parse.best);
     print("select a material:", selection, parse.best);
     print("search \"25\", click to tree:", search, parse.best);
     print("its restore, click to tree:", restore, parse.best);
@@ -402,6 +592,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     BenchSample sample;
     MessageDialog::set_responder([](MessageDialog &) { return QMessageBox::Ok; });
+    // A paste takes the children, goes beside the selected folder and duplicates namesakes.
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::No; });
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::NoToAll; });
     bool given = false;
     const int runs_wanted = qEnvironmentVariableIntValue("BENCH_RUNS", &given);
     if (given && runs_wanted > 0)

@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Přidání</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Přesun</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Přesun do složky</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Oprava vzorců</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 prvků</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Soubor</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Keine fehlerhafte Formel gefunden!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Korrektur der Formeln</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 Elemente</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>No se ha podido crear la carpeta %1: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adición</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Desplazamiento a carpeta</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Corrección de las fórmulas</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 elementos</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2031,6 +2079,10 @@
     </message>
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3002,6 +3054,10 @@
     </message>
     <message>
         <source>%1 %2 : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4721,6 +4777,13 @@
     </message>
     <message>
         <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

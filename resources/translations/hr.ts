@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodavanje</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premještanje</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premještanje u mapu</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Nije pronađena nijedna formula s pogreškom!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Ispravak formula</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 elemenata</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

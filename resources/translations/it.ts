@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Aggiunta</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Spostamento nella cartella</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Nessuna formula con errori trovata!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Correzione delle formule</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 elementi</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

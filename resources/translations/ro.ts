@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Dosarul %1 nu a putut fi creat: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergere atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Mutare în dosar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Nu a fost găsită nicio formulă cu erori!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Corectarea formulelor</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 elemente</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Fișier</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

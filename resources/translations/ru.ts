@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Не удалось создать папку %1: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Перемещение в папку</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Формулы с ошибками не найдены!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Исправление формул</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: элементов: %2</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Файл</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

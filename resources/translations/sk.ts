@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Pridanie</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Presun</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Presun do priečinka</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Oprava vzorcov</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 prvkov</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Súbor</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

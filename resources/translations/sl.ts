@@ -1172,6 +1172,54 @@
         <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodajanje</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premik</translation>
+    </message>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premik v mapo</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
+    </message>
+    <message>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -2032,6 +2080,10 @@
     <message>
         <source>Aucune formule avec erreur trouvée!</source>
         <translation>Ni najdene formule z napako!</translation>
+    </message>
+    <message>
+        <source>Correction des formules</source>
+        <translation>Popravek formul</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3055,10 @@
     <message>
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 éléments</source>
+        <translation>%1: %2 elementov</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4778,13 @@
     <message>
         <source>Fichier</source>
         <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfBoundsValues</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,11 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
                 QApplication::sendEvent(area, event);
             return true;
         }
+        // Escape takes back what was typed: the stored value, and nothing to write.
+        if (key == Qt::Key_Escape) {
+            combo_restore();
+            return true;
+        }
         break;
     }
     default:

@@ -15,7 +15,8 @@ class QStandardItemModel;
 // its index to the index cell. Typing filters a completion popup on the entries containing the
 // text, whatever its case. A text that is no entry brings the stored value back, except for the
 // unit 202, where it becomes a new entry of the shared unit list. A field only entered and left
-// writes nothing, and a typed text never enters the list by itself.
+// writes nothing, Escape brings the stored value back, and a typed text never enters the list
+// by itself.
 class AttributeCombobox : public AttributeEditor
 {
     Q_OBJECT

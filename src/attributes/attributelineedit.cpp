@@ -8,25 +8,8 @@
 #include "foundation/validatordouble.h"
 #include "foundation/validatorint.h"
 
-#include <QRegularExpression>
-#include <QVariant>
-
-#include <limits>
 #include <QSignalBlocker>
 #include <QStandardItem>
-
-namespace {
-
-// A bound the definition file gave: the host data holds it as a double, and its own defaults
-// (used when the file gives none) as whole numbers.
-std::optional<double> given_bound(const QVariant &bound)
-{
-    if (bound.userType() != QMetaType::Double)
-        return std::nullopt;
-    return bound.toDouble();
-}
-
-} // namespace
 
 AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
                                      const AttributeDatasPtr &attribute_obj, bool is_material,
@@ -46,14 +29,7 @@ AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardIt
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
-        m_minimum = given_bound(attribute_obj->min_val);
-        m_maximum = given_bound(attribute_obj->max_val);
-    }
-    if (attrib_option == code_attr_int) {
-        constexpr double lowest = std::numeric_limits<qint32>::min();
-        constexpr double highest = std::numeric_limits<qint32>::max();
-        m_minimum = qMax(m_minimum.value_or(lowest), lowest);
-        m_maximum = qMin(m_maximum.value_or(highest), highest);
+        m_bounds = ValueBounds(*attribute_obj);
     }
     if (!unit_attrib.isEmpty())
         ui->unit_attrib->setText(unit_attrib);
@@ -84,6 +60,8 @@ void AttributeLineedit::lineedit_loading()
         ui->value_attrib->setValidator(new ValidatorInt({}, {}, ui->value_attrib));
     else if (attrib_option == code_attr_float)
         ui->value_attrib->setValidator(new ValidatorDouble({}, {}, ui->value_attrib));
+    // A stored value the host cannot hold shows as such from the start, not once edited.
+    invalid_look_update();
 }
 
 QString AttributeLineedit::separator_swap(const QString &text, const QString &version)
@@ -98,37 +76,12 @@ QString AttributeLineedit::separator_swap(const QString &text, const QString &ve
 
 bool AttributeLineedit::text_valid(const QString &text, const QString &option)
 {
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
-    static const QRegularExpression decimal(QStringLiteral("^-?([0-9]+[.,]?[0-9]*|[.,][0-9]+)$"));
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return true;
-    if (option == code_attr_int)
-        return whole.match(trimmed).hasMatch();
-    if (option == code_attr_float)
-        return decimal.match(trimmed).hasMatch();
-    return true;
+    return ValueBounds::text_valid(text, option);
 }
 
 bool AttributeLineedit::value_acceptable(const QString &text) const
 {
-    if (!text_valid(text, attrib_option))
-        return false;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || (!m_minimum && !m_maximum))
-        return true;
-    bool is_number = false;
-    double value = 0;
-    if (attrib_option == code_attr_int) {
-        // Read whole, so that a number too long for any type is no number rather than rounded.
-        const qlonglong whole = trimmed.toLongLong(&is_number);
-        value = double(whole);
-    } else {
-        value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&is_number);
-    }
-    if (!is_number)
-        return false;
-    return (!m_minimum || value >= *m_minimum) && (!m_maximum || value <= *m_maximum);
+    return ValueBounds::text_valid(text, attrib_option) && m_bounds.accepts(text);
 }
 
 void AttributeLineedit::invalid_look_update()
@@ -149,17 +102,18 @@ void AttributeLineedit::invalid_look_update()
             QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid orange; %1}")
                 .arg(corners));
         QString tooltip = tr("Valeur non valide : elle ne sera pas enregistrée.");
-        if (m_minimum && m_maximum)
+        const std::optional<double> &minimum = m_bounds.minimum;
+        const std::optional<double> &maximum = m_bounds.maximum;
+        if (minimum && maximum)
             tooltip += QLatin1Char('\n') + tr("Valeurs permises : de %1 à %2")
-                                               .arg(QString::number(*m_minimum, 'g', 15),
-                                                    QString::number(*m_maximum, 'g', 15));
-        else if (m_minimum)
-            tooltip += QLatin1Char('\n') +
-                       tr("Valeurs permises : à partir de %1")
-                           .arg(QString::number(*m_minimum, 'g', 15));
-        else if (m_maximum)
+                                               .arg(QString::number(*minimum, 'g', 15),
+                                                    QString::number(*maximum, 'g', 15));
+        else if (minimum)
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : à partir de %1")
+                                               .arg(QString::number(*minimum, 'g', 15));
+        else if (maximum)
             tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
-                                               .arg(QString::number(*m_maximum, 'g', 15));
+                                               .arg(QString::number(*maximum, 'g', 15));
         field->setToolTip(tooltip);
     } else {
         field->setStyleSheet(m_valid_style);

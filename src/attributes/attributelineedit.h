@@ -3,6 +3,7 @@
 #include "attributeeditor.h"
 
 #include "host/attributedatas.h"
+#include "host/valuebounds.h"
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ class AttributeLineedit;
 // The one-line row of a whole or decimal number (or of a text without an editor of its own).
 // A decimal keeps the separator of the catalog's host version while it is typed and when the
 // edit ends. Only an edit of the user commits: entering and leaving the field writes nothing.
+// A value the host cannot hold shows the invalid look from the row's showing on, whether it was
+// typed or came with the catalog, a paste or a library, and is left as it is until edited.
 class AttributeLineedit : public AttributeEditor
 {
     Q_OBJECT
@@ -56,10 +59,8 @@ private:
     // The invalid look on the field while its text would be refused.
     void invalid_look_update();
 
-    // Bounds of the value: the definition's MinValue and MaxValue when it gives them, and for
-    // whole numbers the 32 bits the host holds them in.
-    std::optional<double> m_minimum;
-    std::optional<double> m_maximum;
+    // What the host holds (ValueBounds).
+    ValueBounds m_bounds;
     bool m_invalid = false;
     QString m_valid_style;
 };

@@ -100,9 +100,31 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
     return 0;
 }
 
+QSet<QString> &ElementPlacer::upper_names() const
+{
+    if (!m_upper_names_read) {
+        m_upper_names = QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend());
+        m_upper_names_read = true;
+    }
+    return m_upper_names;
+}
+
+QString ElementPlacer::link_target(const QStandardItem *copied) const
+{
+    const QString name = copied->text();
+    if (upper_names().contains(name.toUpper()))
+        return name;
+    const CatalogItem *copy = CatalogItem::from(copied);
+    const QStandardItem *original = copy != nullptr ? m_registry.cell_by_guid(copy->guid()) : nullptr;
+    if (CatalogItem::is_kind(original, ItemKind::link) && original != copied &&
+        upper_names().contains(original->text().toUpper()))
+        return original->text();
+    return QString();
+}
+
 bool ElementPlacer::link_accepted(const QStandardItem *destination, const QString &target) const
 {
-    if (!material_upper_list.contains(target.toUpper()))
+    if (!upper_names().contains(target.toUpper()))
         return false;
     QSet<QString> forbidden;
     if (!m_registry.link_get_forbidden_list(destination->text(), forbidden))
@@ -129,7 +151,15 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
         (holder->kind() == ItemKind::folder || holder->kind() == ItemKind::material) &&
         !holder->is_possible_to_add(kind))
         return destination;
-    if (source->kind() == ItemKind::link && !link_accepted(destination, source->text()))
+    const bool is_link = source->kind() == ItemKind::link;
+    const QString target = is_link ? link_target(source) : QString();
+    if (is_link && target.isEmpty()) {
+        if (!m_links_without_material.contains(source->text()))
+            m_links_without_material.append(source->text());
+        log(QStringLiteral("coller_creation"), QStringLiteral("no material ") + source->text());
+        return m_placeholder.get();
+    }
+    if (is_link && !link_accepted(destination, target))
         return m_placeholder.get();
 
     CatalogRow clones;
@@ -137,15 +167,14 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
         clones.append(CatalogItem::from(cell)->clone_creation(true));
     QStandardItem *element = clones.first();
     coller_gestion_nom_ouvrage(element);
-    if (source->kind() == ItemKind::link) {
-        link_list.append(source->text());
+    if (is_link) {
+        element->setText(target);
+        link_list.append(target);
         if (!material_with_link_list.contains(destination->text().toUpper()))
             material_with_link_list.append(destination->text().toUpper());
-    }
-    if (source->kind() == ItemKind::link) {
         // A link shows its material's description as it is now, not as it was at the copy.
         const CatalogItem *material =
-            CatalogItem::from(m_registry.get_qs_by_material_name(source->text()));
+            CatalogItem::from(m_registry.get_qs_by_material_name(target));
         if (material != nullptr && clones.value(col_cat_desc) != nullptr)
             clones.at(col_cat_desc)->setText(
                 material->get_attribute_value_by_number(QStringLiteral("207")));
@@ -159,8 +188,8 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
         qDeleteAll(clones);
         return nullptr;
     }
-    if (source->kind() == ItemKind::link)
-        m_registry.material_update_link_number(source->text());
+    if (is_link)
+        m_registry.material_update_link_number(target);
 
     if (top_level && m_hooks.record_paste)
         m_hooks.record_paste(element);
@@ -210,12 +239,14 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
     if (!CatalogItem::is_kind(element, ItemKind::material))
         return;
     QString name = element->text();
-    if (material_upper_list.contains(name.toUpper())) {
-        name = find_new_title(name, material_upper_list);
+    QSet<QString> &taken = upper_names();
+    if (taken.contains(name.toUpper())) {
+        name = find_new_title_upper(name, taken);
         element->setText(name);
     }
     material_list.append(name);
     material_upper_list.append(name.toUpper());
+    taken.insert(name.toUpper());
 }
 
 bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)

@@ -4,7 +4,9 @@
 #include "tree/catalogrows.h"
 
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -62,17 +64,34 @@ public:
     static int recherche_index_valeur(const QStandardItem *destination,
                                       const QStandardItem *source, int fallback);
 
+    // To be called when material names left the registries during the paste (a namesake
+    // replaced): the names taken are read again.
+    void names_changed() { m_upper_names_read = false; }
+
     // Whether that item is the stand-in of a refused link.
     bool is_placeholder(const QStandardItem *item) const { return item == m_placeholder.get(); }
+    // The names of the copied links left out because the catalog has no material of their name
+    // any more, for the caller to tell.
+    const QStringList &links_without_material() const { return m_links_without_material; }
     // The clipboard key of an element row: its name, or its name, " - " and its description
     // (attribute 207; a link's description cell) when that is not empty.
     static QString element_key(const CatalogRow &row);
 
 private:
     bool link_accepted(const QStandardItem *destination, const QString &target) const;
+    // The material a copied link names now: its own name, or, when the material was renamed
+    // since the copy, the name of the link the copy was taken from (the guid still finds it,
+    // and it was renamed with its material); empty when there is none.
+    QString link_target(const QStandardItem *copied) const;
     void log(const QString &function, const QString &detail) const;
+    // The catalog's material names in upper case, read once for the paste (not once per pasted
+    // material) and kept in step with the names it adds.
+    QSet<QString> &upper_names() const;
 
     const MaterialRegistry &m_registry;
     Hooks m_hooks;
     std::unique_ptr<QStandardItem> m_placeholder;
+    mutable QSet<QString> m_upper_names;
+    mutable bool m_upper_names_read = false;
+    QStringList m_links_without_material;
 };

@@ -35,6 +35,22 @@ bool HistoryRecorder::refuse(const QString &function, const QString &detail) con
     return false;
 }
 
+void HistoryRecorder::command_begin()
+{
+    m_undo_list.command_begin();
+}
+
+bool HistoryRecorder::command_end(const QString &name)
+{
+    return m_undo_list.command_end(name) >= 0;
+}
+
+QString HistoryRecorder::command_name(const QString &title, int count)
+{
+    // Below two, the command's newest record names it.
+    return count < 2 ? QString() : tr("%1 : %2 éléments").arg(title).arg(count);
+}
+
 QString HistoryRecorder::number_label(const QString &number)
 {
     return QStringLiteral("@") + number + QStringLiteral("@");

@@ -20,7 +20,7 @@ class QStandardItem;
 using AttributeChanges = QVector<QPair<QString, QStringList>>;
 
 // Turns each undoable edit into one record of the undo list, with the name, icon and tooltip
-// the history popups show. Every edit first changes the tree, then calls one recorder. A
+// the history popups show; the records of one user command are kept together as one step. Every edit first changes the tree, then calls one recorder. A
 // recorder that accepts its arguments pushes the record (the list keeps the newest 50), empties
 // the redo list and answers true; otherwise it logs one line and records nothing.
 //
@@ -61,6 +61,12 @@ public:
     // Records the list as it is (the record keeps that very list); nothing when it is empty.
     bool history_library_synchro(const QList<LibraryData> &library_synchro_list);
 
+    // The records of one user command, between these two, are kept as one undo step (see
+    // ActionsData::command_begin); `name` names a command of several steps. True when the end
+    // stored a record.
+    void command_begin();
+    bool command_end(const QString &name);
+
     // Names and tooltip, as the popups show them.
     static QString element_name(const QString &title, const QStandardItem *element,
                                 bool with_kind = true);
@@ -69,6 +75,8 @@ public:
     static QString modify_name(const QString &owner_name, const AttributeChanges &changes,
                                const QString &group_label);
     static QString modify_tooltip(const QString &name, const AttributeChanges &changes);
+    // The name of a command of several steps: "Supprimer : 30 éléments".
+    static QString command_name(const QString &title, int count);
     // The number label of one attribute: "@120@".
     static QString number_label(const QString &number);
 

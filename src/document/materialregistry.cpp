@@ -168,6 +168,13 @@ QList<QStandardItem *> MaterialRegistry::cells_named(const QString &name) const
     return found;
 }
 
+QStandardItem *MaterialRegistry::cell_by_guid(const QString &guid) const
+{
+    const auto *catalog =
+        m_root != nullptr ? qobject_cast<const CatalogModel *>(m_root->model()) : nullptr;
+    return catalog != nullptr && !guid.isEmpty() ? catalog->get_qs_by_guid(guid) : nullptr;
+}
+
 QList<QStandardItem *> MaterialRegistry::materials_named(const QString &name) const
 {
     QList<QStandardItem *> materials;

@@ -225,6 +225,9 @@ ActionBar::ActionBar(Mainwindow *qly)
     // 11. and 12.
     buttons_connect();
     views_connect();
+    if (catalog)
+        connect(catalog, &CatalogDatas::command_ended_signal, this,
+                &ActionBar::deferred_selection_follow);
 }
 
 ActionBar::~ActionBar()
@@ -404,14 +407,29 @@ void ActionBar::library_selection_changed()
 
 void ActionBar::hierarchie_gestion_selection()
 {
+    if (selection_deferred()) {
+        m_selection_pending = true;
+        return;
+    }
     hierarchy->tree_selection_manage();
     hierarchie_selection_change();
 }
 
+bool ActionBar::selection_deferred() const
+{
+    return m_replaying || (catalog && catalog->command_running());
+}
+
+void ActionBar::deferred_selection_follow()
+{
+    if (!m_selection_pending || selection_deferred())
+        return;
+    m_selection_pending = false;
+    hierarchie_gestion_selection();
+}
+
 void ActionBar::hierarchie_selection_change()
 {
-    if (catalog)
-        catalog->change_made = true;
     library_selection_changed();
     m_refresh->rebuild();
 }
@@ -547,6 +565,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     qly->formula_widget_close();
     ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
     const BusyWindow busy(catalog->loading.get(), catalog->history_element_rows(action_ids, undo));
+    m_replaying = true;
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
         if (record == nullptr)
@@ -555,6 +574,8 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
         // stops there.
         catalog->history_pressed(record, undo);
     }
+    m_replaying = false;
+    deferred_selection_follow();
     // A replay that selects the element already shown does not rebuild the panel by itself.
     m_refresh->flush();
 }

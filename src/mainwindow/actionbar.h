@@ -37,9 +37,9 @@ struct PanelRecord;
 // the attribute-set choice, the undo and redo history) for its whole life and borrows
 // everything else from the main window, which builds it once after the first catalog is open.
 //
-// Every change of the tree's selection keeps one element kind, marks the catalog modified and
-// rebuilds the attribute panel; commands that change attribute rows or their order end with
-// hierarchie_selection_change.
+// Every change of the tree's selection keeps one element kind and rebuilds the attribute panel
+// (a selection changes nothing in the catalog); commands that change attribute rows or their
+// order end with hierarchie_selection_change.
 class ActionBar : public QObject
 {
     Q_OBJECT
@@ -186,6 +186,13 @@ private:
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 
+    // The selection changes of a command or a replay rebuild the panel once, at its end, not
+    // at each row of the selection it takes out or puts back.
+    bool selection_deferred() const;
+    void deferred_selection_follow();
+
     PanelFiller *m_filler;
     PanelRefresh *m_refresh;
+    bool m_replaying = false;
+    bool m_selection_pending = false;
 };

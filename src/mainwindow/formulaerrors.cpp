@@ -133,6 +133,8 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
     if (question.response() != QMessageBox::Ok)
         return false;
 
+    CatalogDatas::Command command(*qly->catalog);
+    command.set_name(HistoryRecorder::command_name(tr("Correction des formules"), kept.size()));
     for (const FoundCell &found : kept) {
         found.cell->setText(after);
         found.cell->setData(QString(), formule_ok_role);

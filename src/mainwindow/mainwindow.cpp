@@ -270,9 +270,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);
     catalog_commands_connect();
 
-    // 16. Wiring: expansion and every model the tree shows mark the catalog modified.
-    connect(ui->hierarchy, &QTreeView::expanded, catalog, &CatalogDatas::catalog_modif_manage);
-    connect(ui->hierarchy, &QTreeView::collapsed, catalog, &CatalogDatas::catalog_modif_manage);
+    // 16. Wiring: the changes of every model the tree shows mark the catalog modified. Rows
+    // opened, closed or selected change nothing in the catalog: they are written into the
+    // display file with the next save, and ask for none.
     connect(ui->hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
             &Mainwindow::catalog_model_connect);
     catalog_model_connect();

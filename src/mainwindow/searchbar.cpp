@@ -1,5 +1,6 @@
 #include "searchbar.h"
 
+#include "actionbar.h"
 #include "formulaerrors.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -172,6 +173,11 @@ void SearchBar::search_clear()
         widget->setEnabled(true);
 
     hierarchy()->search_clear();
+    // The rows selected again may be the ones the search had selected: no selection change
+    // then fills the panel emptied above.
+    if (qly->action_bar && ui->attributes_detail->count() == 0 &&
+        !hierarchy()->get_qs_selection_list().isEmpty())
+        qly->action_bar->hierarchie_selection_change();
 }
 
 void SearchBar::search_recent_add_text()

@@ -134,6 +134,18 @@ protected:
                                               : QString();
     }
 
+    // The focus given to the widget as a click or Tab gives it, its window active.
+    void give_focus(QWidget *widget)
+    {
+        QApplication::setActiveWindow(widget->window());
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        // The whole text is not selected: what is typed goes after it.
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            combo->lineEdit()->end(false);
+    }
+
     static void focus_out(QWidget *widget)
     {
         QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
@@ -317,6 +329,51 @@ TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
     }
 }
 
+// A stored value the host cannot hold (read from the file, pasted, added from a library) shows
+// the invalid look and its tooltip as soon as its row is shown, and stays as it is when the
+// field is only entered and left.
+TEST_F(ValueEditorsTest, StoredValuesTheHostCannotHoldShowAsInvalidFromTheStart)
+{
+    tarvelo->version_tarvelo_current = "2024";
+    const struct
+    {
+        const QString &option;
+        QVariant min_val;
+        QVariant max_val;
+        const char *stored;
+        bool invalid;
+    } cases[] = {
+        {code_attr_int, 0.0, 100.0, "500", true},
+        {code_attr_int, 0.0, 100.0, "100", false},
+        {code_attr_float, 0.0, 50.0, "1000", true},
+        {code_attr_float, 0.0, 50.0, "12.5", false},
+        {code_attr_int, 1, 9999, "12345678901234", true},
+        {code_attr_int, 1, 9999, "200000", false},
+        {code_attr_int, 1, 9999, "douze", true},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(std::string(example.stored) + " " + example.option.toStdString());
+        AttributeDatasPtr definition = tarvelo->attributes_dict.value("120");
+        definition->option = example.option;
+        definition->min_val = example.min_val;
+        definition->max_val = example.max_val;
+        attribute_cell("Mur", "120")->setText(example.stored);
+        const int steps = document->undo_list.size();
+        select({"Mur"});
+        auto *line = row<AttributeLineedit>("120");
+        ASSERT_TRUE(line);
+        QLineEdit *field = line->ui->value_attrib;
+        EXPECT_EQ(field->text(), example.stored);
+        EXPECT_EQ(line->value_invalid(), example.invalid);
+        EXPECT_EQ(field->toolTip().startsWith("Valeur non valide"), example.invalid)
+            << field->toolTip().toStdString();
+        focus_out(field);
+        emit field->editingFinished();
+        EXPECT_EQ(attribute_cell("Mur", "120")->text(), example.stored);
+        EXPECT_EQ(document->undo_list.size(), steps);
+    }
+}
+
 // A zero typed with a minus sign is a zero: it is written without the sign, which the host
 // would read as a value below a lower bound of 0.
 TEST_F(ValueEditorsTest, ANegativeZeroIsWrittenAsZero)
@@ -462,11 +519,35 @@ TEST_F(ValueEditorsTest, CompletionFiltersOnContainedTextWhateverTheCase)
 {
     select({"Mur"});
     auto *combo = row<AttributeCombobox>("202");
-    combo->ui->value_attrib->lineEdit()->clear();
-    QTest::keyClicks(combo->ui->value_attrib->lineEdit(), "(MAS");
-    const QAbstractItemModel *offered = combo->ui->value_attrib->completer()->model();
+    QComboBox *field = combo->ui->value_attrib;
+    field->lineEdit()->clear();
+    // Typed as the keyboard types: the focus and the keys go to the combo box, which hands
+    // them on to its line.
+    give_focus(field);
+    QTest::keyClicks(field, "(MAS");
+    EXPECT_EQ(field->lineEdit()->text(), "(MAS");
+    const QAbstractItemModel *offered = field->completer()->model();
     ASSERT_EQ(offered->rowCount(), 1);
     EXPECT_EQ(offered->index(0, 1).data().toString(), "Bois (massif)");
+}
+
+// Escape in a list field brings the stored value back: leaving the field then writes nothing,
+// and the typed text never becomes a unit.
+TEST_F(ValueEditorsTest, EscapeInAListFieldBringsTheStoredValueBack)
+{
+    select({"Mur"});
+    auto *combo = row<AttributeCombobox>("202");
+    QComboBox *field = combo->ui->value_attrib;
+    const int entries = combo->combo_model->rowCount();
+    give_focus(field);
+    QTest::keyClicks(field, "G");
+    ASSERT_EQ(field->lineEdit()->text(), "m²G");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->lineEdit()->text(), "m²");
+    focus_out(field);
+    EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
+    EXPECT_EQ(combo->combo_model->rowCount(), entries);
+    EXPECT_EQ(document->undo_list.size(), 0);
 }
 
 TEST_F(ValueEditorsTest, TheWheelWithoutFocusLeavesTheValue)

@@ -11,6 +11,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagelocation.h"
+#include "tree/history/actioncommand.h"
 #include "tree/material.h"
 
 namespace {
@@ -98,7 +99,9 @@ TEST_F(AddingTest, FoldersAtTheRootTakeFreeDefaultNames)
     view->selectionModel()->clear();
     EXPECT_TRUE(document->item_ajouter_action({{"", ""}, {" ", ""}}, folder_code));
     EXPECT_EQ(children("").mid(model->rowCount() - 2), QStringList({"Dossier - 1", "Dossier - 2"}));
-    EXPECT_EQ(document->undo_list.size(), 2);
+    // One command, one undo step.
+    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->undo_list.newest()->action_name, "Ajout : 2 éléments");
     EXPECT_EQ(selected_names(*view), QStringList({"Dossier - 2"}));
     view->selectionModel()->clear();
     EXPECT_FALSE(document->item_ajouter_action({{"", ""}}, material_code));
@@ -110,7 +113,7 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
     EXPECT_TRUE(
         document->item_ajouter_action({{"X", ""}, {"Y", ""}, {"mur 15", ""}}, material_code));
     EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "Y", "mur 16", "C", "D", "E"}));
-    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_EQ(document->undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"mur 16"}));
     const QStandardItem *x = cell("X");
     EXPECT_EQ(x->parent()->child(x->row(), col_cat_desc)->text(), "X");
@@ -144,9 +147,12 @@ TEST_F(AddingTest, AttributeRowsGoInDisplayOrderWithGroupRecords)
     EXPECT_TRUE(document->attribute_add_list({"141", "349", "346", "345", "347", "202", "267"}));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "141", "349", "346", "345", "347", "202", "267"}));
-    ASSERT_EQ(document->undo_list.size(), 2);
-    EXPECT_TRUE(document->undo_list.action_dict().first()->action_name.contains("Groupe Layer"));
-    ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    // One step of two records: the group's, then the rows'.
+    ASSERT_EQ(document->undo_list.size(), 1);
+    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->steps().size(), 2u);
+    EXPECT_TRUE(command->steps().front()->action_name.contains("Groupe Layer"));
     ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "202"}));

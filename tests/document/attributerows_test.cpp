@@ -3,6 +3,8 @@
 
 #include "editingfixture.h"
 
+#include "foundation/attributetables.h"
+#include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
 #include <QApplication>
@@ -17,12 +19,15 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
     panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Ligne", "207"}, {"Code", "83"}});
     EXPECT_TRUE(document->attribute_delete());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
-    ASSERT_EQ(document->undo_list.size(), 2);
-    const QList<ActionInfo *> records = document->undo_list.action_dict();
-    EXPECT_TRUE(records.at(0)->action_name.contains("Groupe Layer"))
-        << records.at(0)->action_name.toStdString();
-    EXPECT_TRUE(records.at(1)->action_name.contains("202"))
-        << records.at(1)->action_name.toStdString();
+    // One undo step holding one record per deletion.
+    ASSERT_EQ(document->undo_list.size(), 1);
+    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->steps().size(), 2u);
+    EXPECT_TRUE(command->steps().at(0)->action_name.contains("Groupe Layer"))
+        << command->steps().at(0)->action_name.toStdString();
+    EXPECT_TRUE(command->steps().at(1)->action_name.contains("202"))
+        << command->steps().at(1)->action_name.toStdString();
 
     // A folder or several elements: nothing.
     select({"Béton"});
@@ -39,7 +44,7 @@ TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
     EXPECT_EQ(numbers(mur20), QStringList({"202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
     EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
-    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_EQ(document->undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
@@ -268,4 +273,61 @@ TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "267"), "@1@*");
     EXPECT_EQ(value(cell("Mur 20"), "267"), "@1@*");
+}
+
+// Values the host cannot hold that a paste brings are kept as they are, and the paste says so
+// once, whatever the number of rows and elements.
+TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
+{
+    const auto define = [this](const char *number, const QString &option, QVariant minimum,
+                               QVariant maximum) {
+        datas->attributes_dict.insert(
+            number, std::make_shared<AttributeDatas>(
+                        number, QStringLiteral("Nom ") + number, QString(), QString(), QString(),
+                        option, QString(), QString(), false, false, nullptr, minimum, maximum,
+                        std::nullopt, std::nullopt, QString()));
+    };
+    define("110", code_attr_int, 0.0, 100.0);
+    define("220", code_attr_float, 0.0, 50.0);
+    define("506", code_attr_int, 1, 9999); // the defaults: no bounds but the 32 bits
+    define("684", code_attr_int, 1, 9999);
+    auto *mur15 = CatalogItem::from(cell("Mur 15"));
+    for (const auto &[number, value] : {std::pair{"110", "500"}, std::pair{"220", "1000"},
+                                        std::pair{"506", "200000"},
+                                        std::pair{"684", "12345678901234"}})
+        mur15->insertRow(mur15->get_attribute_insertion_index(number),
+                         attribute_row(number, value));
+    const auto out_of_bounds = [this] {
+        QStringList said;
+        for (const Question &question : qAsConst(questions)) {
+            if (question.message.contains("hors des limites"))
+                said.append(question.details);
+        }
+        return said;
+    };
+
+    select({"Mur 15"});
+    panel_select({{"Ligne", "110"}, {"Ligne", "220"}, {"Ligne", "506"}, {"Ligne", "684"}});
+    document->attribute_copy();
+    select({"Mur 20", "Dalle"});
+    ASSERT_TRUE(document->attribute_paste());
+    EXPECT_EQ(value(cell("Mur 20"), "110"), "500") << "kept as it is";
+    EXPECT_EQ(value(cell("Dalle"), "684"), "12345678901234");
+    QStringList said = out_of_bounds();
+    ASSERT_EQ(said.size(), 1);
+    for (const char *line : {"Mur 20 : 110 = 500", "Mur 20 : 220 = 1000",
+                             "Mur 20 : 684 = 12345678901234", "Dalle : 110 = 500"})
+        EXPECT_TRUE(said.first().contains(line)) << line << "\n" << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains("506")) << said.first().toStdString();
+
+    questions.clear();
+    select({"Mur 15"});
+    document->catalog_copy_action();
+    select({"Vide"});
+    document->catalog_paste(material_code);
+    ASSERT_EQ(cell("Vide")->rowCount(), 2);
+    EXPECT_EQ(value(cell("Vide")->child(1), "220"), "1000");
+    said = out_of_bounds();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().contains("Mur 15 : 684 = 12345678901234")) << said.first().toStdString();
 }

@@ -378,7 +378,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     for (int row = 1; row < lot->rowCount(); ++row)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
-    EXPECT_EQ(document->undo_list.size(), 3);
+    EXPECT_EQ(document->undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }
 
@@ -490,4 +490,83 @@ TEST_F(ElementEditingTest, GoingToMaterialsAndComponents)
     EXPECT_EQ(search_end.count(), 4);
     EXPECT_EQ(document->get_qm_filter_by_material_name("Dalle").size(), 1);
     EXPECT_TRUE(document->get_qm_filter_by_material_name("").isEmpty());
+}
+
+// "Remplacer" on a namesake that a link names cannot take it out: the copy goes beside it, and
+// the user is told why, once.
+TEST_F(ElementEditingTest, ReplacingALinkedNamesakeSaysWhyTheCopyGoesBeside)
+{
+    select({"Dalle"});
+    document->catalog_copy_action();
+    select({"DALLE BA"});
+    existing_answers = {QMessageBox::Save};
+    document->catalog_paste(material_code);
+    QStringList names;
+    const QStandardItem *slabs = cell("Dalles");
+    for (int row = 0; row < slabs->rowCount(); ++row) {
+        if (CatalogItem::is_element(slabs->child(row)))
+            names.append(slabs->child(row)->text());
+    }
+    EXPECT_EQ(names, QStringList({"Dalle", "DALLE BA", "Dalle - 1"}));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().message.contains("lien")) << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().details.contains("Dalle")) << questions.first().details.toStdString();
+}
+
+// A link copied before its material was renamed pastes a link to the material under its new
+// name; one whose material the catalog cannot find any more is not pasted, and the user is told.
+TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
+{
+    QStandardItem *mur20 = cell("Mur 20");
+    QStandardItem *link = mur20->child(mur20->rowCount() - 1);
+    ASSERT_TRUE(CatalogItem::is_kind(link, ItemKind::link));
+    view->selectionModel()->clear();
+    ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
+    document->catalog_copy_action();
+    ASSERT_TRUE(document->material_code_renamed("Dalle", "Dalle pleine"));
+    cell("Dalle")->setText("Dalle pleine");
+    QStandardItem *mur15 = cell("Mur 15");
+    const int rows = mur15->rowCount();
+    select({"Mur 15"});
+    document->catalog_paste(link_code);
+    ASSERT_EQ(mur15->rowCount(), rows + 1);
+    EXPECT_EQ(mur15->child(rows)->text(), "Dalle pleine");
+    EXPECT_EQ(link_list.count("Dalle pleine"), 2);
+    EXPECT_TRUE(questions.isEmpty());
+
+    // The material gone with every link to it: nothing to paste, and said.
+    document->history_pressed(document->undo_list.newest(), true);
+    select({"Mur 20"});
+    answers = {QMessageBox::Ok};
+    document->catalog_delete();
+    select({"Dalle pleine"});
+    document->catalog_delete();
+    ASSERT_EQ(cell("Dalle pleine"), nullptr);
+    questions.clear();
+    select({"Mur 15"});
+    document->catalog_paste(link_code);
+    EXPECT_EQ(mur15->rowCount(), rows);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().details.contains("Dalle")) << questions.first().details.toStdString();
+}
+
+// A pasted link goes where the program writes links elsewhere: after the material's components.
+TEST_F(ElementEditingTest, APastedLinkGoesAfterTheComponents)
+{
+    QStandardItem *mur20 = cell("Mur 20");
+    QStandardItem *link = mur20->child(mur20->rowCount() - 1);
+    view->selectionModel()->clear();
+    ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
+    document->catalog_copy_action();
+    QStandardItem *mur15 = cell("Mur 15");
+    CatalogItem::from(mur15)->appendRow(component_row("Bloc"));
+    CatalogItem::from(mur15)->appendRow(component_row("Joint"));
+    select({"Mur 15"});
+    document->catalog_paste(link_code);
+    QStringList elements;
+    for (int row = 0; row < mur15->rowCount(); ++row) {
+        if (CatalogItem::is_element(mur15->child(row)))
+            elements.append(mur15->child(row)->text());
+    }
+    EXPECT_EQ(elements, QStringList({"Bloc", "Joint", "Dalle"}));
 }

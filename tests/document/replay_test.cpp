@@ -5,6 +5,7 @@
 
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
 #include "tree/folder.h"
 #include "tree/history/actionsdata.h"
 
@@ -237,7 +238,7 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
     QStringList after;
     describe(model->root(), 0, true, &after);
-    ASSERT_EQ(document->undo_list.size(), 2);
+    ASSERT_EQ(document->undo_list.size(), 1);
     while (document->undo_list.newest())
         ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
     QStringList undone;
@@ -262,10 +263,90 @@ TEST_F(ReplayTest, DeletingAFolderWithOneOfItsFoldersSelectedUndoesInFull)
     answers = {QMessageBox::Ok};
     document->catalog_delete();
     EXPECT_EQ(model->rowCount(), 1); // Dalles stays
-    EXPECT_EQ(document->undo_list.size(), 2);
+    EXPECT_EQ(document->undo_list.size(), 1);
     while (document->undo_list.newest())
         ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
     QStringList after;
     describe(model->root(), 0, true, &after);
     EXPECT_EQ(after, before);
+}
+
+// A command on many elements is one undo step and one redo step, whatever it touches, and the
+// 50-step bound counts commands: 60 folders added, moved, copied and pasted, then deleted, each
+// command undone and redone at once.
+TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
+{
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    struct Reset
+    {
+        ~Reset() { MessageLocation::set_responder(nullptr); }
+    } reset;
+    constexpr int count = 60;
+    QList<CatalogDatas::TitleEntry> titles;
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        names.append(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')));
+        titles.append({names.last(), QString()});
+    }
+    auto state = [this] {
+        QStringList tree;
+        describe(model->root(), 0, false, &tree);
+        return State{tree, sorted(material_list), sorted(link_list)};
+    };
+    QList<State> states{state()};
+    QStringList steps;
+    auto done = [&](const char *command) {
+        steps.append(command);
+        states.append(state());
+        ASSERT_EQ(document->undo_list.size(), steps.size()) << command;
+        EXPECT_EQ(document->undo_list.newest()->action_name.toStdString(),
+                  QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
+    };
+
+    view->selectionModel()->clear();
+    ASSERT_TRUE(document->item_ajouter_action(titles, folder_code));
+    done("Ajout");
+    select(names);
+    ASSERT_TRUE(document->elements_move(true, true));
+    ASSERT_EQ(model->item(0)->text(), "F01");
+    done("Déplacement");
+    select(names);
+    document->catalog_copy_action();
+    select({"Vide"});
+    document->catalog_paste(folder_code);
+    ASSERT_EQ(cell("Vide")->rowCount(), count + 1);
+    done("Coller");
+    select(names);
+    answers = {QMessageBox::Ok};
+    document->catalog_delete();
+    ASSERT_EQ(model->item(0)->text(), "Murs");
+    done("Supprimer");
+
+    for (int step = steps.size() - 1; step >= 0; --step) {
+        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true)) << step;
+        EXPECT_EQ(state(), states.at(step)) << "undo of " << steps.at(step).toStdString();
+    }
+    EXPECT_EQ(document->redo_list.size(), steps.size());
+    for (int step = 0; step < steps.size(); ++step) {
+        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false)) << step;
+        EXPECT_EQ(state(), states.at(step + 1)) << "redo of " << steps.at(step).toStdString();
+    }
+
+    // 55 commands of two folders each: the 50 newest commands are kept, whole.
+    open_sample();
+    view->selectionModel()->clear();
+    const State opened = state();
+    State after_five;
+    for (int i = 0; i < 55; ++i) {
+        if (i == 5)
+            after_five = state();
+        ASSERT_TRUE(document->item_ajouter_action(
+            {{QStringLiteral("G%1a").arg(i), QString()}, {QStringLiteral("G%1b").arg(i), QString()}},
+            folder_code));
+    }
+    EXPECT_EQ(document->undo_list.size(), ActionsData::nb_max);
+    while (document->undo_list.newest())
+        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(state(), after_five);
+    EXPECT_FALSE(state() == opened);
 }

@@ -9,6 +9,7 @@
 #include "support/testenvironment.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -386,3 +387,41 @@ TEST(TabEditPopupTest, TitleIsCheckedAsTypedAndHandedBackOnEnter)
 }
 
 } // namespace
+
+// A "&" in a title is shown as typed, not taken for a keyboard shortcut, wherever the title
+// goes (the bar, the tooltips, the titles after a drag); a title too long for the bar is
+// elided there and kept whole everywhere else.
+TEST_F(TabStoreTest, TitlesShowAsTypedAndLongOnesAreElided)
+{
+    make_window(0);
+    add("Sols &Murs");
+    add("Plâtre && enduits");
+    TabStoreBar *bar = tabs->store_bar();
+    const auto shown_name = [bar](int index) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(bar)->child(index);
+        return tab != nullptr ? tab->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(shown_name(0), "Sols &Murs");
+    EXPECT_EQ(shown_name(1), "Plâtre && enduits");
+    EXPECT_EQ(store->titles(), QStringList({"Sols &Murs", "Plâtre && enduits"}));
+    EXPECT_EQ(tooltips().mid(0, 2), QStringList({"Sols &Murs (F6)", "Plâtre && enduits (F7)"}));
+    // No Alt+M takes the first tab.
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+
+    EXPECT_TRUE(store->rename(0, "Sols &Murs", "A & B"));
+    EXPECT_EQ(shown_name(0), "A & B");
+    store->follow_move();
+    EXPECT_EQ(store->titles(), QStringList({"A & B", "Plâtre && enduits"}));
+    EXPECT_TRUE(store->ask_delete(0));
+    store->delete_question()->hide();
+
+    const QString long_title = QString("Enduits de façade ").repeated(20).trimmed();
+    const int index = add(long_title);
+    EXPECT_EQ(store->titles().value(index), long_title);
+    EXPECT_EQ(bar->elideMode(), Qt::ElideRight);
+    EXPECT_LT(bar->tabRect(index).width(), bar->fontMetrics().horizontalAdvance(long_title));
+    EXPECT_LE(bar->tabRect(index).right(), bar->width());
+}

@@ -128,14 +128,15 @@ protected:
 
 } // namespace
 
-TEST_F(ActionBarTest, SelectingAMaterialFillsThePanelAndMarksTheCatalog)
+// A selection changes nothing in the catalog: it leaves it unmodified.
+TEST_F(ActionBarTest, SelectingAMaterialFillsThePanelAndLeavesTheCatalogUnmodified)
 {
     EXPECT_FALSE(main->catalog->change_made);
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     const QStringList kinds = panel_kinds();
     ASSERT_GE(kinds.size(), 3);
     EXPECT_EQ(kinds.mid(0, 3), QStringList({"Code", "Ligne", "title"}));
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->change_made);
     EXPECT_TRUE(main->ui->material_add_bt->isEnabled());
 
     ASSERT_TRUE(select("Murs"));
@@ -458,7 +459,8 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
         return -1;
     }();
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 2);
+    // One command: one undo step.
+    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
     EXPECT_EQ(link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));

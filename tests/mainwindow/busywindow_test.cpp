@@ -18,8 +18,13 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QExposeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -44,24 +49,71 @@ QByteArray big_catalog(int materials)
     return bytes + "  </Node>\n</TarveloCatalog>\n";
 }
 
-// The titles the busy window showed, and whether it was still shown when asked.
+// The titles the busy window showed, whether it was still shown when asked, and whether it was
+// painted since it was last shown.
 class SplashWatch : public QObject
 {
 public:
     explicit SplashWatch(Splash *splash) : m_splash(splash) { splash->installEventFilter(this); }
     bool shown() const { return m_splash->isVisible(); }
+    // On screen and painted: what the user sees.
+    bool seen() const
+    {
+        return painted && m_splash->isVisible() && m_splash->windowHandle() != nullptr &&
+               m_splash->windowHandle()->isExposed();
+    }
     QStringList titles;
+    bool painted = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_splash && event->type() == QEvent::Show)
+        if (watched == m_splash && event->type() == QEvent::Show) {
             titles.append(m_splash->title());
+            painted = false;
+        }
+        if (watched == m_splash && event->type() == QEvent::Paint)
+            painted = true;
         return false;
     }
 
 private:
     Splash *m_splash;
+};
+
+// A window manager that maps new windows late: the first exposure of the busy window after each
+// showing reaches it only some time later, as a window manager's does after its own work.
+class LateExposure : public QObject
+{
+public:
+    explicit LateExposure(QWidget *widget) : m_window((widget->winId(), widget->windowHandle()))
+    {
+        m_window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Expose)
+            return false;
+        const QRegion region = static_cast<QExposeEvent *>(event)->region();
+        if (region.isEmpty()) {
+            m_delayed = false;
+            return false;
+        }
+        if (m_delayed)
+            return false;
+        m_delayed = true;
+        QTimer::singleShot(60, m_window, [window = m_window, region] {
+            QExposeEvent again(region);
+            QCoreApplication::sendEvent(window, &again);
+        });
+        return true;
+    }
+
+private:
+    QWindow *m_window;
+    bool m_delayed = false;
 };
 
 // The main window on a catalog big enough for the busy window.
@@ -156,4 +208,69 @@ TEST_F(BusyWindowTest, CommandsOnManyElementsShowTheBusyWindow)
     MessageExisting::set_responder(nullptr);
     EXPECT_TRUE(answers.messages.filter("trouvé").isEmpty())
         << answers.messages.join("|").toStdString();
+}
+
+// The busy window is on screen and painted before a command on many elements changes the tree,
+// not only once the work is nearly over; a delete refused for its links shows it too, before
+// the links are checked.
+TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
+{
+    const LateExposure window_manager(main->catalog->loading.get());
+    CatalogModel *model = ui->hierarchy->cat_model();
+    // Whether the busy window was seen when the command first changed the tree.
+    std::optional<bool> seen_at_work;
+    const auto work_starts = [&] {
+        if (!seen_at_work)
+            seen_at_work = watch->seen();
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, work_starts);
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, work_starts);
+    const auto run = [&](const char *command, QPushButton *button) {
+        SCOPED_TRACE(command);
+        seen_at_work.reset();
+        watch->titles.clear();
+        button->click();
+        EXPECT_EQ(watch->titles, QStringList{busy});
+        ASSERT_TRUE(seen_at_work.has_value());
+        EXPECT_TRUE(*seen_at_work);
+    };
+    select("Gros lot");
+    run("delete a big folder", ui->del_bt);
+    run("its undo", ui->undo_bt);
+    run("its redo", ui->redo_bt);
+    run("undone again", ui->undo_bt);
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
+    select("Gros lot");
+    ui->copy_bt->click();
+    select("Petit lot");
+    run("paste a big folder", ui->paste_bt);
+    MessageChildren::set_responder(nullptr);
+    MessageExisting::set_responder(nullptr);
+
+    // A link of the small folder names a material of the big one: the delete is refused.
+    select("Seul");
+    ASSERT_TRUE(main->catalog->lien_ajouter_action({{"Ouvrage 5", QString()}}));
+    std::optional<bool> seen_at_refusal;
+    answers.rule = [&](const QString &message) -> std::optional<QMessageBox::StandardButton> {
+        if (message.contains("lien"))
+            seen_at_refusal = watch->painted;
+        return std::nullopt;
+    };
+    const QStandardItem *linked = nullptr;
+    for (const QStandardItem *cell : model->elements_named("Ouvrage 5")) {
+        if (CatalogItem::is_kind(cell, ItemKind::material))
+            linked = cell->parent();
+    }
+    ASSERT_NE(linked, nullptr);
+    ASSERT_TRUE(ui->hierarchy->tree_select_list({CatalogItem::from(linked)->guid()}));
+    watch->titles.clear();
+    const int records = main->catalog->undo_list.size();
+    ui->del_bt->click();
+    answers.rule = nullptr;
+    EXPECT_EQ(model->elements_named("Gros lot").size(), 2) << "nothing deleted";
+    EXPECT_EQ(main->catalog->undo_list.size(), records);
+    EXPECT_EQ(watch->titles, QStringList{busy});
+    ASSERT_TRUE(seen_at_refusal.has_value());
+    EXPECT_TRUE(*seen_at_refusal) << "painted before the refusal";
 }

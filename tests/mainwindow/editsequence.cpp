@@ -23,11 +23,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <random>
@@ -152,6 +154,9 @@ private:
     void history_run();
     void save();
     void to_new_folder();
+    // More than 50 elements of one parent selected, then deleted, copied or cut and pasted, or
+    // moved: one undo step.
+    void many();
 
     // Ends an edit in a field as a user does; `line` when Return ends it.
     void finish_edit(bool line);
@@ -166,6 +171,12 @@ private:
     EditSession *m_session;
     QStringList m_steps;
     QString m_problem;
+    // The catalog the run opened.
+    QByteArray m_fixture;
+    bool m_big = false;
+    // The ids of the undo records seen so far: when the run made more commands than the history
+    // keeps, undoing everything cannot give the original file back.
+    QSet<int> m_records_seen;
     bool m_overflow = false;
 };
 
@@ -220,7 +231,10 @@ void RandomRun::check(const QString &when)
     const QString buttons = m_session->button_mismatches();
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);
-    if (m_session->undo_count() >= ActionsData::nb_max)
+    const CatalogDatas *catalog = m_session->document();
+    for (const int id : catalog->undo_list.action_get_list() + catalog->redo_list.action_get_list())
+        m_records_seen.insert(id);
+    if (m_records_seen.size() >= ActionsData::nb_max)
         m_overflow = true;
 }
 
@@ -228,7 +242,9 @@ EditRunReport RandomRun::run()
 {
     QElapsedTimer timer;
     timer.start();
-    m_session->open(edit_fixture());
+    m_big = m_seed % 4 == 0;
+    m_fixture = m_big ? edit_big_fixture() : edit_fixture();
+    m_session->open(m_fixture);
     if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
         fprintf(stderr, "TIME open %lld\n", timer.restart());
     m_session->set_answer([this](EditSession::Question question, const QString &text,
@@ -252,7 +268,8 @@ EditRunReport RandomRun::run()
                  {4, &RandomRun::move},         {5, &RandomRun::rename},
                  {16, &RandomRun::panel_edit},  {5, &RandomRun::attribute_rows},
                  {12, &RandomRun::undo_redo},   {3, &RandomRun::history_run},
-                 {3, &RandomRun::save},         {2, &RandomRun::to_new_folder}};
+                 {3, &RandomRun::save},         {2, &RandomRun::to_new_folder},
+                 {m_big ? 6 : 0, &RandomRun::many}};
     int total = 0;
     for (const auto &step : steps)
         total += step.weight;
@@ -648,6 +665,72 @@ void RandomRun::to_new_folder()
     m_session->context_menu_choose(QStringLiteral("Déplacer les ouvrages dans un nouveau dossier"));
 }
 
+void RandomRun::many()
+{
+    // The parents of more than 50 elements, in tree order, and their elements.
+    QHash<const QStandardItem *, QList<QStandardItem *>> children;
+    QList<const QStandardItem *> met;
+    for (QStandardItem *item : m_session->elements()) {
+        if (!children.contains(item->parent()))
+            met.append(item->parent());
+        children[item->parent()].append(item);
+    }
+    QList<const QStandardItem *> parents;
+    for (const QStandardItem *parent : qAsConst(met)) {
+        if (children.value(parent).size() > ActionsData::nb_max)
+            parents.append(parent);
+    }
+    if (parents.isEmpty()) {
+        select();
+        return;
+    }
+    const QList<QStandardItem *> all = children.value(one_of(parents));
+    // A run of at least 51 of them, chosen by a click and a shift-click.
+    const int spare = all.size() - (ActionsData::nb_max + 1);
+    const int first = pick(spare + 1);
+    const int last = all.size() - 1 - pick(spare - first + 1);
+    log(QStringLiteral("click %1, shift-click %2 (%3 elements)")
+            .arg(quoted(all.at(first)->text()), quoted(all.at(last)->text()))
+            .arg(last - first + 1));
+    m_session->click_row(all.at(first));
+    m_session->click_row(all.at(last), Qt::ShiftModifier);
+    EditSession::settle();
+
+    const QList<int> before = m_session->document()->undo_list.action_get_list();
+    const int draw = pick(100);
+    if (draw < 30) {
+        log(QStringLiteral("click ") + ui()->del_bt->objectName());
+        m_session->click(ui()->del_bt);
+    } else if (draw < 70) {
+        QPushButton *button = chance(65) ? ui()->copy_bt : ui()->cut_bt;
+        log(QStringLiteral("click ") + button->objectName());
+        m_session->click(button);
+        const QStandardItem *destination = m_session->element(QStringLiteral("Enduits"));
+        if (destination != nullptr && chance(70)) {
+            log(QStringLiteral("click 'Enduits'"));
+            m_session->click_row(destination);
+        } else {
+            log(QStringLiteral("click the tree's background"));
+            m_session->click_tree_background();
+        }
+        log(QStringLiteral("click ") + ui()->paste_bt->objectName());
+        m_session->click(ui()->paste_bt);
+    } else {
+        QPushButton *button = chance(50) ? ui()->move_up_bt : ui()->move_down_bt;
+        log(QStringLiteral("click ") + button->objectName());
+        m_session->click(button);
+    }
+    EditSession::settle();
+    // One command, one undo step.
+    int made = 0;
+    for (const int id : m_session->document()->undo_list.action_get_list())
+        made += before.contains(id) ? 0 : 1;
+    if (made > 1)
+        fail(QStringLiteral("one command on %1 elements made %2 undo steps")
+                 .arg(last - first + 1)
+                 .arg(made));
+}
+
 void RandomRun::close_run()
 {
     leave_panel();
@@ -678,7 +761,7 @@ void RandomRun::close_run()
         return;
     log(QStringLiteral("end: Ctrl+S"));
     m_session->save();
-    if (!m_overflow && m_session->saved_catalog() != without_marker(edit_fixture())) {
+    if (!m_overflow && m_session->saved_catalog() != without_marker(m_fixture)) {
         fail(QStringLiteral("undoing everything does not give the original file back:\n") +
              QString::fromUtf8(m_session->saved_catalog()));
         return;
@@ -726,6 +809,33 @@ QByteArray edit_fixture()
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray();
         EditSession session(file.readAll());
+        session.document()->change_made = true;
+        session.save();
+        QFile saved(session.catalog_path());
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }();
+    return normalised;
+}
+
+QByteArray edit_big_fixture()
+{
+    static const QByteArray normalised = [] {
+        QByteArray lot = "  <Node name=\"Lot\">\n";
+        for (int i = 1; i <= 60; ++i) {
+            const QByteArray name = "Mur " + QByteArray::number(100 + i);
+            lot += "    <Group name=\"" + name + "\"><GroupDef><Attribute id=\"83\" value=\"" +
+                   name + "\"/><Attribute id=\"207\" value=\"Mur n° " + QByteArray::number(i) +
+                   "\"/><Attribute id=\"202\" value=\"m²\"/></GroupDef>";
+            if (i % 10 == 0)
+                lot += "<Position name=\"Bloc\"><PositionDef><Attribute id=\"83\" "
+                       "value=\"Bloc\"/><Attribute id=\"202\" value=\"u\"/></PositionDef>"
+                       "</Position>";
+            lot += "</Group>\n";
+        }
+        lot += "  </Node>\n";
+        QByteArray catalog = edit_fixture();
+        catalog.insert(catalog.lastIndexOf("</TarveloCatalog>"), lot);
+        EditSession session(catalog);
         session.document()->change_made = true;
         session.save();
         QFile saved(session.catalog_path());

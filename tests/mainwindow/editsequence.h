@@ -6,6 +6,9 @@
 // The test catalog (a folder "Cloisons" with two materials, their components and a link, and an
 // empty folder "Enduits"), as the catalog writer writes it.
 QByteArray edit_fixture();
+// The test catalog with a folder "Lot" of 60 materials besides, for commands on more elements
+// than the history keeps steps.
+QByteArray edit_big_fixture();
 
 struct EditRunReport
 {
@@ -17,5 +20,7 @@ struct EditRunReport
 class EditSession;
 
 // One random run of user commands in the session's window, its steps drawn from `seed`. The
-// run opens the test catalog afresh first, so that a run depends on its seed alone.
+// run opens the test catalog afresh first (every fourth seed the big one, whose runs also
+// delete, paste and move more than 50 elements at once), so that a run depends on its seed
+// alone.
 EditRunReport edit_random_run(EditSession &session, quint32 seed);

@@ -61,6 +61,8 @@ TEST_P(EditSequenceTest, RandomRunsKeepThePanelTheButtonsAndTheFileTrue)
     timer.start();
     int steps = 0;
     const bool keep_going = qEnvironmentVariableIsSet("QUILLORY_EDIT_KEEP_GOING");
+    // The fixtures are made by sessions of their own, before the one of the runs.
+    edit_big_fixture();
     EditSession session(edit_fixture());
     for (const quint32 seed : qAsConst(seeds)) {
         // A run that crashes the program is known by its seed, the last printed.

@@ -288,7 +288,8 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
             EXPECT_EQ(other->data(formule_ok_role).toString(), c.changed ? "" : "Erreur");
         }
         EXPECT_EQ(other_number->text(), "L*") << "another attribute number is left alone";
-        EXPECT_EQ(main->catalog->undo_list.size(), records + (c.changed ? others.size() : 0));
+        // The correction of every identical formula is one undo step.
+        EXPECT_EQ(main->catalog->undo_list.size(), records + (c.changed ? 1 : 0));
         for (QStandardItem *cell : others + QList<QStandardItem *>{corrected, other_number})
             cell->parent()->removeRow(cell->row());
         ui->search_error_bt->setChecked(false);
@@ -658,4 +659,26 @@ TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
 
     // No attribute in the clipboard: nothing to paste.
     EXPECT_FALSE(menus->attribute_paste_is_valid({material}));
+}
+
+// Once a search is taken away, the row the tree shows selected is the one the panel shows, not
+// a highlight over an empty panel.
+TEST_F(SearchBarTest, TakingASearchAwayFillsThePanelOfTheSelectedRow)
+{
+    for (const char *selected : {"Mortier de pose", "Mur béton banché 20 cm"}) {
+        SCOPED_TRACE(selected);
+        select(selected);
+        ui->search_line->setText("Mortier");
+        bar->search_filter_enter_pressed();
+        bar->search_filter_widget->search_ok_clicked();
+        ASSERT_TRUE(ui->search_bt->isChecked());
+        ui->search_bt->click();
+        ASSERT_FALSE(ui->search_bt->isChecked());
+        QApplication::processEvents();
+        const QList<QStandardItem *> rows = ui->hierarchy->get_qs_selection_list();
+        EXPECT_EQ(ui->attributes_detail->count() > 0, !rows.isEmpty())
+            << rows.size() << " rows selected, " << ui->attributes_detail->count()
+            << " panel rows";
+        ui->search_line->clear();
+    }
 }

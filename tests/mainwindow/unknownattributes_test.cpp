@@ -13,6 +13,7 @@
 #include "foundation/ui/browser.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,4 +179,87 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
         QStringLiteral("Cloison plaques de plâtre 72/48"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(wall.size(), 1);
     EXPECT_TRUE(CatalogItem::from(wall.first())->get_attribute_numbers_list().contains("4711"));
+}
+
+// Nothing that leaves the catalog as it was marks it modified, so that leaving it asks nothing:
+// selecting an element (one holding an unknown attribute too), clicking a row twice then F3,
+// opening and closing a row, a delete question cancelled or answered "Non", a delete whose
+// every element is refused for its links. A real edit still marks it.
+TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
+{
+    const QString linked = environment.write_file(
+        "Cat/Lie.xml",
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<TarveloCatalog Region=\"FR\" version=\"1.0\"><Node name=\"Murs\">"
+        "<Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/>"
+        "<Attribute id=\"4711\" value=\"x\"/></GroupDef></Group></Node>"
+        "<Node name=\"Sols\"><Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" "
+        "value=\"Dalle\"/></GroupDef><Link name=\"Mur\"/></Group>"
+        "<Group name=\"Chape\"><GroupDef><Attribute id=\"83\" value=\"Chape\"/></GroupDef>"
+        "</Group></Node></TarveloCatalog>\n");
+    answers.next = {QMessageBox::Cancel}; // the unknown attributes are kept
+    main = std::make_unique<Mainwindow>(false, true, linked);
+    ASSERT_EQ(main->catalog->catalog_path, linked);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Hierarchy *view = main->ui->hierarchy;
+    const auto row_of = [this, view](const QString &name) {
+        QStandardItem *item = nullptr;
+        for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
+            if (!CatalogItem::is_kind(found, ItemKind::link))
+                item = found;
+        }
+        const QModelIndex index = view->get_qm_filter_by_qs(item);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            view->expand(parent);
+        QApplication::processEvents();
+        view->scrollTo(index);
+        QApplication::processEvents();
+        return view->visualRect(index).center();
+    };
+    const auto unchanged = [this](const char *what) {
+        QApplication::processEvents();
+        EXPECT_FALSE(main->catalog->change_made) << what;
+        main->catalog->change_made = false;
+    };
+    main->catalog->change_made = false;
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Mur"));
+    unchanged("a click on the element holding an unknown attribute");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    unchanged("a row clicked twice, then F3");
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Sols"));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Sols"));
+    unchanged("a row closed and opened again");
+
+    const auto select = [this, view](const QString &name) {
+        const QStandardItem *item = main->catalog->catalog_model()->elements_named(name).value(0);
+        ASSERT_TRUE(view->tree_select_list({CatalogItem::from(item)->guid()}));
+    };
+    select("Murs");
+    main->catalog->change_made = false;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        answers.next = {answer};
+        main->ui->del_bt->click();
+        unchanged("the delete question declined");
+    }
+    answers.next = {QMessageBox::Ok};
+    main->ui->del_bt->click();
+    EXPECT_EQ(count_of(answers.messages, "encore utilisé en tant que lien"), 1)
+        << answers.messages.join('\n').toStdString();
+    EXPECT_FALSE(main->catalog->catalog_model()->elements_named("Murs").isEmpty());
+    unchanged("a delete refused for its links");
+
+    const int questions = count_of(answers.messages, save_question);
+    EXPECT_TRUE(main->catalog->catalog_save_ask());
+    EXPECT_EQ(count_of(answers.messages, save_question), questions);
+
+    // A delete that takes something is a change.
+    select("Chape");
+    answers.next = {QMessageBox::Ok};
+    main->ui->del_bt->click();
+    EXPECT_TRUE(main->catalog->catalog_model()->elements_named("Chape").isEmpty());
+    EXPECT_TRUE(main->catalog->change_made);
 }

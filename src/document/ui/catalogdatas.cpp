@@ -848,6 +848,20 @@ void CatalogDatas::redo_clear()
 // -------------------------------------------------------------------------------------------
 // Undo recording
 
+CatalogDatas::Command::Command(CatalogDatas &document) : m_document(document)
+{
+    m_document.m_history.command_begin();
+}
+
+CatalogDatas::Command::~Command()
+{
+    m_document.m_history.command_end(m_name);
+    m_document.redo_button_manage();
+    m_document.undo_button_manage();
+    if (!m_document.command_running())
+        emit m_document.command_ended_signal();
+}
+
 bool CatalogDatas::history_recorded(bool recorded)
 {
     if (recorded) {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+class ActionCommand;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
@@ -180,6 +181,28 @@ public:
     // --- Undo recording: each edit changes the tree, then records itself through one of
     // these (see HistoryRecorder); a recorded edit refreshes the undo and redo buttons.
 
+    // Keeps the records of one user command, however many elements it touches, as one undo
+    // step, shown once in the history popups; the undo and redo buttons follow at its end.
+    // While one runs (command_running), the window leaves its reactions to the tree's changes
+    // (the panel of each selection it passes through) to its end.
+    //     CatalogDatas::Command command(*this);
+    //     ... edits, each recorded ...
+    //     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), count));
+    // The name is shown when the command made several records; a single record keeps its own.
+    class Command
+    {
+    public:
+        explicit Command(CatalogDatas &document);
+        ~Command();
+        Command(const Command &) = delete;
+        Command &operator=(const Command &) = delete;
+        void set_name(const QString &name) { m_name = name; }
+
+    private:
+        CatalogDatas &m_document;
+        QString m_name;
+    };
+
     bool history_add_ele(const QStandardItem *element, bool paste = false);
     bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
                          const CatalogRow &qs_list);
@@ -307,20 +330,20 @@ public:
     void library_synchro_end();
 
     // --- Undo and redo replay: each applier exchanges what the record holds with what the
-    // tree holds, then moves the record to the other list; false when it cannot be applied.
+    // tree holds; false when it cannot be applied. A command's record replays its steps.
 
-    // Replays the record; one that cannot be applied leaves its list together with the older
-    // records of that list.
+    // Replays the record, selects what it put back once, then moves it to the other list; one
+    // that cannot be applied leaves its list together with the older records of that list.
     bool history_pressed(ActionInfo *record, bool undo = true);
-    bool action_add_ele(ActionInfo *record, bool undo);
-    bool action_del_ele(ActionInfo *record, bool undo);
-    bool action_move_ele(ActionInfo *record, bool undo);
-    bool action_cut_ele(ActionInfo *record, bool undo);
-    bool action_change_icon(ActionInfo *record, bool undo);
+    bool action_add_ele(ActionInfo *record);
+    bool action_del_ele(ActionInfo *record);
+    bool action_move_ele(ActionInfo *record);
+    bool action_cut_ele(ActionInfo *record);
+    bool action_change_icon(ActionInfo *record);
     bool action_move_material(ActionInfo *record, bool undo);
-    bool action_add_attribute(ActionInfo *record, bool undo);
-    bool action_del_attribute(ActionInfo *record, bool undo);
-    bool action_modify_attribute(ActionInfo *record, bool undo);
+    bool action_add_attribute(ActionInfo *record);
+    bool action_del_attribute(ActionInfo *record);
+    bool action_modify_attribute(ActionInfo *record);
     bool action_cut_attribute(ActionInfo *record, bool undo);
     bool action_library_synchro(ActionInfo *record, bool undo);
     bool undo_action_end(int action_id);
@@ -355,6 +378,8 @@ public:
     // The element rows that replaying those records of the undo (or redo) list touches,
     // counted as far as the busy window's threshold.
     int history_element_rows(const QList<int> &action_ids, bool undo) const;
+
+    bool command_running() const { return undo_list.command_open(); }
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
@@ -437,6 +462,9 @@ signals:
     void paste_buttons_signal(const QString &kind);
     // Ends the search and the formula-error search before the tree selects an element.
     void search_end_signal();
+    // A user command (see Command) ended: what waited for its end (the panel of the selection
+    // it changed) may follow.
+    void command_ended_signal();
 
 private:
     // The host version, user data folder and code attribute of a path file, read and corrected,
@@ -503,8 +531,18 @@ private:
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
     void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
+    // Tells once, when there are any, that a paste or a library add brought values the host
+    // cannot hold (OutOfBoundsValues): they are kept as they are and marked in the panel.
+    static void out_of_bounds_tell(const QStringList &lines);
     // The applier of the record's kind.
     bool history_apply(ActionInfo *record, bool undo);
+    // Replays every step of a command; a step that cannot apply takes back the steps already
+    // replayed, and the command is refused whole.
+    bool command_apply(ActionCommand &command, bool undo);
+    // What a replay selects once it is over: the elements its steps put in the tree (`placed`),
+    // else what its last step chose.
+    void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
+    void replay_selection_apply();
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
     // Refreshes the buttons after a recorder's answer, which it passes on.
@@ -519,6 +557,16 @@ private:
                                  AttributeCutData *data) const;
 
     HistoryRecorder m_history{undo_list, redo_list};
+    struct ReplaySelection
+    {
+        QStringList placed;
+        bool placed_scroll = false;
+        bool placed_expand = false;
+        QStringList last;
+        bool last_scroll = false;
+        bool last_expand = false;
+    };
+    ReplaySelection m_replay_selection;
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

@@ -12,6 +12,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/tabstorefile.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
@@ -78,6 +79,11 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                                                          : tr("Composant");
     QStandardItem *root = m_model->root();
     const QList<QStandardItem *> selection = selected_elements();
+    Command command(*this);
+    int added_count = 0;
+    const auto name_command = [&] {
+        command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
+    };
 
     if (selection.isEmpty()) {
         if (kind != folder_code)
@@ -98,8 +104,10 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                 continue;
             }
             history_add_ele(row.first());
+            ++added_count;
             last = guid_of(row.first());
         }
+        name_command();
         tree_select({last}, true, false);
         change_made = true;
         return !last.isEmpty();
@@ -191,11 +199,13 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
             }
             history_add_ele(row.first());
             ++added;
+            ++added_count;
             if (kind != component_code && !expand.contains(guid_of(destination)) && !at_root)
                 expand.append(guid_of(destination));
             last = guid_of(row.first());
         }
     }
+    name_command();
     if (hierarchy != nullptr && !expand.isEmpty())
         hierarchy->expand_list(expand);
     tree_select({last}, true, false);
@@ -224,6 +234,9 @@ bool CatalogDatas::attribute_add_list(const QStringList &numbers)
         {attribute_numbers(attribute_val_layer), app_text.layer_group_text()},
         {attribute_numbers(attribute_val_fill), app_text.fill_group_text()},
         {attribute_numbers(attribute_val_room), app_text.room_group_text()}};
+    Command command(*this);
+    command.set_name(
+        HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
     for (QStandardItem *element : selection) {
         if (!is_owner(element)) {
             refuse(QStringLiteral("attribute_add_list"), QStringLiteral("item of another kind"));
@@ -294,7 +307,12 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
     // The selected rows of each parent, parents in the order first met.
     QList<QStandardItem *> parents;
     QHash<QStandardItem *, QList<int>> rows;
-    for (QStandardItem *element : selected_elements()) {
+    const QList<QStandardItem *> moved_elements = selected_elements();
+    int touched = 0;
+    for (const QStandardItem *element : moved_elements)
+        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
+    const BusyWindow busy(loading.get(), touched);
+    for (QStandardItem *element : moved_elements) {
         QStandardItem *parent = catalog_parent(element);
         if (parent == nullptr)
             continue;
@@ -303,6 +321,8 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
         rows[parent].append(element->row());
     }
     QStringList selection;
+    Command command(*this);
+    int moved = 0;
     for (QStandardItem *parent : qAsConst(parents)) {
         const int first = first_element_row(parent);
         const int count = parent->rowCount() - first;
@@ -322,6 +342,7 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
                 insert_catalog_row(parent, to, cells, QStringLiteral("CatalogDatas"),
                                    QStringLiteral("elements_move"));
                 history_move_ele(cells.first(), from, to);
+                ++moved;
                 selection.append(guid_of(cells.first()));
             }
         } else {
@@ -342,10 +363,12 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
                 insert_catalog_row(parent, to, cells, QStringLiteral("CatalogDatas"),
                                    QStringLiteral("elements_move"));
                 history_move_ele(cells.first(), from, to);
+                ++moved;
                 selection.append(guid_of(cells.first()));
             }
         }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Déplacement"), moved));
     if (selection.isEmpty())
         return false;
     if (hierarchy != nullptr)
@@ -360,6 +383,8 @@ bool CatalogDatas::lien_ajouter_action(const QList<TitleEntry> &choices)
     if (!m_model || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
         return false;
     QString last;
+    Command command(*this);
+    int added = 0;
     for (QStandardItem *selected : selected_elements()) {
         if (CatalogItem::is_kind(selected, ItemKind::folder))
             continue;
@@ -396,9 +421,11 @@ bool CatalogDatas::lien_ajouter_action(const QList<TitleEntry> &choices)
                 material_with_link_list.append(destination->text().toUpper());
             material_refresh_look(choice.first);
             history_add_ele(cells.first());
+            ++added;
             last = guid_of(cells.first());
         }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
     tree_select({last}, true, false);
     change_made = true;
     return !last.isEmpty();

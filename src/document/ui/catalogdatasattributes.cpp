@@ -3,6 +3,8 @@
 
 #include "catalogdatas.h"
 
+#include "document/outofboundsvalues.h"
+
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -216,12 +219,18 @@ bool CatalogDatas::attribute_delete()
     if (numbers.isEmpty())
         return false;
     QStandardItem *element = elements.first();
+    Command command(*this);
+    int deleted = 0;
     for (const QString &number : numbers) {
         if (number == attribut_default_obj.current || number == QLatin1String("207"))
             continue;
-        attribute_delete_action(element, number);
+        if (attribute_delete_action(element, number))
+            ++deleted;
         change_made = true;
     }
+    command.set_name(HistoryRecorder::command_name(
+        QStringLiteral("[") + element->text() + QStringLiteral("] ") + tr("Supprimer attribut"),
+        deleted));
     tree_select({guid_of(element)}, false, false);
     if (attributes_detail != nullptr)
         attributes_detail->setFocus();
@@ -234,10 +243,15 @@ void CatalogDatas::attribute_delete_unknown()
         return;
     QList<QPair<QStandardItem *, QString>> found;
     collect_unknown(m_model->root(), &found);
+    Command command(*this);
+    int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
-        if (attribute_delete_action(pair.first, pair.second))
+        if (attribute_delete_action(pair.first, pair.second)) {
             change_made = true;
+            ++deleted;
+        }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Supprimer attribut"), deleted));
 }
 
 CatalogRow CatalogDatas::attribute_copy_action(const QStandardItem *element,
@@ -556,6 +570,13 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         source = nullptr;
         moves.clear();
     }
+    std::optional<Command> command;
+    command.emplace(*this);
+    command->set_name(HistoryRecorder::command_name(
+        moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
+    // The copies pasted that the host cannot hold, said once at the end.
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict
+                                                       : nullptr);
 
     for (QStandardItem *element : elements) {
         CatalogItem *owner = CatalogItem::from(element);
@@ -595,6 +616,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                     const QString old_index = row.at(col_cat_index)->text();
                     row.at(col_cat_value)->setText(cells.at(col_cat_value)->text());
                     row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
+                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
                     change_made = true;
                     QString guid_desc;
                     if (number == QLatin1String("207")) {
@@ -615,6 +637,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                         return false;
                     }
                     change_made = true;
+                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
                     pending[label].added.append(
                         {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
                 }
@@ -673,6 +696,8 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
         tree_select({guid_of(last)}, true, true);
+    command.reset();
+    out_of_bounds_tell(brought.lines());
     return true;
 }
 

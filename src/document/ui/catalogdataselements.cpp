@@ -4,6 +4,7 @@
 #include "catalogdatas.h"
 
 #include "document/elementplacer.h"
+#include "document/outofboundsvalues.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -32,6 +33,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -389,6 +391,14 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     QHash<QStandardItem *, QStandardItem *> new_folders;
     QStringList selection;
     bool sound = true;
+    int touched = 0;
+    for (const QStandardItem *material : qAsConst(sorted)) {
+        if (material->parent() != nullptr)
+            touched += element_rows_within(material->parent(),
+                                           BusyWindow::element_rows_threshold - touched);
+    }
+    const BusyWindow busy(loading.get(), touched);
+    Command command(*this);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
         const QStandardItem *description =
@@ -427,6 +437,8 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
                                material->data(guid_role).toString(),
                                new_folder->data(guid_role).toString(), material->text());
     }
+    command.set_name(
+        HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
     tree_select(selection, true, true);
     change_made = true;
     return sound;
@@ -468,6 +480,8 @@ void CatalogDatas::catalog_delete()
         touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
     BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
+    Command command(*this);
+    int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
     int first_row = -1;
@@ -481,11 +495,13 @@ void CatalogDatas::catalog_delete()
         const int row = element->row();
         const CatalogRow cells = parent->takeRow(row);
         history_del_ele(parent, cells.first(), row, cells);
+        ++deleted;
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
             first_row = row;
         }
     }
+    command.set_name(HistoryRecorder::command_name(tr("Supprimer"), deleted));
     if (!refused.isEmpty()) {
         // The message must not wait under the busy window.
         busy.end();
@@ -512,7 +528,9 @@ void CatalogDatas::catalog_delete()
         if (next != nullptr)
             tree_select({next->data(guid_role).toString()}, true, false);
     }
-    change_made = true;
+    // Every element refused, nothing changed.
+    if (deleted > 0)
+        change_made = true;
 }
 
 // -------------------------------------------------------------------------------------------
@@ -532,8 +550,13 @@ CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent,
 
 void CatalogDatas::catalog_copy_action(bool cut)
 {
+    const QList<QStandardItem *> selection = selected_elements();
+    int touched = 0;
+    for (const QStandardItem *element : selection)
+        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
+    const BusyWindow busy(loading.get(), touched);
     QSet<QString> reset_kinds;
-    for (QStandardItem *element : selected_elements()) {
+    for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
         clipboard_current = kind;
         const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
@@ -717,7 +740,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
         touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
     }
-    const BusyWindow busy(loading.get(), touched);
+    BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };
@@ -742,9 +765,13 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                               HistoryRecorder::number_label(number));
     };
     ElementPlacer placer(names_registry, hooks);
+    std::optional<Command> command;
+    command.emplace(*this);
 
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
+    // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
+    QStringList kept_namesakes;
     bool stopped = false;
     for (const PasteDestination &record : qAsConst(records)) {
         QStandardItem *destination = record.qstandarditem_destination.item();
@@ -774,6 +801,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
                 if (old != nullptr && names_registry.material_delete(old)) {
+                    placer.names_changed();
                     const CatalogRow cells = destination->takeRow(namesake);
                     history_del_ele(destination, cells.first(), namesake, cells);
                     position = namesake;
@@ -781,8 +809,10 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 } else if (old == nullptr) {
                     position = destination->rowCount();
                     current_index = position;
+                } else if (!kept_namesakes.contains(old->text())) {
+                    // A linked namesake stays: the row goes beside it, and the user is told.
+                    kept_namesakes.append(old->text());
                 }
-                // A linked namesake stays: the row goes beside it.
             }
             const int before = destination->rowCount();
             if (placer.coller_update(destination, row, position, current_index, children,
@@ -808,9 +838,48 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     if (moving)
         hierarchie_couper_coller_action(clipboard_cut);
     placed_guids.removeDuplicates();
+    command->set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
+                                                    int(placed_guids.size())));
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
+    // Values the host cannot hold came with the copies: said once, after the command.
+    QStringList out_of_bounds;
+    if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
+        OutOfBoundsValues brought(&tarvelo_datas->attributes_dict);
+        for (int k = 0; k < rows.size(); ++k) {
+            if (cut_elements.at(k) == nullptr)
+                brought.check_element(rows.at(k).first(), with_children.contains(rows.at(k)));
+        }
+        out_of_bounds = brought.lines();
+    }
+    command.reset();
+    busy.end();
+    if (!kept_namesakes.isEmpty())
+        MessageDialog(kept_namesakes.size() == 1
+                          ? tr("Un élément n'a pas été remplacé, il est encore utilisé en tant "
+                               "que lien : sa copie a été ajoutée à côté.")
+                          : tr("Des éléments n'ont pas été remplacés, ils sont encore utilisés en "
+                               "tant que lien : leurs copies ont été ajoutées à côté."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(kept_namesakes), true);
+    if (!placer.links_without_material().isEmpty())
+        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
+                         "nom."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon,
+                      QVariant(placer.links_without_material()), true);
+    out_of_bounds_tell(out_of_bounds);
     return true;
+}
+
+void CatalogDatas::out_of_bounds_tell(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+                     "sont gardées telles quelles et marquées dans le panneau."),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), warning_icon, QVariant(lines), true);
 }
 
 QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
@@ -862,6 +931,10 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
                 index = places.first().row;
             }
         }
+        // A link goes after the material's components, where the program writes links
+        // elsewhere.
+        if (kind == link_code && CatalogItem::is_kind(destination, ItemKind::material))
+            index = destination->rowCount();
         PasteDestination record;
         record.qstandarditem_destination = ItemReference(destination);
         record.nom_parent =

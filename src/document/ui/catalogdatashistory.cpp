@@ -10,6 +10,7 @@
 #include "tree/history/actionaddattribute.h"
 #include "tree/history/actionaddele.h"
 #include "tree/history/actionchangeicon.h"
+#include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 #include "tree/history/actioncutele.h"
 #include "tree/history/actiondelattribute.h"
@@ -22,6 +23,7 @@
 #include "tree/view/hierarchy.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -81,23 +83,31 @@ int CatalogDatas::history_element_rows(const QList<int> &action_ids, bool undo) 
         return std::max(1, element_rows_within(element, limit));
     };
     int touched = 0;
+    std::function<void(const ActionInfo *)> count = [&](const ActionInfo *record) {
+        if (touched >= limit)
+            return;
+        if (const auto *command = dynamic_cast<const ActionCommand *>(record)) {
+            for (const std::unique_ptr<ActionInfo> &step : command->steps())
+                count(step.get());
+        } else if (const auto *deleted = dynamic_cast<const ActionDelEle *>(record)) {
+            touched += rows(deleted->qs_list, deleted->guid_current);
+        } else if (const auto *added = dynamic_cast<const ActionAddEle *>(record)) {
+            touched += rows(added->qs_list, added->guid_current);
+        } else if (const auto *cut = dynamic_cast<const ActionCutEle *>(record)) {
+            touched += rows(HeldCells(), cut->guid_current);
+        } else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record)) {
+            touched += rows(moved->qs_list, moved->guid_new_folder);
+        } else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record)) {
+            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
+                touched += rows(HeldCells(), paste.guid_current);
+        } else if (record != nullptr) {
+            ++touched;
+        }
+    };
     for (int id : action_ids) {
         if (touched >= limit)
             break;
-        const ActionInfo *record = list.action(id);
-        if (const auto *deleted = dynamic_cast<const ActionDelEle *>(record))
-            touched += rows(deleted->qs_list, deleted->guid_current);
-        else if (const auto *added = dynamic_cast<const ActionAddEle *>(record))
-            touched += rows(added->qs_list, added->guid_current);
-        else if (const auto *cut = dynamic_cast<const ActionCutEle *>(record))
-            touched += rows(HeldCells(), cut->guid_current);
-        else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record))
-            touched += rows(moved->qs_list, moved->guid_new_folder);
-        else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record))
-            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
-                touched += rows(HeldCells(), paste.guid_current);
-        else if (record != nullptr)
-            ++touched;
+        count(list.action(id));
     }
     return touched;
 }
@@ -107,8 +117,11 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
     if (record == nullptr)
         return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
     const int id = record->action_id;
-    if (history_apply(record, undo))
-        return true;
+    m_replay_selection = ReplaySelection();
+    if (history_apply(record, undo)) {
+        replay_selection_apply();
+        return replay_end(record, undo);
+    }
     // A record that cannot apply leaves its list, with the older records, which only apply
     // after it: the button never offers a step that does nothing.
     ActionsData &list = undo ? undo_list : redo_list;
@@ -125,30 +138,78 @@ bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
 
 bool CatalogDatas::history_apply(ActionInfo *record, bool undo)
 {
+    if (auto *command = dynamic_cast<ActionCommand *>(record))
+        return command_apply(*command, undo);
     if (dynamic_cast<ActionAddEle *>(record))
-        return undo ? action_add_ele(record, undo) : action_del_ele(record, undo);
+        return undo ? action_add_ele(record) : action_del_ele(record);
     if (dynamic_cast<ActionDelEle *>(record))
-        return undo ? action_del_ele(record, undo) : action_add_ele(record, undo);
+        return undo ? action_del_ele(record) : action_add_ele(record);
     if (dynamic_cast<ActionMoveEle *>(record))
-        return action_move_ele(record, undo);
+        return action_move_ele(record);
     if (dynamic_cast<ActionCutEle *>(record))
-        return action_cut_ele(record, undo);
+        return action_cut_ele(record);
     if (dynamic_cast<ActionMoveMaterial *>(record))
         return action_move_material(record, undo);
     if (dynamic_cast<ActionChangeIcon *>(record))
-        return action_change_icon(record, undo);
+        return action_change_icon(record);
     if (dynamic_cast<ActionAddAttribute *>(record))
-        return undo ? action_add_attribute(record, undo) : action_del_attribute(record, undo);
+        return undo ? action_add_attribute(record) : action_del_attribute(record);
     if (dynamic_cast<ActionDelAttribute *>(record))
-        return undo ? action_del_attribute(record, undo) : action_add_attribute(record, undo);
+        return undo ? action_del_attribute(record) : action_add_attribute(record);
     if (dynamic_cast<ActionModifyAttribute *>(record))
-        return action_modify_attribute(record, undo);
+        return action_modify_attribute(record);
     if (dynamic_cast<ActionCutAttribute *>(record))
         return action_cut_attribute(record, undo);
     if (dynamic_cast<ActionLibrarySynchro *>(record))
         return action_library_synchro(record, undo);
     return refuse(QStringLiteral("history_apply"),
                   QStringLiteral("unknown record ") + record->action_type);
+}
+
+bool CatalogDatas::command_apply(ActionCommand &command, bool undo)
+{
+    const std::vector<std::unique_ptr<ActionInfo>> &steps = command.steps();
+    const int count = int(steps.size());
+    // An undo replays the steps from the newest, a redo from the oldest.
+    const auto step = [&](int n) { return steps[size_t(undo ? count - 1 - n : n)].get(); };
+    for (int n = 0; n < count; ++n) {
+        if (history_apply(step(n), undo))
+            continue;
+        // The command goes back whole: the steps already replayed are replayed the other way.
+        for (int back = n - 1; back >= 0; --back)
+            history_apply(step(back), !undo);
+        m_replay_selection = ReplaySelection();
+        return refuse(QStringLiteral("command_apply"),
+                      QStringLiteral("step %1 of %2 refused").arg(n + 1).arg(count));
+    }
+    return true;
+}
+
+void CatalogDatas::replay_select(const QStringList &guids, bool scroll_to, bool expand,
+                                 bool placed)
+{
+    if (placed) {
+        m_replay_selection.placed += guids;
+        m_replay_selection.placed_scroll = scroll_to;
+        m_replay_selection.placed_expand = expand;
+        return;
+    }
+    m_replay_selection.last = guids;
+    m_replay_selection.last_scroll = scroll_to;
+    m_replay_selection.last_expand = expand;
+}
+
+void CatalogDatas::replay_selection_apply()
+{
+    // The elements a replay put in the tree are shown, else what its last step chose.
+    ReplaySelection chosen = std::move(m_replay_selection);
+    m_replay_selection = ReplaySelection();
+    if (!chosen.placed.isEmpty()) {
+        chosen.placed.removeDuplicates();
+        tree_select(chosen.placed, chosen.placed_scroll, chosen.placed_expand);
+    } else if (!chosen.last.isEmpty()) {
+        tree_select(chosen.last, chosen.last_scroll, chosen.last_expand);
+    }
 }
 
 bool CatalogDatas::replay_end(const ActionInfo *record, bool undo)
@@ -182,7 +243,7 @@ bool CatalogDatas::redo_action_end(int action_id)
 // -------------------------------------------------------------------------------------------
 // Elements
 
-bool CatalogDatas::action_add_ele(ActionInfo *record, bool undo)
+bool CatalogDatas::action_add_ele(ActionInfo *record)
 {
     QString *guid_parent = nullptr;
     QString guid_current;
@@ -216,15 +277,15 @@ bool CatalogDatas::action_add_ele(ActionInfo *record, bool undo)
     const int count = parent->rowCount();
     if (count == first) {
         if (parent != m_model->root())
-            tree_select({guid_of(parent)}, true, true);
+            replay_select({guid_of(parent)}, true, true, false);
     } else {
         const QStandardItem *next = parent->child(std::max(first, std::min(row, count - 1)));
-        tree_select({guid_of(next)}, true, true);
+        replay_select({guid_of(next)}, true, true, false);
     }
-    return replay_end(record, undo);
+    return true;
 }
 
-bool CatalogDatas::action_del_ele(ActionInfo *record, bool undo)
+bool CatalogDatas::action_del_ele(ActionInfo *record)
 {
     QString guid_parent;
     int row_current = -1;
@@ -247,11 +308,11 @@ bool CatalogDatas::action_del_ele(ActionInfo *record, bool undo)
     if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
         return false;
     material_add(cells.first());
-    tree_select({guid_of(cells.first())}, true, true);
-    return replay_end(record, undo);
+    replay_select({guid_of(cells.first())}, true, true, true);
+    return true;
 }
 
-bool CatalogDatas::action_move_ele(ActionInfo *record, bool undo)
+bool CatalogDatas::action_move_ele(ActionInfo *record)
 {
     auto *move = dynamic_cast<ActionMoveEle *>(record);
     if (move == nullptr)
@@ -268,11 +329,11 @@ bool CatalogDatas::action_move_ele(ActionInfo *record, bool undo)
     if (!insert_row(parent, to, cells, QStringLiteral("action_move_ele")))
         return false;
     move->row_new = from;
-    tree_select({move->guid_current}, true, true);
-    return replay_end(record, undo);
+    replay_select({move->guid_current}, true, true, true);
+    return true;
 }
 
-bool CatalogDatas::action_cut_ele(ActionInfo *record, bool undo)
+bool CatalogDatas::action_cut_ele(ActionInfo *record)
 {
     auto *cut = dynamic_cast<ActionCutEle *>(record);
     if (cut == nullptr)
@@ -296,11 +357,11 @@ bool CatalogDatas::action_cut_ele(ActionInfo *record, bool undo)
     }
     cut->guid_parent_new = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     cut->row_new = from;
-    tree_select({cut->guid_current}, true, true);
-    return replay_end(record, undo);
+    replay_select({cut->guid_current}, true, true, true);
+    return true;
 }
 
-bool CatalogDatas::action_change_icon(ActionInfo *record, bool undo)
+bool CatalogDatas::action_change_icon(ActionInfo *record)
 {
     auto *change = dynamic_cast<ActionChangeIcon *>(record);
     if (change == nullptr)
@@ -313,8 +374,8 @@ bool CatalogDatas::action_change_icon(ActionInfo *record, bool undo)
     folder->set_icon_path_str(change->icon_new);
     change->icon_new = former;
     if (hierarchy != nullptr && hierarchy->get_current_qs() == folder)
-        tree_select({change->guid_current}, false, false);
-    return replay_end(record, undo);
+        replay_select({change->guid_current}, false, false, false);
+    return true;
 }
 
 bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
@@ -336,7 +397,7 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
             insert_row(folder, at + 1, made->takeRow(row), QStringLiteral("action_move_material"));
         }
         move->qs_list = HeldCells(folder->takeRow(made->row()));
-        tree_select({move->guid_parent}, true, false);
+        replay_select({move->guid_parent}, true, false, false);
     } else {
         const CatalogRow cells = move->qs_list.cells();
         if (cells.size() != col_cat_count)
@@ -346,15 +407,15 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
             return false;
         move->qs_list.clear();
         materials_into_folder(folder, cells.first());
-        tree_select({move->guid_new_folder}, true, true);
+        replay_select({move->guid_new_folder}, true, true, true);
     }
-    return replay_end(record, undo);
+    return true;
 }
 
 // -------------------------------------------------------------------------------------------
 // Attribute rows
 
-bool CatalogDatas::action_add_attribute(ActionInfo *record, bool undo)
+bool CatalogDatas::action_add_attribute(ActionInfo *record)
 {
     auto *rows = dynamic_cast<ActionAttributeRows *>(record);
     if (rows == nullptr)
@@ -373,11 +434,11 @@ bool CatalogDatas::action_add_attribute(ActionInfo *record, bool undo)
         data.row_current = cell->row();
         data.qs_list = HeldCells(owner->takeRow(cell->row()));
     }
-    tree_select({rows->guid_parent}, true, true);
-    return replay_end(record, undo);
+    replay_select({rows->guid_parent}, true, true, false);
+    return true;
 }
 
-bool CatalogDatas::action_del_attribute(ActionInfo *record, bool undo)
+bool CatalogDatas::action_del_attribute(ActionInfo *record)
 {
     auto *rows = dynamic_cast<ActionAttributeRows *>(record);
     if (rows == nullptr)
@@ -396,11 +457,11 @@ bool CatalogDatas::action_del_attribute(ActionInfo *record, bool undo)
     for (const AttributeData &data : qAsConst(rows->attribute_data))
         insert_row(owner, data.row_current, data.qs_list.cells(),
                    QStringLiteral("action_del_attribute"));
-    tree_select({rows->guid_parent}, true, false);
-    return replay_end(record, undo);
+    replay_select({rows->guid_parent}, true, false, false);
+    return true;
 }
 
-bool CatalogDatas::action_modify_attribute(ActionInfo *record, bool undo)
+bool CatalogDatas::action_modify_attribute(ActionInfo *record)
 {
     auto *modify = dynamic_cast<ActionModifyAttribute *>(record);
     if (modify == nullptr)
@@ -416,9 +477,9 @@ bool CatalogDatas::action_modify_attribute(ActionInfo *record, bool undo)
                     material_code_renamed(former, data.value_new);
                 owner->setText(data.value_new);
                 data.value_new = former;
-                tree_select({modify->guid_parent}, true, false);
+                replay_select({modify->guid_parent}, true, false, false);
             }
-            return replay_end(record, undo);
+            return true;
         }
         const CatalogRow row =
             CatalogItem::from(owner)->get_attribute_line_by_number(data.number_current);
@@ -448,8 +509,8 @@ bool CatalogDatas::action_modify_attribute(ActionInfo *record, bool undo)
             data.value_index_new = former;
         }
     }
-    tree_select({modify->guid_parent}, true, false);
-    return replay_end(record, undo);
+    replay_select({modify->guid_parent}, true, false, false);
+    return true;
 }
 
 bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
@@ -482,7 +543,7 @@ bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
             insert_row(source, back, original, QStringLiteral("action_cut_attribute"));
             data.row_original = back;
         }
-        tree_select({cut->guid_parent_original}, true, true);
+        replay_select({cut->guid_parent_original}, true, true, false);
     } else {
         for (AttributeCutData &data : cut->attribute_data) {
             const int from = s->get_row_attribute_by_number(data.number_current);
@@ -507,9 +568,9 @@ bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
                 data.qs_list_original = HeldCells(source->takeRow(from));
             }
         }
-        tree_select({cut->guid_parent_select}, true, true);
+        replay_select({cut->guid_parent_select}, true, true, false);
     }
-    return replay_end(record, undo);
+    return true;
 }
 
 bool CatalogDatas::action_library_synchro(ActionInfo *record, bool undo)
@@ -565,7 +626,7 @@ bool CatalogDatas::action_library_synchro(ActionInfo *record, bool undo)
     }
     if (hierarchy != nullptr) {
         if (const QStandardItem *current = hierarchy->get_current_qs())
-            tree_select({guid_of(current)}, false, false);
+            replay_select({guid_of(current)}, false, false, false);
     }
-    return replay_end(record, undo);
+    return true;
 }

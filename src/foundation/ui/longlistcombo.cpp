@@ -17,24 +17,30 @@ constexpr int text_column = 1;
 
 // The completion of a combo box's field, made when the field is first entered or typed in:
 // a panel shows a few such fields at every selection and the user types in few of them, while
-// the filter over a long list costs a walk of the list.
+// the filter over a long list costs a walk of the list. The focus and the keys a user gives go
+// to the combo box, which hands them to its line without the line's event filters: both are
+// watched.
 class LongListCompletion : public QObject
 {
 public:
     LongListCompletion(QComboBox *combo, QStandardItemModel *list, const QSize &popup_icons)
         : QObject(combo), m_combo(combo), m_list(list), m_popup_icons(popup_icons)
     {
+        combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::KeyPress:
         case QEvent::InputMethod:
-            watched->removeEventFilter(this);
+            if (m_combo != nullptr) {
+                m_combo->removeEventFilter(this);
+                m_combo->lineEdit()->removeEventFilter(this);
+            }
             install();
             break;
         default:

@@ -3,10 +3,19 @@
 #include "dialogmover.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QWindow>
 #include <QVBoxLayout>
+
+namespace {
+
+// How long a showing waits for the window to be mapped and painted.
+constexpr int shown_wait_ms = 1000;
+
+} // namespace
 
 Splash::Splash()
     : QSplashScreen(QPixmap(), Qt::WindowStaysOnTopHint), m_title(new QLabel(this)),
@@ -56,10 +65,27 @@ void Splash::splash_show(const QString &message, QWidget *over)
                                            ? m_worked_in->windowHandle()
                                            : nullptr);
     }
+    m_painted = false;
     show();
-    // Setting the message repaints the splash screen at once, without an event loop.
+    // Setting the message repaints the splash screen, when the window is mapped already.
     showMessage(QString());
+    // Until the window manager has mapped it, nothing is drawn: the events that map and paint
+    // it (and repaint what a closed question covered) are let through, the user's input not.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_painted && isVisible() && waited.elapsed() < shown_wait_ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!m_painted)
+            QThread::msleep(5);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     setFocus();
+}
+
+void Splash::paintEvent(QPaintEvent *event)
+{
+    QSplashScreen::paintEvent(event);
+    m_painted = true;
 }
 
 void Splash::hideEvent(QHideEvent *event)

@@ -19,15 +19,18 @@ class Splash : public QSplashScreen
 public:
     Splash();
 
-    // Shows the window, centred on the main window, with `message` as its title; drawn at once,
-    // since the task that follows leaves no event loop to draw it. `over` is the window the task
-    // works for (by default the active one): the busy window stands in front of it as its
-    // transient, and it comes back in front, active, when the busy window goes.
+    // Shows the window, centred on the main window, with `message` as its title, and returns
+    // once it is on screen and painted (or after a second at most), the window under it painted
+    // too: the task that follows leaves no event loop to draw them, and a window manager maps a
+    // new window only when it gets to it. `over` is the window the task works for (by default the
+    // active one): the busy window stands in front of it as its transient, and it comes back in
+    // front, active, when the busy window goes.
     void splash_show(const QString &message, QWidget *over = nullptr);
 
     QString title() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     // The window the task worked for comes back in front: a window manager would otherwise
     // activate any other window of the program, such as the main window.
     void hideEvent(QHideEvent *event) override;
@@ -36,4 +39,5 @@ private:
     QPointer<QWidget> m_worked_in;
     QLabel *m_title;
     QProgressBar *m_progress;
+    bool m_painted = false;
 };

@@ -19,7 +19,18 @@ void log_line(const QString &function, const QString &detail)
 // Tabs F6 to F12 choose.
 constexpr int key_tabs = 7;
 
+// The bar's text of a title: a "&" stays a "&", not the mark of a keyboard shortcut.
+QString bar_text(const QString &title)
+{
+    return QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
+
+QString TabStore::title(int index) const
+{
+    return m_tabs->tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 void TabStore::attach(QTabWidget *tabs, TabStoreBar *bar)
 {
@@ -58,7 +69,7 @@ int TabStore::insert(int position, const QString &title, const QString &icon,
     if (position < 0 || position > m_titles.size())
         position = m_titles.size();
     m_titles.insert(position, title);
-    m_tabs->insertTab(position, make_page(), get_icon(icon), title);
+    m_tabs->insertTab(position, make_page(), get_icon(icon), bar_text(title));
     // The tabs after it moved to the next function key.
     tooltips_refresh();
     m_tabs->setCurrentIndex(position);
@@ -72,7 +83,7 @@ bool TabStore::rename(int index, const QString &old_title, const QString &new_ti
     const int position = m_titles.indexOf(old_title);
     if (position >= 0)
         m_titles[position] = new_title;
-    m_tabs->setTabText(index, new_title);
+    m_tabs->setTabText(index, bar_text(new_title));
     m_tabs->setTabToolTip(index, tooltip(index));
     return true;
 }
@@ -112,13 +123,13 @@ void TabStore::follow_move()
 {
     m_titles.clear();
     for (int index = 0; index < m_bar->stored_end(); ++index)
-        m_titles.append(m_tabs->tabText(index));
+        m_titles.append(title(index));
     tooltips_refresh();
 }
 
 QString TabStore::tooltip(int index) const
 {
-    QString tooltip = m_tabs->tabText(index);
+    QString tooltip = title(index);
     if (index < key_tabs)
         tooltip += QStringLiteral(" (F") + QString::number(index + 6) + QLatin1Char(')');
     // A title that looks like markup is shown as typed.
@@ -137,7 +148,7 @@ void TabStore::tooltips_refresh()
 bool TabStore::ask_delete(int index)
 {
     if (index < m_bar->first_stored() || index >= m_bar->stored_end() ||
-        !m_titles.contains(m_tabs->tabText(index))) {
+        !m_titles.contains(title(index))) {
         log_line(QStringLiteral("ask_delete"), QStringLiteral("unknown tab"));
         return false;
     }

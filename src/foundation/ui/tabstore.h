@@ -33,6 +33,8 @@ public:
     TabDeleteQuestion *delete_question() const { return m_delete_question; }
     // The titles of every tab but the "+" one, in the bar's order.
     const QStringList &titles() const { return m_titles; }
+    // The title of a tab as typed (the bar's text shows a "&" as such, not as a shortcut).
+    QString title(int index) const;
     // The pages of that kind, in the bar's order.
     template <typename Page> QList<Page *> pages() const
     {

@@ -33,6 +33,8 @@ TabStoreBar::TabStoreBar(Shape shape) : m_shape(shape)
     setIconSize(QSize(20, 20));
     setDocumentMode(true);
     setMovable(true);
+    // A title longer than the bar allows is cut with an ellipsis, its whole text in the tooltip.
+    setElideMode(Qt::ElideRight);
     setStyleSheet(tab_style);
 }
 

@@ -3,6 +3,7 @@
 #include "actionaddattribute.h"
 #include "actionaddele.h"
 #include "actionchangeicon.h"
+#include "actioncommand.h"
 #include "actioncutattribute.h"
 #include "actioncutele.h"
 #include "actiondelattribute.h"
@@ -20,9 +21,32 @@ ActionsData::~ActionsData() = default;
 int ActionsData::add(std::unique_ptr<ActionInfo> record)
 {
     const int id = record->action_id;
+    if (m_command_depth > 0) {
+        m_gathered.push_back(std::move(record));
+        return id;
+    }
     m_records.push_back(std::move(record));
     action_manage_max();
     return id;
+}
+
+void ActionsData::command_begin()
+{
+    ++m_command_depth;
+}
+
+int ActionsData::command_end(const QString &name)
+{
+    if (m_command_depth == 0)
+        return -1;
+    if (--m_command_depth > 0 || m_gathered.empty())
+        return -1;
+    std::vector<std::unique_ptr<ActionInfo>> steps = std::move(m_gathered);
+    m_gathered.clear();
+    if (steps.size() == 1)
+        return add(std::move(steps.front()));
+    const QString shown = name.isEmpty() ? steps.back()->action_name : name;
+    return add(std::make_unique<ActionCommand>(shown, std::move(steps)));
 }
 
 int ActionsData::action_add_ele(const QString &name, const QStandardItem *element)

@@ -15,7 +15,8 @@
 class QStandardItem;
 
 // One bounded list of undo records, oldest first; the document keeps an undo and a redo list.
-// The list owns its records: a record lives in exactly one list at a time.
+// The list owns its records: a record lives in exactly one list at a time. The bound counts
+// commands: the records a command makes between command_begin and command_end are kept as one.
 class ActionsData
 {
 public:
@@ -52,6 +53,18 @@ public:
                              const QList<AttributeCutData> &attribute_data);
     int action_library_synchro(const QString &name, const QList<LibraryData> &library_synchro_list);
 
+    // Gathers the records added until the matching command_end into one command. Commands may
+    // nest: the outermost one gathers everything.
+    void command_begin();
+    // Ends a command. At the outermost end, the records gathered become the newest record of the
+    // list, the limit then applied: a single record as it is, several as one ActionCommand named
+    // `name` (the newest step's name when `name` is empty). Returns the id of the record stored,
+    // or -1 (nothing recorded, or a command still open around this one).
+    int command_end(const QString &name = QString());
+    bool command_open() const { return m_command_depth > 0; }
+    // The number of records gathered so far by the open command.
+    int command_steps() const { return int(m_gathered.size()); }
+
     // The record ids, oldest first.
     QList<int> action_get_list() const;
     // The records, oldest first, as the history popup lists them.
@@ -73,4 +86,6 @@ private:
     int add(std::unique_ptr<ActionInfo> record);
 
     std::vector<std::unique_ptr<ActionInfo>> m_records;
+    std::vector<std::unique_ptr<ActionInfo>> m_gathered;
+    int m_command_depth = 0;
 };
