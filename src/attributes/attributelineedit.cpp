@@ -31,11 +31,36 @@ std::optional<double> given_bound(const QVariant &bound)
 AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
                                      const AttributeDatasPtr &attribute_obj, bool is_material,
                                      QWidget *parent)
-    : AttributeEditor(parent), tarvelo_version(tarvelo_version), qs_value(qs_value),
-      attrib_option(code_attr_str), is_material(is_material),
-      ui(std::make_unique<Ui::AttributeLineedit>())
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeLineedit>())
 {
     ui->setupUi(this);
+    take_form();
+    bind(tarvelo_version, qs_value, attribute_obj, is_material);
+    connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
+    connect(ui->value_attrib, &QLineEdit::editingFinished, this,
+            &AttributeLineedit::lineedit_float_formatting);
+}
+
+AttributeLineedit::~AttributeLineedit() = default;
+
+void AttributeLineedit::rebind(const QString &tarvelo_version, QStandardItem *qs_value,
+                               const AttributeDatasPtr &attribute_obj, bool is_material)
+{
+    rebind_form([&] { bind(tarvelo_version, qs_value, attribute_obj, is_material); });
+}
+
+void AttributeLineedit::bind(const QString &version, QStandardItem *value,
+                             const AttributeDatasPtr &attribute_obj, bool material)
+{
+    tarvelo_version = version;
+    qs_value = value;
+    attrib_option = code_attr_str;
+    unit_attrib.clear();
+    is_material = material;
+    m_minimum.reset();
+    m_maximum.reset();
+    m_invalid = false;
+    m_valid_style.clear();
     if (qs_value != nullptr) {
         ui->value_attrib->setText(qs_value->text());
         ui->value_attrib->setCursorPosition(0);
@@ -57,12 +82,7 @@ AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardIt
     }
     if (!unit_attrib.isEmpty())
         ui->unit_attrib->setText(unit_attrib);
-    connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
-    connect(ui->value_attrib, &QLineEdit::editingFinished, this,
-            &AttributeLineedit::lineedit_float_formatting);
 }
-
-AttributeLineedit::~AttributeLineedit() = default;
 
 QList<QWidget *> AttributeLineedit::watched_controls() const
 {
@@ -154,12 +174,13 @@ void AttributeLineedit::invalid_look_update()
                                                .arg(QString::number(*m_minimum, 'g', 15),
                                                     QString::number(*m_maximum, 'g', 15));
         else if (m_minimum)
-            tooltip += QLatin1Char('\n') +
-                       tr("Valeurs permises : à partir de %1")
-                           .arg(QString::number(*m_minimum, 'g', 15));
+            tooltip +=
+                QLatin1Char('\n') +
+                tr("Valeurs permises : à partir de %1").arg(QString::number(*m_minimum, 'g', 15));
         else if (m_maximum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
-                                               .arg(QString::number(*m_maximum, 'g', 15));
+            tooltip +=
+                QLatin1Char('\n') +
+                tr("Valeurs permises : jusqu'à %1").arg(QString::number(*m_maximum, 'g', 15));
         field->setToolTip(tooltip);
     } else {
         field->setStyleSheet(m_valid_style);
