@@ -164,6 +164,17 @@ void AttributesDetailLoader::chain_focus(AttributeEditor *editor)
     }
 }
 
+void AttributesDetailLoader::editors_forget()
+{
+    m_pool.clear();
+    m_stock_queue.clear();
+    QListWidget *panel = m_context.panel;
+    for (int row = 0; panel != nullptr && row < panel->count(); ++row) {
+        if (auto *editor = qobject_cast<AttributeEditor *>(panel->itemWidget(panel->item(row))))
+            editor->set_panel_row(-1, QString());
+    }
+}
+
 void AttributesDetailLoader::set_stocking(bool stocking)
 {
     m_stocking = stocking;
@@ -173,6 +184,10 @@ void AttributesDetailLoader::set_stocking(bool stocking)
 void AttributesDetailLoader::stock_queue(const EditorRequest &request)
 {
     if (!m_factory.has_binder(request.kind) || request.kind == EditorKind::link)
+        return;
+    // A choice list's editor serves rows of its own list only.
+    if (request.kind == EditorKind::combo &&
+        (!request.definition || !request.definition->enumeration))
         return;
     // No cell: the editor is bound to its row before it shows.
     EditorRequest bare;

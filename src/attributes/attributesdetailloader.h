@@ -86,6 +86,9 @@ public:
     bool stocking() const { return m_stocking; }
     // Builds every queued editor now.
     void stock_now();
+    // Keeps none of the editors made so far, shown or kept: their forms hold the texts of the
+    // interface language they were built in.
+    void editors_forget();
     int stock_pending() const { return m_stock_queue.size(); }
 
 signals:

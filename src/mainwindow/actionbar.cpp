@@ -169,6 +169,9 @@ ActionBar::ActionBar(Mainwindow *qly)
     m_refresh = new PanelRefresh([this] { return hierarchy->get_qs_selection_list(); },
                                  [this] { panel_fill(); }, this);
     panel_context_set();
+    if (attributes_detail_loader)
+        connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
+                &AttributesDetailLoader::editors_forget);
 
     // 6. The models window.
     models_widget = qly->models_widget;

@@ -193,13 +193,15 @@ protected:
             QListWidgetItem *item = panel()->item(row);
             const QWidget *editor = panel()->itemWidget(item);
             lines.append(
-                QStringLiteral("row %1 %2 %3 %4 %5")
+                QStringLiteral("row %1 %2 %3 %4 %5 %6x%7")
                     .arg(row)
                     .arg(item->data(type_role).toString(), item->data(user_data_number).toString(),
                          (item->flags() & Qt::ItemIsSelectable) ? QStringLiteral("sel")
                                                                 : QStringLiteral("-"),
                          editor != nullptr ? QString::fromLatin1(editor->metaObject()->className())
-                                           : QStringLiteral("no editor")));
+                                           : QStringLiteral("no editor"))
+                    .arg(item->sizeHint().width())
+                    .arg(item->sizeHint().height()));
             if (editor != nullptr)
                 controls_print(editor, lines);
         }
@@ -409,4 +411,27 @@ TEST_F(PanelReuseTest, TypingLeftByAClickIsCommittedToItsElementAndUndoneThere)
     settle();
     EXPECT_EQ(value(first), QStringLiteral("12"));
     EXPECT_EQ(value(second), QStringLiteral("52.30"));
+}
+
+// Editors built before a change of the interface language hold its texts: none serves a row
+// afterwards.
+TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
+{
+    for (const QStandardItem *element : elements())
+        ASSERT_TRUE(select(element));
+    ASSERT_TRUE(select(material(QStringLiteral("Mur béton banché 20 cm"))));
+    main->catalog->change_made = false;
+    ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
+    for (int turn = 0; turn < 100 && material(QStringLiteral("Mur béton banché 20 cm")) == nullptr;
+         ++turn)
+        QTest::qWait(20);
+    settle();
+    for (const QString &name :
+         {QStringLiteral("Mur béton banché 20 cm"), QStringLiteral("Fenêtre PVC 120x135")}) {
+        QStandardItem *element = material(name);
+        ASSERT_TRUE(element);
+        ASSERT_TRUE(select(element));
+        const QStringList shown = panel_print();
+        EXPECT_EQ(shown, fresh_print()) << name.toStdString();
+    }
 }
