@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -33,8 +32,9 @@ class QStandardItemModel;
 // that row may still run once it returns. The keyboard goes through the rows' controls in row
 // order, each row's in its form's order, whichever editors the rows took.
 //
-// `stock` builds, when the event loop is idle, the editors the rows of some elements would take,
-// so that the first selections find them ready too.
+// A stock pass (PanelFiller::stock) has the loader build, when the event loop is idle, the
+// editors that the rows of some elements would take, so that the first selections find them
+// ready too.
 //
 // A builder given arguments of the wrong kind logs, adds nothing and answers false.
 class AttributesDetailLoader : public QObject
@@ -86,10 +86,10 @@ public:
     bool stocking() const { return m_stocking; }
     // Builds every queued editor now.
     void stock_now();
+    int stock_pending() const { return m_stock_queue.size(); }
     // Keeps none of the editors made so far, shown or kept: their forms hold the texts of the
     // interface language they were built in.
     void editors_forget();
-    int stock_pending() const { return m_stock_queue.size(); }
 
 signals:
     // The panel's width may have changed (splitter moved, window resized): rows that wrap

@@ -96,9 +96,13 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
                              MaterialRegistry(root).material_code_renamed(old_title, new_title);
                          });
     }
+    // The settings dialog may reload the catalog, and the panel with it, before it returns.
     if (context.catalog_settings)
         QObject::connect(editor, &AttributeCode::attribute_defaul_signal, editor,
-                         context.catalog_settings);
+                         [settings = context.catalog_settings] {
+                             const AttributeEditor::Acting acting;
+                             settings();
+                         });
     connect_header(editor, context);
     return editor;
 }
