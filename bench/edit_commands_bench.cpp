@@ -39,6 +39,11 @@
 // BENCH_SELECT_RUNS and BENCH_SEARCH_RUNS for one step); its first run in the process, which is what a user meets, is
 // given beside the fastest one. With BENCH_PERF_CTL, perf samples only the measured steps
 // (benchprofile.h).
+//
+// Then the showcase catalog of the sample: the click on its richest material, "Mur béton banché
+// 20 cm" (every editor kind), coming from "Mur parpaings 20 cm" (BENCH_SHOWCASE_RUNS times,
+// ten by default). A BENCH_SIZES that is set runs it only when it holds the word "showcase"
+// (BENCH_SIZES=showcase runs it alone).
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/ui/messagechildren.h"
@@ -66,6 +71,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -583,6 +589,45 @@ void run_size(BenchSample &sample, int count)
     std::fflush(stdout);
 }
 
+// The selection of the showcase's richest material, coming from another one.
+void run_showcase(BenchSample &sample)
+{
+    const QString path =
+        sample.environment.root() + QStringLiteral("/sample/C/Users/demo/Documents/Catalogues/"
+                                                   "Vitrine Quillory.xml");
+    Session session(path);
+    const auto material = [&session](const QString &name) -> QStandardItem * {
+        const QList<QStandardItem *> found =
+            session.view()->cat_model()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        for (QStandardItem *item : found) {
+            if (CatalogItem::is_kind(item, ItemKind::material))
+                return item;
+        }
+        return nullptr;
+    };
+    const QStandardItem *rich = material(QStringLiteral("Mur béton banché 20 cm"));
+    const QStandardItem *other = material(QStringLiteral("Mur parpaings 20 cm"));
+    if (rich == nullptr || other == nullptr) {
+        std::fprintf(stderr, "showcase materials not found\n");
+        return;
+    }
+    bool given = false;
+    const int wanted = qEnvironmentVariableIntValue("BENCH_SHOWCASE_RUNS", &given);
+    Step selection;
+    for (int run = 0; run < (given ? wanted : 10); ++run) {
+        session.click_row(other);
+        const double seconds = session.click_row(rich);
+        if (seconds >= 0)
+            selection.keep(seconds);
+    }
+    std::printf("\nShowcase, \"Mur béton banché 20 cm\" (%d panel rows)\n",
+                session.ui()->attributes_detail->count());
+    std::printf("  %-34s first %8.3f s, fastest %8.3f s, median %8.3f s\n",
+                "select it from another material:", selection.first, selection.best,
+                selection.median());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -601,9 +646,14 @@ int main(int argc, char *argv[])
     if (given && runs_wanted > 0)
         runs = runs_wanted;
     QString sizes = qEnvironmentVariable("BENCH_SIZES");
-    if (sizes.isEmpty())
+    const bool sizes_given = !sizes.isEmpty();
+    if (!sizes_given)
         sizes = QStringLiteral("10000,100000");
-    for (const QString &size : sizes.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        run_size(sample, size.toInt());
+    for (const QString &size : sizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (size.toInt() > 0)
+            run_size(sample, size.toInt());
+    }
+    if (!sizes_given || sizes.contains(QLatin1String("showcase")))
+        run_showcase(sample);
     return 0;
 }

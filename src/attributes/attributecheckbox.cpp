@@ -8,20 +8,32 @@
 
 AttributeCheckbox::AttributeCheckbox(QStandardItem *qs_value,
                                      const AttributeDatasPtr &attribute_obj, QWidget *parent)
-    : AttributeEditor(parent), qs_value(qs_value), ui(std::make_unique<Ui::AttributeCheckbox>())
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeCheckbox>())
 {
     ui->setupUi(this);
     ui->value_attrib->setStyleSheet(checkbox_style);
+    take_form();
+    bind(qs_value, attribute_obj);
+    connect(ui->value_attrib, &QCheckBox::clicked, this, &AttributeCheckbox::checkbox_update);
+}
+
+AttributeCheckbox::~AttributeCheckbox() = default;
+
+void AttributeCheckbox::rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj)
+{
+    rebind_form([&] { bind(qs_value, attribute_obj); });
+}
+
+void AttributeCheckbox::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj)
+{
+    qs_value = value;
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     ui->value_attrib->setChecked(qs_value != nullptr && qs_value->text() == QLatin1String("1"));
-    connect(ui->value_attrib, &QCheckBox::clicked, this, &AttributeCheckbox::checkbox_update);
 }
-
-AttributeCheckbox::~AttributeCheckbox() = default;
 
 QList<QWidget *> AttributeCheckbox::watched_controls() const
 {

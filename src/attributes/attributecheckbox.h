@@ -24,10 +24,15 @@ public:
     void loading() override { checkbox_loading(); }
     QList<QWidget *> watched_controls() const override;
     void checkbox_loading();
+    // Shows another row, as a new editor made for it would.
+    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 
     QStandardItem *qs_value = nullptr;
     std::unique_ptr<Ui::AttributeCheckbox> ui;
 
 public slots:
     bool checkbox_update();
+
+private:
+    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 };

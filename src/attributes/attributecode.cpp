@@ -9,22 +9,38 @@
 AttributeCode::AttributeCode(QStandardItem *qs_value, bool material_linked,
                              const QStringList &forbidden_names_list,
                              const AttributeDatasPtr &attribute_obj, QWidget *parent)
-    : TitleRow(qs_value, parent), material_linked(material_linked),
-      ui(std::make_unique<Ui::AttributeCode>())
+    : TitleRow(qs_value, parent), ui(std::make_unique<Ui::AttributeCode>())
 {
     ui->setupUi(this);
-    this->forbidden_names_list = forbidden_names_list;
+    title_setup(ui->value_attrib, ui->verification_bt, ui->formatting_bt, 2);
+    take_form();
+    bind(qs_value, material_linked, forbidden_names_list, attribute_obj);
+    connect(ui->num_attrib, &QPushButton::clicked, this, &AttributeCode::attribute_defaul_signal);
+}
+
+AttributeCode::~AttributeCode() = default;
+
+void AttributeCode::rebind(QStandardItem *qs_value, bool material_linked,
+                           const QStringList &forbidden_names_list,
+                           const AttributeDatasPtr &attribute_obj)
+{
+    rebind_form([&] { bind(qs_value, material_linked, forbidden_names_list, attribute_obj); });
+}
+
+void AttributeCode::bind(QStandardItem *value, bool linked, const QStringList &forbidden,
+                         const AttributeDatasPtr &attribute_obj)
+{
+    qs_value = value;
+    material_linked = linked;
+    forbidden_names_list = forbidden;
     if (attribute_obj && !attribute_obj->number.isEmpty()) {
         ui->num_attrib->setToolTip(attribute_obj->tooltips);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     const bool material = CatalogItem::is_kind(qs_value, ItemKind::material);
     ui->num_attrib->setIcon(get_icon(material ? material_icon : component_icon));
-    title_setup(ui->value_attrib, ui->verification_bt, ui->formatting_bt, 2);
-    connect(ui->num_attrib, &QPushButton::clicked, this, &AttributeCode::attribute_defaul_signal);
+    title_show();
 }
-
-AttributeCode::~AttributeCode() = default;
 
 QList<QWidget *> AttributeCode::watched_controls() const
 {

@@ -24,6 +24,9 @@ public:
     ~AttributeCode() override;
 
     QList<QWidget *> watched_controls() const override;
+    // Shows another element, as a new editor made for it would.
+    void rebind(QStandardItem *qs_value, bool material_linked,
+                const QStringList &forbidden_names_list, const AttributeDatasPtr &attribute_obj);
 
     bool material_linked = false;
     std::unique_ptr<Ui::AttributeCode> ui;
@@ -35,4 +38,8 @@ signals:
 
 protected:
     void title_renaming(const QString &old_title, const QString &new_title) override;
+
+private:
+    void bind(QStandardItem *qs_value, bool material_linked,
+              const QStringList &forbidden_names_list, const AttributeDatasPtr &attribute_obj);
 };

@@ -50,30 +50,19 @@ QAbstractScrollArea *enclosing_area(QWidget *widget)
 AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
                                      QStandardItem *qs_value, QStandardItem *qs_index,
                                      QWidget *parent)
-    : AttributeEditor(parent), qs_value(qs_value), qs_index(qs_index),
-      attrib_option(code_attr_combo_str_edit), ui(std::make_unique<Ui::AttributeCombobox>())
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeCombobox>())
 {
     ui->setupUi(this);
-    if (attribute_datas) {
-        ui->num_attrib->setText(attribute_datas->number);
-        ui->name_attrib->setText(attribute_datas->name);
-        ui->name_attrib->setToolTip(attribute_datas->tooltips);
-        attrib_option = attribute_datas->option;
+    if (attribute_datas)
         combo_model = attribute_datas->enumeration;
-    }
     if (!combo_model)
         combo_model = std::make_shared<QStandardItemModel>(0, 2);
 
     QComboBox *combo = ui->value_attrib;
     show_long_list(combo, combo_model.get());
     get_look_combobox(combo);
-
-    // The list's entry is the stored one, or none: an entry that differs from the field would
-    // be taken for a choice when the field is left.
-    combo->setCurrentIndex(
-        combo_match(combo_model.get(), qs_value != nullptr ? qs_value->text() : QString()));
-    combo->lineEdit()->setText(qs_value != nullptr ? qs_value->text() : QString());
-    ui->index_attrib->setText(qs_index != nullptr ? qs_index->text() : QStringLiteral("-1"));
+    take_form();
+    bind(attribute_datas, qs_value, qs_index);
 
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeCombobox::combo_changed);
@@ -82,6 +71,38 @@ AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
 }
 
 AttributeCombobox::~AttributeCombobox() = default;
+
+bool AttributeCombobox::rebind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
+                               QStandardItem *qs_index)
+{
+    // The list is the form's: shown, completed and checked from the start.
+    if (!attribute_datas || !attribute_datas->enumeration ||
+        attribute_datas->enumeration != combo_model)
+        return false;
+    rebind_form([&] { bind(attribute_datas, qs_value, qs_index); });
+    return true;
+}
+
+void AttributeCombobox::bind(const AttributeDatasPtr &attribute_datas, QStandardItem *value,
+                             QStandardItem *index)
+{
+    qs_value = value;
+    qs_index = index;
+    attrib_option = code_attr_combo_str_edit;
+    if (attribute_datas) {
+        ui->num_attrib->setText(attribute_datas->number);
+        ui->name_attrib->setText(attribute_datas->name);
+        ui->name_attrib->setToolTip(attribute_datas->tooltips);
+        attrib_option = attribute_datas->option;
+    }
+    // The list's entry is the stored one, or none: an entry that differs from the field would
+    // be taken for a choice when the field is left.
+    QComboBox *combo = ui->value_attrib;
+    combo->setCurrentIndex(
+        combo_match(combo_model.get(), qs_value != nullptr ? qs_value->text() : QString()));
+    combo->lineEdit()->setText(qs_value != nullptr ? qs_value->text() : QString());
+    ui->index_attrib->setText(qs_index != nullptr ? qs_index->text() : QStringLiteral("-1"));
+}
 
 QList<QWidget *> AttributeCombobox::watched_controls() const
 {

@@ -29,6 +29,10 @@ public:
     void loading() override { combo_loading(); }
     QList<QWidget *> watched_controls() const override;
     void combo_loading();
+    // Shows another row of the same list, as a new editor made for it would; false, and
+    // nothing changed, for a row of another list.
+    bool rebind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
+                QStandardItem *qs_index);
 
     // The first entry whose text equals the text exactly, case included; -1 for none.
     static int combo_match(const QStandardItemModel *model, const QString &text);
@@ -51,6 +55,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void bind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
+              QStandardItem *qs_index);
     bool combo_apply(const QString &text, int chosen_row);
     void combo_select(int row);
     void combo_restore();

@@ -15,12 +15,32 @@
 
 AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
                              QWidget *parent)
-    : AttributeEditor(parent), qs_value(qs_value), ui(std::make_unique<Ui::AttributeDate>())
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeDate>())
 {
+    ui->setupUi(this);
+    calendar_widget = new WidgetCalendar(this);
+    connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
+    ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
+    take_form();
+    bind(qs_value, attribute_obj);
+    connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
+    connect(ui->value_attrib, &QLineEdit::editingFinished, this, &AttributeDate::date_update);
+}
+
+AttributeDate::~AttributeDate() = default;
+
+void AttributeDate::rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj)
+{
+    rebind_form([&] { bind(qs_value, attribute_obj); });
+}
+
+void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj)
+{
+    qs_value = value;
     // The dates of a catalog keep the order of its Region, whatever the interface language.
     const auto *model = qs_value ? qobject_cast<const CatalogModel *>(qs_value->model()) : nullptr;
     m_region = model && !model->region().isEmpty() ? model->region() : app_text.language();
-    ui->setupUi(this);
+    calendar_widget->set_region(m_region);
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
@@ -28,15 +48,7 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
     }
     if (qs_value != nullptr)
         ui->value_attrib->setText(qs_value->text());
-    calendar_widget = new WidgetCalendar(this);
-    calendar_widget->set_region(m_region);
-    connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
-    ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
-    connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
-    connect(ui->value_attrib, &QLineEdit::editingFinished, this, &AttributeDate::date_update);
 }
-
-AttributeDate::~AttributeDate() = default;
 
 QList<QWidget *> AttributeDate::watched_controls() const
 {

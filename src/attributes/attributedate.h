@@ -28,6 +28,8 @@ public:
     void loading() override { date_loading(); }
     QList<QWidget *> watched_controls() const override;
     void date_loading();
+    // Shows another row, as a new editor made for it would.
+    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 
     QStandardItem *qs_value = nullptr;
     WidgetCalendar *calendar_widget = nullptr;
@@ -39,6 +41,7 @@ public slots:
     void calendar_show();
 
 private:
+    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
     bool date_commit();
 
     QString m_region;

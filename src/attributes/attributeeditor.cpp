@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -24,10 +25,62 @@ void AttributeEditor::fit_height()
 void AttributeEditor::retire()
 {
     m_list_item = nullptr;
+    if (m_retired)
+        return;
+    m_retired = true;
     // The controls only: the editor may still be finishing the edit that dropped its row, and
     // the item models keep telling their views what changes.
-    for (QWidget *child : findChildren<QWidget *>())
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->signalsBlocked())
+            continue;
         child->blockSignals(true);
+        m_silenced.append(child);
+    }
+}
+
+void AttributeEditor::revive()
+{
+    m_retired = false;
+    for (const QPointer<QWidget> &child : qAsConst(m_silenced)) {
+        if (child != nullptr)
+            child->blockSignals(false);
+    }
+    m_silenced.clear();
+}
+
+void AttributeEditor::rebind_form(const std::function<void()> &bind)
+{
+    const QList<QPointer<QWidget>> silenced = m_form.silence();
+    m_form.restore();
+    bind();
+    FormState::voice(silenced);
+}
+
+bool AttributeEditor::may_reuse() const
+{
+    for (const QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible())
+            return false;
+    }
+    return true;
+}
+
+const QList<QPointer<QWidget>> &AttributeEditor::focus_order()
+{
+    if (m_focus_order_taken)
+        return m_focus_order;
+    m_focus_order_taken = true;
+    // Taken while the form is whole: its controls follow it in the chain, in the form's order.
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *next = nextInFocusChain(); next != nullptr && next != this;
+         next = next->nextInFocusChain()) {
+        if (!children.contains(next))
+            break;
+        if (next->focusPolicy() != Qt::NoFocus && next->focusProxy() == nullptr &&
+            next->window() == window())
+            m_focus_order.append(next);
+    }
+    return m_focus_order;
 }
 
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)

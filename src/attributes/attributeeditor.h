@@ -1,11 +1,16 @@
 #pragma once
 
+#include "formstate.h"
+
 #include "document/historyrecorder.h"
 #include "tree/history/attributemodifydata.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include <functional>
 
@@ -17,7 +22,8 @@ class QStandardItem;
 // cells, never copies. Its constructor and its loading show the stored values and change
 // nothing; only a finished user edit commits: the editor writes the cells, then reports the
 // change with attribute_changed_signal, which the panel connects to the document's undo
-// recording. Editors are destroyed with their row at the next rebuild of the panel.
+// recording. When a rebuild drops its row, the panel keeps an editor whose kind it can bind
+// again and hands it to a later row of that kind (see EditorPool); otherwise it is destroyed.
 class AttributeEditor : public QWidget
 {
     Q_OBJECT
@@ -45,10 +51,41 @@ public:
     // it, its controls answer no signal (a host list reloaded meanwhile, with the next catalog,
     // would otherwise make it commit into the cells of the catalog just closed).
     void retire();
+    // Undoes `retire` for an editor the panel binds to a new row: its controls answer again.
+    void revive();
+    bool retired() const { return m_retired; }
+    // Whether the panel may keep the dropped editor for another row: not while a window of
+    // the row (a popup, a picker) is open. Editors add their own conditions.
+    virtual bool may_reuse() const;
+
+    // The kind and number the panel last made or bound the editor for.
+    void set_panel_row(int kind, const QString &number)
+    {
+        m_panel_kind = kind;
+        m_panel_number = number;
+    }
+    int panel_kind() const { return m_panel_kind; }
+    QString panel_number() const { return m_panel_number; }
+    // The controls that take the keyboard focus, in the form's own order, taken once when the
+    // form is whole: the panel chains the rows' controls in row order with it.
+    const QList<QPointer<QWidget>> &focus_order();
 
     // True while an editor writes the cells of a finished edit: the panel shows those values
     // already, so their change calls for no rebuild of the panel (see PanelRefresh).
     static bool writing() { return s_writing > 0; }
+
+    // Held while a row's signal runs what lies outside the panel (a jump to another element, a
+    // new order, a dialog): a rebuild meanwhile keeps none of the rows, since the row that
+    // called may still run once it returns.
+    class Acting
+    {
+    public:
+        Acting() { ++s_acting; }
+        ~Acting() { --s_acting; }
+        Acting(const Acting &) = delete;
+        Acting &operator=(const Acting &) = delete;
+    };
+    static bool acting() { return s_acting > 0; }
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
@@ -87,8 +124,23 @@ protected:
     static int wrapped_lines(const QPlainTextEdit *box);
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
+    // Editors that may be bound to another row take their form's state once it is built,
+    // before their first row. `rebind_form` puts it back, then runs `bind`, the form's widgets
+    // silent meanwhile as they are while a new editor's constructor shows its row (its own
+    // connections come after). Their parts (a text box's scroll bars) keep their signals.
+    void take_form() { m_form.take(this); }
+    void rebind_form(const std::function<void()> &bind);
 
 private:
     QListWidgetItem *m_list_item = nullptr;
+    bool m_retired = false;
+    // The controls `retire` silenced, given back by `revive`.
+    QList<QPointer<QWidget>> m_silenced;
+    int m_panel_kind = -1;
+    QString m_panel_number;
+    QList<QPointer<QWidget>> m_focus_order;
+    bool m_focus_order_taken = false;
+    FormState m_form;
     static inline int s_writing = 0;
+    static inline int s_acting = 0;
 };

@@ -14,11 +14,35 @@
 AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
                                      const AttributeDatasPtr &attribute_obj, bool is_material,
                                      QWidget *parent)
-    : AttributeEditor(parent), tarvelo_version(tarvelo_version), qs_value(qs_value),
-      attrib_option(code_attr_str), is_material(is_material),
-      ui(std::make_unique<Ui::AttributeLineedit>())
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeLineedit>())
 {
     ui->setupUi(this);
+    take_form();
+    bind(tarvelo_version, qs_value, attribute_obj, is_material);
+    connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
+    connect(ui->value_attrib, &QLineEdit::editingFinished, this,
+            &AttributeLineedit::lineedit_float_formatting);
+}
+
+AttributeLineedit::~AttributeLineedit() = default;
+
+void AttributeLineedit::rebind(const QString &tarvelo_version, QStandardItem *qs_value,
+                               const AttributeDatasPtr &attribute_obj, bool is_material)
+{
+    rebind_form([&] { bind(tarvelo_version, qs_value, attribute_obj, is_material); });
+}
+
+void AttributeLineedit::bind(const QString &version, QStandardItem *value,
+                             const AttributeDatasPtr &attribute_obj, bool material)
+{
+    tarvelo_version = version;
+    qs_value = value;
+    attrib_option = code_attr_str;
+    unit_attrib.clear();
+    is_material = material;
+    m_bounds = ValueBounds();
+    m_invalid = false;
+    m_valid_style.clear();
     if (qs_value != nullptr) {
         ui->value_attrib->setText(qs_value->text());
         ui->value_attrib->setCursorPosition(0);
@@ -33,12 +57,7 @@ AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardIt
     }
     if (!unit_attrib.isEmpty())
         ui->unit_attrib->setText(unit_attrib);
-    connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
-    connect(ui->value_attrib, &QLineEdit::editingFinished, this,
-            &AttributeLineedit::lineedit_float_formatting);
 }
-
-AttributeLineedit::~AttributeLineedit() = default;
 
 QList<QWidget *> AttributeLineedit::watched_controls() const
 {

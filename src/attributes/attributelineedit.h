@@ -30,6 +30,9 @@ public:
     void loading() override { lineedit_loading(); }
     QList<QWidget *> watched_controls() const override;
     void lineedit_loading();
+    // Shows another row, as a new editor made for it would.
+    void rebind(const QString &tarvelo_version, QStandardItem *qs_value,
+                const AttributeDatasPtr &attribute_obj, bool is_material);
 
     // The typed text with the separator of the version: "," for 2022 and 2023, "." after.
     static QString separator_swap(const QString &text, const QString &version);
@@ -52,6 +55,8 @@ public slots:
     bool lineedit_update();
 
 private:
+    void bind(const QString &tarvelo_version, QStandardItem *qs_value,
+              const AttributeDatasPtr &attribute_obj, bool is_material);
     // Sets the field's text without a change report, the cursor where it was.
     void field_set(const QString &text);
     // Whether the text is a value the row writes: of the kind and within the bounds.

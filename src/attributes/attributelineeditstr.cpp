@@ -56,23 +56,13 @@ AttributeLineeditStr::AttributeLineeditStr(const QString &tarvelo_version, QStan
                                            const AttributeDatasPtr &attribute_obj,
                                            QListWidgetItem *listwidgetitem, bool is_material,
                                            QWidget *parent)
-    : AttributeEditor(parent), tarvelo_version(tarvelo_version), qs_value(qs_value),
-      qs_desc(qs_desc), is_material(is_material), formatting_widget(std::make_unique<Formatting>()),
+    : AttributeEditor(parent), formatting_widget(std::make_unique<Formatting>()),
       ui(std::make_unique<Ui::AttributeLineeditStr>())
 {
     ui->setupUi(this);
-    set_list_item(listwidgetitem);
     set_appareance_button(ui->formatting_bt);
-    if (qs_value != nullptr)
-        ui->value_attrib->setPlainText(qs_value->text());
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
-    // Materials' texts are kept whole: stored catalogs hold longer ones.
-    if (!is_material)
-        max_value = text_limit;
+    take_form();
+    bind(tarvelo_version, qs_value, qs_desc, attribute_obj, listwidgetitem, is_material);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,
             &AttributeLineeditStr::formatting_changed);
     ui->type_attrib->installEventFilter(this);
@@ -83,6 +73,40 @@ AttributeLineeditStr::AttributeLineeditStr(const QString &tarvelo_version, QStan
 }
 
 AttributeLineeditStr::~AttributeLineeditStr() = default;
+
+void AttributeLineeditStr::rebind(const QString &tarvelo_version, QStandardItem *qs_value,
+                                  QStandardItem *qs_desc, const AttributeDatasPtr &attribute_obj,
+                                  QListWidgetItem *listwidgetitem, bool is_material)
+{
+    rebind_form([&] {
+        bind(tarvelo_version, qs_value, qs_desc, attribute_obj, listwidgetitem, is_material);
+    });
+}
+
+void AttributeLineeditStr::bind(const QString &version, QStandardItem *value, QStandardItem *desc,
+                                const AttributeDatasPtr &attribute_obj,
+                                QListWidgetItem *listwidgetitem, bool material)
+{
+    tarvelo_version = version;
+    qs_value = value;
+    qs_desc = desc;
+    is_material = material;
+    current_text.clear();
+    adjust_height_action = false;
+    max_value.reset();
+    m_row_height = 40;
+    set_list_item(listwidgetitem);
+    if (qs_value != nullptr)
+        ui->value_attrib->setPlainText(qs_value->text());
+    if (attribute_obj) {
+        ui->num_attrib->setText(attribute_obj->number);
+        ui->name_attrib->setText(attribute_obj->name);
+        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    }
+    // Materials' texts are kept whole: stored catalogs hold longer ones.
+    if (!is_material)
+        max_value = text_limit;
+}
 
 QList<QWidget *> AttributeLineeditStr::watched_controls() const
 {

@@ -33,6 +33,10 @@ public:
     bool fixed_height() const override { return false; }
     QSize sizeHint() const override;
     void lineedit_loading();
+    // Shows another row, as a new editor made for it would.
+    void rebind(const QString &tarvelo_version, QStandardItem *qs_value, QStandardItem *qs_desc,
+                const AttributeDatasPtr &attribute_obj, QListWidgetItem *listwidgetitem,
+                bool is_material);
 
     // The owner element's current name.
     QString code_title() const;
@@ -68,6 +72,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void bind(const QString &tarvelo_version, QStandardItem *qs_value, QStandardItem *qs_desc,
+              const AttributeDatasPtr &attribute_obj, QListWidgetItem *listwidgetitem,
+              bool is_material);
     void text_set(const QString &text);
 
     int m_row_height = 40;

@@ -37,23 +37,40 @@ QString folder_icon_path(const QStandardItem *item)
 
 AttributeName::AttributeName(TarveloDatas *tarvelo, QStandardItem *qs_value,
                              const QList<QStandardItem *> &qs_selection_list, QWidget *parent)
-    : TitleRow(qs_value, parent), tarvelo(tarvelo), qs_selection_list(qs_selection_list),
-      ui(std::make_unique<Ui::AttributeName>())
+    : TitleRow(qs_value, parent), ui(std::make_unique<Ui::AttributeName>())
 {
     ui->setupUi(this);
-    ui->icon_folder->setIcon(get_icon(folder_icon_path(qs_value)));
-    if (!qs_selection_list.isEmpty()) {
-        ui->value_attrib->setEnabled(false);
-        ui->verification_bt->setEnabled(false);
-        ui->formatting_bt->setEnabled(false);
-    }
     title_setup(ui->value_attrib, ui->verification_bt, ui->formatting_bt, 1);
+    take_form();
+    bind(tarvelo, qs_value, qs_selection_list);
     connect(ui->icon_folder, &QPushButton::clicked, this, &AttributeName::icon_menu_show);
     connect(ui->icon_folder, &QPushButton::customContextMenuRequested, this,
             &AttributeName::icon_menu_show);
 }
 
 AttributeName::~AttributeName() = default;
+
+void AttributeName::rebind(TarveloDatas *tarvelo, QStandardItem *qs_value,
+                           const QList<QStandardItem *> &qs_selection_list)
+{
+    rebind_form([&] { bind(tarvelo, qs_value, qs_selection_list); });
+}
+
+void AttributeName::bind(TarveloDatas *datas, QStandardItem *value,
+                         const QList<QStandardItem *> &selection)
+{
+    tarvelo = datas;
+    qs_value = value;
+    qs_selection_list = selection;
+    forbidden_names_list.clear();
+    ui->icon_folder->setIcon(get_icon(folder_icon_path(qs_value)));
+    if (!qs_selection_list.isEmpty()) {
+        ui->value_attrib->setEnabled(false);
+        ui->verification_bt->setEnabled(false);
+        ui->formatting_bt->setEnabled(false);
+    }
+    title_show();
+}
 
 QList<QWidget *> AttributeName::watched_controls() const
 {

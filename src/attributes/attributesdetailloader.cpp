@@ -2,6 +2,7 @@
 
 #include "attributeeditor.h"
 #include "attributetitle.h"
+#include "panelrowdelegate.h"
 #include "ui_attributetitle.h"
 
 #include "document/ui/catalogdatas.h"
@@ -15,7 +16,9 @@
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,6 +29,21 @@ namespace {
 
 const QString link_number = QStringLiteral("Lien");
 
+// Time a stock step may take before the event loop runs again.
+constexpr int stock_step_ms = 8;
+
+// Kinds whose editor can stand only for rows of the same number (their list goes with it).
+bool kept_by_number(EditorKind kind)
+{
+    return kind == EditorKind::combo;
+}
+
+QString stock_key(EditorKind kind, const QString &number)
+{
+    return QString::number(int(kind)) + QLatin1Char('/') +
+           (kept_by_number(kind) ? number : QString());
+}
+
 } // namespace
 
 AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
@@ -33,13 +51,194 @@ AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
 {
     m_context.qly = qly;
     m_context.loader = this;
+    m_pool.accepts = [this](const AttributeEditor *editor) { return may_keep(editor); };
+    m_stock_timer.setSingleShot(true);
+    m_stock_timer.setInterval(0);
+    connect(&m_stock_timer, &QTimer::timeout, this, &AttributesDetailLoader::stock_one);
 }
 
 void AttributesDetailLoader::set_context(const PanelContext &context)
 {
+    // Kept editors were made with the former context's connections.
+    m_pool.clear();
+    m_stock_queue.clear();
     m_context = context;
     m_context.qly = qly;
     m_context.loader = this;
+    QListWidget *panel = m_context.panel;
+    if (panel != nullptr) {
+        auto *delegate = qobject_cast<PanelRowDelegate *>(panel->itemDelegate());
+        if (delegate == nullptr || delegate->pool() != &m_pool)
+            panel->setItemDelegate(new PanelRowDelegate(&m_pool, panel));
+    }
+}
+
+void AttributesDetailLoader::set_reuse(bool reuse)
+{
+    m_reuse = reuse;
+}
+
+bool AttributesDetailLoader::dialog_open() const
+{
+    // The main window may be modal itself; a dialog is a modal window other than the panel's.
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && m_context.panel != nullptr && modal != m_context.panel->window();
+}
+
+bool AttributesDetailLoader::may_keep(const AttributeEditor *editor) const
+{
+    const QListWidget *panel = m_context.panel;
+    return panel != nullptr && editor->parentWidget() == panel->viewport() &&
+           m_factory.has_binder(EditorKind(editor->panel_kind())) && !AttributeEditor::writing() &&
+           !AttributeEditor::acting() && !dialog_open() &&
+           QApplication::activePopupWidget() == nullptr && editor->may_reuse();
+}
+
+AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
+{
+    if (!m_reuse || !m_factory.has_binder(request.kind))
+        return nullptr;
+    // A few tries: an editor refused for its list seldom finds a row of another one.
+    constexpr int tries = 8;
+    const QList<AttributeEditor *> candidates =
+        m_pool.candidates(int(request.kind), request.number);
+    for (int index = 0; index < candidates.size() && index < tries; ++index) {
+        AttributeEditor *candidate = candidates.at(index);
+        // Bound with its controls answering, as a new editor's constructor shows its row.
+        candidate->revive();
+        if (m_factory.bind(candidate, request, m_context)) {
+            m_pool.take(candidate);
+            return candidate;
+        }
+        candidate->retire();
+    }
+    return nullptr;
+}
+
+void AttributesDetailLoader::adopt(AttributeEditor *editor, EditorKind kind)
+{
+    QListWidget *panel = m_context.panel;
+    // The list deletes its items at once but its row widgets later: a row still alive until
+    // then must reach neither its deleted item nor the cells it showed.
+    connect(panel->model(), &QAbstractItemModel::modelAboutToBeReset, editor,
+            [editor] { editor->retire(); });
+    connect(panel->model(), &QAbstractItemModel::rowsAboutToBeRemoved, editor,
+            [editor, panel](const QModelIndex &, int first, int last) {
+                const int row = editor->list_item() ? panel->row(editor->list_item()) : -1;
+                if (row >= first && row <= last)
+                    editor->retire();
+            });
+    for (QWidget *control : editor->watched_controls())
+        control->installEventFilter(this);
+    if (m_context.catalog != nullptr)
+        connect(editor, &AttributeEditor::attribute_changed_signal, m_context.catalog,
+                &CatalogDatas::history_modify_attribute);
+    if (kind == EditorKind::title)
+        connect_title(editor);
+}
+
+void AttributesDetailLoader::chain_focus(AttributeEditor *editor)
+{
+    // The last control of the rows above.
+    QWidget *tail = nullptr;
+    QListWidget *panel = m_context.panel;
+    const int row = editor->list_item() != nullptr ? panel->row(editor->list_item()) : -1;
+    for (int above = row - 1; above >= 0 && tail == nullptr; --above) {
+        auto *former = qobject_cast<AttributeEditor *>(panel->itemWidget(panel->item(above)));
+        if (former == nullptr)
+            continue;
+        const QList<QPointer<QWidget>> &controls = former->focus_order();
+        for (auto control = controls.crbegin(); control != controls.crend(); ++control) {
+            if (*control != nullptr) {
+                tail = *control;
+                break;
+            }
+        }
+    }
+    for (const QPointer<QWidget> &control : editor->focus_order()) {
+        if (control == nullptr)
+            continue;
+        if (tail != nullptr)
+            QWidget::setTabOrder(tail, control);
+        tail = control;
+    }
+}
+
+void AttributesDetailLoader::editors_forget()
+{
+    m_pool.clear();
+    m_stock_queue.clear();
+    QListWidget *panel = m_context.panel;
+    for (int row = 0; panel != nullptr && row < panel->count(); ++row) {
+        if (auto *editor = qobject_cast<AttributeEditor *>(panel->itemWidget(panel->item(row))))
+            editor->set_panel_row(-1, QString());
+    }
+}
+
+void AttributesDetailLoader::set_stocking(bool stocking)
+{
+    m_stocking = stocking;
+    m_stock_needed.clear();
+}
+
+void AttributesDetailLoader::stock_queue(const EditorRequest &request)
+{
+    if (!m_factory.has_binder(request.kind) || request.kind == EditorKind::link)
+        return;
+    // A choice list's editor serves rows of its own list only.
+    if (request.kind == EditorKind::combo &&
+        (!request.definition || !request.definition->enumeration))
+        return;
+    // No cell: the editor is bound to its row before it shows.
+    EditorRequest bare;
+    bare.kind = request.kind;
+    bare.number = request.number;
+    bare.definition = request.definition;
+    bare.is_material = request.is_material;
+    bare.text = request.text;
+    const QString key = stock_key(request.kind, request.number);
+    const int needed = ++m_stock_needed[key];
+    int ready = kept_by_number(request.kind) ? m_pool.count(int(request.kind), request.number)
+                                             : m_pool.count(int(request.kind));
+    for (const EditorRequest &queued : qAsConst(m_stock_queue))
+        ready += stock_key(queued.kind, queued.number) == key ? 1 : 0;
+    if (ready >= needed)
+        return;
+    m_stock_queue.append(bare);
+    m_stock_timer.start();
+}
+
+void AttributesDetailLoader::stock_one()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_stock_queue.isEmpty()) {
+        QListWidget *panel = m_context.panel;
+        const EditorRequest request = m_stock_queue.takeFirst();
+        if (panel == nullptr)
+            break;
+        AttributeEditor *editor = m_factory.create(request, m_context);
+        editor->set_panel_row(int(request.kind), request.number);
+        editor->formula_widget_close = m_context.formula_widget_close;
+        adopt(editor, request.kind);
+        editor->focus_order();
+        editor->setParent(panel->viewport());
+        editor->hide();
+        editor->ensurePolished();
+        if (!m_pool.keep(editor))
+            delete editor;
+        if (spent.elapsed() >= stock_step_ms)
+            break;
+    }
+    if (!m_stock_queue.isEmpty())
+        m_stock_timer.start();
+}
+
+void AttributesDetailLoader::stock_now()
+{
+    while (!m_stock_queue.isEmpty())
+        stock_one();
+    m_stock_timer.stop();
 }
 
 bool AttributesDetailLoader::refuse(const char *builder, const QString &check) const
@@ -55,42 +254,39 @@ bool AttributesDetailLoader::install(const QString &kind_code, const QString &nu
     QListWidget *panel = m_context.panel;
     if (panel == nullptr)
         return refuse("install", QStringLiteral("no panel"));
+    request.number = request.number.isEmpty() ? number : request.number;
+    if (m_stocking) {
+        stock_queue(request);
+        return true;
+    }
     auto *item = new QListWidgetItem(panel);
     if (!selectable)
         item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     item->setData(type_role, kind_code);
     item->setData(user_data_number, number);
 
-    request.number = request.number.isEmpty() ? number : request.number;
     request.list_item = item;
-    AttributeEditor *editor = m_factory.create(request, m_context);
-    editor->set_list_item(item);
-    // The list deletes its items at once but its row widgets later: a row still alive until
-    // then must reach neither its deleted item nor the cells it showed.
-    connect(panel->model(), &QAbstractItemModel::modelAboutToBeReset, editor,
-            [editor] { editor->retire(); });
-    connect(panel->model(), &QAbstractItemModel::rowsAboutToBeRemoved, editor,
-            [editor, panel](const QModelIndex &, int first, int last) {
-                const int row = editor->list_item() ? panel->row(editor->list_item()) : -1;
-                if (row >= first && row <= last)
-                    editor->retire();
-            });
+    AttributeEditor *editor = reused(request);
+    const bool made = editor == nullptr;
+    if (made) {
+        editor = m_factory.create(request, m_context);
+        editor->set_list_item(item);
+        adopt(editor, request.kind);
+    } else {
+        editor->set_list_item(item);
+    }
+    editor->set_panel_row(int(request.kind), request.number);
     editor->formula_widget_close = m_context.formula_widget_close;
     editor->loading();
-
-    for (QWidget *control : editor->watched_controls())
-        control->installEventFilter(this);
-    if (m_context.catalog != nullptr)
-        connect(editor, &AttributeEditor::attribute_changed_signal, m_context.catalog,
-                &CatalogDatas::history_modify_attribute);
-    if (request.kind == EditorKind::title)
-        connect_title(editor);
 
     // As wide as the editor needs, never as wide as it happens to be: the list stretches every
     // row to its own width, and a wider row would call for a horizontal scroll bar.
     const int width = editor->minimumSizeHint().width();
     item->setSizeHint(QSize(width, editor->fixed_height() ? 40 : editor->sizeHint().height()));
+    if (made)
+        editor->focus_order();
     panel->setItemWidget(item, editor);
+    chain_focus(editor);
     return true;
 }
 
@@ -100,6 +296,7 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     if (title == nullptr)
         return;
     connect(title->ui->attribute_add_bt, &QPushButton::clicked, this, [this] {
+        const AttributeEditor::Acting acting;
         if (m_context.attributs_ajouter)
             m_context.attributs_ajouter();
     });
@@ -117,11 +314,13 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     for (const auto &entry : orders) {
         connect(entry.button, &QPushButton::clicked, this,
                 [this, order = entry.order, column = entry.column, custom = entry.custom] {
+                    const AttributeEditor::Acting acting;
                     if (m_context.attributes_order_changed)
                         m_context.attributes_order_changed(order, column, custom);
                 });
     }
     connect(title->ui->order_setting, &QPushButton::clicked, this, [this] {
+        const AttributeEditor::Acting acting;
         if (m_context.attributes_order_custom_clicked)
             m_context.attributes_order_custom_clicked();
     });
@@ -360,7 +559,7 @@ bool AttributesDetailLoader::add_title(const QString &title)
 
 void AttributesDetailLoader::panel_clear()
 {
-    // The list hands its row widgets to deleteLater.
+    // The list hands its row widgets to its delegate: to the pool, or to deleteLater.
     if (m_context.panel != nullptr)
         m_context.panel->clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attributeeditorfactory.h"
+#include "editorpool.h"
 #include "panelcontext.h"
 
 #include "host/attributedatas.h"
@@ -10,6 +11,7 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 class Mainwindow;
@@ -22,6 +24,17 @@ class QStandardItemModel;
 // installed so that loading never commits. It connects each editor's change report to the
 // document's undo recording, and watches presses in the editors' controls so that a press makes
 // that row current. Which rows appear, and in which order, is the action bar's business.
+//
+// A rebuild hands the editors of the rows it drops to the pool; a row whose kind has a binder
+// takes one back, bound to the new row, rather than a new editor, since building an editor under
+// the window's style sheets is most of a selection's cost. The pool keeps nothing while a row's
+// own signal runs outside the panel, while an editor writes, or while a dialog or popup is open:
+// that row may still run once it returns. The keyboard goes through the rows' controls in row
+// order, each row's in its form's order, whichever editors the rows took.
+//
+// A stock pass (PanelFiller::stock) has the loader build, when the event loop is idle, the
+// editors that the rows of some elements would take, so that the first selections find them
+// ready too.
 //
 // A builder given arguments of the wrong kind logs, adds nothing and answers false.
 class AttributesDetailLoader : public QObject
@@ -58,9 +71,25 @@ public:
     bool add_unknown(const AttributeDatasPtr &attribute_obj, const QVariant &value);
     bool add_title(const QString &title);
 
-    // Removes every row; the editors are deleted once the current event is handled, since a
-    // rebuild often starts inside a signal of one of them.
+    // Removes every row; the editors go to the pool or are deleted once the current event is
+    // handled, since a rebuild often starts inside a signal of one of them.
     void panel_clear();
+
+    // Whether rows take kept editors (on by default); off, every row gets a new editor, and
+    // dropped editors are still kept.
+    void set_reuse(bool reuse);
+    bool reuse() const { return m_reuse; }
+    const EditorPool &pool() const { return m_pool; }
+    // While set, the row builders add no row: they queue the editors that the rows would take
+    // and that the pool lacks, to be built one at a time when the event loop is idle.
+    void set_stocking(bool stocking);
+    bool stocking() const { return m_stocking; }
+    // Builds every queued editor now.
+    void stock_now();
+    int stock_pending() const { return m_stock_queue.size(); }
+    // Keeps none of the editors made so far, shown or kept: their forms hold the texts of the
+    // interface language they were built in.
+    void editors_forget();
 
 signals:
     // The panel's width may have changed (splitter moved, window resized): rows that wrap
@@ -73,6 +102,16 @@ protected:
 private:
     bool install(const QString &kind_code, const QString &number, bool selectable,
                  EditorRequest request);
+    // A kept editor bound to the request, or null.
+    AttributeEditor *reused(const EditorRequest &request);
+    // The connections of a new editor, made once for its life.
+    void adopt(AttributeEditor *editor, EditorKind kind);
+    // The row's controls come next to the keyboard after the former row's.
+    void chain_focus(AttributeEditor *editor);
+    bool may_keep(const AttributeEditor *editor) const;
+    bool dialog_open() const;
+    void stock_queue(const EditorRequest &request);
+    void stock_one();
     bool add_group(EditorKind kind, const QString &kind_code, const QString &first_number,
                    QStandardItem *qs_value, const QMap<QString, int> &datas_index_row,
                    const char *builder);
@@ -84,4 +123,11 @@ private:
     Mainwindow *qly;
     PanelContext m_context;
     AttributeEditorFactory m_factory;
+    EditorPool m_pool;
+    bool m_reuse = true;
+    bool m_stocking = false;
+    // Requests of the stock pass under way, counted by kind and number.
+    QHash<QString, int> m_stock_needed;
+    QList<EditorRequest> m_stock_queue;
+    QTimer m_stock_timer;
 };

@@ -6,12 +6,23 @@ AttributeTitle::AttributeTitle(const OrderState &state, const QString &title, QW
     : AttributeEditor(parent), ui(std::make_unique<Ui::Title>())
 {
     ui->setupUi(this);
+    take_form();
+    bind(state, title);
+}
+
+AttributeTitle::~AttributeTitle() = default;
+
+void AttributeTitle::rebind(const OrderState &state, const QString &title)
+{
+    rebind_form([&] { bind(state, title); });
+}
+
+void AttributeTitle::bind(const OrderState &state, const QString &title)
+{
     ui->title->setText(title);
     if (auto *button = findChild<QPushButton *>(checked_button(state)))
         button->setChecked(true);
 }
-
-AttributeTitle::~AttributeTitle() = default;
 
 QString AttributeTitle::checked_button(const OrderState &state)
 {

@@ -20,8 +20,13 @@ public:
     AttributeTitle(const OrderState &state, const QString &title, QWidget *parent = nullptr);
     ~AttributeTitle() override;
 
+    // Shows another caption and order, as a new row made for them would.
+    void rebind(const OrderState &state, const QString &title);
     // The order button matching the order state.
     static QString checked_button(const OrderState &state);
 
     std::unique_ptr<Ui::Title> ui;
+
+private:
+    void bind(const OrderState &state, const QString &title);
 };

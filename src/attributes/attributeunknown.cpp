@@ -9,6 +9,19 @@ AttributeUnknown::AttributeUnknown(const AttributeDatasPtr &attribute_obj, const
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeUnknown>())
 {
     ui->setupUi(this);
+    take_form();
+    bind(attribute_obj, value);
+}
+
+AttributeUnknown::~AttributeUnknown() = default;
+
+void AttributeUnknown::rebind(const AttributeDatasPtr &attribute_obj, const QString &value)
+{
+    rebind_form([&] { bind(attribute_obj, value); });
+}
+
+void AttributeUnknown::bind(const AttributeDatasPtr &attribute_obj, const QString &value)
+{
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
@@ -17,8 +30,6 @@ AttributeUnknown::AttributeUnknown(const AttributeDatasPtr &attribute_obj, const
     set_appearance_number(ui->num_attrib);
     ui->value_attrib->setText(value);
 }
-
-AttributeUnknown::~AttributeUnknown() = default;
 
 QList<QWidget *> AttributeUnknown::watched_controls() const
 {

@@ -22,6 +22,11 @@ public:
     ~AttributeUnknown() override;
 
     QList<QWidget *> watched_controls() const override;
+    // Shows another row, as a new one made for it would.
+    void rebind(const AttributeDatasPtr &attribute_obj, const QString &value);
 
     std::unique_ptr<Ui::AttributeUnknown> ui;
+
+private:
+    void bind(const AttributeDatasPtr &attribute_obj, const QString &value);
 };

@@ -35,6 +35,9 @@ PanelFiller::PanelFiller(AttributesDetailLoader *loader) : m_loader(loader) {}
 
 void PanelFiller::log(const QString &function, const QString &detail) const
 {
+    // What a stock pass meets is told when the element is shown.
+    if (m_loader->stocking())
+        return;
     logger.print({QStringLiteral("attributes"), QStringLiteral("PanelFiller"), function, detail});
 }
 
@@ -60,6 +63,16 @@ PanelFiller::Outcome PanelFiller::fill(const QList<QStandardItem *> &selection)
     default:
         return Outcome::rules;
     }
+}
+
+void PanelFiller::stock(QStandardItem *element)
+{
+    if (!CatalogItem::is_kind(element, ItemKind::material) &&
+        !CatalogItem::is_kind(element, ItemKind::component))
+        return;
+    m_loader->set_stocking(true);
+    fill_element(element);
+    m_loader->set_stocking(false);
 }
 
 PanelFiller::Outcome PanelFiller::fill_folder(QStandardItem *folder)
@@ -197,7 +210,7 @@ bool PanelFiller::attribute_load_list(const PanelRecord &record, QStandardItem *
     AttributeDatasPtr definition = record.attribute_obj;
     TarveloDatas *tarvelo = m_loader->context().tarvelo;
     if (record.attrib_number == attribute_set_number && tarvelo != nullptr &&
-        !tarvelo->tarvelo_18358_dict.isEmpty()) {
+        !tarvelo->tarvelo_18358_dict.isEmpty() && !m_loader->stocking()) {
         if (attribute_set_choice)
             attribute_set_choice();
         // Asked once: a dialog that gave no answer drops the pending sets as well.

@@ -45,6 +45,9 @@ public:
     Outcome fill(const QList<QStandardItem *> &selection);
     // Adds the row of one plain attribute of `element`; false when the record is malformed.
     bool attribute_load_list(const PanelRecord &record, QStandardItem *element);
+    // Has the loader build, when the event loop is idle, the editors that the rows of a
+    // material or component would take; asks nothing, logs nothing, adds no row.
+    void stock(QStandardItem *element);
 
     // Shows the pick-one dialog of the pending attribute sets of 18358.
     std::function<void()> attribute_set_choice;

@@ -41,14 +41,21 @@ void TitleRow::title_setup(QLineEdit *field, QPushButton *verification, QPushBut
                                    " border-top-left-radius: 5px; border-bottom-left-radius: 5px;}")
                         .arg(border_width);
     set_appareance_button(formatting);
-    field->setText(qs_value != nullptr ? qs_value->text() : QString());
-    field->setCursorPosition(0);
     connect(field, &QLineEdit::textChanged, this, &TitleRow::title_loading);
     connect(field, &QLineEdit::editingFinished, this, &TitleRow::title_check_end);
     connect(formatting, &QPushButton::clicked, this, &TitleRow::formatting_show);
     connect(verification, &QPushButton::clicked, this, &TitleRow::verification_show_msg);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,
             &TitleRow::formatting_changed);
+}
+
+void TitleRow::title_show()
+{
+    {
+        const QSignalBlocker blocker(m_field);
+        m_field->setText(qs_value != nullptr ? qs_value->text() : QString());
+    }
+    m_field->setCursorPosition(0);
     title_loading();
 }
 

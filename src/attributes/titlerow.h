@@ -43,6 +43,8 @@ protected:
     // Called once the derived form exists.
     void title_setup(QLineEdit *field, QPushButton *verification, QPushButton *formatting,
                      int border_width);
+    // Shows the title of `qs_value` and checks it; called once the row is bound.
+    void title_show();
     // Just before the element takes the new title.
     virtual void title_renaming(const QString &, const QString &) {}
 

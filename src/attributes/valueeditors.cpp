@@ -68,7 +68,8 @@ void connect_header(AttributeEditor *editor, const PanelContext &context)
                          &Hierarchy::header_manage);
 }
 
-AttributeEditor *make_code(const EditorRequest &request, const PanelContext &context)
+// The names a code row refuses; a linked material's link count is brought up to date first.
+QStringList code_row_prepare(const EditorRequest &request, const PanelContext &context)
 {
     const bool material = CatalogItem::is_kind(request.element, ItemKind::material);
     QStringList forbidden = request.forbidden_names;
@@ -78,8 +79,13 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
     // A linked material shows its current link count.
     if (material && request.material_linked && context.catalog != nullptr)
         context.catalog->material_update_link_number(request.element->text());
+    return material ? forbidden : QStringList();
+}
+
+AttributeEditor *make_code(const EditorRequest &request, const PanelContext &context)
+{
     auto *editor = new AttributeCode(request.element, request.material_linked,
-                                     material ? forbidden : QStringList(), request.definition);
+                                     code_row_prepare(request, context), request.definition);
     if (context.material_code_renamed) {
         QObject::connect(editor, &AttributeCode::code_changed_signal, editor,
                          context.material_code_renamed);
@@ -90,18 +96,25 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
                              MaterialRegistry(root).material_code_renamed(old_title, new_title);
                          });
     }
+    // The settings dialog may reload the catalog, and the panel with it, before it returns.
     if (context.catalog_settings)
         QObject::connect(editor, &AttributeCode::attribute_defaul_signal, editor,
-                         context.catalog_settings);
+                         [settings = context.catalog_settings] {
+                             const AttributeEditor::Acting acting;
+                             settings();
+                         });
     connect_header(editor, context);
     return editor;
 }
 
+QList<QStandardItem *> several_folders(const EditorRequest &request)
+{
+    return request.selection.size() > 1 ? request.selection : QList<QStandardItem *>();
+}
+
 AttributeEditor *make_name(const EditorRequest &request, const PanelContext &context)
 {
-    auto *editor = new AttributeName(context.tarvelo, request.element,
-                                     request.selection.size() > 1 ? request.selection
-                                                                  : QList<QStandardItem *>());
+    auto *editor = new AttributeName(context.tarvelo, request.element, several_folders(request));
     if (context.catalog != nullptr)
         QObject::connect(editor, &AttributeName::icon_changed_signal, context.catalog,
                          &CatalogDatas::history_change_icon);
@@ -194,6 +207,74 @@ void register_value_editors(AttributeEditorFactory &factory)
     factory.register_editor(EditorKind::code, make_code);
     factory.register_editor(EditorKind::name, make_name);
     factory.register_editor(EditorKind::link, make_link);
+    register_value_binders(factory);
+}
+
+void register_value_binders(AttributeEditorFactory &factory)
+{
+    factory.register_binder(
+        EditorKind::line,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *line = qobject_cast<AttributeLineedit *>(editor);
+            if (line == nullptr)
+                return false;
+            line->rebind(loaded_version(context), request.value, request.definition,
+                         request.is_material);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::text,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *text = qobject_cast<AttributeLineeditStr *>(editor);
+            if (text == nullptr)
+                return false;
+            text->rebind(loaded_version(context), request.value, request.description,
+                         request.definition, request.list_item, request.is_material);
+            return true;
+        });
+    factory.register_binder(EditorKind::combo, [](AttributeEditor *editor,
+                                                  const EditorRequest &request,
+                                                  const PanelContext &) {
+        auto *combo = qobject_cast<AttributeCombobox *>(editor);
+        return combo != nullptr && combo->rebind(request.definition, request.value, request.index);
+    });
+    factory.register_binder(
+        EditorKind::checkbox,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &) {
+            auto *box = qobject_cast<AttributeCheckbox *>(editor);
+            if (box == nullptr)
+                return false;
+            box->rebind(request.value, request.definition);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::date,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &) {
+            auto *date = qobject_cast<AttributeDate *>(editor);
+            if (date == nullptr)
+                return false;
+            date->rebind(request.value, request.definition);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::code,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *code = qobject_cast<AttributeCode *>(editor);
+            if (code == nullptr)
+                return false;
+            code->rebind(request.element, request.material_linked,
+                         code_row_prepare(request, context), request.definition);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::name,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *name = qobject_cast<AttributeName *>(editor);
+            if (name == nullptr)
+                return false;
+            name->rebind(context.tarvelo, request.element, several_folders(request));
+            return true;
+        });
 }
 
 QStringList material_names_upper(const QStandardItem *root)

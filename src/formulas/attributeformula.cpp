@@ -53,23 +53,13 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
                                    FormulaFavorite *favorites, QStandardItem *value,
                                    const AttributeDatasPtr &attribute_obj,
                                    QListWidgetItem *listwidgetitem, QWidget *parent)
-    : AttributeEditor(parent), qs_value(value), ui(std::make_unique<Ui::AttributeFormula>()),
-      m_context(context)
+    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeFormula>()), m_context(context)
 {
     ui->setupUi(this);
     for (QWidget *button :
          std::initializer_list<QWidget *>{ui->formula_editor_bt, ui->formula_favorite_bt,
                                           ui->formula_verification_bt, ui->formula_color_bt})
         set_appareance_button(button);
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-        attrib_option = attribute_obj->option;
-    } else {
-        attrib_option = QStringLiteral("Texte");
-    }
-    set_list_item(listwidgetitem);
     widget_creation_formule = editor;
     widget_formula_fav = favorites;
     if (editor != nullptr) {
@@ -90,9 +80,9 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
     connect(ui->formula_favorite_bt, &QPushButton::clicked, this, &AttributeFormula::formule_menu);
     connect(ui->formula_favorite_bt, &QWidget::customContextMenuRequested, this,
             &AttributeFormula::formule_menu);
-    ui->value_attrib->setPlainText(qs_value != nullptr ? qs_value->text() : QString());
     connect(ui->value_attrib, &TextFormule::size_change, this, &AttributeFormula::adjust_height);
-    text_changed();
+    take_form();
+    bind(value, attribute_obj, listwidgetitem);
     connect(ui->value_attrib, &QPlainTextEdit::textChanged, this, &AttributeFormula::text_changed);
     connect(ui->value_attrib, &TextFormule::editingFinished, this,
             &AttributeFormula::text_finished);
@@ -113,6 +103,46 @@ bool AttributeFormula::eventFilter(QObject *watched, QEvent *event)
 }
 
 AttributeFormula::~AttributeFormula() = default;
+
+void AttributeFormula::rebind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
+                              QListWidgetItem *listwidgetitem)
+{
+    rebind_form([&] { bind(value, attribute_obj, listwidgetitem); });
+}
+
+void AttributeFormula::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
+                            QListWidgetItem *listwidgetitem)
+{
+    qs_value = value;
+    user_attribute = false;
+    search_error_active = false;
+    widget_formule_visible = false;
+    adjust_height_action = false;
+    m_search_error_at_load = false;
+    if (attribute_obj) {
+        ui->num_attrib->setText(attribute_obj->number);
+        ui->name_attrib->setText(attribute_obj->name);
+        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+        attrib_option = attribute_obj->option;
+    } else {
+        attrib_option = QStringLiteral("Texte");
+    }
+    set_list_item(listwidgetitem);
+    ui->value_attrib->setPlainText(qs_value != nullptr ? qs_value->text() : QString());
+    // The field's own check of a new text, which a silent field does not run by itself.
+    if (ui->value_attrib->signalsBlocked())
+        ui->value_attrib->changement();
+    text_changed();
+}
+
+bool AttributeFormula::may_reuse() const
+{
+    const bool targeted = widget_creation_formule != nullptr &&
+                          widget_creation_formule->value_widget == ui->value_attrib;
+    const WidgetAutocompletion *popup = ui->value_attrib->autocompletion;
+    return !widget_formule_visible && !targeted && (popup == nullptr || !popup->isVisible()) &&
+           AttributeEditor::may_reuse();
+}
 
 QString AttributeFormula::number() const
 {
@@ -357,12 +387,31 @@ void attribute_formula_register(AttributeEditorFactory &factory, const FormulaCo
             if (panel.loader != nullptr)
                 QObject::connect(panel.loader, &AttributesDetailLoader::width_changed, row,
                                  &AttributeFormula::adjust_width);
+            // Both may select another element, which rebuilds the panel meanwhile.
             if (context.formula_correct)
                 QObject::connect(row, &AttributeFormula::formula_corrected, row,
-                                 context.formula_correct);
+                                 [correct = context.formula_correct](
+                                     const QString &number, const QString &before,
+                                     const QString &after, const QString &guid) {
+                                     const AttributeEditor::Acting acting;
+                                     correct(number, before, after, guid);
+                                 });
             if (context.select_first_formula_error)
                 QObject::connect(row, &AttributeFormula::formula_changed, row,
-                                 context.select_first_formula_error);
+                                 [select = context.select_first_formula_error] {
+                                     const AttributeEditor::Acting acting;
+                                     select();
+                                 });
             return row;
+        });
+    factory.register_binder(
+        EditorKind::formula,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &) {
+            auto *row = qobject_cast<AttributeFormula *>(editor);
+            if (row == nullptr)
+                return false;
+            row->rebind(request.value, request.definition, request.list_item);
+            row->set_search_error_at_load(request.search_error_active);
+            return true;
         });
 }

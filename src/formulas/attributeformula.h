@@ -37,6 +37,11 @@ public:
     void chargement(bool search_error_active);
     void loading() override { chargement(m_search_error_at_load); }
     void set_search_error_at_load(bool on) { m_search_error_at_load = on; }
+    // Shows another row, as a new editor made for it would.
+    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+                QListWidgetItem *listwidgetitem);
+    // Not while the formula window works on the row's field.
+    bool may_reuse() const override;
     QList<QWidget *> watched_controls() const override;
     bool fixed_height() const override { return false; }
     bool reopen_formula_editor() override;
@@ -83,6 +88,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+              QListWidgetItem *listwidgetitem);
     bool commit(bool while_editor_open);
 
     FormulaContext m_context;

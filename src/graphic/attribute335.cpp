@@ -43,28 +43,20 @@ const QString error_style = QStringLiteral(
 
 Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
                            const AttributeDatasPtr &attribute_obj, QWidget *parent)
-    : AttributeEditor(parent), tarvelo(tarvelo), qs_value(qs_value),
-      paths(TexturePaths::of(tarvelo)), ui(std::make_unique<Ui::Attribute335>())
+    : AttributeEditor(parent), paths(TexturePaths::of(tarvelo)),
+      ui(std::make_unique<Ui::Attribute335>())
 {
     ui->setupUi(this);
     set_appareance_button(ui->preview_bt);
     set_appareance_button(ui->browser_bt);
     m_normal_style = ui->value_attrib->styleSheet();
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
-    ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());
-
-    QStringList &values = surface_list();
-    QCollator collator;
-    std::sort(values.begin(), values.end(), collator);
-    auto *completer = new QCompleter(new QStringListModel(values, this), this);
+    auto *completer = new QCompleter(new QStringListModel(this), this);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     ui->value_attrib->setCompleter(completer);
+    take_form();
+    bind(tarvelo, qs_value, attribute_obj);
 
     connect(ui->value_attrib, &QLineEdit::textChanged, this,
             [this] { verification_surface_path(false); });
@@ -84,6 +76,33 @@ Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
 }
 
 Attribute335::~Attribute335() = default;
+
+void Attribute335::rebind(TarveloDatas *datas, QStandardItem *value,
+                          const AttributeDatasPtr &attribute_obj)
+{
+    rebind_form([&] { bind(datas, value, attribute_obj); });
+    surface_load_picture();
+}
+
+void Attribute335::bind(TarveloDatas *datas, QStandardItem *value,
+                        const AttributeDatasPtr &attribute_obj)
+{
+    tarvelo = datas;
+    qs_value = value;
+    paths = TexturePaths::of(tarvelo);
+    if (attribute_obj) {
+        ui->num_attrib->setText(attribute_obj->number);
+        ui->name_attrib->setText(attribute_obj->name);
+        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    }
+    ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());
+    // The textures known now, as a new row would offer them.
+    QStringList &values = surface_list();
+    QCollator collator;
+    std::sort(values.begin(), values.end(), collator);
+    if (auto *known = qobject_cast<QStringListModel *>(ui->value_attrib->completer()->model()))
+        known->setStringList(values);
+}
 
 QList<QWidget *> Attribute335::watched_controls() const
 {

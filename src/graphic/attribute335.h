@@ -26,6 +26,9 @@ public:
     ~Attribute335() override;
 
     QList<QWidget *> watched_controls() const override;
+    // Shows another row, as a new editor made for it would.
+    void rebind(TarveloDatas *tarvelo, QStandardItem *qs_value,
+                const AttributeDatasPtr &attribute_obj);
 
     TarveloDatas *tarvelo = nullptr;
     QStandardItem *qs_value = nullptr;
@@ -46,6 +49,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void bind(TarveloDatas *tarvelo, QStandardItem *qs_value,
+              const AttributeDatasPtr &attribute_obj);
     QStringList &surface_list();
     QStringList &surface_all_list();
     QStringList &recent_list();

@@ -65,12 +65,7 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    QStandardItem **cells[] = {&qs_118,     &qs_111_val, &qs_111_ind,
-                               &qs_252_val, &qs_252_ind, &qs_336};
-    for (size_t index = 0; index < m_free_cells.size(); ++index) {
-        m_free_cells[index] = std::make_unique<QStandardItem>();
-        *cells[index] = m_free_cells[index].get();
-    }
+    free_cells_take();
     const auto host = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
@@ -108,9 +103,46 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
     for (QWidget *watched :
          {static_cast<QWidget *>(ui->surface), static_cast<QWidget *>(ui->chb_surface)})
         watched->installEventFilter(this);
+    take_form();
 }
 
 AttributeFilling::~AttributeFilling() = default;
+
+void AttributeFilling::free_cells_take()
+{
+    QStandardItem **cells[] = {&qs_118,     &qs_111_val, &qs_111_ind,
+                               &qs_252_val, &qs_252_ind, &qs_336};
+    for (size_t index = 0; index < m_free_cells.size(); ++index) {
+        m_free_cells[index] = std::make_unique<QStandardItem>();
+        *cells[index] = m_free_cells[index].get();
+    }
+}
+
+bool AttributeFilling::row_reset(TarveloDatas *datas)
+{
+    if (datas != tarvelo)
+        return false;
+    const struct
+    {
+        QComboBox *combo;
+        QStandardItemModel *TarveloDatas::*list;
+    } lists[] = {{ui->hachurage, &TarveloDatas::model_haching},
+                 {ui->motif, &TarveloDatas::model_pattern},
+                 {ui->couleur, &TarveloDatas::model_color},
+                 {ui->style, &TarveloDatas::model_style}};
+    for (const auto &entry : lists) {
+        QStandardItemModel *list = tarvelo != nullptr ? tarvelo->*entry.list : nullptr;
+        if (list_of(entry.combo) != (list != nullptr ? list : m_empty_list.get()))
+            return false;
+    }
+    rebind_form([this] {
+        // Cells a former element lacked may hold what the user chose for it.
+        free_cells_take();
+        paths = TexturePaths::of(tarvelo);
+        titre_couleur_2.clear();
+    });
+    return true;
+}
 
 QList<QWidget *> AttributeFilling::watched_controls() const
 {

@@ -36,6 +36,10 @@ public:
     QList<QWidget *> watched_controls() const override;
     bool fixed_height() const override { return false; }
     void chargement(int row_index);
+    // Takes the editor back to the state of a new one, ready for another element's cells
+    // (which the panel then gives it); false, and nothing changed, when the host's lists are
+    // no longer the ones it shows.
+    bool row_reset(TarveloDatas *tarvelo);
 
     TarveloDatas *tarvelo = nullptr;
     QStandardItem *qs_118 = nullptr;
@@ -82,6 +86,7 @@ private:
     };
 
     void combo_setup(QComboBox *combo, QStandardItemModel *list);
+    void free_cells_take();
     QStandardItemModel *list_of(QComboBox *combo) const;
     bool verification_datas(QComboBox *combo, QLabel *label, bool attribut_252, int nb_caractere);
     bool mise_a_jour(QStandardItem *value, QStandardItem *index, const QString &number,

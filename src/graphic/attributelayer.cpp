@@ -56,12 +56,7 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    QStandardItem **cells[] = {&qs_141_val, &qs_141_ind, &qs_349,     &qs_346_val, &qs_346_ind,
-                               &qs_345_val, &qs_345_ind, &qs_347_val, &qs_347_ind};
-    for (size_t index = 0; index < m_free_cells.size(); ++index) {
-        m_free_cells[index] = std::make_unique<QStandardItem>();
-        *cells[index] = m_free_cells[index].get();
-    }
+    free_cells_take();
     const auto list = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
@@ -94,9 +89,41 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
             &AttributeLayer::changement_type);
     connect(ui->value_347, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeLayer::changement_couleur);
+    take_form();
 }
 
 AttributeLayer::~AttributeLayer() = default;
+
+void AttributeLayer::free_cells_take()
+{
+    QStandardItem **cells[] = {&qs_141_val, &qs_141_ind, &qs_349,     &qs_346_val, &qs_346_ind,
+                               &qs_345_val, &qs_345_ind, &qs_347_val, &qs_347_ind};
+    for (size_t index = 0; index < m_free_cells.size(); ++index) {
+        m_free_cells[index] = std::make_unique<QStandardItem>();
+        *cells[index] = m_free_cells[index].get();
+    }
+}
+
+bool AttributeLayer::row_reset(TarveloDatas *datas)
+{
+    if (datas != tarvelo)
+        return false;
+    QStandardItemModel *TarveloDatas::*const lists[] = {
+        &TarveloDatas::model_layers, &TarveloDatas::model_pen, &TarveloDatas::model_line,
+        &TarveloDatas::model_color};
+    for (size_t index = 0; index < m_members.size(); ++index) {
+        QStandardItemModel *list = tarvelo != nullptr ? tarvelo->*lists[index] : nullptr;
+        if (m_members[index].list != (list != nullptr ? list : m_empty_list.get()))
+            return false;
+    }
+    rebind_form([this] {
+        // Cells a former element lacked may hold what the user chose for it.
+        free_cells_take();
+        for (Member &entry : m_members)
+            entry.shown.clear();
+    });
+    return true;
+}
 
 QList<QWidget *> AttributeLayer::watched_controls() const
 {

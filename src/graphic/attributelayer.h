@@ -33,6 +33,10 @@ public:
     QList<QWidget *> watched_controls() const override;
     bool fixed_height() const override { return false; }
     void chargement(int row_index);
+    // Takes the editor back to the state of a new one, ready for another element's cells
+    // (which the panel then gives it); false, and nothing changed, when the host's lists are
+    // no longer the ones it shows.
+    bool row_reset(TarveloDatas *tarvelo);
 
     // The flags' sum of the boxes (pen, line type, colour).
     static int flags_of(bool pen, bool line_type, bool colour);
@@ -80,6 +84,7 @@ private:
     Member &member(const QString &number);
     void combo_setup(Member &member);
     void combo_load(Member &member);
+    void free_cells_take();
     bool verification_datas(Member &member, const QString &chosen_number = QString());
     bool mise_a_jour(Member &member);
     void mise_a_jour_chb();

@@ -16,9 +16,9 @@
 
 namespace {
 
-AttributeEditor *make_layer(const EditorRequest &request, const PanelContext &context)
+// The element's cells and the members' titles.
+void layer_bind(AttributeLayer *editor, const EditorRequest &request, const PanelContext &context)
 {
-    auto *editor = new AttributeLayer(context.tarvelo);
     const struct
     {
         const char *number;
@@ -51,12 +51,19 @@ AttributeEditor *make_layer(const EditorRequest &request, const PanelContext &co
             member.label->setToolTip(definition->tooltips);
         }
     }
+}
+
+AttributeEditor *make_layer(const EditorRequest &request, const PanelContext &context)
+{
+    auto *editor = new AttributeLayer(context.tarvelo);
+    layer_bind(editor, request, context);
     return editor;
 }
 
-AttributeEditor *make_filling(const EditorRequest &request, const PanelContext &context)
+// The element's cells and the members' titles.
+void filling_bind(AttributeFilling *editor, const EditorRequest &request,
+                  const PanelContext &context)
 {
-    auto *editor = new AttributeFilling(context.tarvelo);
     const auto definition = [&context](const QString &number) {
         return context.tarvelo != nullptr ? context.tarvelo->attributes_dict.value(number)
                                           : AttributeDatasPtr();
@@ -102,6 +109,12 @@ AttributeEditor *make_filling(const EditorRequest &request, const PanelContext &
             editor->ui->titre_surface->setToolTip(known->tooltips);
         }
     }
+}
+
+AttributeEditor *make_filling(const EditorRequest &request, const PanelContext &context)
+{
+    auto *editor = new AttributeFilling(context.tarvelo);
+    filling_bind(editor, request, context);
     return editor;
 }
 
@@ -115,4 +128,31 @@ void register_graphic_editors(AttributeEditorFactory &factory)
         });
     factory.register_editor(EditorKind::layer, make_layer);
     factory.register_editor(EditorKind::filling, make_filling);
+    factory.register_binder(
+        EditorKind::texture,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *texture = qobject_cast<Attribute335 *>(editor);
+            if (texture == nullptr)
+                return false;
+            texture->rebind(context.tarvelo, request.value, request.definition);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::layer,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *layer = qobject_cast<AttributeLayer *>(editor);
+            if (layer == nullptr || !layer->row_reset(context.tarvelo))
+                return false;
+            layer_bind(layer, request, context);
+            return true;
+        });
+    factory.register_binder(
+        EditorKind::filling,
+        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &context) {
+            auto *filling = qobject_cast<AttributeFilling *>(editor);
+            if (filling == nullptr || !filling->row_reset(context.tarvelo))
+                return false;
+            filling_bind(filling, request, context);
+            return true;
+        });
 }

@@ -58,6 +58,8 @@
 #include <QStandardItemModel>
 #include <QWidgetAction>
 
+#include <functional>
+
 namespace {
 
 void log_line(const QString &function, const QString &detail)
@@ -167,6 +169,9 @@ ActionBar::ActionBar(Mainwindow *qly)
     m_refresh = new PanelRefresh([this] { return hierarchy->get_qs_selection_list(); },
                                  [this] { panel_fill(); }, this);
     panel_context_set();
+    if (attributes_detail_loader)
+        connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
+                &AttributesDetailLoader::editors_forget);
 
     // 6. The models window.
     models_widget = qly->models_widget;
@@ -358,8 +363,11 @@ void ActionBar::views_connect()
             &ActionBar::hierarchie_gestion_selection);
     // Each open installs a new model, whose changes the panel follows.
     m_refresh->watch(hierarchy->cat_model());
-    connect(hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
-            [this] { m_refresh->watch(hierarchy->cat_model()); });
+    connect(hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this, [this] {
+        m_refresh->watch(hierarchy->cat_model());
+        panel_stock();
+    });
+    panel_stock();
     hierarchy->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(hierarchy, &QWidget::customContextMenuRequested, this,
             &ActionBar::hierarchie_menu_contextuel);
@@ -460,6 +468,30 @@ void ActionBar::panel_fill()
     qly->buttons_manage();
     if (outcome == PanelFiller::Outcome::filled)
         formula_follow(formula_number);
+}
+
+void ActionBar::panel_stock()
+{
+    const CatalogModel *model = hierarchy->cat_model();
+    if (model == nullptr || !attributes_detail_loader)
+        return;
+    // The first elements stand for the catalog's usual rows.
+    constexpr int sampled = 4;
+    QList<QStandardItem *> elements;
+    std::function<void(QStandardItem *)> walk = [&](QStandardItem *parent) {
+        for (int row = 0; row < parent->rowCount() && elements.size() < sampled; ++row) {
+            QStandardItem *child = parent->child(row, col_cat_value);
+            if (CatalogItem::is_kind(child, ItemKind::material) ||
+                CatalogItem::is_kind(child, ItemKind::component))
+                elements.append(child);
+            if (CatalogItem::is_kind(child, ItemKind::folder) ||
+                CatalogItem::is_kind(child, ItemKind::material))
+                walk(child);
+        }
+    };
+    walk(model->invisibleRootItem());
+    for (QStandardItem *element : qAsConst(elements))
+        m_filler->stock(element);
 }
 
 void ActionBar::formula_follow(const QString &number)
@@ -676,18 +708,17 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->item_ajouter_action(titles, kind,
-                                     creation_liste_attributs(model_name));
+        catalog->item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind, const QString &model_name)
 {
     // Without a model chosen, the built-in model of the kind gives new materials and components
     // their attributes.
-    const QString model = !model_name.isEmpty() ? model_name
-                          : kind == folder_code ? QString()
-                                                : kind == material_code ? model_material_title()
-                                                                      : model_component_title();
+    const QString model = !model_name.isEmpty()   ? model_name
+                          : kind == folder_code   ? QString()
+                          : kind == material_code ? model_material_title()
+                                                  : model_component_title();
     // Control alone or Shift alone adds several at once.
     if (single_modifier()) {
         windows_mover.move_center_main(number_widget);
@@ -996,10 +1027,10 @@ void ActionBar::hierarchy_modele_save()
     const QString name = catalog->hierarchy_modele_save();
     if (name.isEmpty())
         return;
-    const MessageDialog question(
-        tr("Voulez-vous afficher les modèles d'attributs?"), QString(),
-        QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, tr("Afficher les modèles"), tr("Non"),
-        QString(), QString(), help_icon);
+    const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs?"), QString(),
+                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
+                                 tr("Afficher les modèles"), tr("Non"), QString(), QString(),
+                                 help_icon);
     if (question.response() == QMessageBox::Ok && models_widget)
         models_widget->model_personnaliser(CatalogItem::from(selection.value(0))->kind_code(),
                                            name);

@@ -183,6 +183,9 @@ private:
     void history_replay(const QList<int> &action_ids, bool undo);
     // Builds the panel for the tree's selection.
     void panel_fill();
+    // Has the panel's editors for the rows of the catalog's first elements built when the
+    // event loop is idle, so that the first selections find them ready.
+    void panel_stock();
     // After a rebuild: the formula editor moves to the same attribute of the new element.
     void formula_follow(const QString &number);
 
