@@ -531,6 +531,29 @@ TEST_F(ValueEditorsTest, CompletionFiltersOnContainedTextWhateverTheCase)
     EXPECT_EQ(offered->index(0, 1).data().toString(), "Bois (massif)");
 }
 
+// The field's editor, kept when another element is selected and given back to the row with
+// the next selection, still completes over the list as the user types.
+TEST_F(ValueEditorsTest, AKeptListFieldCompletesAgainOnItsNextRow)
+{
+    select({"Mur"});
+    auto *combo = row<AttributeCombobox>("202");
+    QComboBox *field = combo->ui->value_attrib;
+    give_focus(field);
+    QTest::keyClicks(field, "(MAS");
+    QTest::keyClick(field, Qt::Key_Escape);
+    select({"Dalle"});
+    select({"Mur"});
+    ASSERT_EQ(row<AttributeCombobox>("202"), combo);
+    EXPECT_EQ(field->lineEdit()->text(), "m²");
+    give_focus(field);
+    field->lineEdit()->clear();
+    QTest::keyClicks(field, "ois");
+    const QAbstractItemModel *offered = field->completer()->model();
+    ASSERT_EQ(offered->rowCount(), 1);
+    EXPECT_EQ(offered->index(0, 1).data().toString(), "Bois (massif)");
+    EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
+}
+
 // Escape in a list field brings the stored value back: leaving the field then writes nothing,
 // and the typed text never becomes a unit.
 TEST_F(ValueEditorsTest, EscapeInAListFieldBringsTheStoredValueBack)
