@@ -292,6 +292,7 @@ EditRunReport RandomRun::run()
     const int steps_wanted = qEnvironmentVariableIntValue("QUILLORY_EDIT_STEPS", &fixed);
     const int count = fixed && steps_wanted > 0 ? steps_wanted : 12 + pick(20);
     int done = 0;
+    int logged = int(m_steps.size());
     for (; done < count && !failed(); ++done) {
         if (cut_waiting() && chance(60)) {
             int draw = pick(after_cut_total);
@@ -313,6 +314,11 @@ EditRunReport RandomRun::run()
             }
         }
         check(QStringLiteral("after step %1").arg(m_steps.size()));
+        if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES")) {
+            fprintf(stderr, "TIME step %lld ms:\n%s\n", timer.restart(),
+                    qPrintable(m_steps.mid(logged).join(QLatin1Char('\n'))));
+            logged = int(m_steps.size());
+        }
     }
     if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
         fprintf(stderr, "TIME steps %lld (%d)\n", timer.restart(), done);

@@ -1,6 +1,7 @@
 #include "viewcatalog.h"
 
 #include "tree/specialfilterproxymodel.h"
+#include "tree/view/viewrows.h"
 
 #include "foundation/itemroles.h"
 
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -196,6 +199,52 @@ TEST(Hierarchy, SelectionReadersSortByRowNumberAlone)
     select_rows(view, {"DALLE BA", "Mur 20"});
     EXPECT_EQ(view.get_current_qs()->text(), QStringLiteral("DALLE BA"));
     EXPECT_EQ(view.get_current_qm_filter(), view_row(view, "DALLE BA"));
+}
+
+// The view reads its selection range by range; it must find the rows Qt's own reading finds, in
+// its order, whatever way the user made the selection.
+TEST(Hierarchy, SelectedRowsAreTheOnesQtFinds)
+{
+    TestHierarchy view(sample_catalog());
+    view.expand_all();
+    QItemSelectionModel *selection = view.selectionModel();
+    const auto row = [&view](const char *name) { return view_row(view, name); };
+    const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    const struct
+    {
+        const char *what;
+        std::function<void()> make;
+    } cases[] = {
+        {"rows one by one", [&] { select_rows(view, {"Mur 15", "DALLE BA", "Mur 20", "Béton"}); }},
+        {"a run of rows",
+         [&] { selection->select(QItemSelection(row("Murs"), row("Béton")), rows); }},
+        {"a run with a row taken out",
+         [&] {
+             selection->select(QItemSelection(row("Murs"), row("Béton")), rows);
+             selection->select(row("Mur 20"),
+                               QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+         }},
+        {"a row toggled twice and one toggled once",
+         [&] {
+             const auto toggle = QItemSelectionModel::Toggle | QItemSelectionModel::Rows;
+             selection->select(row("Mur 15"), toggle);
+             selection->select(row("Mur 15"), toggle);
+             selection->select(row("Dalles"), toggle);
+         }},
+        {"the same row twice", [&] { select_rows(view, {"Dalles", "Dalles", "Mur 15"}); }},
+        {"a single cell beside whole rows",
+         [&] {
+             select_rows(view, {"Mur 15"});
+             selection->select(row("Béton"), QItemSelectionModel::Select);
+         }},
+        {"nothing", [] {}},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.what);
+        selection->clearSelection();
+        example.make();
+        EXPECT_EQ(selected_rows(selection, col_cat_value), selection->selectedRows(col_cat_value));
+    }
 }
 
 TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)

@@ -556,6 +556,9 @@ void CatalogDatas::catalog_copy_action(bool cut)
         touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
     const BusyWindow busy(loading.get(), touched);
     QSet<QString> reset_kinds;
+    // The paste buttons follow the last kind copied, once: each update reads the tree's whole
+    // selection again.
+    QString copied_kind;
     for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
         clipboard_current = kind;
@@ -576,8 +579,10 @@ void CatalogDatas::catalog_copy_action(bool cut)
         clipboards.first->append(key, ClipboardValue::copies(clone));
         if (cut)
             clipboards.second->append(key, ClipboardValue::references({parent, element}));
-        emit paste_buttons_signal(kind);
+        copied_kind = kind;
     }
+    if (!copied_kind.isEmpty())
+        emit paste_buttons_signal(copied_kind);
 }
 
 // -------------------------------------------------------------------------------------------

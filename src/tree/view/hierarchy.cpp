@@ -262,7 +262,7 @@ QModelIndex Hierarchy::get_current_qm_filter() const
 {
     if (selectionModel() == nullptr)
         return QModelIndex();
-    const QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    const QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
     if (rows.isEmpty())
         return QModelIndex();
     return *std::max_element(rows.begin(), rows.end());
@@ -285,7 +285,7 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
         log(QStringLiteral("get_qm_filter_selection_list"), QStringLiteral("no selection model"));
         return QModelIndexList();
     }
-    QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
     std::stable_sort(
         rows.begin(), rows.end(),
         [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
@@ -321,7 +321,7 @@ void Hierarchy::tree_selection_manage()
 {
     if (selectionModel() == nullptr)
         return;
-    const QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    const QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
     if (rows.isEmpty())
         return;
     const QString kept = rows.last().data(type_role).toString();
@@ -709,7 +709,7 @@ void Hierarchy::expand_all_folders(bool recursive)
 bool Hierarchy::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
 {
     const QModelIndexList rows = selectionModel() != nullptr
-                                     ? selectionModel()->selectedRows(col_cat_value)
+                                     ? selected_rows(selectionModel(), col_cat_value)
                                      : QModelIndexList();
     if (rows.isEmpty()) {
         log(QStringLiteral("expand_all_sub_items_selected"), QStringLiteral("nothing selected"));
@@ -901,7 +901,7 @@ void Hierarchy::collapse_all_sub_items(bool recursive, const QString &type_ele)
         return;
     }
     const QModelIndexList selected = selectionModel() != nullptr
-                                         ? selectionModel()->selectedRows(col_cat_value)
+                                         ? selected_rows(selectionModel(), col_cat_value)
                                          : QModelIndexList();
     if (selected.isEmpty()) {
         log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("nothing selected"));

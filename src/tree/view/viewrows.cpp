@@ -7,6 +7,8 @@
 #include "foundation/itemroles.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QStandardItem>
 
 QModelIndexList rows_of_kind(const QAbstractItemModel *model, const QModelIndex &parent,
@@ -111,4 +113,34 @@ QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
     if (found.size() < wanted.size())
         collect_value_cells(root, wanted, found);
     return found;
+}
+
+QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
+{
+    if (selection == nullptr || selection->model() == nullptr)
+        return {};
+    const QAbstractItemModel *model = selection->model();
+    const QItemSelection ranges = selection->selection();
+    for (const QItemSelectionRange &range : ranges) {
+        if (range.left() != 0 || range.right() != model->columnCount(range.parent()) - 1)
+            return selection->selectedRows(column);
+    }
+    QModelIndexList rows;
+    QSet<QModelIndex> seen;
+    for (const QItemSelectionRange &range : ranges) {
+        const QModelIndex parent = range.parent();
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QModelIndex index = model->index(row, column, parent);
+            if (seen.contains(index))
+                continue;
+            seen.insert(index);
+            // As selectedRows: a row counts when one of its cells may be selected.
+            bool selectable = false;
+            for (int cell = range.left(); !selectable && cell <= range.right(); ++cell)
+                selectable = model->index(row, cell, parent).flags() & Qt::ItemIsSelectable;
+            if (selectable)
+                rows.append(index);
+        }
+    }
+    return rows;
 }

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 class QAbstractItemModel;
+class QItemSelectionModel;
 class QStandardItem;
 class QString;
 
@@ -39,3 +40,10 @@ QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &ki
 // rows first, then, for any guid left, among all rows.
 QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
                                                   const QSet<QUuid> &wanted);
+
+// The selected rows, as QItemSelectionModel::selectedRows(column) gives them, in the same
+// order. When every range of the selection spans whole rows, as a tree view selecting rows makes
+// them, the ranges are read once each: selectedRows compares each row with every range, through
+// the proxies' parents, which a selection of many separate rows (a paste, a search) turns into
+// seconds.
+QModelIndexList selected_rows(const QItemSelectionModel *selection, int column);
