@@ -58,6 +58,9 @@ const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("3
                                  QStringLiteral("32/13/2026"), QString(),
                                  QStringLiteral("2027")};
 
+// The most elements a paste of a run goes into (see RandomRun::narrow_selection).
+constexpr int paste_targets_max = 100;
+
 QString quoted(const QString &text)
 {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
@@ -117,7 +120,12 @@ private:
     bool chance(int percent) { return pick(100) < percent; }
     template <typename T> const T &one_of(const QList<T> &list) { return list.at(pick(list.size())); }
 
-    void log(const QString &step) { m_steps.append(step); }
+    void log(const QString &step)
+    {
+        m_steps.append(step);
+        if (m_times)
+            fprintf(stderr, "%s\n", qPrintable(step));
+    }
     // Records a problem; the run stops at the first one.
     void fail(const QString &problem)
     {
@@ -157,6 +165,8 @@ private:
     // More than 50 elements of one parent selected, then deleted, copied or cut and pasted, or
     // moved: one undo step.
     void many();
+    // Clicks one of the selected elements when a paste would go into too many.
+    void narrow_selection();
 
     // Ends an edit in a field as a user does; `line` when Return ends it.
     void finish_edit(bool line);
@@ -178,6 +188,8 @@ private:
     // keeps, undoing everything cannot give the original file back.
     QSet<int> m_records_seen;
     bool m_overflow = false;
+    // QUILLORY_EDIT_TIMES: each step is printed as it is taken, then its time.
+    const bool m_times = qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES");
 };
 
 QString RandomRun::report() const
@@ -292,7 +304,6 @@ EditRunReport RandomRun::run()
     const int steps_wanted = qEnvironmentVariableIntValue("QUILLORY_EDIT_STEPS", &fixed);
     const int count = fixed && steps_wanted > 0 ? steps_wanted : 12 + pick(20);
     int done = 0;
-    int logged = int(m_steps.size());
     for (; done < count && !failed(); ++done) {
         if (cut_waiting() && chance(60)) {
             int draw = pick(after_cut_total);
@@ -314,11 +325,8 @@ EditRunReport RandomRun::run()
             }
         }
         check(QStringLiteral("after step %1").arg(m_steps.size()));
-        if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES")) {
-            fprintf(stderr, "TIME step %lld ms:\n%s\n", timer.restart(),
-                    qPrintable(m_steps.mid(logged).join(QLatin1Char('\n'))));
-            logged = int(m_steps.size());
-        }
+        if (m_times)
+            fprintf(stderr, "TIME step %lld ms\n", timer.restart());
     }
     if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
         fprintf(stderr, "TIME steps %lld (%d)\n", timer.restart(), done);
@@ -386,8 +394,23 @@ void RandomRun::copy_or_cut()
     m_session->click(button);
 }
 
+void RandomRun::narrow_selection()
+{
+    // A paste goes into each selected element, and selects what it pasted: a paste into the
+    // elements of a paste into many would multiply the catalog past what a run can check.
+    const QList<QStandardItem *> selected = m_session->selection();
+    if (selected.size() <= paste_targets_max)
+        return;
+    const QStandardItem *one = one_of(selected);
+    log(QStringLiteral("click %1 (one of %2 selected)")
+            .arg(quoted(one->text()))
+            .arg(selected.size()));
+    m_session->click_row(one);
+}
+
 void RandomRun::paste()
 {
+    narrow_selection();
     log(QStringLiteral("click ") + ui()->paste_bt->objectName());
     m_session->click(ui()->paste_bt);
 }
@@ -396,6 +419,7 @@ void RandomRun::menu_paste()
 {
     // The tree's context menu, on the selection as it is (several elements at times): one of
     // the entries of its paste submenus, an element or an attribute row of the clipboards.
+    narrow_selection();
     m_session->activate();
     Hierarchy *view = ui()->hierarchy;
     const QRect rect = view->visualRect(view->currentIndex());
