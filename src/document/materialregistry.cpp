@@ -311,17 +311,23 @@ bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
 
 bool MaterialRegistry::material_delete(const QStandardItem *item) const
 {
-    if (!material_is_deletable(item))
-        return false;
+    return material_is_deletable(item) && material_forget(item);
+}
+
+bool MaterialRegistry::material_forget(const QStandardItem *item) const
+{
     if (CatalogItem::is_kind(item, ItemKind::component))
         return true;
     if (CatalogItem::is_kind(item, ItemKind::link)) {
         if (!link_list.removeOne(item->text()))
-            log(QStringLiteral("material_delete"),
+            log(QStringLiteral("material_forget"),
                 QStringLiteral("no registered link to ") + item->text());
         material_update_link_number(item->text());
         return true;
     }
+    if (!CatalogItem::is_kind(item, ItemKind::folder) &&
+        !CatalogItem::is_kind(item, ItemKind::material))
+        return false;
     // The registries are changed once for all the materials taken, then the looks of the
     // materials their links named follow the new counts.
     const QList<const QStandardItem *> materials = materials_of(item);

@@ -43,6 +43,10 @@ public:
     static bool material_is_deletable(const QStandardItem *item);
     // Removes the item's names and links from the registries when it is deletable.
     bool material_delete(const QStandardItem *item) const;
+    // Takes the element's names and links out of the lists whatever links name its materials:
+    // for a replay, which puts back a state the catalog had, where links may again name
+    // nothing. False for what is neither a folder, a material, a component nor a link.
+    bool material_forget(const QStandardItem *item) const;
     // Registers the names and links of an item coming back into the tree.
     bool material_add(const QStandardItem *item) const;
 

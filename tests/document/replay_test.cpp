@@ -350,3 +350,47 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     EXPECT_EQ(state(), after_five);
     EXPECT_FALSE(state() == opened);
 }
+
+// A paste brings a folder one of whose materials links to another of its own, under names left
+// free since the copy: the undo takes the whole folder back, as the paste brought it, and the
+// older records stay.
+TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
+{
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    struct Reset
+    {
+        ~Reset()
+        {
+            MessageLocation::set_responder(nullptr);
+            MessageChildren::set_responder(nullptr);
+        }
+    } reset;
+    CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
+    link_list.append("Mur 20");
+    select({"DALLE BA"});
+    document->catalog_delete();
+    select({"Béton"});
+    document->catalog_copy_action();
+    for (const auto &renamed : {std::pair("Mur 20", "Mur 21"), std::pair("Mur 15", "Mur 16")}) {
+        ASSERT_TRUE(document->material_code_renamed(renamed.first, renamed.second));
+        cell(renamed.first)->setText(renamed.second);
+    }
+    auto state = [this] {
+        QStringList tree;
+        describe(model->root(), 0, true, &tree);
+        return State{tree, sorted(material_list), sorted(link_list)};
+    };
+    const State before = state();
+    const int records = document->undo_list.size();
+    select({"Vide"});
+    document->catalog_paste(folder_code);
+    ASSERT_NE(cell("Mur 20"), nullptr);
+    ASSERT_EQ(document->undo_list.size(), records + 1);
+
+    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(cell("Mur 20"), nullptr);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(document->undo_list.size(), records);
+    EXPECT_EQ(document->redo_list.size(), 1);
+}

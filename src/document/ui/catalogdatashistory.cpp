@@ -266,8 +266,10 @@ bool CatalogDatas::action_add_ele(ActionInfo *record)
     if (!CatalogItem::is_element(element) || element->row() < 0)
         return refuse(QStringLiteral("action_add_ele"), QStringLiteral("no element"));
     QStandardItem *parent = catalog_parent(element);
-    if (!material_delete(element))
-        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("linked material"));
+    // The replay takes back what its record brought, even where links now name its materials
+    // (its own links, or links made before it to a name it took): they named nothing before.
+    if (!registry().material_forget(element))
+        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("not an element"));
     const int row = element->row();
     *qs_list = HeldCells(parent->takeRow(row));
     *guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
