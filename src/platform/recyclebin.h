@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The desktop's recycle bin, as the freedesktop.org trash specification lays it out: the home
+// The desktop's recycle bin, as freedesktop.org's Trash standard lays it out: the home
 // trash for the files of its own file system, the trash at the top folder of any other file
 // system. A file is only ever renamed into a bin, never copied: one that no bin of its file
 // system can take stays where it is. Its information file is complete before the file moves,
