@@ -39,6 +39,7 @@ void PanelRefresh::watch(QAbstractItemModel *model)
     for (const QMetaObject::Connection &connection : qAsConst(m_connections))
         disconnect(connection);
     m_connections.clear();
+    m_shown_cells.clear();
     m_model = model;
     if (model == nullptr)
         return;
@@ -58,6 +59,12 @@ void PanelRefresh::rebuild()
         return;
     m_building = true;
     m_rebuild();
+    m_shown_cells.clear();
+    for (const QStandardItem *element : m_shown()) {
+        if (element != nullptr && element->model() != nullptr &&
+            element->model() == m_model.data())
+            m_shown_cells.append(QPersistentModelIndex(element->index()));
+    }
     m_building = false;
 }
 
@@ -105,21 +112,19 @@ void PanelRefresh::rows_changed(const QModelIndex &parent, int first, int last)
 
 bool PanelRefresh::touches_shown(const QModelIndex &index) const
 {
-    const auto *model = qobject_cast<const QStandardItemModel *>(m_model);
-    if (model == nullptr || !index.isValid())
+    if (m_shown_cells.isEmpty() || !index.isValid() || index.model() != m_model)
         return false;
-    const QList<QStandardItem *> shown = m_shown();
-    if (shown.isEmpty())
-        return false;
-    for (QModelIndex at = index.siblingAtColumn(col_cat_value); at.isValid(); at = at.parent()) {
-        if (shown.contains(model->itemFromIndex(at)))
-            return true;
+    const QModelIndex cell = index.siblingAtColumn(col_cat_value);
+    for (QModelIndex at = cell; at.isValid(); at = at.parent()) {
+        for (const QPersistentModelIndex &element : m_shown_cells) {
+            if (element == at)
+                return true;
+        }
     }
     // A removed row holds a shown element below it.
-    const QStandardItem *removed = model->itemFromIndex(index.siblingAtColumn(col_cat_value));
-    for (const QStandardItem *element : shown) {
-        for (const QStandardItem *at = element; at != nullptr; at = at->parent()) {
-            if (at == removed)
+    for (const QPersistentModelIndex &element : m_shown_cells) {
+        for (QModelIndex at = element; at.isValid(); at = at.parent()) {
+            if (at == cell)
                 return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
 
@@ -22,7 +23,8 @@ class PanelRefresh : public QObject
     Q_OBJECT
 
 public:
-    // `shown`: the elements whose rows the panel shows; `rebuild`: builds the panel anew.
+    // `shown`: the elements whose rows the panel shows, asked each time the panel is built;
+    // `rebuild`: builds the panel anew.
     PanelRefresh(std::function<QList<QStandardItem *>()> shown, std::function<void()> rebuild,
                  QObject *parent = nullptr);
 
@@ -44,6 +46,10 @@ private:
 
     std::function<QList<QStandardItem *>()> m_shown;
     std::function<void()> m_rebuild;
+    // The cells of the elements the panel was last built from. The changes are followed in
+    // the model's own signals, which reach this object before the tree's filters have taken
+    // them in: asking the tree then would make its filters map rows that are not theirs yet.
+    QList<QPersistentModelIndex> m_shown_cells;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_connections;
     QTimer m_timer;

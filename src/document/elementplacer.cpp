@@ -75,7 +75,6 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
         return -1;
     }
     const QStandardItem *source = row.first();
-    const int namesake = recherche_index_valeur(destination, source, current_index);
     QStandardItem *element = nullptr;
     int attribute_count = 0;
     if (!update) {
@@ -84,6 +83,7 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
             return -1;
         attribute_count = element->rowCount();
     } else {
+        const int namesake = recherche_index_valeur(destination, source, current_index);
         if (!update_with(destination, namesake, row))
             return -1;
         element = destination->child(namesake, col_cat_value);

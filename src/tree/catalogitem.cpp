@@ -30,13 +30,24 @@ const QStandardItem *info_number_cell(const QStandardItem *parent, int row)
     return CatalogItem::is_kind(cell, ItemKind::info) ? cell : nullptr;
 }
 
-FolderContent folder_content(const QStringList &kinds)
+// What a folder holds: folders when it holds one, else materials when it holds one. Asked for
+// every element a paste places, it reads the kinds without listing them.
+FolderContent folder_content(const CatalogItem &folder)
 {
-    if (kinds.contains(item_kind_code(ItemKind::folder)))
-        return FolderContent::folders;
-    if (kinds.contains(item_kind_code(ItemKind::material)))
-        return FolderContent::materials;
-    return FolderContent::nothing;
+    const QString &folder_kind = item_kind_code(ItemKind::folder);
+    const QString &material_kind = item_kind_code(ItemKind::material);
+    FolderContent content = FolderContent::nothing;
+    for (int row = 0; row < folder.rowCount(); ++row) {
+        const QStandardItem *value = folder.child(row, col_cat_value);
+        if (!CatalogItem::is_element(value))
+            continue;
+        const QString &kind = CatalogItem::from(value)->kind_code();
+        if (kind == folder_kind)
+            return FolderContent::folders;
+        if (kind == material_kind)
+            content = FolderContent::materials;
+    }
+    return content;
 }
 
 } // namespace
@@ -426,7 +437,7 @@ const NestingRule *CatalogItem::nesting_rule(const QString &kind) const
     if (!element_kind_from_code(kind, &added))
         return nullptr;
     const FolderContent content =
-        m_kind == ItemKind::folder ? folder_content(get_children_type_list()) : FolderContent::any;
+        m_kind == ItemKind::folder ? folder_content(*this) : FolderContent::any;
     return find_nesting_rule(m_kind, content, added);
 }
 
@@ -468,7 +479,7 @@ QMap<QString, QString> CatalogItem::get_type_possibilities() const
 
 bool CatalogItem::is_possible_to_add(const QString &kind) const
 {
-    return get_type_possibilities().contains(kind);
+    return nesting_rule(kind) != nullptr;
 }
 
 bool CatalogItem::accepts_child(const QString &kind) const

@@ -8,6 +8,7 @@
 
 #include "attributes/linkadd.h"
 #include "document/ui/catalogdatas.h"
+#include "foundation/elementkinds.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/clipboarddatas.h"
@@ -60,6 +61,8 @@ const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("3
 
 // The most elements a paste of a run goes into (see RandomRun::narrow_selection).
 constexpr int paste_targets_max = 100;
+// Nor more copies than this, all the targets' together.
+constexpr int pasted_copies_max = 2000;
 
 QString quoted(const QString &text)
 {
@@ -228,6 +231,9 @@ void RandomRun::check(const QString &when)
     const QStringList panel = m_session->panel_mismatches();
     if (!panel.isEmpty())
         fail(when + QStringLiteral(": the panel is wrong: ") + panel.join(QStringLiteral("; ")));
+    const QStringList shown = m_session->tree_view_mismatches();
+    if (!shown.isEmpty())
+        fail(when + QStringLiteral(": the tree is wrong: ") + shown.join(QStringLiteral("; ")));
     const QStringList descriptions = m_session->description_mismatches();
     if (!descriptions.isEmpty())
         fail(when + QStringLiteral(": the tree is wrong: ") +
@@ -399,7 +405,13 @@ void RandomRun::narrow_selection()
     // A paste goes into each selected element, and selects what it pasted: a paste into the
     // elements of a paste into many would multiply the catalog past what a run can check.
     const QList<QStandardItem *> selected = m_session->selection();
-    if (selected.size() <= paste_targets_max)
+    CatalogDatas *catalog = m_session->document();
+    int copied = 0;
+    for (const QString *kind : {&folder_code, &material_code, &component_code, &link_code}) {
+        const ClipboardDatas *clipboard = catalog->get_clipboard(*kind).first;
+        copied = qMax(copied, clipboard != nullptr ? clipboard->len_datas() : 0);
+    }
+    if (selected.size() <= paste_targets_max && selected.size() * copied <= pasted_copies_max)
         return;
     const QStandardItem *one = one_of(selected);
     log(QStringLiteral("click %1 (one of %2 selected)")

@@ -1,6 +1,6 @@
 // Random runs of user commands through the real main window, seeded and reproducible. After
-// each step the panel must show the catalog's values and the undo and redo buttons must follow
-// their lists; at the end of a run, undoing everything must give back the original file, redoing
+// each step the tree must show the catalog's elements, the panel the catalog's values, and the
+// undo and redo buttons must follow their lists; at the end of a run, undoing everything must give back the original file, redoing
 // everything the final one, and reading the saved file again the same tree. The catalog's name
 // index must hold exactly the element cells a walk of the tree finds, after every step.
 //

@@ -54,6 +54,35 @@ void collect(const QStandardItem *parent, QList<QStandardItem *> *elements)
     }
 }
 
+// The rows the tree shows under `shown` against the elements the catalog holds under `held`,
+// level by level, by name.
+void compare_shown_rows(const QAbstractItemModel *view_model, const QModelIndex &shown,
+                        const QStandardItem *held, const QString &path, QStringList *wrong)
+{
+    QList<const QStandardItem *> elements;
+    for (int row = 0; row < held->rowCount(); ++row) {
+        const QStandardItem *cell = held->child(row, col_cat_value);
+        if (CatalogItem::is_element(cell))
+            elements.append(cell);
+    }
+    QStringList shown_names;
+    for (int row = 0; row < view_model->rowCount(shown); ++row)
+        shown_names.append(view_model->index(row, col_cat_value, shown).data().toString());
+    QStringList held_names;
+    for (const QStandardItem *element : qAsConst(elements))
+        held_names.append(element->text());
+    if (shown_names != held_names) {
+        wrong->append(QStringLiteral("under '%1' the tree shows [%2], the catalog holds [%3]")
+                         .arg(path, shown_names.join(QStringLiteral(", ")),
+                              held_names.join(QStringLiteral(", "))));
+        return;
+    }
+    for (int row = 0; row < elements.size(); ++row)
+        compare_shown_rows(view_model, view_model->index(row, col_cat_value, shown),
+                           elements.at(row), path + QLatin1Char('/') + held_names.at(row),
+                           wrong);
+}
+
 // The second cell of an attribute row is the index of its value in a choice list; the file
 // keeps it only for the lists whose values are chosen by number, the other lists find it again
 // from the value.
@@ -327,16 +356,21 @@ bool EditSession::context_menu_choose(const QString &text)
     const QRect rect = view->visualRect(view->currentIndex());
     emit view->customContextMenuRequested(rect.center());
     MyContextMenu *menu = m_window->action_bar->hierarchy_menu;
-    bool chosen = false;
+    QAction *chosen = nullptr;
     for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            action->trigger();
-            chosen = true;
-            break;
+        if (action->text() == text)
+            chosen = action;
+        for (QAction *entry : action->menu() ? action->menu()->actions() : QList<QAction *>()) {
+            if (chosen == nullptr && entry->text() == text)
+                chosen = entry;
         }
+        if (chosen != nullptr)
+            break;
     }
     menu->close();
-    return chosen;
+    if (chosen != nullptr)
+        chosen->trigger();
+    return chosen != nullptr;
 }
 
 void EditSession::click_tree_background()
@@ -601,6 +635,15 @@ QStringList EditSession::description_mismatches() const
                              .arg(element->data(type_role).toString(), element->text(),
                                   shown->text(), held));
     }
+    return wrong;
+}
+
+QStringList EditSession::tree_view_mismatches() const
+{
+    QStringList wrong;
+    if (model() != nullptr)
+        compare_shown_rows(m_window->ui->hierarchy->model(), QModelIndex(),
+                           model()->invisibleRootItem(), QString(), &wrong);
     return wrong;
 }
 

@@ -77,8 +77,8 @@ public:
     // first); Control adds it to the selection. False when the tree does not show it.
     bool click_row(const QStandardItem *element,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Opens the tree's context menu on the current row and chooses its entry of that text;
-    // false when the menu has no such entry.
+    // Opens the tree's context menu on the current row and chooses its entry of that text, or
+    // the entry of that text of one of its submenus; false when the menu has no such entry.
     bool context_menu_choose(const QString &text);
     // Clicks an empty place of the tree: the selection is emptied.
     void click_tree_background();
@@ -137,6 +137,9 @@ public:
     // The tree's description column shows each element's description (207), and each link its
     // material's.
     QStringList description_mismatches() const;
+    // The tree shows every element of the catalog, under its parent and in its order, and
+    // nothing else.
+    QStringList tree_view_mismatches() const;
 
     // --- The catalog as text and as a file
 
