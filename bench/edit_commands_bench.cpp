@@ -63,6 +63,7 @@
 #include "tree/history/actioninfo.h"
 #include "tree/info.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/widgethistory.h"
 
 #include "benchmemory.h"
 #include "benchprofile.h"
@@ -161,6 +162,9 @@ struct Step
     std::vector<double> all;
     void keep(double seconds)
     {
+        // A run the bench could not do (negative) is no figure.
+        if (seconds < 0)
+            return;
         if (first < 0)
             first = seconds;
         if (best < 0 || seconds < best)
@@ -297,20 +301,47 @@ public:
     {
         return (undo ? document()->undo_list : document()->redo_list).action_get_list();
     }
-    // The popup's run replayed, up to the tree and panel painted; seconds.
+    // The popup's run as the user asks for it: a click on the undo (redo) list button, the
+    // popup shown with its list, a press on the entry of the oldest of `ids` (newest first, as
+    // the popup lists them), up to the tree and panel painted; seconds. Negative when the
+    // popup does not offer that run.
     double replay(const QList<int> &ids, bool undo)
     {
         QTest::qWait(300);
         settle();
+        QPushButton *list_button = undo ? ui()->undo_list_bt : ui()->redo_list_bt;
+        WidgetHistory *popup =
+            undo ? m_window->action_bar->undo_widget : m_window->action_bar->redo_widget;
+        const int position = int(ids.size()) - 1;
         ProfiledSpan profiled(undo ? "undo_run" : "redo_run");
         QElapsedTimer timer;
         timer.start();
-        if (undo)
-            m_window->action_bar->undo_action(ids);
-        else
-            m_window->action_bar->redo_action(ids);
+        QTest::mouseClick(list_button, Qt::LeftButton);
+        if (popup == nullptr || !popup->isVisible() || position < 0 ||
+            position >= popup->count()) {
+            if (popup != nullptr)
+                popup->close();
+            std::fprintf(stderr, "the %s popup does not offer the run of %d records\n",
+                         undo ? "undo" : "redo", int(ids.size()));
+            return -1;
+        }
+        // The user sees the list before pressing in it.
+        popup->repaint();
+        QListWidgetItem *entry = popup->item(position);
+        popup->scrollToItem(entry);
+        const QRect rect = popup->visualItemRect(entry);
+        QTest::mousePress(popup->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        if (popup->isVisible())
+            QTest::mouseRelease(popup->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        popup->close();
         paint();
-        return seconds_since(timer);
+        const double seconds = seconds_since(timer);
+        if (popup->selected_events() != ids) {
+            std::fprintf(stderr, "the %s popup replayed another run than the one wanted\n",
+                         undo ? "undo" : "redo");
+            return -1;
+        }
+        return seconds;
     }
 
     // A click on the button, up to the tree and panel painted; seconds.
