@@ -258,12 +258,13 @@ void RandomRun::check(const QString &when)
 
 EditRunReport RandomRun::run()
 {
+    // The run's phases (open, all the steps, close); each step has its own timer.
     QElapsedTimer timer;
     timer.start();
     m_big = m_seed % 4 == 0;
     m_fixture = m_big ? edit_big_fixture() : edit_fixture();
     m_session->open(m_fixture);
-    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+    if (m_times)
         fprintf(stderr, "TIME open %lld\n", timer.restart());
     m_session->set_answer([this](EditSession::Question question, const QString &text,
                                  const QList<QMessageBox::StandardButton> &answers) {
@@ -310,7 +311,9 @@ EditRunReport RandomRun::run()
     const int steps_wanted = qEnvironmentVariableIntValue("QUILLORY_EDIT_STEPS", &fixed);
     const int count = fixed && steps_wanted > 0 ? steps_wanted : 12 + pick(20);
     int done = 0;
+    QElapsedTimer step_timer;
     for (; done < count && !failed(); ++done) {
+        step_timer.start();
         if (cut_waiting() && chance(60)) {
             int draw = pick(after_cut_total);
             for (const auto &step : after_cut) {
@@ -332,13 +335,13 @@ EditRunReport RandomRun::run()
         }
         check(QStringLiteral("after step %1").arg(m_steps.size()));
         if (m_times)
-            fprintf(stderr, "TIME step %lld ms\n", timer.restart());
+            fprintf(stderr, "TIME step %lld ms\n", step_timer.elapsed());
     }
-    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+    if (m_times)
         fprintf(stderr, "TIME steps %lld (%d)\n", timer.restart(), done);
     if (!failed())
         close_run();
-    if (qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES"))
+    if (m_times)
         fprintf(stderr, "TIME close %lld\n", timer.restart());
     EditRunReport result;
     result.steps = done;
