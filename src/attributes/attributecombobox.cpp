@@ -95,13 +95,7 @@ void AttributeCombobox::bind(const AttributeDatasPtr &attribute_datas, QStandard
         ui->name_attrib->setToolTip(attribute_datas->tooltips);
         attrib_option = attribute_datas->option;
     }
-    // The list's entry is the stored one, or none: an entry that differs from the field would
-    // be taken for a choice when the field is left.
-    QComboBox *combo = ui->value_attrib;
-    combo->setCurrentIndex(
-        combo_match(combo_model.get(), qs_value != nullptr ? qs_value->text() : QString()));
-    combo->lineEdit()->setText(qs_value != nullptr ? qs_value->text() : QString());
-    ui->index_attrib->setText(qs_index != nullptr ? qs_index->text() : QStringLiteral("-1"));
+    combo_restore();
 }
 
 QList<QWidget *> AttributeCombobox::watched_controls() const

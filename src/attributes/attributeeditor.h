@@ -12,8 +12,6 @@
 
 #include <functional>
 
-#include <functional>
-
 class QListWidgetItem;
 class QPlainTextEdit;
 class QStandardItem;

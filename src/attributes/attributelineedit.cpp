@@ -100,7 +100,8 @@ bool AttributeLineedit::text_valid(const QString &text, const QString &option)
 
 bool AttributeLineedit::value_acceptable(const QString &text) const
 {
-    return ValueBounds::text_valid(text, attrib_option) && m_bounds.accepts(text);
+    // The bounds hold the definition's kind: they read the text as a number of that kind.
+    return m_bounds.accepts(text);
 }
 
 void AttributeLineedit::invalid_look_update()

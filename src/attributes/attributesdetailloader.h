@@ -78,8 +78,6 @@ public:
     // Whether rows take kept editors (on by default); off, every row gets a new editor, and
     // dropped editors are still kept.
     void set_reuse(bool reuse);
-    bool reuse() const { return m_reuse; }
-    const EditorPool &pool() const { return m_pool; }
     // While set, the row builders add no row: they queue the editors that the rows would take
     // and that the pool lacks, to be built one at a time when the event loop is idle.
     void set_stocking(bool stocking);

@@ -23,7 +23,6 @@ public:
     // Puts it back; a validator set since is deleted when the form owns it. Signals are the
     // caller's business.
     void restore() const;
-    bool taken() const { return !m_widgets.isEmpty(); }
     // Blocks the signals of the form's widgets that were not blocked; gives those back.
     QList<QPointer<QWidget>> silence() const;
     static void voice(const QList<QPointer<QWidget>> &widgets);

@@ -23,9 +23,8 @@ bool shown_roles(const QVector<int> &roles)
 
 } // namespace
 
-PanelRefresh::PanelRefresh(std::function<QList<QStandardItem *>()> shown,
-                           std::function<void()> rebuild, QObject *parent)
-    : QObject(parent), m_shown(std::move(shown)), m_rebuild(std::move(rebuild))
+PanelRefresh::PanelRefresh(std::function<QList<QStandardItem *>()> rebuild, QObject *parent)
+    : QObject(parent), m_rebuild(std::move(rebuild))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
@@ -58,9 +57,9 @@ void PanelRefresh::rebuild()
     if (m_building)
         return;
     m_building = true;
-    m_rebuild();
+    const QList<QStandardItem *> shown = m_rebuild();
     m_shown_cells.clear();
-    for (const QStandardItem *element : m_shown()) {
+    for (const QStandardItem *element : shown) {
         if (element != nullptr && element->model() != nullptr &&
             element->model() == m_model.data())
             m_shown_cells.append(QPersistentModelIndex(element->index()));

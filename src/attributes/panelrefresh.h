@@ -23,10 +23,9 @@ class PanelRefresh : public QObject
     Q_OBJECT
 
 public:
-    // `shown`: the elements whose rows the panel shows, asked each time the panel is built;
-    // `rebuild`: builds the panel anew.
-    PanelRefresh(std::function<QList<QStandardItem *>()> shown, std::function<void()> rebuild,
-                 QObject *parent = nullptr);
+    // `rebuild`: builds the panel anew and returns the elements whose rows it shows.
+    explicit PanelRefresh(std::function<QList<QStandardItem *>()> rebuild,
+                          QObject *parent = nullptr);
 
     // Follows the changes of that model (the tree of the open catalog), and of that one only.
     void watch(QAbstractItemModel *model);
@@ -44,8 +43,7 @@ private:
     bool touches_shown(const QModelIndex &index) const;
     void schedule();
 
-    std::function<QList<QStandardItem *>()> m_shown;
-    std::function<void()> m_rebuild;
+    std::function<QList<QStandardItem *>()> m_rebuild;
     // The cells of the elements the panel was last built from. The changes are followed in
     // the model's own signals, which reach this object before the tree's filters have taken
     // them in: asking the tree then would make its filters map rows that are not theirs yet.

@@ -184,6 +184,8 @@ AttributeEditor *make_link(const EditorRequest &request, const PanelContext &con
 
 } // namespace
 
+static void register_value_binders(AttributeEditorFactory &factory);
+
 void register_value_editors(AttributeEditorFactory &factory)
 {
     factory.register_editor(
@@ -210,7 +212,8 @@ void register_value_editors(AttributeEditorFactory &factory)
     register_value_binders(factory);
 }
 
-void register_value_binders(AttributeEditorFactory &factory)
+// What binds those editors, but the link's, to a later row.
+static void register_value_binders(AttributeEditorFactory &factory)
 {
     factory.register_binder(
         EditorKind::line,

@@ -9,8 +9,6 @@ class QStandardItem;
 // Registers the editors of the attribute panel: number and text line, multi-line text, choice
 // list, check box, date, folder name and element title.
 void register_value_editors(AttributeEditorFactory &factory);
-// Registers what binds those editors, but the link's, to a later row; called by the above.
-void register_value_binders(AttributeEditorFactory &factory);
 
 // The titles of every material below `root`, in upper case.
 QStringList material_names_upper(const QStandardItem *root);

@@ -10,6 +10,7 @@
 #include "tree/material.h"
 
 #include <QBrush>
+#include <QUuid>
 #include <QFont>
 #include <QHash>
 #include <QSet>
@@ -172,7 +173,9 @@ QStandardItem *MaterialRegistry::cell_by_guid(const QString &guid) const
 {
     const auto *catalog =
         m_root != nullptr ? qobject_cast<const CatalogModel *>(m_root->model()) : nullptr;
-    return catalog != nullptr && !guid.isEmpty() ? catalog->get_qs_by_guid(guid) : nullptr;
+    const QUuid uuid = QUuid::fromString(guid);
+    return catalog != nullptr && !uuid.isNull() ? catalog->elements_by_uuid(uuid).value(0)
+                                                : nullptr;
 }
 
 QList<QStandardItem *> MaterialRegistry::materials_named(const QString &name) const

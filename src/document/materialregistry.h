@@ -23,7 +23,7 @@ public:
     static int link_count(const QString &name);
     // Value cells of the whole tree whose text is exactly `name`, depth first.
     QList<QStandardItem *> cells_named(const QString &name) const;
-    // The cell of the tree carrying that guid, or null.
+    // The element of the tree carrying that guid, or null; found through the catalog's index.
     QStandardItem *cell_by_guid(const QString &guid) const;
     // The first material of that exact name, or null.
     QStandardItem *get_qs_by_material_name(const QString &name) const;

@@ -44,6 +44,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/viewrows.h"
 #include "tree/history/actioninfo.h"
 #include "tree/view/widgethistory.h"
 
@@ -166,12 +167,13 @@ ActionBar::ActionBar(Mainwindow *qly)
         QSet<QString> visited;
         return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
     };
-    m_refresh = new PanelRefresh([this] { return hierarchy->get_qs_selection_list(); },
-                                 [this] { panel_fill(); }, this);
+    m_refresh = new PanelRefresh([this] { return panel_fill(); }, this);
     panel_context_set();
     if (attributes_detail_loader)
         connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
                 &AttributesDetailLoader::editors_forget);
+    // The editors kept for the first selections are built again in the new language.
+    connect(qly, &Mainwindow::langue_change, this, &ActionBar::panel_stock);
 
     // 6. The models window.
     models_widget = qly->models_widget;
@@ -442,7 +444,7 @@ void ActionBar::hierarchie_selection_change()
     m_refresh->rebuild();
 }
 
-void ActionBar::panel_fill()
+QList<QStandardItem *> ActionBar::panel_fill()
 {
     if (hierarchy->model() && hierarchy->model()->rowCount() > 0)
         hierarchy->header_manage();
@@ -455,19 +457,22 @@ void ActionBar::panel_fill()
     if (selection.isEmpty() || !CatalogItem::is_element(selection.first()) ||
         !attributes_detail_loader) {
         qly->buttons_manage();
-        return;
+        return {};
     }
     const SpecialFilterProxyModel *filter = hierarchy->cat_filter_1();
-    const QStringList guids = hierarchy->get_guid_selection_list();
-    if (filter && filter->rowCount() > 0 && !guids.isEmpty())
+    QStringList guids;
+    for (const QStandardItem *item : selection)
+        guids.append(item->data(guid_role).toString());
+    if (filter && filter->rowCount() > 0)
         hierarchy->set_selected_guid_list(guids);
 
     const PanelFiller::Outcome outcome = m_filler->fill(selection);
     if (outcome == PanelFiller::Outcome::stopped)
-        return;
+        return selection;
     qly->buttons_manage();
     if (outcome == PanelFiller::Outcome::filled)
         formula_follow(formula_number);
+    return selection;
 }
 
 void ActionBar::panel_stock()
@@ -478,18 +483,13 @@ void ActionBar::panel_stock()
     // The first elements stand for the catalog's usual rows.
     constexpr int sampled = 4;
     QList<QStandardItem *> elements;
-    std::function<void(QStandardItem *)> walk = [&](QStandardItem *parent) {
-        for (int row = 0; row < parent->rowCount() && elements.size() < sampled; ++row) {
-            QStandardItem *child = parent->child(row, col_cat_value);
-            if (CatalogItem::is_kind(child, ItemKind::material) ||
-                CatalogItem::is_kind(child, ItemKind::component))
-                elements.append(child);
-            if (CatalogItem::is_kind(child, ItemKind::folder) ||
-                CatalogItem::is_kind(child, ItemKind::material))
-                walk(child);
-        }
-    };
-    walk(model->invisibleRootItem());
+    walk_view_rows(model, QModelIndex(), [&](const QModelIndex &index) {
+        QStandardItem *cell = model->itemFromIndex(index);
+        if (CatalogItem::is_kind(cell, ItemKind::material) ||
+            CatalogItem::is_kind(cell, ItemKind::component))
+            elements.append(cell);
+        return elements.size() < sampled;
+    });
     for (QStandardItem *element : qAsConst(elements))
         m_filler->stock(element);
 }

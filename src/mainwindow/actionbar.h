@@ -26,6 +26,7 @@ class OrderWidget;
 class PanelFiller;
 class PanelRefresh;
 class QPushButton;
+class QStandardItem;
 class QWidgetAction;
 class TarveloDatas;
 class Ui_MainWindow;
@@ -181,8 +182,8 @@ private:
     // Replays the records of those ids (newest first) until one is missing; the panel then
     // shows the values the replay left.
     void history_replay(const QList<int> &action_ids, bool undo);
-    // Builds the panel for the tree's selection.
-    void panel_fill();
+    // Builds the attribute panel for the selection; returns the elements it shows.
+    QList<QStandardItem *> panel_fill();
     // Has the panel's editors for the rows of the catalog's first elements built when the
     // event loop is idle, so that the first selections find them ready.
     void panel_stock();

@@ -106,3 +106,11 @@ int element_rows_within(const QStandardItem *element, int limit)
     }
     return count;
 }
+
+int element_rows_within(const QList<QStandardItem *> &elements, int limit)
+{
+    int count = 0;
+    for (int k = 0; k < elements.size() && count < limit; ++k)
+        count += element_rows_within(elements.at(k), limit - count);
+    return count;
+}

@@ -30,3 +30,5 @@ CatalogRow catalog_row_at(const QStandardItem *parent, int row);
 // command that touches many elements from one that touches a few, without walking the whole of
 // a big branch.
 int element_rows_within(const QStandardItem *element, int limit);
+// The same, for the branches of all those elements together.
+int element_rows_within(const QList<QStandardItem *> &elements, int limit);

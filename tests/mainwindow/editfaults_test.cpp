@@ -459,23 +459,27 @@ TEST_F(EditFaultsTest, APastedLinkShowsTheDescriptionOfItsMaterialNow)
     }
 }
 
-// The search-and-replace window goes with the main window that made it: a search it put off
-// until the tree's change is over never runs into the tree of a window gone.
 // A run of the editing sequences: its 89th step pastes a folder into "Cloisons", above the
 // folder that holds the component selected before, while the tree's selection still holds it.
 // The panel asked the tree for its selection as the catalog told of the new row, before the
 // tree's filters had taken the row in: they mapped the rows below with the new numbering, then
 // moved them once more, and the tree lost "Cloisons" (and the program crashed 30 steps on).
+// The run is the sequences' draw for that seed: it must still make that paste to hold the case.
 TEST(EditRunsFound, APasteAboveTheSelectionKeepsTheTreeTrue)
 {
-    edit_big_fixture();
     qputenv("QUILLORY_EDIT_STEPS", "95");
     EditSession session(edit_fixture());
     const EditRunReport report = edit_random_run(session, 70213);
     qunsetenv("QUILLORY_EDIT_STEPS");
     EXPECT_EQ(report.steps, 95);
     EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
+    ASSERT_GE(report.log.size(), 100);
+    EXPECT_TRUE(report.log.mid(80, 20).contains("context menu of 1 rows: 'Coller Enduits'"))
+        << report.log.mid(80, 20).join('\n').toStdString();
 }
+
+// The search-and-replace window goes with the main window that made it: a search it put off
+// until the tree's change is over never runs into the tree of a window gone.
 
 TEST(EditWindowLifetime, TheReplaceWindowGoesWithItsMainWindow)
 {

@@ -345,6 +345,7 @@ EditRunReport RandomRun::run()
         fprintf(stderr, "TIME close %lld\n", timer.restart());
     EditRunReport result;
     result.steps = done;
+    result.log = m_steps;
     if (failed())
         result.failure = report();
     m_session->set_answer(nullptr);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The test catalog (a folder "Cloisons" with two materials, their components and a link, and an
 // empty folder "Enduits"), as the catalog writer writes it.
@@ -13,6 +14,8 @@ QByteArray edit_big_fixture();
 struct EditRunReport
 {
     int steps = 0;
+    // The steps as they were printed.
+    QStringList log;
     // What went wrong, with the seed and the steps that led there; empty for a sound run.
     QString failure;
 };

@@ -290,9 +290,15 @@ TEST_F(PanelReuseTest, EveryShowcaseElementShowsAsOnANewPanel)
     int reused = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (const QStandardItem *element : all) {
-            // Twice in a row: the second time the rows take back the editors they dropped.
+            // Twice in a row: the second time the panel is built again for the same element,
+            // and its rows take back the editors that the new panel's rows dropped.
             for (int again = 0; again < 2; ++again) {
-                ASSERT_TRUE(select(element)) << element->text().toStdString();
+                if (again == 0) {
+                    ASSERT_TRUE(select(element)) << element->text().toStdString();
+                } else {
+                    main->action_bar->panel_refresh()->rebuild();
+                    settle();
+                }
                 for (const QWidget *editor : panel_editors())
                     reused += seen.contains(editor) ? 1 : 0;
                 const QStringList shown = panel_print();

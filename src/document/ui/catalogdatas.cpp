@@ -864,7 +864,8 @@ CatalogDatas::Command::~Command()
 
 bool CatalogDatas::history_recorded(bool recorded)
 {
-    if (recorded) {
+    // Within a command the buttons follow once, when it ends.
+    if (recorded && !command_running()) {
         redo_button_manage();
         undo_button_manage();
     }

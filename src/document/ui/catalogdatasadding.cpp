@@ -308,10 +308,8 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
     QList<QStandardItem *> parents;
     QHash<QStandardItem *, QList<int>> rows;
     const QList<QStandardItem *> moved_elements = selected_elements();
-    int touched = 0;
-    for (const QStandardItem *element : moved_elements)
-        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
-    const BusyWindow busy(loading.get(), touched);
+    const BusyWindow busy(loading.get(),
+                          element_rows_within(moved_elements, BusyWindow::element_rows_threshold));
     for (QStandardItem *element : moved_elements) {
         QStandardItem *parent = catalog_parent(element);
         if (parent == nullptr)

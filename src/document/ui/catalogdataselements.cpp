@@ -391,13 +391,14 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     QHash<QStandardItem *, QStandardItem *> new_folders;
     QStringList selection;
     bool sound = true;
-    int touched = 0;
+    // The folders the materials leave, each once.
+    QList<QStandardItem *> left_folders;
     for (const QStandardItem *material : qAsConst(sorted)) {
-        if (material->parent() != nullptr)
-            touched += element_rows_within(material->parent(),
-                                           BusyWindow::element_rows_threshold - touched);
+        if (material->parent() != nullptr && !left_folders.contains(material->parent()))
+            left_folders.append(material->parent());
     }
-    const BusyWindow busy(loading.get(), touched);
+    const BusyWindow busy(loading.get(),
+                          element_rows_within(left_folders, BusyWindow::element_rows_threshold));
     Command command(*this);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
@@ -475,10 +476,8 @@ void CatalogDatas::catalog_delete()
     if (question.response() != QMessageBox::Ok)
         return;
 
-    int touched = 0;
-    for (const QStandardItem *element : elements)
-        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
-    BusyWindow busy(loading.get(), touched);
+    BusyWindow busy(loading.get(),
+                    element_rows_within(elements, BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = registry();
     Command command(*this);
     int deleted = 0;
@@ -551,10 +550,8 @@ CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent,
 void CatalogDatas::catalog_copy_action(bool cut)
 {
     const QList<QStandardItem *> selection = selected_elements();
-    int touched = 0;
-    for (const QStandardItem *element : selection)
-        touched += element_rows_within(element, BusyWindow::element_rows_threshold - touched);
-    const BusyWindow busy(loading.get(), touched);
+    const BusyWindow busy(loading.get(),
+                          element_rows_within(selection, BusyWindow::element_rows_threshold));
     QSet<QString> reset_kinds;
     // The paste buttons follow the last kind copied, once: each update reads the tree's whole
     // selection again.
@@ -692,6 +689,10 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             return false;
         with_children = *answer;
     }
+    // Whether each row's children go with it: a cut row moves whole.
+    QVector<bool> branch_goes(rows.size());
+    for (int k = 0; k < rows.size(); ++k)
+        branch_goes[k] = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
     QList<PasteDestination> records = recherche_localisation(clipboard->type_element(), titles);
     if (records.isEmpty())
         return false;
@@ -727,7 +728,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 continue;
             const QStandardItem *element =
                 cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
-            const bool children = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
+            const bool children = branch_goes.at(k);
             if (!NestingDepth::fits_under(destination, {element}, children)) {
                 depth_refusal_show();
                 return false;
@@ -740,7 +741,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     for (int k = 0; k < rows.size() && touched < BusyWindow::element_rows_threshold; ++k) {
         const QStandardItem *element =
             cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
-        const bool children = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
+        const bool children = branch_goes.at(k);
         const int branch =
             children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
         touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
@@ -800,7 +801,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 }
                 continue;
             }
-            const bool children = with_children.contains(row);
+            const bool children = branch_goes.at(k);
             if (record.remplacer) {
                 const int namesake =
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
@@ -853,7 +854,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         OutOfBoundsValues brought(&tarvelo_datas->attributes_dict);
         for (int k = 0; k < rows.size(); ++k) {
             if (cut_elements.at(k) == nullptr)
-                brought.check_element(rows.at(k).first(), with_children.contains(rows.at(k)));
+                brought.check_element(rows.at(k).first(), branch_goes.at(k));
         }
         out_of_bounds = brought.lines();
     }

@@ -62,8 +62,6 @@ public:
     // or -1 (nothing recorded, or a command still open around this one).
     int command_end(const QString &name = QString());
     bool command_open() const { return m_command_depth > 0; }
-    // The number of records gathered so far by the open command.
-    int command_steps() const { return int(m_gathered.size()); }
 
     // The record ids, oldest first.
     QList<int> action_get_list() const;
