@@ -229,8 +229,10 @@ void MainBar::catalog_save_as()
     if (!saver.result()) {
         // The writer told why. Without its catalog the path file has nothing to stand for.
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("not written : ") + path);
-        if (!saver.catalog_written())
-            path_file.take_back();
+        if (!saver.catalog_written() && !path_file.take_back()) {
+            log_line(QStringLiteral("catalog_save_as"), path_file.failure());
+            error(path_file.failure());
+        }
         return;
     }
 

@@ -4,14 +4,16 @@
 #include "foundation/backup.h"
 #include "foundation/fileerrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 SideFileCopy::SideFileCopy(const QString &source, const QString &target)
-    : m_source(source), m_target(target), m_copy(target)
+    : m_source(source), m_target(target), m_copy(target), m_former(target)
 {
 }
 
@@ -37,11 +39,16 @@ bool SideFileCopy::commit()
 {
     if (!m_staged)
         return true;
-    QFile former(m_target);
-    m_had_former = former.open(QIODevice::ReadOnly);
-    if (m_had_former)
-        m_former = former.readAll();
-    former.close();
+    // The former file is copied before anything changes: bringing it back is then one rename.
+    struct stat former;
+    m_had_former = ::stat(QFile::encodeName(m_target).constData(), &former) == 0;
+    if (!m_had_former) {
+        const int error_number = errno;
+        if (error_number != ENOENT)
+            return fail(file_write_failure(m_target, file_error_reason(error_number)));
+    } else if (!stage_copy(m_target, m_former)) {
+        return fail(file_write_failure(m_target, m_former.error()));
+    }
     QString failure;
     if (!make_backup(m_target, false, 25, false, &failure))
         return fail(failure);
@@ -51,13 +58,21 @@ bool SideFileCopy::commit()
     return true;
 }
 
-void SideFileCopy::take_back()
+bool SideFileCopy::take_back()
 {
     if (!m_committed)
-        return;
+        return true;
     m_committed = false;
-    if (m_had_former)
-        write_file_atomic(m_target, m_former);
-    else
-        ::unlink(QFile::encodeName(m_target).constData());
+    if (m_had_former) {
+        if (!m_former.commit())
+            return fail(file_write_failure(m_target, m_former.error()));
+        return true;
+    }
+    if (::unlink(QFile::encodeName(m_target).constData()) == 0)
+        return true;
+    const int error_number = errno;
+    if (error_number == ENOENT)
+        return true;
+    return fail(QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être supprimé : %2")
+                    .arg(m_target, file_error_reason(error_number)));
 }

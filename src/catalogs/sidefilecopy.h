@@ -2,7 +2,6 @@
 
 #include "foundation/stagedfile.h"
 
-#include <QByteArray>
 #include <QString>
 
 // A catalog's side file copied to the side file of another catalog, as "Enregistrer sous"
@@ -17,10 +16,12 @@ public:
     // Reads the source and writes the copy beside the target. True, with nothing to put in
     // place, when there is no source.
     bool stage();
-    // Puts the copy in place.
+    // Puts the copy in place, once a copy of the former file stands ready beside it to be put
+    // back: refused, the target untouched, when the former file cannot be copied.
     bool commit();
-    // Gives the target back what it held before the commit.
-    void take_back();
+    // Gives the target back what it held before the commit: the former file, or no file. A
+    // rename or a removal, which a full disk does not refuse; false when it failed.
+    bool take_back();
 
     // What failed: one sentence naming the file and the reason.
     const QString &failure() const { return m_failure; }
@@ -31,9 +32,9 @@ private:
     QString m_source;
     QString m_target;
     StagedFile m_copy;
+    StagedFile m_former;
     bool m_staged = false;
     bool m_committed = false;
     bool m_had_former = false;
-    QByteArray m_former;
     QString m_failure;
 };

@@ -3,7 +3,7 @@
 // test gives it (QUILLORY_WRITER_ROOT beside HOME, QUILLORY_REGISTRY and USERPROFILE), under
 // the fault layer's rules of QUILLORY_WRITER_FAULTS from the user's own step on. Prints
 // what the user was told; exits 0 when the action succeeded, 1 when it failed, 2 when there is
-// no such writer.
+// no such writer or its rules cannot be set.
 #include "writercase.h"
 
 #include "foundation/apptext.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 
 int main(int argc, char *argv[])
@@ -29,15 +30,27 @@ int main(int argc, char *argv[])
     app_text.set_language(QStringLiteral("FR"));
     load_main_datas();
     WorldMessages messages(world, writer->answer, true);
-    // The rules of the run act from the user's own step on, as in the test program.
+    // The rules of the run act from the user's own step on, as in the test program. A run
+    // whose rules cannot be set would write unhindered and test nothing: it stops there.
     const QByteArray rules = qgetenv("QUILLORY_WRITER_FAULTS");
     world.opened = [rules, done = false]() mutable {
+        if (done)
+            return;
+        done = true;
         using Configure = int (*)(const char *);
         const auto configure =
             reinterpret_cast<Configure>(dlsym(RTLD_DEFAULT, "faultfs_configure"));
-        if (!done && configure)
-            configure(rules.constData());
-        done = true;
+        const char *refused = nullptr;
+        if (!configure)
+            refused = "the fault layer is not loaded";
+        else if (configure(rules.constData()) == 0)
+            refused = "a rule of the fault layer was not understood";
+        if (!refused)
+            return;
+        std::fprintf(stderr, "%s: %s\n", refused, rules.constData());
+        std::fflush(stderr);
+        // In the middle of the action: nothing more of it may run.
+        std::_Exit(2);
     };
     if (!writer->opens_first)
         world.opened();

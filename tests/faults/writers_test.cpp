@@ -258,7 +258,7 @@ TEST_P(Writers, KilledAtEachRename)
 
     int kills = 0;
     bool finished = false;
-    for (int rename = 1; rename <= 40 && !finished; ++rename) {
+    for (int rename = 1; rename <= 40; ++rename) {
         arrange();
         const ChildRun run =
             act_in_child(QStringLiteral("rename,link \"%1/**\" action=kill nth=%2")
