@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Otevřít soubor</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Přestat používat knihovnu „%1“?
+Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Datei öffnen</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Die Bibliothek „%1“ nicht mehr verwenden?
+Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden können.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

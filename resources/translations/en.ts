@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Open the file</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Stop using the library &quot;%1&quot;?
+It stays in the list of the &quot;%2&quot; tab, from where you can use it again.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Abrir el archivo</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>¿Dejar de usar la biblioteca «%1»?
+Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

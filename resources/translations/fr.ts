@@ -3312,6 +3312,11 @@
         <source>Ouvrir le fichier</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

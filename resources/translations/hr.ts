@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Otvori datoteku</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Prestati koristiti biblioteku „%1”?
+Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

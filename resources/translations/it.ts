@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Apri il file</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Non usare più la libreria «%1»?
+Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Deschidere fișier</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Nu mai utilizați biblioteca „%1”?
+Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

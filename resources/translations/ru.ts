@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Больше не использовать библиотеку «%1»?
+Она остаётся в списке вкладки «%2», откуда её можно снова использовать.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Otvoriť súbor</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Prestať používať knižnicu „%1“?
+Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -3312,6 +3312,12 @@
         <source>Ouvrir le fichier</source>
         <translation>Odpri datoteko</translation>
     </message>
+    <message>
+        <source>Ne plus utiliser la bibliothèque « %1 » ?
+Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <translation>Ne uporabljati več knjižnice »%1«?
+Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translation>
+    </message>
 </context>
 <context>
     <name>LibraryModify</name>

@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 void log_line(const QString &function, const QString &detail)
@@ -106,10 +108,33 @@ LibraryTabBase *Library::library_tab(int tab_index) const
 
 void Library::language_changed()
 {
+    // The window a user works in comes back once the switch is over (the catalog is read again
+    // meanwhile, which resets the window once more). A choice for another window is not
+    // reopened: that window asks again.
+    m_shown_at_switch = isVisible() && current_mode == QLatin1String("Ajout");
+    m_tab_at_switch =
+        m_shown_at_switch ? ui->librairies_tabs->tabText(ui->librairies_tabs->currentIndex())
+                          : QString();
     ui->retranslateUi(this);
     widget_library_del->retranslate();
     widget_manage_tab->language_changed();
     tabs_reset_all();
+}
+
+void Library::show_after_language_switch(QStandardItem *current_qs, QWidget *current_parent)
+{
+    if (!m_shown_at_switch)
+        return;
+    m_shown_at_switch = false;
+    const QString tab_title = std::exchange(m_tab_at_switch, QString());
+    show_library(current_qs, current_parent, QStringLiteral("Ajout"));
+    QTabWidget *tabs = ui->librairies_tabs;
+    for (int index = 1; index < tabs->count(); ++index) {
+        if (tabs->tabText(index) == tab_title) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 // -------------------------------------------------------------------------------------------
@@ -246,6 +271,12 @@ void Library::tab_delete_confirm_show(int tab_index)
 {
     if (tab_index <= 0)
         return;
+    // Closing a tab only stops using its library: the question says so.
+    widget_library_del->set_texts(
+        tr("Ne plus utiliser la bibliothèque « %1 » ?\nElle reste dans la liste de l'onglet "
+           "« %2 », d'où vous pourrez l'utiliser de nouveau.")
+            .arg(ui->librairies_tabs->tabText(tab_index), LibraryTabManage::tr("Gestion")),
+        tr("Ne plus utiliser"));
     move_widget_under_tab(tab_index, widget_library_del);
     widget_library_del->del_ask_show(tab_index);
 }
@@ -333,6 +364,8 @@ void Library::tabs_reset_all()
     }
     widget_manage_tab->library_reset();
     widget_manage_tab->initialize_ok = false;
+    // The next showing starts on the management tab, the first one added.
+    current_tab_index = 0;
     tabs->blockSignals(blocked);
 }
 

@@ -45,7 +45,12 @@ public:
     void hierarchy_selection_changed(QStandardItem *new_qs);
     void tabs_reset_all();
     void ne_pas_fermer_ui();
+    // Translates the window; a shown window is closed and reset, and remembered for
+    // show_after_language_switch.
     void language_changed();
+    // After a language switch, once the catalog was read again: shows the window again when the
+    // switch closed it in add mode, on the tab that was current, for `current_qs`.
+    void show_after_language_switch(QStandardItem *current_qs, QWidget *current_parent);
     // Brings a visible window back in front of the main window; nothing while it is hidden.
     void bring_forward();
 
@@ -91,4 +96,7 @@ protected:
 private:
     LibraryTabBar *m_tab_bar = nullptr;
     TabFactory m_tab_factory;
+    // What a language switch closed: the window was shown in add mode, on that tab.
+    bool m_shown_at_switch = false;
+    QString m_tab_at_switch;
 };

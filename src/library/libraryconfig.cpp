@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -43,6 +46,16 @@ bool member_used(const json &member)
     if (found->is_number())
         return found->get<double>() != 0.0;
     return true;
+}
+
+// The stored tab position of a member in use; 0 when it has none (a legacy true).
+int member_tab_position(const json &member)
+{
+    const auto found = member.find("use");
+    if (found == member.end() || !found->is_number())
+        return 0;
+    const double position = found->get<double>();
+    return position >= 1 ? int(qMin(position, 1e6)) : 0;
 }
 
 // A free name "library_config - damaged[ n].ini" in the settings backup folder.
@@ -124,6 +137,7 @@ LibraryConfigRead library_config_parse(const json &document,
             continue;
         }
         entry.used = member_used(member.value());
+        entry.tab_position = entry.used ? member_tab_position(member.value()) : 0;
         result.entries.append(entry);
     }
     return result;
@@ -159,6 +173,23 @@ LibraryConfigRead library_config_read()
     log_line(QStringLiteral("library_config_read"),
              QStringLiteral("damaged : ") + path + QStringLiteral(" -- copy : ") + copy);
     return result;
+}
+
+QVector<LibraryEntry> library_tabs_order(const QVector<LibraryEntry> &entries)
+{
+    QVector<LibraryEntry> used;
+    for (const LibraryEntry &entry : entries) {
+        if (entry.used)
+            used.append(entry);
+    }
+    const auto rank = [](const LibraryEntry &entry) {
+        return entry.tab_position > 0 ? entry.tab_position : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(used.begin(), used.end(),
+                     [&rank](const LibraryEntry &left, const LibraryEntry &right) {
+                         return rank(left) < rank(right);
+                     });
+    return used;
 }
 
 json library_config_document(const QVector<LibraryEntry> &entries,

@@ -24,6 +24,9 @@ struct LibraryEntry
     QString path;
     QString kind;
     bool used = false;
+    // For a library in use, the position of its tab when the list was saved; 0 when unknown
+    // (a legacy "true").
+    int tab_position = 0;
 };
 
 // What reading the stored list gave.
@@ -53,6 +56,10 @@ LibraryConfigRead library_config_parse(const nlohmann::ordered_json &document,
 // Reads library_config from the settings folder. A damaged file is copied beside its backups
 // (never written over) and flagged.
 LibraryConfigRead library_config_read();
+
+// The libraries in use among `entries`, in the order their tabs stood when the list was saved;
+// those without a position after them, all in file order otherwise.
+QVector<LibraryEntry> library_tabs_order(const QVector<LibraryEntry> &entries);
 
 // The document to store: rows in order, `use` from `tab_position` (the position of the last tab
 // bearing the title, 0 when none) for rows in use.

@@ -466,13 +466,10 @@ void LibraryTabManage::library_initialize()
                                      "bibliothèque GIMI au format XML.\nPour plus "
                                      "d'informations, contactez la société Euriciel."));
     }
-    QVector<LibraryEntry> used;
-    for (const LibraryEntry &entry : read.entries) {
-        if (entry.used)
-            used.append(entry);
+    for (const LibraryEntry &entry : read.entries)
         library_add_action(entry.title, entry.path, entry.kind, entry.used);
-    }
-    for (const LibraryEntry &entry : used)
+    // The tabs come back where the user left them.
+    for (const LibraryEntry &entry : library_tabs_order(read.entries))
         widget_library->tab_add(entry.title, entry.path, entry.kind);
 
     const json settings = settings_read(library_setting_file);

@@ -478,6 +478,9 @@ void Mainwindow::language_changed()
     translation_changed_emit();
     if (catalog)
         catalog->catalog_reload();
+    // The reload reset the library window: the one the user had open comes back.
+    if (library_widget)
+        library_widget->show_after_language_switch(library_current_item(), this);
     if (tarvelo_datas)
         emit tarvelo_datas->autocompletion_refresh_signal();
 }

@@ -16,6 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QSortFilterProxyModel>
 #include <QStandardItem>
@@ -71,24 +76,33 @@ protected:
     }
 };
 
-TEST_F(LibraryWindowTest, TabsOpenInFileOrderAndUseIsWrittenAsTabPosition)
+// The tabs come back where the user left them: in the order of the positions stored as "use",
+// a legacy "true" after them in file order.
+TEST_F(LibraryWindowTest, TabsOpenInTheirStoredOrderAndUseIsWrittenAsTabPosition)
 {
     json document = json::object();
-    document["A"] = entry(file("a.xml"), bdd_type_xml, 2);
+    document["A"] = entry(file("a.xml"), bdd_type_xml, 3);
     document["B"] = entry(file("b.xml"), bdd_type_xml, 1);
     document["C"] = entry(file("c.xml"), bdd_type_xml, 0);
+    document["D"] = json{{"path", file("d.xml").toStdString()},
+                         {"type", bdd_type_xml.toStdString()},
+                         {"use", true}};
+    document["E"] = entry(file("e.xml"), bdd_type_xml, 2);
     write_config(document);
 
     window();
-    EXPECT_EQ(tab_texts(), (QStringList{"Gestion", "A", "B"}));
+    EXPECT_EQ(tab_texts().join(", ").toStdString(), "Gestion, B, E, A, D");
     EXPECT_EQ(library->tabs()->currentIndex(), 0);
-    EXPECT_EQ(tooltips(), (QStringList{"Gestion (F6)", "A (F7)", "B (F8)"}));
+    EXPECT_EQ(tooltips().join(", ").toStdString(),
+              "Gestion (F6), B (F7), E (F8), A (F9), D (F10)");
 
     library->close();
     const json written = read_config();
-    EXPECT_EQ(written["A"]["use"], 1);
-    EXPECT_EQ(written["B"]["use"], 2);
+    EXPECT_EQ(written["A"]["use"], 3);
+    EXPECT_EQ(written["B"]["use"], 1);
     EXPECT_EQ(written["C"]["use"], 0);
+    EXPECT_EQ(written["D"]["use"], 4);
+    EXPECT_EQ(written["E"]["use"], 2);
     EXPECT_EQ(written.begin().key(), "A");
 }
 
@@ -110,6 +124,14 @@ TEST_F(LibraryWindowTest, MovedTabsRenumberTooltipsAndStoredPositions)
     EXPECT_EQ(written["L01"]["use"], 3);
     EXPECT_EQ(written["L02"]["use"], 1);
     EXPECT_EQ(written["L08"]["use"], 8);
+
+    // The next start shows them as they were left, and so does a language switch.
+    library.reset();
+    window();
+    EXPECT_EQ(tab_texts().mid(0, 4).join(", ").toStdString(), "Gestion, L02, L03, L01");
+    library->language_changed();
+    library->show_library(nullptr, nullptr);
+    EXPECT_EQ(tab_texts().mid(0, 4).join(", ").toStdString(), "Gestion, L02, L03, L01");
 }
 
 TEST_F(LibraryWindowTest, TabLimit)
@@ -320,6 +342,84 @@ TEST_F(LibraryWindowTest, SwitchingUseOpensAndClosesTabs)
     manage().library_used_clicked();
     EXPECT_EQ(use_state("Gestion"), "on");
     EXPECT_EQ(tab_texts(), QStringList{"Gestion"});
+}
+
+namespace {
+
+// The title a tab shows, cut as the bar paints it (initStyleOption is protected: reached as the
+// bar's own member).
+QString painted_title(const QTabBar *bar, int index)
+{
+    struct BarAccess : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    void (QTabBar::*init)(QStyleOptionTab *, int) const = &BarAccess::initStyleOption;
+    QStyleOptionTab option;
+    (bar->*init)(&option, index);
+    return option.text;
+}
+
+} // namespace
+
+// Libraries of one supplier share the start of their titles: the tabs keep their starts and
+// ends, cut in the middle, and the whole title is in the tooltip.
+TEST_F(LibraryWindowTest, TabTitlesAreCutInTheMiddle)
+{
+    const QStringList regions = {"Nord", "Sud", "Est", "Loire", "Centre", "Alpes", "Bretagne",
+                                 "Corse"};
+    json document = json::object();
+    for (const QString &region : regions)
+        document[("Prix-Fournisseurs " + region).toStdString()] =
+            entry(file("libs/" + region + ".xml"), bdd_type_xml, 1);
+    write_config(document);
+    window();
+    ASSERT_EQ(library->tabs()->count(), regions.size() + 1);
+    QTabBar *bar = library->tab_bar();
+    QStringList shown;
+    for (int index = 1; index < bar->count(); ++index) {
+        const QString title = "Prix-Fournisseurs " + regions.at(index - 1);
+        const QString painted = painted_title(bar, index);
+        SCOPED_TRACE(title.toStdString() + " shown as " + painted.toStdString());
+        EXPECT_EQ(bar->tabText(index), title);
+        EXPECT_TRUE(painted.contains(QChar(0x2026)));
+        EXPECT_TRUE(painted.startsWith("Pr"));
+        EXPECT_EQ(painted.right(2).toStdString(), title.right(2).toStdString());
+        EXPECT_TRUE(bar->tabToolTip(index).startsWith(title));
+        shown.append(painted);
+    }
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size())
+        << shown.join(" | ").toStdString();
+}
+
+// The close button of a library tab says what it does: the library is no longer used, and
+// stays in the list of the management tab.
+TEST_F(LibraryWindowTest, TheCloseButtonAsksToStopUsingTheLibrary)
+{
+    json document = json::object();
+    document["Prix fournisseur"] = entry(file("a.xml"), bdd_type_xml, 1);
+    write_config(document);
+    window();
+    auto *close_button =
+        qobject_cast<QAbstractButton *>(library->tab_bar()->tabButton(1, QTabBar::RightSide));
+    ASSERT_NE(close_button, nullptr);
+    close_button->click();
+    QWidget *question = library->widget_library_del;
+    ASSERT_TRUE(question->isVisible());
+    auto *text = question->findChild<QLabel *>("titre");
+    auto *confirm = question->findChild<QPushButton *>("bt_supprimer");
+    ASSERT_TRUE(text && confirm);
+    EXPECT_EQ(text->text().toStdString(),
+              "Ne plus utiliser la bibliothèque « Prix fournisseur » ?\nElle reste dans la "
+              "liste de l'onglet « Gestion », d'où vous pourrez l'utiliser de nouveau.");
+    EXPECT_EQ(confirm->text().toStdString(), "Ne plus utiliser");
+    EXPECT_FALSE(text->text().contains("supprimer"));
+
+    confirm->click();
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_EQ(tab_texts(), QStringList{"Gestion"});
+    EXPECT_EQ(use_state("Prix fournisseur"), "off");
+    EXPECT_EQ(read_config()["Prix fournisseur"]["use"], 0);
 }
 
 TEST_F(LibraryWindowTest, RenamingALibraryInUseRenamesItsTab)

@@ -98,6 +98,19 @@ struct Opened
     // Runs after the language change, just before the key is typed: the state the key needs
     // (a row chosen in a list the change read again, a menu to watch for).
     std::function<void()> armed;
+    // The part of the window the key works on, when it is not the window itself (a library
+    // tab): a language change that shows the window again without it calls for a new opening.
+    QPointer<QWidget> part;
+    bool with_part = false;
+
+    Opened &on_part(QWidget *widget)
+    {
+        part = widget;
+        with_part = true;
+        return *this;
+    }
+    // The window is gone, or shown again without the part the key works on.
+    bool lost() const { return !window || !window->isVisible() || (with_part && !part); }
 };
 
 // One key of one form: the window, or the dialog that the program shows, and its key.
@@ -306,14 +319,21 @@ template <Opened (*open)(KeysWindow &)> Opened closing(KeysWindow &t)
 {
     const Opened opened = open(t);
     const QPointer<QWidget> window = opened.window;
-    return {window, [window] { return !window || hidden(window); }};
+    Opened closed{window, [window] { return !window || hidden(window); }};
+    if (opened.with_part)
+        closed.on_part(opened.part);
+    return closed;
 }
 
 // The key opens a popup menu.
 template <Opened (*open)(KeysWindow &)> Opened menu(KeysWindow &t)
 {
     const Opened opened = open(t);
-    return {opened.window, [&t] { return !t.menu_title.isEmpty(); }, [&t] { t.expect_menu(); }};
+    Opened shown{opened.window, [&t] { return !t.menu_title.isEmpty(); },
+                 [&t] { t.expect_menu(); }};
+    if (opened.with_part)
+        shown.on_part(opened.part);
+    return shown;
 }
 
 // The key makes the window's first tab current; the second one is current before it.
@@ -644,7 +664,8 @@ LibraryTab *library_tab(KeysWindow &t)
 
 Opened library_tab_window(KeysWindow &t)
 {
-    return {library_tab(t)->window(), {}};
+    LibraryTab *tab = library_tab(t);
+    return Opened(tab->window(), {}).on_part(tab);
 }
 
 Opened library_add(KeysWindow &t)
@@ -656,16 +677,20 @@ Opened library_add(KeysWindow &t)
             .value(0);
     EXPECT_NE(material, nullptr);
     tab->hierarchy->tree_select_list({CatalogItem::from(material)->guid()}, false, false);
-    return {tab->window(), [&t] { return t.element(QStringLiteral("Mur pierre")) != nullptr; }};
+    return Opened(tab->window(),
+                  [&t] { return t.element(QStringLiteral("Mur pierre")) != nullptr; })
+        .on_part(tab);
 }
 
 Opened library_refresh(KeysWindow &t)
 {
     LibraryTab *tab = library_tab(t);
     const CatalogModel *before = tab->hierarchy->cat_model();
-    return {tab->window(), [tab, before] {
-                return tab->hierarchy->cat_model() != before && tab->tree_has_rows();
-            }};
+    return Opened(tab->window(),
+                  [tab, before] {
+                      return tab->hierarchy->cat_model() != before && tab->tree_has_rows();
+                  })
+        .on_part(tab);
 }
 
 Opened library_synchro(KeysWindow &t)
@@ -688,8 +713,8 @@ Opened library_entry(KeysWindow &t)
 
 Opened library_first_tab(KeysWindow &t)
 {
-    library_tab(t);
-    return first_tab(t.main->library_widget, t.main->library_widget->tabs());
+    LibraryTab *tab = library_tab(t);
+    return first_tab(t.main->library_widget, t.main->library_widget->tabs()).on_part(tab);
 }
 
 // --- Formulas
@@ -1321,9 +1346,9 @@ TEST_P(FormKeysTest, KeyActsAfterALanguageChange)
     if (!opened.acted || opened.window->isVisible()) {
         ASSERT_TRUE(opened.window->isVisible()) << row.name << " was not shown";
         switch_language_and_back();
-        // A window that the language change closes (or takes away with its panel row) is
-        // opened again.
-        if (!opened.window || !opened.window->isVisible())
+        // A window that the language change closes (or takes away with its panel row, or
+        // shows again without the tab the key works in) is opened again.
+        if (opened.lost())
             opened = row.open(*this);
         ASSERT_TRUE(opened.window && opened.window->isVisible());
         if (!opened.acted) {

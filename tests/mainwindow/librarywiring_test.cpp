@@ -7,6 +7,7 @@
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "library/library.h"
+#include "library/librarytabbar.h"
 #include "library/librarytabbase.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/actionbar.h"
@@ -98,6 +99,49 @@ TEST_F(LibraryWiringTest, LanguageChangeResetsTheWindow)
     emit main->langue_change();
     EXPECT_FALSE(library->isVisible());
     EXPECT_EQ(library->tabs()->count(), 0);
+}
+
+// A language switch from the main menu reads the catalog again, which resets the library
+// window: the window the user had open comes back, its tabs in their order, on the tab that was
+// current, working for the element selected in the catalog read again.
+TEST_F(LibraryWiringTest, ALanguageSwitchReopensTheWindowAsItWas)
+{
+    Library *library = main->library_widget;
+    main->action_bar->hierarchie_bible_afficher();
+    ASSERT_TRUE(library->isVisible());
+    LibraryTabManage *manage = library->widget_manage_tab;
+    const QString folder = sample + "/C/Users/demo/Documents/Catalogues/Bibliothèques/";
+    const struct
+    {
+        const char *title;
+        const char *file;
+        QString kind;
+    } libraries[] = {{"Fournitures", "Bibliothèque fournitures.xml", bdd_type_extern},
+                     {"Menuiseries", "Menuiseries.xlsx", bdd_type_excel}};
+    for (const auto &entry : libraries) {
+        manage->library_add_action(entry.title, folder + entry.file, entry.kind);
+        ASSERT_TRUE(manage->library_select_row(entry.title));
+        manage->library_used_clicked();
+    }
+    library->tab_bar()->moveTab(2, 1);
+    library->tab_moved();
+    library->tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(library->library_tab(1)->tree_has_rows());
+
+    ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
+    ASSERT_TRUE(library->isVisible());
+    QStringList titles;
+    for (int index = 0; index < library->tabs()->count(); ++index)
+        titles.append(library->tabs()->tabText(index));
+    EXPECT_EQ(titles.join(", ").toStdString(), "Management, Menuiseries, Fournitures");
+    EXPECT_EQ(library->tabs()->currentIndex(), 1);
+    ASSERT_NE(library->library_tab(1), nullptr);
+    EXPECT_TRUE(library->library_tab(1)->tree_has_rows());
+    EXPECT_EQ(library->current_mode, "Ajout");
+    EXPECT_NE(library->current_qs, nullptr);
+    EXPECT_EQ(library->current_qs, main->library_current_item());
+    EXPECT_EQ(library->library_tab(1)->current_qs, main->library_current_item());
+    library->close();
 }
 
 TEST_F(LibraryWiringTest, TheLibraryFollowsTheTreeAndItsButtonClosesTheFormulaEditor)

@@ -22,6 +22,13 @@ void TabDeleteQuestion::retranslate()
     ui->retranslateUi(this);
 }
 
+void TabDeleteQuestion::set_texts(const QString &question, const QString &confirm)
+{
+    ui->titre->setText(question);
+    ui->bt_supprimer->setText(confirm);
+    adjustSize();
+}
+
 void TabDeleteQuestion::del_ask_show(int tab_index)
 {
     m_tab_index = tab_index;

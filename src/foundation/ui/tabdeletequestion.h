@@ -21,6 +21,10 @@ public:
 
     void del_ask_show(int tab_index);
     int tab_index() const { return m_tab_index; }
+    // Words the question and its confirming button for what the owner does with the tab
+    // (a window that only puts a tab away says so); retranslate() gives the deletion's words
+    // back.
+    void set_texts(const QString &question, const QString &confirm);
 
     std::unique_ptr<Ui::TabDeleteQuestion> ui;
 
