@@ -300,8 +300,12 @@ void LibraryTab::loading_model()
         library_load_end();
         return;
     }
-    if (auto *csv = qobject_cast<ConvertCSV *>(reader.get()))
-        csv->set_question(csv_row_kind_question);
+    // A CSV file's question is asked before the busy window shows: the read runs no event loop,
+    // so a question answered during it would stay painted over the busy window until its end.
+    if (auto *csv = qobject_cast<ConvertCSV *>(reader.get())) {
+        const bool materials = csv_row_kind_question();
+        csv->set_question([materials] { return materials; });
+    }
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
             [this](QStandardItemModel *model, const QStringList &expanded,
                    const QStringList &selected, const QString &name) {

@@ -5,14 +5,20 @@
 #include "support/testenvironment.h"
 
 #include "library/library.h"
+#include "library/librarytab.h"
 #include "library/librarytabbase.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/splash.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +51,51 @@ void when_message_box(const std::function<void(MessageDialog *box)> &action)
         }
     });
     poll->start();
+}
+
+// Runs `action` when `watched` is asked to close, before it goes.
+class CloseWatch : public QObject
+{
+public:
+    CloseWatch(QObject *watched, std::function<void()> action) : m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && m_action)
+            std::exchange(m_action, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The share of the pixels of `rect` (global coordinates, those of `left_out` aside) that the
+// screen shows otherwise than `widget` paints them itself.
+double share_painted_otherwise(QWidget *widget, const QRect &rect, const QRect &left_out = QRect())
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage own = widget->grab().toImage();
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    int differing = 0;
+    int pixels = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QPoint local = QPoint(x, y) - origin;
+            if (!screen.rect().contains(x, y) || !own.rect().contains(local) ||
+                left_out.contains(x, y))
+                continue;
+            ++pixels;
+            const QRgb seen = screen.pixel(x, y);
+            const QRgb meant = own.pixel(local);
+            if (qAbs(qRed(seen) - qRed(meant)) + qAbs(qGreen(seen) - qGreen(meant)) +
+                    qAbs(qBlue(seen) - qBlue(meant)) > 24)
+                ++differing;
+        }
+    }
+    return pixels == 0 ? 1.0 : double(differing) / pixels;
 }
 
 // The main window of the sample user, shown, with the library window opened by its button.
@@ -159,5 +210,70 @@ TEST_F(LibraryWindowTest, AMessageBoxAfterTheBusyWindowIsInFront)
     click_tab(1);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(in_front) << order;
+    EXPECT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
+}
+
+// The question asked before a CSV file is read ("Définir le type de base de données") is gone
+// once answered, and the busy window is painted in its place: the read that follows runs no event
+// loop, so what the screen shows when the busy window is about to go is what it showed during
+// the whole read.
+TEST_F(LibraryWindowTest, TheCsvQuestionIsGoneAndTheBusyWindowPaintedDuringTheRead)
+{
+    ASSERT_NO_FATAL_FAILURE(use(QStringLiteral("Prix fournisseur.csv"), QStringLiteral("Excel")));
+    auto *tab = qobject_cast<LibraryTab *>(library->library_tab(1));
+    ASSERT_NE(tab, nullptr);
+    Splash *busy = tab->loading.get();
+    ASSERT_NE(busy, nullptr);
+    MessageDialog::set_responder(nullptr);
+
+    QString asked;
+    WId question = 0;
+    QRect question_place;
+    bool question_in_front = false;
+    when_message_box([&](MessageDialog *box) {
+        asked = box->message_text();
+        question = box->winId();
+        question_place = box->frameGeometry();
+        // On screen, in front, before it is answered.
+        question_in_front = WindowStack::settles_in_front(box, {library, main.get()});
+        box->yes_bt_clicked();
+    });
+    bool watched = false;
+    bool busy_shown = false;
+    bool question_managed = true;
+    bool busy_above_library = false;
+    double title_otherwise = 1.0;
+    double library_otherwise = 1.0;
+    std::string order;
+    CloseWatch watch(busy, [&] {
+        watched = true;
+        busy_shown = busy->isVisible();
+        const QList<WId> stacking = WindowStack::stacking();
+        question_managed = stacking.contains(question);
+        busy_above_library = stacking.indexOf(busy->winId()) > stacking.indexOf(library->winId());
+        auto *title = busy->findChild<QLabel *>(QStringLiteral("title"));
+        if (title)
+            title_otherwise = share_painted_otherwise(
+                busy, QRect(title->mapToGlobal(QPoint(0, 0)), title->size()));
+        // Where the question stood over the library window, the library window again.
+        library_otherwise = share_painted_otherwise(
+            library,
+            question_place & QRect(library->mapToGlobal(QPoint(0, 0)), library->size()),
+            busy->frameGeometry());
+        order = WindowStack::describe({{QStringLiteral("main window"), main.get()},
+                                       {QStringLiteral("library window"), library},
+                                       {QStringLiteral("busy window"), busy}})
+                    .toStdString();
+    });
+    click_tab(1);
+    ASSERT_EQ(asked.toStdString(), "Définir le type de base de données");
+    EXPECT_TRUE(question_in_front);
+    ASSERT_TRUE(watched);
+    EXPECT_TRUE(busy_shown);
+    EXPECT_FALSE(question_managed) << order;
+    EXPECT_TRUE(busy_above_library) << order;
+    EXPECT_LT(title_otherwise, 0.02) << "the busy window's title is covered";
+    EXPECT_LT(library_otherwise, 0.02) << "the question stays painted over the library window";
+    EXPECT_TRUE(library->library_tab(1)->tree_has_rows());
     EXPECT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
 }
