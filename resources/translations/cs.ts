@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovení zálohy</translation>
+        <translation>Obnovit zálohu</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Co chcete udělat?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 prvků již existuje!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Převod databáze: %1 ...</translation>
     </message>
@@ -1219,6 +1215,14 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n prvek již existuje!</numerusform>
+            <numerusform>%n prvky již existují!</numerusform>
+            <numerusform>%n prvků již existuje!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2074,6 @@
         <translation>Po</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Chcete opravit %1 shodných vzorců?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
@@ -2084,6 +2084,14 @@
     <message>
         <source>Correction des formules</source>
         <translation>Oprava vzorců</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Chcete opravit %n shodný vzorec?</numerusform>
+            <numerusform>Chcete opravit %n shodné vzorce?</numerusform>
+            <numerusform>Chcete opravit %n shodných vzorců?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2660,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovení zálohy</translation>
+        <translation>Obnovit zálohu</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3064,13 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 prvků</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n prvek</numerusform>
+            <numerusform>%1: %n prvky</numerusform>
+            <numerusform>%1: %n prvků</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3608,20 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <translation>prvek byl synchronizován.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>prvků bylo aktualizováno.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pro funkci: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Lze přidat:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n prvek byl aktualizován.</numerusform>
+            <numerusform>%n prvky byly aktualizovány.</numerusform>
+            <numerusform>%n prvků bylo aktualizováno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3867,7 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovení zálohy</translation>
+        <translation>Obnovit zálohu</translation>
     </message>
     <message>
         <source>A propos</source>

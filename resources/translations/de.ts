@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Eine Sicherung wiederherstellen</translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Was möchten Sie tun?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 Elemente existieren bereits!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Konvertierung der Datenbank: %1 ...</translation>
     </message>
@@ -1219,6 +1215,13 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n Element existiert bereits!</numerusform>
+            <numerusform>%n Elemente existieren bereits!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2073,6 @@
         <translation>Nachher</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Möchten Sie die %1 identischen Formeln korrigieren?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nein</translation>
     </message>
@@ -2084,6 +2083,13 @@
     <message>
         <source>Correction des formules</source>
         <translation>Korrektur der Formeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Möchten Sie die %n identische Formel korrigieren?</numerusform>
+            <numerusform>Möchten Sie die %n identischen Formeln korrigieren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2658,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Eine Sicherung wiederherstellen</translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3062,12 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 Elemente</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n Element</numerusform>
+            <numerusform>%1: %n Elemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3605,19 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Element wurde synchronisiert.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>Elemente wurden aktualisiert.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Für die Funktion: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Hinzufügbar:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n Element wurde aktualisiert.</numerusform>
+            <numerusform>%n Elemente wurden aktualisiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3863,7 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Eine Sicherung wiederherstellen</translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>A propos</source>

@@ -1141,10 +1141,6 @@
         <translation>What do you want to do?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 elements already exist!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Converting the database: %1 ...</translation>
     </message>
@@ -1219,6 +1215,13 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element already exists!</numerusform>
+            <numerusform>%n elements already exist!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2073,6 @@
         <translation>After</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Do you want to correct the %1 identical formulas?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -2084,6 +2083,13 @@
     <message>
         <source>Correction des formules</source>
         <translation>Formula correction</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Do you want to correct the %n identical formula?</numerusform>
+            <numerusform>Do you want to correct the %n identical formulas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3056,9 +3062,12 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elements</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3605,19 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
         <translation>element has been synchronised.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elements have been updated.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>For the function: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Can be added:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n element has been updated.</numerusform>
+            <numerusform>%n elements have been updated.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1141,10 +1141,6 @@
         <translation>¿Qué desea hacer?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>¡%1 elementos ya existen!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Conversión de la base de datos: %1 ...</translation>
     </message>
@@ -1219,6 +1215,13 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>¡%n elemento ya existe!</numerusform>
+            <numerusform>¡%n elementos ya existen!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2073,6 @@
         <translation>Después</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>¿Desea corregir las %1 fórmulas idénticas?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -2084,6 +2083,13 @@
     <message>
         <source>Correction des formules</source>
         <translation>Corrección de las fórmulas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>¿Desea corregir la %n fórmula idéntica?</numerusform>
+            <numerusform>¿Desea corregir las %n fórmulas idénticas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3056,9 +3062,12 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elementos</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3605,19 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>elemento se ha sincronizado.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementos se han actualizado.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Para la función: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Se puede añadir:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n elemento se ha actualizado.</numerusform>
+            <numerusform>%n elementos se han actualizado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

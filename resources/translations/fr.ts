@@ -1141,10 +1141,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,6 +1215,13 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2073,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2084,6 +2083,13 @@
     <message>
         <source>Correction des formules</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3056,9 +3062,12 @@
         <source>%1 %2 : %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3595,16 +3604,19 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

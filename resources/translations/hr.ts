@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Vraćanje sigurnosne kopije</translation>
+        <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Što želite učiniti?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 elemenata već postoji!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Pretvorba baze podataka: %1 ...</translation>
     </message>
@@ -1219,6 +1215,14 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element već postoji!</numerusform>
+            <numerusform>%n elementa već postoje!</numerusform>
+            <numerusform>%n elemenata već postoji!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2074,6 @@
         <translation>Poslije</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Želite li ispraviti %1 istovjetnih formula?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
@@ -2084,6 +2084,14 @@
     <message>
         <source>Correction des formules</source>
         <translation>Ispravak formula</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Želite li ispraviti %n istovjetnu formulu?</numerusform>
+            <numerusform>Želite li ispraviti %n istovjetne formule?</numerusform>
+            <numerusform>Želite li ispraviti %n istovjetnih formula?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2660,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Vraćanje sigurnosne kopije</translation>
+        <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3064,13 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elemenata</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elementa</numerusform>
+            <numerusform>%1: %n elemenata</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3608,20 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>element je sinkroniziran.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elemenata je ažurirano.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Za funkciju: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Može se dodati:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n element je ažuriran.</numerusform>
+            <numerusform>%n elementa su ažurirana.</numerusform>
+            <numerusform>%n elemenata je ažurirano.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3867,7 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Vraćanje sigurnosne kopije</translation>
+        <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
         <source>A propos</source>

@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Ripristinare un backup</translation>
+        <translation>Ripristina un backup</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Cosa si desidera fare?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 elementi esistono già!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Conversione della banca dati: %1 ...</translation>
     </message>
@@ -1219,6 +1215,13 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n elemento esiste già!</numerusform>
+            <numerusform>%n elementi esistono già!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2073,6 @@
         <translation>Dopo</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Correggere le %1 formule identiche?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -2084,6 +2083,13 @@
     <message>
         <source>Correction des formules</source>
         <translation>Correzione delle formule</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Correggere la %n formula identica?</numerusform>
+            <numerusform>Correggere le %n formule identiche?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2658,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Ripristinare un backup</translation>
+        <translation>Ripristina un backup</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3062,12 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elementi</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3605,19 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>elemento è stato sincronizzato.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementi sono stati aggiornati.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Per la funzione: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Si può aggiungere:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n elemento è stato aggiornato.</numerusform>
+            <numerusform>%n elementi sono stati aggiornati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3863,7 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Ripristinare un backup</translation>
+        <translation>Ripristina un backup</translation>
     </message>
     <message>
         <source>A propos</source>

@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Restaurarea unei copii de rezervă</translation>
+        <translation>Restaurare copie de rezervă</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Ce doriți să faceți?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 elemente există deja!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Conversia bazei de date: %1 ...</translation>
     </message>
@@ -1219,6 +1215,14 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element există deja!</numerusform>
+            <numerusform>%n elemente există deja!</numerusform>
+            <numerusform>%n de elemente există deja!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2074,6 @@
         <translation>După</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Doriți să corectați cele %1 formule identice?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nu</translation>
     </message>
@@ -2084,6 +2084,14 @@
     <message>
         <source>Correction des formules</source>
         <translation>Corectarea formulelor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Doriți să corectați %n formulă identică?</numerusform>
+            <numerusform>Doriți să corectați cele %n formule identice?</numerusform>
+            <numerusform>Doriți să corectați cele %n de formule identice?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2660,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Restaurarea unei copii de rezervă</translation>
+        <translation>Restaurare copie de rezervă</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3064,13 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elemente</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elemente</numerusform>
+            <numerusform>%1: %n de elemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3608,20 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>element a fost sincronizat.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elemente au fost actualizate.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pentru funcția: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Se poate adăuga:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n element a fost actualizat.</numerusform>
+            <numerusform>%n elemente au fost actualizate.</numerusform>
+            <numerusform>%n de elemente au fost actualizate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3867,7 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Restaurarea unei copii de rezervă</translation>
+        <translation>Restaurare copie de rezervă</translation>
     </message>
     <message>
         <source>A propos</source>

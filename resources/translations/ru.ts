@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Восстановление резервной копии</translation>
+        <translation>Восстановить резервную копию</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Что вы хотите сделать?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 элементов уже существуют!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Преобразование базы данных: %1 ...</translation>
     </message>
@@ -1219,6 +1215,14 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n элемент уже существует!</numerusform>
+            <numerusform>%n элемента уже существуют!</numerusform>
+            <numerusform>%n элементов уже существуют!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2074,6 @@
         <translation>После</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Исправить %1 одинаковых формул?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Нет</translation>
     </message>
@@ -2084,6 +2084,14 @@
     <message>
         <source>Correction des formules</source>
         <translation>Исправление формул</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Исправить %n одинаковую формулу?</numerusform>
+            <numerusform>Исправить %n одинаковые формулы?</numerusform>
+            <numerusform>Исправить %n одинаковых формул?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2165,7 @@
     </message>
     <message>
         <source>La formule est gardée dans le gestionnaire de favoris de formules, d&apos;où vous pourrez l&apos;enregistrer.</source>
-        <translation>Формула сохранена в менеджере избранных формул, откуда её можно записать.</translation>
+        <translation>Формула остаётся в менеджере избранных формул, откуда её можно сохранить.</translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2660,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Восстановление резервной копии</translation>
+        <translation>Восстановить резервную копию</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3064,13 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: элементов: %2</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n элемент</numerusform>
+            <numerusform>%1: %n элемента</numerusform>
+            <numerusform>%1: %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3608,20 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation>элемент синхронизирован.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>элементов обновлено.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Для функции: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Можно добавить:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n элемент обновлён.</numerusform>
+            <numerusform>%n элемента обновлено.</numerusform>
+            <numerusform>%n элементов обновлено.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3867,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Восстановление резервной копии</translation>
+        <translation>Восстановить резервную копию</translation>
     </message>
     <message>
         <source>A propos</source>

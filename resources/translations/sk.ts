@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovenie zálohy</translation>
+        <translation>Obnoviť zálohu</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Čo chcete urobiť?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 prvkov už existuje!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Prevod databázy: %1 ...</translation>
     </message>
@@ -1219,6 +1215,14 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n prvok už existuje!</numerusform>
+            <numerusform>%n prvky už existujú!</numerusform>
+            <numerusform>%n prvkov už existuje!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2074,6 @@
         <translation>Po</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Chcete opraviť %1 rovnakých vzorcov?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nie</translation>
     </message>
@@ -2084,6 +2084,14 @@
     <message>
         <source>Correction des formules</source>
         <translation>Oprava vzorcov</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Chcete opraviť %n rovnaký vzorec?</numerusform>
+            <numerusform>Chcete opraviť %n rovnaké vzorce?</numerusform>
+            <numerusform>Chcete opraviť %n rovnakých vzorcov?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2660,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovenie zálohy</translation>
+        <translation>Obnoviť zálohu</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3064,13 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 prvkov</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n prvok</numerusform>
+            <numerusform>%1: %n prvky</numerusform>
+            <numerusform>%1: %n prvkov</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3608,20 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>prvok bol synchronizovaný.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>prvkov bolo aktualizovaných.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Pre funkciu: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Možno pridať:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n prvok bol aktualizovaný.</numerusform>
+            <numerusform>%n prvky boli aktualizované.</numerusform>
+            <numerusform>%n prvkov bolo aktualizovaných.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3867,7 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovenie zálohy</translation>
+        <translation>Obnoviť zálohu</translation>
     </message>
     <message>
         <source>A propos</source>

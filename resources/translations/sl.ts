@@ -787,7 +787,7 @@
     <name>BackupRestore</name>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovitev varnostne kopije</translation>
+        <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
         <source>Restaurer</source>
@@ -1141,10 +1141,6 @@
         <translation>Kaj želite storiti?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
-        <translation>%1 elementov že obstaja!</translation>
-    </message>
-    <message>
         <source>Conversion de la base de données : %1 ...</source>
         <translation>Pretvorba podatkovne zbirke: %1 ...</translation>
     </message>
@@ -1219,6 +1215,15 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element že obstaja!</numerusform>
+            <numerusform>%n elementa že obstajata!</numerusform>
+            <numerusform>%n elementi že obstajajo!</numerusform>
+            <numerusform>%n elementov že obstaja!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2075,6 @@
         <translation>Potem</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
-        <translation>Ali želite popraviti %1 enakih formul?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
@@ -2084,6 +2085,15 @@
     <message>
         <source>Correction des formules</source>
         <translation>Popravek formul</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <translation>
+            <numerusform>Ali želite popraviti %n enako formulo?</numerusform>
+            <numerusform>Ali želite popraviti %n enaki formuli?</numerusform>
+            <numerusform>Ali želite popraviti %n enake formule?</numerusform>
+            <numerusform>Ali želite popraviti %n enakih formul?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2652,7 +2662,7 @@
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovitev varnostne kopije</translation>
+        <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
         <source>Qu&apos;est-ce qu&apos;un dossier</source>
@@ -3056,9 +3066,14 @@
         <source>%1 %2 : %3</source>
         <translation>%1 %2: %3</translation>
     </message>
-    <message>
-        <source>%1 : %2 éléments</source>
-        <translation>%1: %2 elementov</translation>
+    <message numerus="yes">
+        <source>%1 : %n éléments</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elementa</numerusform>
+            <numerusform>%1: %n elementi</numerusform>
+            <numerusform>%1: %n elementov</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3596,16 +3611,21 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>element je bil sinhroniziran.</translation>
     </message>
     <message>
-        <source>éléments ont été actualisés.</source>
-        <translation>elementov je bilo posodobljenih.</translation>
-    </message>
-    <message>
         <source>Pour la fonction : &apos;%1&apos;</source>
         <translation>Za funkcijo: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Ajout possible :</source>
         <translation>Lahko se doda:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments ont été actualisés.</source>
+        <translation>
+            <numerusform>%n element je bil posodobljen.</numerusform>
+            <numerusform>%n elementa sta bila posodobljena.</numerusform>
+            <numerusform>%n elementi so bili posodobljeni.</numerusform>
+            <numerusform>%n elementov je bilo posodobljenih.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3851,7 +3871,7 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     </message>
     <message>
         <source>Restaurer une sauvegarde</source>
-        <translation>Obnovitev varnostne kopije</translation>
+        <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
         <source>A propos</source>

@@ -47,8 +47,8 @@ bool HistoryRecorder::command_end(const QString &name)
 
 QString HistoryRecorder::command_name(const QString &title, int count)
 {
-    // Below two, the command's newest record names it.
-    return count < 2 ? QString() : tr("%1 : %2 éléments").arg(title).arg(count);
+    // Below two, the command's newest record names it. The count takes each language's plural.
+    return count < 2 ? QString() : tr("%1 : %n éléments", nullptr, count).arg(title);
 }
 
 QString HistoryRecorder::number_label(const QString &number)

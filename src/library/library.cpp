@@ -112,8 +112,8 @@ void Library::language_changed()
     // meanwhile, which resets the window once more). A choice for another window is not
     // reopened: that window asks again.
     m_shown_at_switch = isVisible() && current_mode == QLatin1String("Ajout");
-    m_tab_at_switch =
-        m_shown_at_switch ? ui->librairies_tabs->tabText(ui->librairies_tabs->currentIndex())
+    m_tab_at_switch = m_shown_at_switch
+                          ? ui->librairies_tabs->tabText(ui->librairies_tabs->currentIndex())
                           : QString();
     ui->retranslateUi(this);
     widget_library_del->retranslate();

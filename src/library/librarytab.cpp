@@ -1117,10 +1117,10 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     document->library_synchro_end();
     document->history_library_synchro();
     const QString text =
-        total == 1 ? tr("élément à été synchronisé.") : tr("éléments ont été actualisés.");
-    MessageDialog(QString::number(total) + QStringLiteral(" ") + text, QString(), QMessageBox::Ok,
-                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  valid_icon);
+        total == 1 ? QString::number(total) + QStringLiteral(" ") + tr("élément à été synchronisé.")
+                   : tr("%n éléments ont été actualisés.", nullptr, total);
+    MessageDialog(text, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                  QString(), QString(), QString(), valid_icon);
 }
 
 int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_elements,

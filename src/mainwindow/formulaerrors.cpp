@@ -126,10 +126,10 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
     const QStringList details = QStringList{tr("Avant") + QStringLiteral(" = ") + before,
                                             tr("Après") + QStringLiteral(" = ") + after} +
                                 lines;
-    MessageDialog question(tr("Voulez-vous corriger les %1 formules identiques?").arg(kept.size()),
-                           QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
-                           QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon,
-                           details.join(QLatin1Char('\n')), true);
+    MessageDialog question(
+        tr("Voulez-vous corriger les %n formules identiques?", nullptr, int(kept.size())),
+        QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No, QStringLiteral("Ok"),
+        tr("Non"), QString(), QString(), help_icon, details.join(QLatin1Char('\n')), true);
     if (question.response() != QMessageBox::Ok)
         return false;
 

@@ -11,7 +11,9 @@
 #include "tree/history/actionsdata.h"
 #include "tree/info.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,50 @@ TEST_F(HistoryTest, RecordNames)
     EXPECT_EQ(newest_name(), "[Mur] modification : ");
     ASSERT_TRUE(recorder.history_library_synchro({LibraryData(false, "g", "c")}));
     EXPECT_EQ(newest_name(), "Synchronisation");
+}
+
+// The label of a command on several elements counts them in the plural of the interface
+// language: "2 prvky" and "5 prvků" in Czech, "21 элемент" in Russian.
+TEST(HistoryLabel, CountsInThePluralOfTheLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *title;
+        int count;
+        const char *label;
+    } cases[] = {
+        {"cs", "Odstranit", 2, "Odstranit: 2 prvky"},
+        {"cs", "Odstranit", 5, "Odstranit: 5 prvků"},
+        {"sk", "Odstrániť", 3, "Odstrániť: 3 prvky"},
+        {"sk", "Odstrániť", 7, "Odstrániť: 7 prvkov"},
+        {"ru", "Удалить", 2, "Удалить: 2 элемента"},
+        {"ru", "Удалить", 11, "Удалить: 11 элементов"},
+        {"ru", "Удалить", 21, "Удалить: 21 элемент"},
+        {"hr", "Izbriši", 3, "Izbriši: 3 elementa"},
+        {"hr", "Izbriši", 5, "Izbriši: 5 elemenata"},
+        {"sl", "Izbriši", 2, "Izbriši: 2 elementa"},
+        {"sl", "Izbriši", 3, "Izbriši: 3 elementi"},
+        {"sl", "Izbriši", 5, "Izbriši: 5 elementov"},
+        {"ro", "Ștergere", 2, "Ștergere: 2 elemente"},
+        {"ro", "Ștergere", 20, "Ștergere: 20 de elemente"},
+        {"de", "Löschen", 2, "Löschen: 2 Elemente"},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/translation/") +
+                                    QString::fromLatin1(example.language) +
+                                    QStringLiteral(".qm")));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        const QString label =
+            HistoryRecorder::command_name(QString::fromUtf8(example.title), example.count);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(label.toStdString(), example.label);
+    }
+    EXPECT_EQ(HistoryRecorder::command_name(QStringLiteral("Supprimer"), 2).toStdString(),
+              "Supprimer : 2 éléments");
 }
 
 TEST_F(HistoryTest, MoveIconFollowsTheDirection)

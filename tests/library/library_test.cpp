@@ -17,14 +17,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
-#include <QStyleOption>
-#include <QTabBar>
-#include <QMouseEvent>
 #include <QSortFilterProxyModel>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -84,17 +84,15 @@ TEST_F(LibraryWindowTest, TabsOpenInTheirStoredOrderAndUseIsWrittenAsTabPosition
     document["A"] = entry(file("a.xml"), bdd_type_xml, 3);
     document["B"] = entry(file("b.xml"), bdd_type_xml, 1);
     document["C"] = entry(file("c.xml"), bdd_type_xml, 0);
-    document["D"] = json{{"path", file("d.xml").toStdString()},
-                         {"type", bdd_type_xml.toStdString()},
-                         {"use", true}};
+    document["D"] = json{
+        {"path", file("d.xml").toStdString()}, {"type", bdd_type_xml.toStdString()}, {"use", true}};
     document["E"] = entry(file("e.xml"), bdd_type_xml, 2);
     write_config(document);
 
     window();
     EXPECT_EQ(tab_texts().join(", ").toStdString(), "Gestion, B, E, A, D");
     EXPECT_EQ(library->tabs()->currentIndex(), 0);
-    EXPECT_EQ(tooltips().join(", ").toStdString(),
-              "Gestion (F6), B (F7), E (F8), A (F9), D (F10)");
+    EXPECT_EQ(tooltips().join(", ").toStdString(), "Gestion (F6), B (F7), E (F8), A (F9), D (F10)");
 
     library->close();
     const json written = read_config();
@@ -366,8 +364,8 @@ QString painted_title(const QTabBar *bar, int index)
 // ends, cut in the middle, and the whole title is in the tooltip.
 TEST_F(LibraryWindowTest, TabTitlesAreCutInTheMiddle)
 {
-    const QStringList regions = {"Nord", "Sud", "Est", "Loire", "Centre", "Alpes", "Bretagne",
-                                 "Corse"};
+    const QStringList regions = {"Nord",   "Sud",   "Est",      "Loire",
+                                 "Centre", "Alpes", "Bretagne", "Corse"};
     json document = json::object();
     for (const QString &region : regions)
         document[("Prix-Fournisseurs " + region).toStdString()] =

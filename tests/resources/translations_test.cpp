@@ -450,6 +450,61 @@ QStringList form_punctuation(const QString &form, const QString &file)
     return found;
 }
 
+// --- Counts
+
+// The plural forms each language's grammar has, as Qt's rules count them (lupdate writes that
+// many <numerusform> for a "%n" message): Slavic languages and Romanian change the noun after 2,
+// 5 and more, Slovenian after 2, 3 and 4 as well.
+int plural_forms(const QString &code)
+{
+    static const QHash<QString, int> forms = {
+        {QStringLiteral("fr"), 2}, {QStringLiteral("en"), 2}, {QStringLiteral("de"), 2},
+        {QStringLiteral("it"), 2}, {QStringLiteral("es"), 2}, {QStringLiteral("hr"), 3},
+        {QStringLiteral("ro"), 3}, {QStringLiteral("ru"), 3}, {QStringLiteral("cs"), 3},
+        {QStringLiteral("sk"), 3}, {QStringLiteral("sl"), 4}};
+    return forms.value(code, 0);
+}
+
+// Whether a French source counts things with a plain placeholder ("%2 éléments"), which no
+// language can then inflect: a placeholder followed by a plural noun. A limit ("plus de %1
+// niveaux") or a dimension ("%1 × %1 pixels") is no count.
+bool counts_without_plural(const QString &source)
+{
+    static const QRegularExpression counted(
+        QStringLiteral("(?<!plus de )(?<!× )%L?\\d+[ \\x{00A0}]+(\\p{L}+[sx])(?!\\p{L})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    // French words ending in s or x that are no plural nouns.
+    static const QStringList invariable = {
+        QStringLiteral("dans"),   QStringLiteral("sous"),  QStringLiteral("sans"),
+        QStringLiteral("vers"),   QStringLiteral("plus"),  QStringLiteral("puis"),
+        QStringLiteral("après"),  QStringLiteral("très"),  QStringLiteral("chez"),
+        QStringLiteral("mais"),   QStringLiteral("alors"), QStringLiteral("depuis"),
+        QStringLiteral("jamais"), QStringLiteral("moins"), QStringLiteral("pas"),
+        QStringLiteral("fois"),   QStringLiteral("dont"),  QStringLiteral("ms")};
+    for (auto match = counted.globalMatch(source); match.hasNext();)
+        if (!invariable.contains(match.next().captured(1).toLower()))
+            return true;
+    return false;
+}
+
+// Why a current message does not give a count its plural forms in the language; empty when it
+// does.
+QString plural_fault(const Message &message, const QString &code)
+{
+    if (!message.numerus)
+        return counts_without_plural(message.source)
+                   ? QStringLiteral("counts with a plain placeholder (use %n)")
+                   : QString();
+    const int wanted = plural_forms(code);
+    if (message.forms.size() != wanted)
+        return QStringLiteral("%1 plural form(s), the language has %2")
+            .arg(message.forms.size())
+            .arg(wanted);
+    for (const QString &form : message.forms)
+        if (form.trimmed().isEmpty() || !form.contains(QLatin1String("%n")))
+            return QStringLiteral("a plural form without the count : ") + form;
+    return QString();
+}
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -534,6 +589,51 @@ TEST(TranslationCheck, FindsUnfinishedEmptyAndMissingTexts)
         EXPECT_EQ(translation_fault(messages.at(i)), expected.at(i)) << i;
     EXPECT_FALSE(is_current(messages.at(4)));
     EXPECT_FALSE(read_messages(folder.filePath(QStringLiteral("none.ts")), messages));
+}
+
+// A count is a "%n" message, and each language gives it every plural form its grammar has: a
+// Czech user reads "2 prvky" and "5 prvků", not "2 prvků".
+TEST_P(TranslatedFile, GivesCountsTheirPluralForms)
+{
+    ASSERT_GT(plural_forms(code()), 0) << "no plural rule for " << GetParam();
+    QStringList faults;
+    for (const Message &message : qAsConst(refreshed)) {
+        if (!is_current(message))
+            continue;
+        const QString fault = plural_fault(message, code());
+        if (!fault.isEmpty())
+            faults.append(message.label() + QStringLiteral(" -- ") + fault);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ".ts lacks plural forms in " << faults.size()
+                                  << " text(s):" << listing(faults);
+}
+
+// The check above sees a count without plural forms where there is one.
+TEST(PluralCheck, FindsCountsWithoutTheirForms)
+{
+    const auto message = [](const QString &source, const QStringList &forms = {}) {
+        Message made;
+        made.source = source;
+        made.numerus = !forms.isEmpty();
+        made.forms = forms;
+        return made;
+    };
+    EXPECT_FALSE(plural_fault(message("%1 : %2 éléments"), "cs").isEmpty());
+    EXPECT_FALSE(plural_fault(message("Voulez-vous corriger les %1 formules ?"), "de").isEmpty());
+    EXPECT_FALSE(plural_fault(message("%1 : %n éléments", {"%1: %n prvky", "%1: %n prvků"}), "cs")
+                     .isEmpty());
+    EXPECT_FALSE(
+        plural_fault(message("%1 : %n éléments", {"%1: %n prvek", "%1: prvky", "%1: %n prvků"}),
+                     "cs")
+            .isEmpty());
+    EXPECT_TRUE(
+        plural_fault(message("%1 : %n éléments", {"%1: %n prvek", "%1: %n prvky", "%1: %n prvků"}),
+                     "cs")
+            .isEmpty());
+    for (const char *source :
+         {"Le fichier %1 n'a pas pu être écrit : %2", "Type impossible ici : %1 dans '%2'",
+          "plus de %1 niveaux", "plus de %1 × %1 pixels", "%1 Mo", "%1 : %2 ms"})
+        EXPECT_TRUE(plural_fault(message(source), "cs").isEmpty()) << source;
 }
 
 // Each message whose French source holds a glossary term uses that language's word for it.
@@ -683,12 +783,14 @@ TEST_P(TranslatedFile, UsesNoRetiredWording)
           QStringLiteral("Formel direkt in Tarvelo bearbeiten"),
           QStringLiteral("Standardeinstellungen setzen"), QStringLiteral("Gruppe Layer"),
           QStringLiteral("Ein Fehler ist aufgetreten"), QStringLiteral("(?<![Ss]peicher|ab)sichern\\b"),
-          QStringLiteral("^Sichern$"), QStringLiteral("Maximum von höchstens")}},
+          QStringLiteral("^Sichern$"), QStringLiteral("Maximum von höchstens"),
+          // Commands are verbs, as their neighbours in the menu.
+          QStringLiteral("^Eine Sicherung wiederherstellen$")}},
         {QStringLiteral("it"),
          {QStringLiteral("Massimo di al massimo"), QStringLiteral("^Vuoi davvero eliminare"),
           QStringLiteral("Nome preferito"), QStringLiteral("Preferiti (materiale|componente|formula)"),
           QStringLiteral("preferiti (materiale|componente|formula)"), QStringLiteral("\\bdatabase\\b"),
-          QStringLiteral("attributo 'Code'")}},
+          QStringLiteral("attributo 'Code'"), QStringLiteral("^Ripristinare un backup$")}},
         {QStringLiteral("es"),
          {QStringLiteral("Máximo de como máximo"), QStringLiteral("Añadido múltiple"),
           QStringLiteral("Grupo Layer"), QStringLiteral("Cerramiento"),
@@ -696,21 +798,30 @@ TEST_P(TranslatedFile, UsesNoRetiredWording)
           QStringLiteral("¿Realmente desea"), QStringLiteral("ajustes por defecto")}},
         {QStringLiteral("hr"),
          {QStringLiteral("Favoriti (materijal|komponenta|formula)"), QStringLiteral("Grupa Layer"),
-          QStringLiteral("Maksimum najviše")}},
+          QStringLiteral("Maksimum najviše"), QStringLiteral("^Vraćanje sigurnosne kopije$")}},
         {QStringLiteral("ro"),
          {QStringLiteral("Grup Layer"), QStringLiteral("Favorite (material|componentă|formulă)"),
           QStringLiteral("salvați lucrul"), QStringLiteral("Maximul a cel mult"),
+          QStringLiteral("^Restaurarea unei copii"),
           // The noun names a command, never the familiar imperative.
           QStringLiteral("^\\s*(Adaugă|Afișează|Alege|Anulează|Caută|Copiază|Deschide|Exportă|"
                          "Extinde|Importă|Mută|Oprește|Reîmprospătează|Restrânge|Salvează|"
                          "Selectează|Setează|Șterge|Răsfoiește|Deselectează|Redenumește|"
                          "Definește|Restabilește|Atribuie)\\b")}},
-        {QStringLiteral("ru"), {QStringLiteral("Максимум не более"), QStringLiteral("Группа Layer")}},
-        {QStringLiteral("cs"), {QStringLiteral("Maximum nejvýše"), QStringLiteral("Skupina Layer")}},
-        {QStringLiteral("sl"), {QStringLiteral("Maksimum največ"), QStringLiteral("Skupina Layer")}},
+        {QStringLiteral("ru"),
+         {QStringLiteral("Максимум не более"), QStringLiteral("Группа Layer"),
+          QStringLiteral("^Восстановление резервной копии$"),
+          // A formula kept for a later save is not saved.
+          QStringLiteral("^Формула сохранена в менеджере")}},
+        {QStringLiteral("cs"),
+         {QStringLiteral("Maximum nejvýše"), QStringLiteral("Skupina Layer"),
+          QStringLiteral("^Obnovení zálohy$")}},
+        {QStringLiteral("sl"),
+         {QStringLiteral("Maksimum največ"), QStringLiteral("Skupina Layer"),
+          QStringLiteral("^Obnovitev varnostne kopije$")}},
         {QStringLiteral("sk"),
          {QStringLiteral("Prehľadávať textúru"), QStringLiteral("Maximum najviac"),
-          QStringLiteral("Skupina Layer")}},
+          QStringLiteral("Skupina Layer"), QStringLiteral("^Obnovenie zálohy$")}},
     };
     QStringList faults;
     for (const QString &pattern : retired.value(code())) {

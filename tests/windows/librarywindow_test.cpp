@@ -91,7 +91,8 @@ double share_painted_otherwise(QWidget *widget, const QRect &rect, const QRect &
             const QRgb seen = screen.pixel(x, y);
             const QRgb meant = own.pixel(local);
             if (qAbs(qRed(seen) - qRed(meant)) + qAbs(qGreen(seen) - qGreen(meant)) +
-                    qAbs(qBlue(seen) - qBlue(meant)) > 24)
+                    qAbs(qBlue(seen) - qBlue(meant)) >
+                24)
                 ++differing;
         }
     }
@@ -257,8 +258,7 @@ TEST_F(LibraryWindowTest, TheCsvQuestionIsGoneAndTheBusyWindowPaintedDuringTheRe
                 busy, QRect(title->mapToGlobal(QPoint(0, 0)), title->size()));
         // Where the question stood over the library window, the library window again.
         library_otherwise = share_painted_otherwise(
-            library,
-            question_place & QRect(library->mapToGlobal(QPoint(0, 0)), library->size()),
+            library, question_place & QRect(library->mapToGlobal(QPoint(0, 0)), library->size()),
             busy->frameGeometry());
         order = WindowStack::describe({{QStringLiteral("main window"), main.get()},
                                        {QStringLiteral("library window"), library},

@@ -1097,7 +1097,7 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
             found.size() == 1
                 ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
                       tr("Que souhaitez-vous faire ?")
-                : bold(tr("%1 éléments existent déjà !").arg(found.size())) +
+                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
                       QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
         question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
                                        tr("Remplacer et ses enfants"),
