@@ -29,7 +29,7 @@ void AttributeCheckbox::bind(QStandardItem *value, const AttributeDatasPtr &attr
     qs_value = value;
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     ui->value_attrib->setChecked(qs_value != nullptr && qs_value->text() == QLatin1String("1"));

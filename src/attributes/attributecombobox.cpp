@@ -91,7 +91,7 @@ void AttributeCombobox::bind(const AttributeDatasPtr &attribute_datas, QStandard
     attrib_option = code_attr_combo_str_edit;
     if (attribute_datas) {
         ui->num_attrib->setText(attribute_datas->number);
-        ui->name_attrib->setText(attribute_datas->name);
+        set_text_fitted(ui->name_attrib, attribute_datas->name);
         ui->name_attrib->setToolTip(attribute_datas->tooltips);
         attrib_option = attribute_datas->option;
     }

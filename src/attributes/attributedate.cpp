@@ -43,7 +43,7 @@ void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribut
     calendar_widget->set_region(m_region);
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     if (qs_value != nullptr)

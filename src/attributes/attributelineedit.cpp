@@ -51,7 +51,7 @@ void AttributeLineedit::bind(const QString &version, QStandardItem *value,
         attrib_option = attribute_obj->option;
         unit_attrib = attribute_obj->unit;
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
         m_bounds = ValueBounds(*attribute_obj);
     }

@@ -100,7 +100,7 @@ void AttributeLineeditStr::bind(const QString &version, QStandardItem *value, QS
         ui->value_attrib->setPlainText(qs_value->text());
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     // Materials' texts are kept whole: stored catalogs hold longer ones.

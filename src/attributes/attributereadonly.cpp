@@ -12,8 +12,10 @@ AttributeReadOnly::AttributeReadOnly(const QString &number, const QString &name,
     m_ui->num_attrib->setText(number);
     if (!number.isEmpty())
         set_appearance_number(m_ui->num_attrib);
-    m_ui->name_attrib->setText(name);
-    m_ui->name_attrib->setToolTip(tooltip);
+    // A name longer than its column is cut with an ellipsis; the tooltip gives it whole.
+    set_text_fitted(m_ui->name_attrib, name);
+    if (!tooltip.isEmpty())
+        m_ui->name_attrib->setToolTip(tooltip);
     m_ui->value_attrib->setText(value);
     m_ui->value_attrib->setCursorPosition(0);
 }

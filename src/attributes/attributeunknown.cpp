@@ -24,7 +24,7 @@ void AttributeUnknown::bind(const AttributeDatasPtr &attribute_obj, const QStrin
 {
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     set_appearance_number(ui->num_attrib);

@@ -121,7 +121,7 @@ void AttributeFormula::bind(QStandardItem *value, const AttributeDatasPtr &attri
     m_search_error_at_load = false;
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
         attrib_option = attribute_obj->option;
     } else {

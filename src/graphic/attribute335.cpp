@@ -92,7 +92,7 @@ void Attribute335::bind(TarveloDatas *datas, QStandardItem *value,
     paths = TexturePaths::of(tarvelo);
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
-        ui->name_attrib->setText(attribute_obj->name);
+        set_text_fitted(ui->name_attrib, attribute_obj->name);
         ui->name_attrib->setToolTip(attribute_obj->tooltips);
     }
     ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());

@@ -8,10 +8,13 @@
 #include "foundation/itemroles.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <iterator>
 
 namespace {
 
@@ -269,4 +272,48 @@ TEST_F(PanelTest, TheAttributeSetChoiceIsAskedOnce)
     EXPECT_TRUE(rows().contains("Combo 18358"));
     select({"Sans desc"});
     EXPECT_EQ(asked, 1);
+}
+
+// A name longer than the name column (the Russian name of the host's attribute 2000) is cut
+// with an ellipsis, whatever the row's kind, and the row's tooltip still gives it whole.
+TEST_F(PanelTest, ALongNameIsCutWithAnEllipsis)
+{
+    const QString long_name = QStringLiteral("Пользовательский текстовый атрибут");
+    const struct
+    {
+        const char *number;
+        QString option;
+    } kinds[] = {{"2000", code_attr_str},       {"2001", code_attr_float},
+                 {"2002", code_attr_int},       {"2003", code_attr_chk},
+                 {"2004", code_attr_combo_str_edit}, {"2005", code_attr_date},
+                 {"9001", type_unknown}};
+    for (const auto &kind : kinds)
+        define(kind.number, long_name + QStringLiteral(" ") + kind.number, kind.option,
+               kind.option == type_unknown);
+    auto *model = new CatalogModel();
+    model->appendRow(with_attributes(material_row("Long"), {{"2000", "1"},
+                                                            {"2001", "1"},
+                                                            {"2002", "1"},
+                                                            {"2003", "1"},
+                                                            {"2004", "1"},
+                                                            {"2005", "1"},
+                                                            {"9001", "1"}}));
+    show(model);
+    select({"Long"});
+    int checked = 0;
+    for (int row = 0; row < panel->count(); ++row) {
+        QWidget *editor = panel->itemWidget(panel->item(row));
+        auto *name = editor != nullptr ? editor->findChild<QLabel *>("name_attrib") : nullptr;
+        const QString number = panel->item(row)->data(user_data_number).toString();
+        if (name == nullptr || !number.startsWith(QLatin1Char('2')) && number != "9001")
+            continue;
+        SCOPED_TRACE(number.toStdString() + " shown as " + name->text().toStdString());
+        ++checked;
+        EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(long_name.startsWith(name->text().chopped(1)));
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->maximumWidth());
+        EXPECT_TRUE(name->toolTip().contains(long_name + QStringLiteral(" ") + number))
+            << name->toolTip().toStdString();
+    }
+    EXPECT_EQ(checked, int(std::size(kinds)));
 }
