@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardItem>
@@ -109,6 +110,13 @@ QString date_format_of(const QString &region)
                                                    : QStringLiteral("MM/dd/yyyy");
 }
 
+QString date_order_shown(const QString &region)
+{
+    return date_format_of(region) == QLatin1String("dd/MM/yyyy")
+               ? QCoreApplication::translate("tools", "jj/mm/aaaa")
+               : QCoreApplication::translate("tools", "mm/jj/aaaa");
+}
+
 QDate date_read(const QString &text, const QString &region)
 {
     const QString format = date_format_of(region);
@@ -118,6 +126,14 @@ QDate date_read(const QString &text, const QString &region)
     const QString other = format == QLatin1String("dd/MM/yyyy") ? QStringLiteral("MM/dd/yyyy")
                                                                 : QStringLiteral("dd/MM/yyyy");
     return QDate::fromString(text, other);
+}
+
+QDate date_of_region(const QString &text, const QString &region)
+{
+    const QString format = date_format_of(region);
+    const QDate date = QDate::fromString(text, format);
+    // Written back, the date must give the text itself: nothing before or after it.
+    return date.isValid() && QLocale::c().toString(date, format) == text ? date : QDate();
 }
 
 bool uses_decimal_comma(const QString &version)

@@ -27,9 +27,14 @@ QString date_formatting(const QString &date, const QString &language, int curren
 QString label_value(const QString &label, const QString &value);
 // The Qt format of a date in the order of a region: "dd/MM/yyyy" for "FR", else "MM/dd/yyyy".
 QString date_format_of(const QString &region);
+// That order as the user reads it, in the interface language ("jj/mm/aaaa" in French).
+QString date_order_shown(const QString &region);
 // The date a text holds, read in the order of the region, else in the other order when only
 // that reading is a date; an invalid date when neither is.
 QDate date_read(const QString &text, const QString &region);
+// The day a stored date names under a region: the text must be exactly a date in the region's
+// order, two-digit day and month and four-digit year; any other text gives an invalid date.
+QDate date_of_region(const QString &text, const QString &region);
 
 // Decimal separator of a host version: a comma for 2022 and 2023, a point after.
 bool uses_decimal_comma(const QString &version);
