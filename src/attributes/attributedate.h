@@ -15,7 +15,8 @@ class WidgetCalendar;
 // catalog, month first otherwise; the interface language's order for rows read from elsewhere)
 // and normalised, or picked in the row's own calendar popup. A text that is no date brings the
 // stored value back; a field only entered and left writes nothing, and a stored value is shown
-// as it is.
+// as it is. A text that is no day of the calendar shows the invalid look, from the row's
+// showing on for a stored one, as the number rows do.
 class AttributeDate : public AttributeEditor
 {
     Q_OBJECT
@@ -40,9 +41,16 @@ public slots:
     bool date_changed(const QString &new_date);
     void calendar_show();
 
+    // Whether the field shows a text it would refuse (the empty text is none).
+    bool value_invalid() const { return m_invalid; }
+
 private:
     void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
     bool date_commit();
+    // The invalid look on the field while its text is no date.
+    void invalid_look_update();
 
     QString m_region;
+    bool m_invalid = false;
+    QString m_valid_style;
 };

@@ -35,12 +35,6 @@ constexpr std::array<MonthLength, 3> month_lengths = {{
     {29, {2, 0, 0, 0, 0, 0, 0}},
 }};
 
-QString warn(const char *text)
-{
-    show_user_message(QCoreApplication::translate("tools", text), warning_icon);
-    return QString();
-}
-
 } // namespace
 
 QString date_formatting(const QString &date)
@@ -48,14 +42,20 @@ QString date_formatting(const QString &date)
     return date_formatting(date, app_text.language(), QDate::currentDate().year());
 }
 
-QString date_formatting(const QString &date, const QString &language, int current_year)
+TypedDate date_typed(const QString &date, const QString &region, int current_year)
 {
-    const bool french = language.toUpper() == QLatin1String("FR");
+    const auto refused = [](const char *warning, int limit = 0) {
+        QString text = warning ? QCoreApplication::translate("tools", warning) : QString();
+        if (limit > 0)
+            text = text.arg(limit);
+        return TypedDate{QString(), text};
+    };
+    const bool french = date_format_of(region) == QLatin1String("dd/MM/yyyy");
     QString text = date;
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     if (text.count(QLatin1Char('/')) != 2)
-        return warn("Le nombre de ' / ' n'est pas correct, désolé!");
+        return refused("Le nombre de ' / ' n'est pas correct, désolé!");
 
     const QStringList parts = text.split(QLatin1Char('/'));
     QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
@@ -69,34 +69,57 @@ QString date_formatting(const QString &date, const QString &language, int curren
     int month_number = month.trimmed().toInt(&month_ok);
     const int year_number = year.trimmed().toInt(&year_ok);
     if (!day_ok || !month_ok || !year_ok)
-        return QString();
+        return refused(nullptr);
     if (day_number == 0)
-        return warn("Le numéro du jour est non valide (égale à 0), désolé!");
+        return refused("Le numéro du jour est non valide (égale à 0), désolé!");
     if (month_number == 0)
-        return warn("Le numéro du mois est non valide (égale à 0), désolé!");
+        return refused("Le numéro du mois est non valide (égale à 0), désolé!");
     if (month_number > 12) {
         if (day_number > 12)
-            return warn("Le numéro du mois est non valide (supérieur à 12), désolé!");
+            return refused("Le numéro du mois est non valide (supérieur à 12), désolé!");
         std::swap(day, month);
         std::swap(day_number, month_number);
-    }
-    for (const MonthLength &length : month_lengths) {
-        if (std::find(length.months.begin(), length.months.end(), month_number) ==
-                length.months.end() ||
-            day_number <= length.days)
-            continue;
-        show_user_message(QCoreApplication::translate(
-                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
-                              .arg(length.days),
-                          warning_icon);
-        return QString();
     }
     if (year.size() == 2)
         year = QString::number(year_number > current_year - 2000 ? 1900 + year_number
                                                                  : 2000 + year_number);
+    for (const MonthLength &length : month_lengths) {
+        if (std::find(length.months.begin(), length.months.end(), month_number) ==
+            length.months.end())
+            continue;
+        // February has its 29th only in leap years.
+        const int days = month_number == 2 && !QDate::isLeapYear(year.toInt()) ? 28 : length.days;
+        if (day_number > days)
+            return refused("Le numéro du jour est non valide (supérieur à %1), désolé!", days);
+    }
 
     const QChar slash = QLatin1Char('/');
-    return french ? day + slash + month + slash + year : month + slash + day + slash + year;
+    const QString result =
+        french ? day + slash + month + slash + year : month + slash + day + slash + year;
+    // Only a day the calendar holds is a date: no sign, no three-digit day, no year of another
+    // length than four digits.
+    const QDate read = date_of_region(result, region);
+    if (!read.isValid() || read < earliest_date() || read > latest_date())
+        return refused(nullptr);
+    return TypedDate{result, QString()};
+}
+
+QString date_formatting(const QString &date, const QString &language, int current_year)
+{
+    const TypedDate typed = date_typed(date, language, current_year);
+    if (!typed.warning.isEmpty())
+        show_user_message(typed.warning, warning_icon);
+    return typed.text;
+}
+
+QDate earliest_date()
+{
+    return QDate(1000, 1, 1);
+}
+
+QDate latest_date()
+{
+    return QDate(9999, 12, 31);
 }
 
 QString label_value(const QString &label, const QString &value)

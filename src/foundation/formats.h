@@ -17,11 +17,24 @@ class QStandardItem;
 // six digits without separators are split 2-2-rest, day and month get two digits, a month
 // above 12 with a day of at most 12 swaps them, a two-digit year becomes 19YY or 20YY. A
 // date that cannot be one warns the user and gives the empty text; parts that are no
-// numbers give the empty text silently.
+// numbers, or no day of the calendar for another reason, give the empty text silently.
 QString date_formatting(const QString &date);
 // The same in the order of a region (a catalog's Region, or an interface language: "FR" day
 // first, any other month first) and for a given current year.
 QString date_formatting(const QString &date, const QString &language, int current_year);
+// What a typed date gives, told to no one: the normalised text, or the empty text and the
+// warning of the fault when it has one. Only a day of the calendar, from earliest_date() to
+// latest_date(), is a date: 29 February of a year that is no leap year, a three-digit day or a
+// year of other than two or four digits are none.
+struct TypedDate
+{
+    QString text;
+    QString warning;
+};
+TypedDate date_typed(const QString &date, const QString &region, int current_year);
+// The days a date field takes and its calendar shows.
+QDate earliest_date();
+QDate latest_date();
 // A label and its value joined as the interface language writes it ("%1 : %2" in French, with
 // the blank before the colon that other languages do not write).
 QString label_value(const QString &label, const QString &value);
