@@ -43,6 +43,8 @@ void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribut
     const auto *model = qs_value ? qobject_cast<const CatalogModel *>(qs_value->model()) : nullptr;
     m_region = model && !model->region().isEmpty() ? model->region() : app_text.language();
     calendar_widget->set_region(m_region);
+    // A date typed in the other order means another day: the field says which one it takes.
+    ui->value_attrib->setPlaceholderText(date_order_shown(m_region));
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
         ui->name_attrib->setText(attribute_obj->name);
@@ -118,13 +120,15 @@ void AttributeDate::invalid_look_update()
     const QString text = field->text();
     m_invalid = !text.isEmpty() &&
                 date_typed(text, m_region, WidgetCalendar::today().year()).text.isEmpty();
+    const QString order = tr("Ordre des dates : %1").arg(date_order_shown(m_region));
     if (m_invalid) {
         field->setStyleSheet(QStringLiteral(
             "QLineEdit{padding-left: 5px; border: 1px solid orange; border-right-width: 0px; "
             "border-top-left-radius: 5px; border-bottom-left-radius: 5px;}"));
-        field->setToolTip(tr("Date non valide : elle ne sera pas enregistrée."));
+        field->setToolTip(tr("Date non valide : elle ne sera pas enregistrée.") +
+                          QLatin1Char('\n') + order);
     } else {
         field->setStyleSheet(m_valid_style);
-        field->setToolTip(QString());
+        field->setToolTip(order);
     }
 }

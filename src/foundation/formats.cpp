@@ -55,7 +55,7 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     if (text.count(QLatin1Char('/')) != 2)
-        return refused("Le nombre de ' / ' n'est pas correct, désolé!");
+        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
 
     const QStringList parts = text.split(QLatin1Char('/'));
     QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
@@ -71,12 +71,15 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
     if (!day_ok || !month_ok || !year_ok)
         return refused(nullptr);
     if (day_number == 0)
-        return refused("Le numéro du jour est non valide (égale à 0), désolé!");
+        return refused(
+            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
     if (month_number == 0)
-        return refused("Le numéro du mois est non valide (égale à 0), désolé!");
+        return refused(
+            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
     if (month_number > 12) {
         if (day_number > 12)
-            return refused("Le numéro du mois est non valide (supérieur à 12), désolé!");
+            return refused(QT_TRANSLATE_NOOP(
+                "tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
         std::swap(day, month);
         std::swap(day_number, month_number);
     }
@@ -90,7 +93,10 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
         // February has its 29th only in leap years.
         const int days = month_number == 2 && !QDate::isLeapYear(year.toInt()) ? 28 : length.days;
         if (day_number > days)
-            return refused("Le numéro du jour est non valide (supérieur à %1), désolé!", days);
+            return refused(
+                QT_TRANSLATE_NOOP("tools",
+                                  "Le numéro du jour est non valide (supérieur à %1), désolé!"),
+                days);
     }
 
     const QChar slash = QLatin1Char('/');
@@ -125,6 +131,19 @@ QDate latest_date()
 QString label_value(const QString &label, const QString &value)
 {
     return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
+}
+
+QString date_time_shown(const QDateTime &moment, const QString &language)
+{
+    const QString code = language.toLower();
+    const QLocale locale(code == QLatin1String("en") ? QStringLiteral("en_GB") : code);
+    // The short forms, with the year in full and the seconds, which tell two saves apart.
+    static const QRegularExpression short_year(QStringLiteral("(?<!y)yy(?!y)"));
+    const QString date_format =
+        locale.dateFormat(QLocale::ShortFormat).replace(short_year, QStringLiteral("yyyy"));
+    const QString time_format = locale.timeFormat(QLocale::ShortFormat)
+                                    .replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(moment, date_format + QLatin1Char(' ') + time_format);
 }
 
 QString date_format_of(const QString &region)

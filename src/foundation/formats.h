@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QModelIndex>
 #include <QSet>
@@ -38,6 +39,10 @@ QDate latest_date();
 // A label and its value joined as the interface language writes it ("%1 : %2" in French, with
 // the blank before the colon that other languages do not write).
 QString label_value(const QString &label, const QString &value);
+// A moment as the interface language writes it for the user (day, month and four-digit year in
+// that language's short form, then the time on 24 hours with seconds); English is British
+// English, as the catalogs it writes.
+QString date_time_shown(const QDateTime &moment, const QString &language);
 // The Qt format of a date in the order of a region: "dd/MM/yyyy" for "FR", else "MM/dd/yyyy".
 QString date_format_of(const QString &region);
 // That order as the user reads it, in the interface language ("jj/mm/aaaa" in French).

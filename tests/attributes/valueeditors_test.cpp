@@ -649,8 +649,8 @@ TEST_F(ValueEditorsTest, TypedNonDatesGetTheInvalidLookAndAreNotStored)
     QLineEdit *field = date->ui->value_attrib;
     const auto invalid_look = [field] { return field->styleSheet().contains("orange"); };
     EXPECT_FALSE(invalid_look());
-    for (const char *typed : {"29/02/2023", "01/01/1", "01/01/0000", "001/01/2026",
-                              "01/01/202600", "5/6/123", "31/04/2024", "1/2"}) {
+    for (const char *typed : {"29/02/2023", "01/01/1", "01/01/0000", "001/01/2026", "01/01/202600",
+                              "5/6/123", "31/04/2024", "1/2"}) {
         SCOPED_TRACE(typed);
         field->setText(typed);
         field->setModified(true);

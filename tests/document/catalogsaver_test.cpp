@@ -472,11 +472,14 @@ TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
         ASSERT_TRUE(save());
         const QString written = QString::fromUtf8(test.written).toHtmlEscaped();
         const QString kept = QString::fromUtf8(test.value).toHtmlEscaped();
-        EXPECT_EQ(catalog_lines().filter("Attribute id=\"30").replaceInStrings(QRegularExpression("^ +"), ""),
+        EXPECT_EQ(catalog_lines()
+                      .filter("Attribute id=\"30")
+                      .replaceInStrings(QRegularExpression("^ +"), ""),
                   (QStringList{"<Attribute id=\"303\" value=\"" + written + "\"/>",
                                "<Attribute id=\"304\" value=\"" + kept + "\"/>",
                                "<Attribute id=\"303\" value=\"" + written + "\"/>"}));
-        EXPECT_TRUE(catalog_lines().contains("        <Attribute id=\"209\" value=\"" + kept + "\"/>"));
+        EXPECT_TRUE(
+            catalog_lines().contains("        <Attribute id=\"209\" value=\"" + kept + "\"/>"));
         ASSERT_EQ(messages.size(), test.told ? 1 : 0);
         if (test.told) {
             const QStringList details = messages.at(0).details.toStringList();

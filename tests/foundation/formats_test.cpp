@@ -95,6 +95,30 @@ TEST(Formats, StoredDatesReadInTheRegionOrder)
     EXPECT_EQ(date_format_of("GB"), "MM/dd/yyyy");
 }
 
+// Dates shown to the user take the short date form of the interface language, with the
+// year in full and the time on 24 hours; English is British English, as its catalogs' Region.
+TEST(Formats, MomentsShownInTheInterfaceLanguage)
+{
+    const QDateTime afternoon(QDate(2025, 3, 7), QTime(14, 5, 9));
+    const struct
+    {
+        const char *language;
+        const char *shown;
+    } cases[] = {
+        {"FR", "07/03/2025 14:05:09"}, {"EN", "07/03/2025 14:05:09"},
+        {"DE", "07.03.2025 14:05:09"}, {"IT", "07/03/2025 14:05:09"},
+        {"ES", "7/3/2025 14:05:09"},   {"HR", "07. 03. 2025. 14:05:09"},
+        {"RO", "07.03.2025 14:05:09"}, {"RU", "07.03.2025 14:05:09"},
+        {"CS", "07.03.2025 14:05:09"}, {"SL", "7. 03. 2025 14:05:09"},
+        {"SK", "7. 3. 2025 14:05:09"},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(date_time_shown(afternoon, entry.language).toStdString(), entry.shown)
+            << entry.language;
+    EXPECT_EQ(date_time_shown(QDateTime(QDate(2026, 12, 13), QTime(0, 7, 0)), "EN"),
+              "13/12/2026 00:07:00");
+}
+
 TEST(Formats, DecimalSeparatorFollowsTheHostVersion)
 {
     const struct

@@ -118,7 +118,7 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     ASSERT_TRUE(main->ui->hierarchy->cat_model());
     EXPECT_GT(main->ui->hierarchy->model()->rowCount(), 0);
     EXPECT_FALSE(main->catalog->change_made);
-    const QString date = catalog_xml_date(QFileInfo(default_catalog).lastModified());
+    const QString date = date_time_shown(QFileInfo(default_catalog).lastModified(), "FR");
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor -- " + default_catalog +
                                        " -- Dernier enregistrement : " + date);
     // Nothing selected: catalog commands and the folder button on.
@@ -127,6 +127,38 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     EXPECT_FALSE(main->ui->material_add_bt->isEnabled());
     EXPECT_TRUE(main->ui->search_line->isEnabled());
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
+}
+
+// The title tells the last save in the interface language's own date form, never month first
+// with AM or PM; it follows a change of language.
+TEST_F(CatalogWindowTest, TheTitleShowsTheLastSaveInTheInterfaceLanguage)
+{
+    const QString path = environment.write_file("Cat/Heure.xml", catalog_of(1));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)),
+                                     QFileDevice::FileModificationTime));
+    }
+    app_text.set_language("EN");
+    const auto main = window(path);
+    ASSERT_EQ(main->catalog->catalog_path, path);
+    const struct
+    {
+        const char *language;
+        const char *shown;
+    } cases[] = {{"EN", "07/03/2025 14:05:09"},
+                 {"DE", "07.03.2025 14:05:09"},
+                 {"HR", "07. 03. 2025. 14:05:09"},
+                 {"FR", "07/03/2025 14:05:09"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        if (app_text.language() != c.language)
+            ASSERT_TRUE(main->language_save_and_changed(c.language));
+        const QString title = main->windowTitle();
+        EXPECT_TRUE(title.endsWith(QString(" ") + c.shown)) << title.toStdString();
+        EXPECT_FALSE(title.contains("PM")) << title.toStdString();
+    }
 }
 
 TEST_F(CatalogWindowTest, SelectingAMaterialEnablesItsCommands)
@@ -442,8 +474,14 @@ TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
         EXPECT_EQ(region_of(saved), (saving == "EN" ? QString("GB") : saving).toStdString());
         const bool reordered = date_format_of(read_region) != date_format_of(saving);
         ASSERT_EQ(told.size(), reordered ? 1 : 0);
-        if (reordered)
-            EXPECT_EQ(told.at(0).details.toStringList(), QStringList{"Porte : 303 = 2/6/2026"});
+        if (reordered) {
+            // One line for the date that could not be read, in the language of the save.
+            const QStringList details = told.at(0).details.toStringList();
+            ASSERT_EQ(details.size(), 1);
+            EXPECT_TRUE(details.first().startsWith("Porte")) << details.first().toStdString();
+            EXPECT_TRUE(details.first().endsWith("303 = 2/6/2026"))
+                << details.first().toStdString();
+        }
         read_region = saving;
 
         ASSERT_EQ(main->ui->hierarchy->cat_model()->region(), saving);
