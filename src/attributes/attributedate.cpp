@@ -118,10 +118,10 @@ void AttributeDate::invalid_look_update()
 {
     QLineEdit *field = ui->value_attrib;
     const QString text = field->text();
-    m_invalid = !text.isEmpty() &&
-                date_typed(text, m_region, WidgetCalendar::today().year()).text.isEmpty();
+    const bool invalid = !text.isEmpty() &&
+                         date_typed(text, m_region, WidgetCalendar::today().year()).text.isEmpty();
     const QString order = tr("Ordre des dates : %1").arg(date_order_shown(m_region));
-    if (m_invalid) {
+    if (invalid) {
         field->setStyleSheet(QStringLiteral(
             "QLineEdit{padding-left: 5px; border: 1px solid orange; border-right-width: 0px; "
             "border-top-left-radius: 5px; border-bottom-left-radius: 5px;}"));

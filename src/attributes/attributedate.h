@@ -41,16 +41,12 @@ public slots:
     bool date_changed(const QString &new_date);
     void calendar_show();
 
-    // Whether the field shows a text it would refuse (the empty text is none).
-    bool value_invalid() const { return m_invalid; }
-
 private:
     void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
     bool date_commit();
-    // The invalid look on the field while its text is no date.
+    // The invalid look on the field while its text is no date (the empty text is none).
     void invalid_look_update();
 
     QString m_region;
-    bool m_invalid = false;
     QString m_valid_style;
 };
