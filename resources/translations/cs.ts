@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Otevřít kalendář</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Pořadí v datu: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Neplatné datum: nebude uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1375,6 +1383,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Nelze odebrat: aktivní katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Tato data nejsou zapsána v pořadí %1 katalogu: ukládají se tak, jak jsou, a mohla by označovat jiný den. Zkontrolujte je.</translation>
     </message>
 </context>
 <context>
@@ -7022,6 +7041,30 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/rrrr</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/rrrr</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Počet znaků &apos; / &apos; není správný, bohužel!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Číslo dne je neplatné (rovno 0), bohužel!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Číslo měsíce je neplatné (rovno 0), bohužel!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Číslo měsíce je neplatné (větší než 12), bohužel!</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Kalender öffnen</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Datumsreihenfolge: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Ungültiges Datum: Es wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1374,6 +1382,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Entfernen nicht möglich: aktiver Katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Diese Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen. Bitte prüfen Sie sie.</translation>
     </message>
 </context>
 <context>
@@ -7018,6 +7037,30 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>MM/TT/JJJJ</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Die Anzahl der &apos; / &apos; ist leider nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Die Tagesnummer ist leider ungültig (gleich 0)!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Die Monatsnummer ist leider ungültig (gleich 0)!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Die Monatsnummer ist leider ungültig (größer als 12)!</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Open the calendar</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Date order: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Invalid date: it will not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1374,6 +1382,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Cannot be removed: active catalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>These dates are not written in the catalog&apos;s order %1: they are saved as they are and could name another day. Please check them.</translation>
     </message>
 </context>
 <context>
@@ -7018,6 +7037,30 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>The number of &apos; / &apos; is not correct, sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>The day number is invalid (equal to 0), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>The month number is invalid (equal to 0), sorry!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>The month number is invalid (greater than 12), sorry!</translation>
     </message>
 </context>
 </TS>

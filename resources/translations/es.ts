@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Abrir el calendario</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Orden de las fechas: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Fecha no válida: no se guardará.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1374,6 +1382,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>No se puede quitar: catálogo activo</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Estas fechas no están escritas en el orden %1 del catálogo: se guardan tal como están y podrían indicar otro día. Compruébelas.</translation>
     </message>
 </context>
 <context>
@@ -7018,6 +7037,30 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/aaaa</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>El número de &apos; / &apos; no es correcto, ¡lo sentimos!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>El número del día no es válido (igual a 0), ¡lo sentimos!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>El número del mes no es válido (igual a 0), ¡lo sentimos!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>El número del mes no es válido (mayor que 12), ¡lo sentimos!</translation>
     </message>
 </context>
 </TS>

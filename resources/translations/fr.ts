@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1373,6 +1381,17 @@
     </message>
     <message>
         <source>Suppression impossible : Catalogue actif</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6807,10 +6826,6 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7016,6 +7031,34 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
     <message>
         <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Otvori kalendar</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Redoslijed datuma: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Nevažeći datum: neće biti spremljen.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1375,6 +1383,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Uklanjanje nije moguće: aktivni katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Ovi datumi nisu zapisani redoslijedom %1 kataloga: spremaju se kakvi jesu i mogli bi označavati drugi dan. Provjerite ih.</translation>
     </message>
 </context>
 <context>
@@ -7022,6 +7041,30 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/gggg</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/gggg</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Broj znakova &apos; / &apos; nije ispravan, nažalost!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Broj dana nije valjan (jednak 0), nažalost!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Broj mjeseca nije valjan (jednak 0), nažalost!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Broj mjeseca nije valjan (veći od 12), nažalost!</translation>
     </message>
 </context>
 </TS>

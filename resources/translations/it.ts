@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Apri il calendario</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Ordine delle date: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Data non valida: non verrà salvata.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1374,6 +1382,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Impossibile rimuovere: catalogo attivo</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Queste date non sono scritte nell&apos;ordine %1 del catalogo: vengono salvate così come sono e potrebbero indicare un altro giorno. Verificarle.</translation>
     </message>
 </context>
 <context>
@@ -7018,6 +7037,30 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>gg/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/gg/aaaa</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Il numero di &apos; / &apos; non è corretto, spiacenti!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Il numero del giorno non è valido (uguale a 0), spiacenti!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Il numero del mese non è valido (uguale a 0), spiacenti!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Il numero del mese non è valido (superiore a 12), spiacenti!</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Deschidere calendar</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Ordinea datelor: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Dată nevalidă: nu va fi salvată.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1375,6 +1383,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Eliminare imposibilă: catalog activ</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Aceste date nu sunt scrise în ordinea %1 a catalogului: sunt salvate așa cum sunt și ar putea indica o altă zi. Verificați-le.</translation>
     </message>
 </context>
 <context>
@@ -7022,6 +7041,30 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>zz/ll/aaaa</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>ll/zz/aaaa</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Numărul de &apos; / &apos; nu este corect, ne pare rău!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Numărul zilei este nevalid (egal cu 0), ne pare rău!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Numărul lunii este nevalid (egal cu 0), ne pare rău!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Numărul lunii este nevalid (mai mare decât 12), ne pare rău!</translation>
     </message>
 </context>
 </TS>

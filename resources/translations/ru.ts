@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Открыть календарь</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Порядок дат: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Недопустимая дата: она не будет сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1375,6 +1383,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Удаление невозможно: активный каталог</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Эти даты записаны не в порядке %1 каталога: они сохраняются как есть и могут обозначать другой день. Проверьте их.</translation>
     </message>
 </context>
 <context>
@@ -7022,6 +7041,30 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>дд/мм/гггг</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>мм/дд/гггг</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Неверное количество &apos; / &apos;, к сожалению!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Недопустимый номер дня (равен 0), к сожалению!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Недопустимый номер месяца (равен 0), к сожалению!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Недопустимый номер месяца (больше 12), к сожалению!</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Otvoriť kalendár</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Poradie v dátume: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Neplatný dátum: nebude uložený.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1375,6 +1383,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Nie je možné odstrániť: aktívny katalóg</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Tieto dátumy nie sú zapísané v poradí %1 katalógu: ukladajú sa tak, ako sú, a mohli by označovať iný deň. Skontrolujte ich.</translation>
     </message>
 </context>
 <context>
@@ -7022,6 +7041,30 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/rrrr</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/rrrr</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Počet znakov &apos; / &apos; nie je správny, žiaľ!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Číslo dňa je neplatné (rovné 0), žiaľ!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Číslo mesiaca je neplatné (rovné 0), žiaľ!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Číslo mesiaca je neplatné (väčšie ako 12), žiaľ!</translation>
     </message>
 </context>
 </TS>

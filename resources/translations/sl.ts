@@ -397,6 +397,14 @@
         <source>Ouvrir le calendrier</source>
         <translation>Odpri koledar</translation>
     </message>
+    <message>
+        <source>Ordre des dates : %1</source>
+        <translation>Vrstni red v datumu: %1</translation>
+    </message>
+    <message>
+        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <translation>Neveljaven datum: ne bo shranjen.</translation>
+    </message>
 </context>
 <context>
     <name>AttributeFilling</name>
@@ -1376,6 +1384,17 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Odstranitev ni mogoča: aktivni katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>%1 : %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation>Ti datumi niso zapisani v vrstnem redu %1 kataloga: shranijo se takšni, kot so, in bi lahko označevali drug dan. Preverite jih.</translation>
     </message>
 </context>
 <context>
@@ -7026,6 +7045,30 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/llll</translation>
+    </message>
+    <message>
+        <source>mm/jj/aaaa</source>
+        <translation>mm/dd/llll</translation>
+    </message>
+    <message>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <translation>Število znakov &apos; / &apos; ni pravilno, žal!</translation>
+    </message>
+    <message>
+        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <translation>Številka dneva ni veljavna (enaka 0), žal!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <translation>Številka meseca ni veljavna (enaka 0), žal!</translation>
+    </message>
+    <message>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <translation>Številka meseca ni veljavna (večja od 12), žal!</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeDate>())
 {
     ui->setupUi(this);
+    m_valid_style = ui->value_attrib->styleSheet();
     calendar_widget = new WidgetCalendar(this);
     connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
     ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
@@ -25,6 +26,7 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
     bind(qs_value, attribute_obj);
     connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
     connect(ui->value_attrib, &QLineEdit::editingFinished, this, &AttributeDate::date_update);
+    connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeDate::invalid_look_update);
 }
 
 AttributeDate::~AttributeDate() = default;
@@ -41,6 +43,8 @@ void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribut
     const auto *model = qs_value ? qobject_cast<const CatalogModel *>(qs_value->model()) : nullptr;
     m_region = model && !model->region().isEmpty() ? model->region() : app_text.language();
     calendar_widget->set_region(m_region);
+    // A date typed in the other order means another day: the field says which one it takes.
+    ui->value_attrib->setPlaceholderText(date_order_shown(m_region));
     if (attribute_obj) {
         ui->num_attrib->setText(attribute_obj->number);
         set_text_fitted(ui->name_attrib, attribute_obj->name);
@@ -48,6 +52,7 @@ void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribut
     }
     if (qs_value != nullptr)
         ui->value_attrib->setText(qs_value->text());
+    invalid_look_update();
 }
 
 QList<QWidget *> AttributeDate::watched_controls() const
@@ -85,14 +90,18 @@ bool AttributeDate::date_commit()
     const QString formatted =
         date_formatting(typed, m_region, WidgetCalendar::today().year());
     if (formatted.isEmpty()) {
-        const QSignalBlocker blocker(field);
-        field->setText(qs_value->text());
+        {
+            const QSignalBlocker blocker(field);
+            field->setText(qs_value->text());
+        }
+        invalid_look_update();
         return true;
     }
     if (formatted != typed) {
         const QSignalBlocker blocker(field);
         field->setText(formatted);
     }
+    invalid_look_update();
     if (formatted == qs_value->text())
         return true;
     return commit_value(ui->num_attrib->text(), qs_value, formatted);
@@ -103,4 +112,23 @@ void AttributeDate::calendar_show()
     formula_close();
     move_widget_under_button(ui->calendar_bt, calendar_widget);
     calendar_widget->calendar_loading(ui->value_attrib->text());
+}
+
+void AttributeDate::invalid_look_update()
+{
+    QLineEdit *field = ui->value_attrib;
+    const QString text = field->text();
+    const bool invalid = !text.isEmpty() &&
+                         date_typed(text, m_region, WidgetCalendar::today().year()).text.isEmpty();
+    const QString order = tr("Ordre des dates : %1").arg(date_order_shown(m_region));
+    if (invalid) {
+        field->setStyleSheet(QStringLiteral(
+            "QLineEdit{padding-left: 5px; border: 1px solid orange; border-right-width: 0px; "
+            "border-top-left-radius: 5px; border-bottom-left-radius: 5px;}"));
+        field->setToolTip(tr("Date non valide : elle ne sera pas enregistrée.") +
+                          QLatin1Char('\n') + order);
+    } else {
+        field->setStyleSheet(m_valid_style);
+        field->setToolTip(order);
+    }
 }

@@ -15,7 +15,8 @@ class WidgetCalendar;
 // catalog, month first otherwise; the interface language's order for rows read from elsewhere)
 // and normalised, or picked in the row's own calendar popup. A text that is no date brings the
 // stored value back; a field only entered and left writes nothing, and a stored value is shown
-// as it is.
+// as it is. A text that is no day of the calendar shows the invalid look, from the row's
+// showing on for a stored one, as the number rows do.
 class AttributeDate : public AttributeEditor
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ public slots:
 private:
     void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
     bool date_commit();
+    // The invalid look on the field while its text is no date (the empty text is none).
+    void invalid_look_update();
 
     QString m_region;
+    QString m_valid_style;
 };

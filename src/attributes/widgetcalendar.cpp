@@ -13,6 +13,8 @@ WidgetCalendar::WidgetCalendar(QWidget *parent_widget)
     : QWidget(parent_widget, Qt::Popup), ui(std::make_unique<Ui::Calendar>())
 {
     ui->setupUi(this);
+    // A pick is a date the date fields take.
+    ui->calendar_widget->setDateRange(earliest_date(), latest_date());
     set_region(app_text.language());
     ui->calendar_widget->setSelectedDate(today());
     connect(ui->today, &QPushButton::clicked, this, [this] {

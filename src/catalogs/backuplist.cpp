@@ -1,10 +1,10 @@
 #include "backuplist.h"
 
+#include "foundation/formats.h"
 #include "platform/hostpath.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -41,8 +41,5 @@ QList<BackupCopy> catalog_backups(const QString &catalog_folder, const QString &
 
 QString backup_date_text(const QDateTime &modified, const QString &language)
 {
-    if (language == QLatin1String("FR"))
-        return modified.toString(QStringLiteral("dd-MM-yyyy - HH:mm:ss"));
-    // The AM and PM marks stay English, whatever the system's language.
-    return QLocale::c().toString(modified, QStringLiteral("MM-dd-yyyy - hh:mm:ss AP"));
+    return date_time_shown(modified, language);
 }

@@ -19,6 +19,5 @@ struct BackupCopy
 // listed once.
 QList<BackupCopy> catalog_backups(const QString &catalog_folder, const QString &catalog_name);
 
-// A copy's time as the list shows it: day first with a 24-hour clock in French, month first
-// with AM or PM in any other language.
+// A copy's time as the list shows it: in the date form of the interface language.
 QString backup_date_text(const QDateTime &modified, const QString &language);

@@ -13,6 +13,7 @@
 
 #include "tree/catalogitem.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
         rule.option = *option;
         rule.fixed_choice = rule.option == code_attr_combo_int && !rule.room;
         rule.formula = code_attr_formula_list.contains(rule.option);
+        rule.date = rule.option == code_attr_date;
     } else if (!rule.skipped)
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
                       QStringLiteral("save_attribute"),
@@ -135,9 +137,28 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
             if (position >= 0)
                 encoded = QString::number(position);
         }
+        if (rule.date && m_dates.reorders()) {
+            bool unread = false;
+            encoded = m_dates.written(*encoded, &unread);
+            if (unread) {
+                const QString line = QCoreApplication::translate("CatalogSaver", "%1 : %2 = %3")
+                                         .arg(name, number, value);
+                if (!m_unread_seen.contains(line)) {
+                    m_unread_seen.insert(line);
+                    m_unread_dates.append(line);
+                }
+            }
+        }
         write_attribute(definition, rule.utf8.constData(), *encoded);
         written.append(&rule);
     }
+}
+
+void AttributeWriter::set_regions(const QString &read_region, const QString &written_region)
+{
+    m_dates = DateRegionChange(read_region, written_region);
+    m_unread_dates.clear();
+    m_unread_seen.clear();
 }
 
 std::optional<QString> AttributeWriter::encode(const QString &number, const QString &option,

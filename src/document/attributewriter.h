@@ -1,10 +1,13 @@
 #pragma once
 
+#include "dateregionchange.h"
 #include "hostattributelookup.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +35,13 @@ public:
     std::optional<QString> encode(const QString &number, const QString &option,
                                   const QString &value, const QString *index) const;
 
+    // The rows were read under `read_region` and are written under `written_region`: the
+    // values of date attributes are written in the order of the latter (DateRegionChange).
+    void set_regions(const QString &read_region, const QString &written_region);
+    // The date values that could not be read under the former Region and were written as they
+    // stand, as "element : number = value" lines, each once.
+    const QStringList &unread_dates() const { return m_unread_dates; }
+
 private:
     // What decides the writing of a number's rows, worked out once per number and save.
     struct NumberRule
@@ -42,6 +52,7 @@ private:
         // Kinds of `option` that encode() tells apart.
         bool fixed_choice = false;
         bool formula = false;
+        bool date = false;
         bool room = false; // 231, 232, 233, 235: the value as the row holds it
         bool empty_not_saved = false;
         bool layer_style = false; // 349
@@ -57,4 +68,7 @@ private:
     QString m_excluded_number;
     QByteArray m_code_utf8;
     mutable QHash<QString, NumberRule> m_rules;
+    DateRegionChange m_dates{QString(), QString()};
+    mutable QStringList m_unread_dates;
+    mutable QSet<QString> m_unread_seen;
 };

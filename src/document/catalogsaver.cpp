@@ -19,6 +19,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -126,6 +127,8 @@ bool CatalogSaver::save_catalog()
     m_link_targets.clear();
     plan_names(m_model->invisibleRootItem());
 
+    // The root takes the Region of the interface language: the dates follow it.
+    m_attributes.set_regions(m_model->region(), catalog_xml_region());
     const XmlDocument catalog_root = catalog_new_init();
     const XmlDocument display_root = catalog_display_new_init();
     QString failure;
@@ -147,6 +150,7 @@ bool CatalogSaver::save_catalog()
         return false;
     }
     m_catalog_written = true;
+    dates_unread_tell();
     const bool display_written = xml_write_stream(
         m_display_path,
         [this, &display_root](XmlStreamWriter &display) {
@@ -159,6 +163,23 @@ bool CatalogSaver::save_catalog()
     if (!display_written)
         m_failures.prepend(failure);
     return display_written;
+}
+
+void CatalogSaver::dates_unread_tell() const
+{
+    const QStringList &unread = m_attributes.unread_dates();
+    if (unread.isEmpty())
+        return;
+    log_line(QStringLiteral("dates_unread_tell"),
+             QString::number(unread.size()) + QStringLiteral(" dates left as they stand : ") +
+                 m_catalog_path);
+    show_user_message(
+        QCoreApplication::translate(
+            "CatalogSaver",
+            "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
+            "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
+            .arg(date_order_shown(m_model->region())),
+        warning_icon, unread);
 }
 
 void CatalogSaver::plan_names(const QStandardItem *parent)

@@ -66,6 +66,9 @@ private:
     bool save_sub_links(const QString &material_name, QSet<QString> &visited,
                         const ComponentVisit &visit);
 
+    // Tells the user which dates could not be read under the Region the rows were read in.
+    void dates_unread_tell() const;
+
     void save_display(const QStandardItem *parent, XmlStreamWriter &display);
     void set_flags(const QStandardItem *element, XmlStreamWriter &display,
                    bool with_expanded) const;

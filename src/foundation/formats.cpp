@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardItem>
@@ -34,12 +35,6 @@ constexpr std::array<MonthLength, 3> month_lengths = {{
     {29, {2, 0, 0, 0, 0, 0, 0}},
 }};
 
-QString warn(const char *text)
-{
-    show_user_message(QCoreApplication::translate("tools", text), warning_icon);
-    return QString();
-}
-
 } // namespace
 
 QString date_formatting(const QString &date)
@@ -47,14 +42,20 @@ QString date_formatting(const QString &date)
     return date_formatting(date, app_text.language(), QDate::currentDate().year());
 }
 
-QString date_formatting(const QString &date, const QString &language, int current_year)
+TypedDate date_typed(const QString &date, const QString &region, int current_year)
 {
-    const bool french = language.toUpper() == QLatin1String("FR");
+    const auto refused = [](const char *warning, int limit = 0) {
+        QString text = warning ? QCoreApplication::translate("tools", warning) : QString();
+        if (limit > 0)
+            text = text.arg(limit);
+        return TypedDate{QString(), text};
+    };
+    const bool french = date_format_of(region) == QLatin1String("dd/MM/yyyy");
     QString text = date;
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     if (text.count(QLatin1Char('/')) != 2)
-        return warn("Le nombre de ' / ' n'est pas correct, désolé!");
+        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
 
     const QStringList parts = text.split(QLatin1Char('/'));
     QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
@@ -68,34 +69,63 @@ QString date_formatting(const QString &date, const QString &language, int curren
     int month_number = month.trimmed().toInt(&month_ok);
     const int year_number = year.trimmed().toInt(&year_ok);
     if (!day_ok || !month_ok || !year_ok)
-        return QString();
+        return refused(nullptr);
     if (day_number == 0)
-        return warn("Le numéro du jour est non valide (égale à 0), désolé!");
+        return refused(
+            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
     if (month_number == 0)
-        return warn("Le numéro du mois est non valide (égale à 0), désolé!");
+        return refused(
+            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
     if (month_number > 12) {
         if (day_number > 12)
-            return warn("Le numéro du mois est non valide (supérieur à 12), désolé!");
+            return refused(QT_TRANSLATE_NOOP(
+                "tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
         std::swap(day, month);
         std::swap(day_number, month_number);
-    }
-    for (const MonthLength &length : month_lengths) {
-        if (std::find(length.months.begin(), length.months.end(), month_number) ==
-                length.months.end() ||
-            day_number <= length.days)
-            continue;
-        show_user_message(QCoreApplication::translate(
-                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
-                              .arg(length.days),
-                          warning_icon);
-        return QString();
     }
     if (year.size() == 2)
         year = QString::number(year_number > current_year - 2000 ? 1900 + year_number
                                                                  : 2000 + year_number);
+    for (const MonthLength &length : month_lengths) {
+        if (std::find(length.months.begin(), length.months.end(), month_number) ==
+            length.months.end())
+            continue;
+        // February has its 29th only in leap years.
+        const int days = month_number == 2 && !QDate::isLeapYear(year.toInt()) ? 28 : length.days;
+        if (day_number > days)
+            return refused(
+                QT_TRANSLATE_NOOP("tools",
+                                  "Le numéro du jour est non valide (supérieur à %1), désolé!"),
+                days);
+    }
 
     const QChar slash = QLatin1Char('/');
-    return french ? day + slash + month + slash + year : month + slash + day + slash + year;
+    const QString result =
+        french ? day + slash + month + slash + year : month + slash + day + slash + year;
+    // Only a day the calendar holds is a date: no sign, no three-digit day, no year of another
+    // length than four digits.
+    const QDate read = date_of_region(result, region);
+    if (!read.isValid() || read < earliest_date() || read > latest_date())
+        return refused(nullptr);
+    return TypedDate{result, QString()};
+}
+
+QString date_formatting(const QString &date, const QString &language, int current_year)
+{
+    const TypedDate typed = date_typed(date, language, current_year);
+    if (!typed.warning.isEmpty())
+        show_user_message(typed.warning, warning_icon);
+    return typed.text;
+}
+
+QDate earliest_date()
+{
+    return QDate(1000, 1, 1);
+}
+
+QDate latest_date()
+{
+    return QDate(9999, 12, 31);
 }
 
 QString label_value(const QString &label, const QString &value)
@@ -103,10 +133,30 @@ QString label_value(const QString &label, const QString &value)
     return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
 }
 
+QString date_time_shown(const QDateTime &moment, const QString &language)
+{
+    const QString code = language.toLower();
+    const QLocale locale(code == QLatin1String("en") ? QStringLiteral("en_GB") : code);
+    // The short forms, with the year in full and the seconds, which tell two saves apart.
+    static const QRegularExpression short_year(QStringLiteral("(?<!y)yy(?!y)"));
+    const QString date_format =
+        locale.dateFormat(QLocale::ShortFormat).replace(short_year, QStringLiteral("yyyy"));
+    const QString time_format = locale.timeFormat(QLocale::ShortFormat)
+                                    .replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(moment, date_format + QLatin1Char(' ') + time_format);
+}
+
 QString date_format_of(const QString &region)
 {
     return region.toUpper() == QLatin1String("FR") ? QStringLiteral("dd/MM/yyyy")
                                                    : QStringLiteral("MM/dd/yyyy");
+}
+
+QString date_order_shown(const QString &region)
+{
+    return date_format_of(region) == QLatin1String("dd/MM/yyyy")
+               ? QCoreApplication::translate("tools", "jj/mm/aaaa")
+               : QCoreApplication::translate("tools", "mm/jj/aaaa");
 }
 
 QDate date_read(const QString &text, const QString &region)
@@ -118,6 +168,14 @@ QDate date_read(const QString &text, const QString &region)
     const QString other = format == QLatin1String("dd/MM/yyyy") ? QStringLiteral("MM/dd/yyyy")
                                                                 : QStringLiteral("dd/MM/yyyy");
     return QDate::fromString(text, other);
+}
+
+QDate date_of_region(const QString &text, const QString &region)
+{
+    const QString format = date_format_of(region);
+    const QDate date = QDate::fromString(text, format);
+    // Written back, the date must give the text itself: nothing before or after it.
+    return date.isValid() && QLocale::c().toString(date, format) == text ? date : QDate();
 }
 
 bool uses_decimal_comma(const QString &version)

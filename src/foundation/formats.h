@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QModelIndex>
 #include <QSet>
@@ -17,19 +18,41 @@ class QStandardItem;
 // six digits without separators are split 2-2-rest, day and month get two digits, a month
 // above 12 with a day of at most 12 swaps them, a two-digit year becomes 19YY or 20YY. A
 // date that cannot be one warns the user and gives the empty text; parts that are no
-// numbers give the empty text silently.
+// numbers, or no day of the calendar for another reason, give the empty text silently.
 QString date_formatting(const QString &date);
 // The same in the order of a region (a catalog's Region, or an interface language: "FR" day
 // first, any other month first) and for a given current year.
 QString date_formatting(const QString &date, const QString &language, int current_year);
+// What a typed date gives, told to no one: the normalised text, or the empty text and the
+// warning of the fault when it has one. Only a day of the calendar, from earliest_date() to
+// latest_date(), is a date: 29 February of a year that is no leap year, a three-digit day or a
+// year of other than two or four digits are none.
+struct TypedDate
+{
+    QString text;
+    QString warning;
+};
+TypedDate date_typed(const QString &date, const QString &region, int current_year);
+// The days a date field takes and its calendar shows.
+QDate earliest_date();
+QDate latest_date();
 // A label and its value joined as the interface language writes it ("%1 : %2" in French, with
 // the blank before the colon that other languages do not write).
 QString label_value(const QString &label, const QString &value);
+// A moment as the interface language writes it for the user (day, month and four-digit year in
+// that language's short form, then the time on 24 hours with seconds); English is British
+// English, as the catalogs it writes.
+QString date_time_shown(const QDateTime &moment, const QString &language);
 // The Qt format of a date in the order of a region: "dd/MM/yyyy" for "FR", else "MM/dd/yyyy".
 QString date_format_of(const QString &region);
+// That order as the user reads it, in the interface language ("jj/mm/aaaa" in French).
+QString date_order_shown(const QString &region);
 // The date a text holds, read in the order of the region, else in the other order when only
 // that reading is a date; an invalid date when neither is.
 QDate date_read(const QString &text, const QString &region);
+// The day a stored date names under a region: the text must be exactly a date in the region's
+// order, two-digit day and month and four-digit year; any other text gives an invalid date.
+QDate date_of_region(const QString &text, const QString &region);
 
 // Decimal separator of a host version: a comma for 2022 and 2023, a point after.
 bool uses_decimal_comma(const QString &version);

@@ -27,8 +27,8 @@
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
 #include "foundation/apptext.h"
-#include "foundation/catalogxml.h"
 #include "foundation/databasekinds.h"
+#include "foundation/formats.h"
 #include "foundation/helplinks.h"
 #include "foundation/hostprojects.h"
 #include "foundation/icons.h"
@@ -1058,9 +1058,10 @@ void Mainwindow::catalog_load_title()
         return;
     }
     const QFileInfo file(catalog->catalog_path);
-    const QString secondary = file.exists() ? tr("Dernier enregistrement : %1")
-                                                  .arg(catalog_xml_date(file.lastModified()))
-                                            : tr("Pas encore enregistré");
+    const QString secondary =
+        file.exists() ? tr("Dernier enregistrement : %1")
+                            .arg(date_time_shown(file.lastModified(), app_text.language()))
+                      : tr("Pas encore enregistré");
     if (!demo)
         setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->catalog_path +
                        QStringLiteral(" -- ") + secondary);

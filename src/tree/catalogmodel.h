@@ -31,7 +31,8 @@ public:
 
     // The region of the catalog file the rows were read from (its Region, "EN" for "GB", the
     // interface language of the reading when it has none); empty for rows read from anything
-    // else. Its dates are written in that region's order.
+    // else. Its dates are held in that region's order; the writer puts them in the order of the
+    // Region it writes.
     const QString &region() const { return m_region; }
     void set_region(const QString &region) { m_region = region; }
 

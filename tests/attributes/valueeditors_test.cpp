@@ -636,6 +636,53 @@ TEST_F(ValueEditorsTest, TypedDatesInTheInterfaceOrder)
     }
 }
 
+// A text that is no day of the calendar shows the invalid look while it is typed and is not
+// stored: the field shows the stored date again, as for a number out of bounds. A stored text
+// that is no date shows the look from the start.
+TEST_F(ValueEditorsTest, TypedNonDatesGetTheInvalidLookAndAreNotStored)
+{
+    WidgetCalendar::today = [] { return QDate(2026, 6, 1); };
+    attribute_cell("Mur", "500")->setText("05/03/2024");
+    select({"Mur"});
+    auto *date = row<AttributeDate>("500");
+    ASSERT_TRUE(date);
+    QLineEdit *field = date->ui->value_attrib;
+    const auto invalid_look = [field] { return field->styleSheet().contains("orange"); };
+    EXPECT_FALSE(invalid_look());
+    for (const char *typed : {"29/02/2023", "01/01/1", "01/01/0000", "001/01/2026", "01/01/202600",
+                              "5/6/123", "31/04/2024", "1/2"}) {
+        SCOPED_TRACE(typed);
+        field->setText(typed);
+        field->setModified(true);
+        EXPECT_TRUE(invalid_look());
+        EXPECT_TRUE(field->toolTip().contains("non valide")) << field->toolTip().toStdString();
+        emit field->editingFinished();
+        EXPECT_EQ(attribute_cell("Mur", "500")->text(), "05/03/2024");
+        EXPECT_EQ(field->text(), "05/03/2024");
+        EXPECT_FALSE(invalid_look());
+    }
+    EXPECT_EQ(document->undo_list.size(), 0);
+
+    // Typed in part, then whole: the look goes with the text, and the date is stored.
+    for (const char *part : {"2", "29", "29/", "29/0", "29/02/2"})
+        field->setText(part);
+    EXPECT_TRUE(invalid_look());
+    field->setText("29/02/2024");
+    EXPECT_FALSE(invalid_look());
+    field->setModified(true);
+    emit field->editingFinished();
+    EXPECT_EQ(attribute_cell("Mur", "500")->text(), "29/02/2024");
+    // The empty field is no wrong date.
+    field->clear();
+    EXPECT_FALSE(invalid_look());
+
+    attribute_cell("Mur", "500")->setText("01/01/1");
+    select({"Mur"});
+    date = row<AttributeDate>("500");
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->ui->value_attrib->styleSheet().contains("orange"));
+}
+
 TEST_F(ValueEditorsTest, AnUntouchedEmptyDateWarnsOfNothing)
 {
     select({"Mur"});

@@ -90,9 +90,9 @@ TEST_F(BackupRestoreTest, ListHoldsTheCopiesOfThisCatalogOnly)
 TEST_F(BackupRestoreTest, DatesFollowTheInterfaceLanguage)
 {
     const QDateTime time(QDate(2025, 3, 7), QTime(14, 5, 9));
-    EXPECT_EQ(backup_date_text(time, "FR"), "07-03-2025 - 14:05:09");
-    EXPECT_EQ(backup_date_text(time, "EN"), "03-07-2025 - 02:05:09 PM");
-    EXPECT_EQ(backup_date_text(time, "DE"), "03-07-2025 - 02:05:09 PM");
+    EXPECT_EQ(backup_date_text(time, "FR"), "07/03/2025 14:05:09");
+    EXPECT_EQ(backup_date_text(time, "EN"), "07/03/2025 14:05:09");
+    EXPECT_EQ(backup_date_text(time, "DE"), "07.03.2025 14:05:09");
 }
 
 TEST_F(BackupRestoreTest, ThirtySavesShowTwentySixRowsNewestFirst)

@@ -37,6 +37,8 @@ const HostAttributeLookup &test_host_attributes()
         {"233", code_attr_str},
         {"264", code_attr_float},
         {"220", code_attr_chk},
+        {"303", code_attr_date},
+        {"304", code_attr_str},
     };
     static const HostAttributeLookup lookup{
         [](const QString &number) -> std::optional<QString> {

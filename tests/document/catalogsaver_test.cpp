@@ -3,10 +3,12 @@
 
 #include "document/catalogsaver.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/elementkinds.h"
 #include "foundation/maindatas.h"
 #include "foundation/xmltools.h"
+#include "support/languageguard.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -419,4 +422,69 @@ TEST_F(CatalogSaverTest, FailedCatalogWriteLeavesBothOldFilesAndTellsTheUser)
     EXPECT_EQ(read_file(folder + "Backup/Maison.xml"), old_catalog);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
+}
+
+// The host reads a catalog's dates (attributes of the date kind) in the order of its Region: day
+// first for FR, month first for every other. A catalog read under one Region and saved under
+// another has each date that the former Region reads written in the order of the latter, so
+// that it names the same day; texts of other kinds, and dates that the former Region does not
+// read, are written as they stand, and the user learns which dates could not be read.
+TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
+{
+    LanguageGuard language("FR");
+    const struct
+    {
+        const char *read;      // the Region the rows were read under ("" for another source)
+        const char *interface; // the language of the save, whose Region is written
+        const char *value;     // of 303, a date
+        const char *written;
+        bool told;
+    } cases[] = {
+        {"FR", "EN", "02/06/2026", "06/02/2026", false},
+        {"FR", "DE", "13/06/2026", "06/13/2026", false},
+        {"EN", "FR", "06/02/2026", "02/06/2026", false},
+        {"DE", "FR", "12/31/2026", "31/12/2026", false},
+        {"FR", "EN", "", "", false},
+        // Not a date of the former Region: left as it stands, and told.
+        {"FR", "EN", "2/6/2026", "2/6/2026", true},
+        {"FR", "EN", "31/02/2026", "31/02/2026", true},
+        {"FR", "EN", "12/24/2026", "12/24/2026", true},
+        {"EN", "FR", "24/12/2026", "24/12/2026", true},
+        {"FR", "EN", "à définir", "à définir", true},
+        {"FR", "EN", " 02/06/2026", " 02/06/2026", true},
+        // Both Regions write the same order, or the rows came from elsewhere: nothing changes.
+        {"EN", "DE", "06/02/2026", "06/02/2026", false},
+        {"EN", "DE", "2/6/2026", "2/6/2026", false},
+        {"FR", "FR", "02/06/2026", "02/06/2026", false},
+        {"", "EN", "02/06/2026", "02/06/2026", false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::string(test.read) + " -> " + test.interface + " " + test.value);
+        app_text.set_language(test.interface);
+        model.clear();
+        model.set_region(test.read);
+        CatalogRow material = with_attributes(
+            material_row("Mur"), {{"303", test.value}, {"304", test.value}, {"209", test.value}});
+        value_of(material)->appendRow(
+            with_attributes(component_row("Brique"), {{"83", "Brique"}, {"303", test.value}}));
+        model.appendRow(with_children(folder_row("Murs"), {material}));
+        messages.clear();
+        ASSERT_TRUE(save());
+        const QString written = QString::fromUtf8(test.written).toHtmlEscaped();
+        const QString kept = QString::fromUtf8(test.value).toHtmlEscaped();
+        EXPECT_EQ(catalog_lines()
+                      .filter("Attribute id=\"30")
+                      .replaceInStrings(QRegularExpression("^ +"), ""),
+                  (QStringList{"<Attribute id=\"303\" value=\"" + written + "\"/>",
+                               "<Attribute id=\"304\" value=\"" + kept + "\"/>",
+                               "<Attribute id=\"303\" value=\"" + written + "\"/>"}));
+        EXPECT_TRUE(
+            catalog_lines().contains("        <Attribute id=\"209\" value=\"" + kept + "\"/>"));
+        ASSERT_EQ(messages.size(), test.told ? 1 : 0);
+        if (test.told) {
+            const QStringList details = messages.at(0).details.toStringList();
+            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
+                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
+        }
+    }
 }

@@ -24,7 +24,7 @@ TEST(DateFormatting, TableOfTypedDates)
         {"FR", "5/6/27", "05/06/1927", nullptr},
         {"FR", "12/05/2025", "12/05/2025", nullptr},
         {"FR", "31/04/2025", "", "(supérieur à 30)"},
-        {"FR", "30/02/2025", "", "(supérieur à 29)"},
+        {"FR", "30/02/2024", "", "(supérieur à 29)"},
         {"FR", "32/01/2025", "", "(supérieur à 31)"},
         {"FR", "13/13/2025", "", "(supérieur à 12)"},
         {"FR", "12/13/2025", "13/12/2025", nullptr},
@@ -32,11 +32,26 @@ TEST(DateFormatting, TableOfTypedDates)
         {"FR", "5/0/2025", "", "mois est non valide (égale à 0)"},
         {"FR", "12/05", "", "Le nombre de ' / '"},
         {"FR", "1/2/ab", "", nullptr},
-        {"FR", "5/6/123", "05/06/123", nullptr},
+        // Only a day of the calendar (years 1000 to 9999) is a date.
+        {"FR", "29/02/2023", "", "(supérieur à 28)"},
+        {"FR", "29/02/2024", "29/02/2024", nullptr},
+        {"FR", "29/2/00", "29/02/2000", nullptr},
+        {"EN", "2/29/2100", "", "(supérieur à 28)"},
+        {"FR", "5/6/123", "", nullptr},
+        {"FR", "01/01/1", "", nullptr},
+        {"FR", "01/01/0", "", nullptr},
+        {"FR", "01/01/0000", "", nullptr},
+        {"FR", "01/01/0999", "", nullptr},
+        {"FR", "01/01/202600", "", nullptr},
+        {"FR", "001/01/2026", "", nullptr},
+        {"FR", "01/001/2026", "", nullptr},
+        {"FR", "-1/02/2026", "", nullptr},
+        {"FR", "1/+2/2026", "", nullptr},
+        {"FR", "01/01/9999", "01/01/9999", nullptr},
         {"EN", "120525", "12/05/2025", nullptr},
         {"EN", "05/12/2025", "05/12/2025", nullptr},
         {"EN", "25/12/2025", "12/25/2025", nullptr},
-        {"DE", "2/30/2025", "", "(supérieur à 29)"},
+        {"DE", "2/30/2024", "", "(supérieur à 29)"},
     };
     for (const auto &entry : cases) {
         warnings.clear();
@@ -78,6 +93,30 @@ TEST(Formats, StoredDatesReadInTheRegionOrder)
             << entry.text << " " << entry.region;
     EXPECT_EQ(date_format_of("fr"), "dd/MM/yyyy");
     EXPECT_EQ(date_format_of("GB"), "MM/dd/yyyy");
+}
+
+// Dates shown to the user take the short date form of the interface language, with the
+// year in full and the time on 24 hours; English is British English, as its catalogs' Region.
+TEST(Formats, MomentsShownInTheInterfaceLanguage)
+{
+    const QDateTime afternoon(QDate(2025, 3, 7), QTime(14, 5, 9));
+    const struct
+    {
+        const char *language;
+        const char *shown;
+    } cases[] = {
+        {"FR", "07/03/2025 14:05:09"}, {"EN", "07/03/2025 14:05:09"},
+        {"DE", "07.03.2025 14:05:09"}, {"IT", "07/03/2025 14:05:09"},
+        {"ES", "7/3/2025 14:05:09"},   {"HR", "07. 03. 2025. 14:05:09"},
+        {"RO", "07.03.2025 14:05:09"}, {"RU", "07.03.2025 14:05:09"},
+        {"CS", "07.03.2025 14:05:09"}, {"SL", "7. 03. 2025 14:05:09"},
+        {"SK", "7. 3. 2025 14:05:09"},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(date_time_shown(afternoon, entry.language).toStdString(), entry.shown)
+            << entry.language;
+    EXPECT_EQ(date_time_shown(QDateTime(QDate(2026, 12, 13), QTime(0, 7, 0)), "EN"),
+              "13/12/2026 00:07:00");
 }
 
 TEST(Formats, DecimalSeparatorFollowsTheHostVersion)

@@ -70,6 +70,15 @@ TEST(Validators, CharacterValidatorsAndBounds)
         {date, "date", "99/99/9999", acceptable},
         {date, "date", "12/0a", invalid},
         {date, "date", "", acceptable},
+        // No part can grow past what a date holds: two digits of day and month, four of year,
+        // eight digits typed without "/".
+        {date, "date", "1/2/2026", acceptable},
+        {date, "date", "12052024", acceptable},
+        {date, "date", "123/", invalid},
+        {date, "date", "12/345", invalid},
+        {date, "date", "12/05/20245", invalid},
+        {date, "date", "12/05/2024/", invalid},
+        {date, "date", "120520245", invalid},
     };
     for (const Case &entry : cases)
         EXPECT_EQ(typed(*entry.validator, entry.text), entry.expected)

@@ -5,12 +5,14 @@
 #include "host/hostbuilder.h"
 #include "support/bytesread.h"
 #include "support/languageguard.h"
+#include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/catalogxml.h"
+#include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
@@ -116,7 +118,7 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     ASSERT_TRUE(main->ui->hierarchy->cat_model());
     EXPECT_GT(main->ui->hierarchy->model()->rowCount(), 0);
     EXPECT_FALSE(main->catalog->change_made);
-    const QString date = catalog_xml_date(QFileInfo(default_catalog).lastModified());
+    const QString date = date_time_shown(QFileInfo(default_catalog).lastModified(), "FR");
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor -- " + default_catalog +
                                        " -- Dernier enregistrement : " + date);
     // Nothing selected: catalog commands and the folder button on.
@@ -125,6 +127,38 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     EXPECT_FALSE(main->ui->material_add_bt->isEnabled());
     EXPECT_TRUE(main->ui->search_line->isEnabled());
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
+}
+
+// The title tells the last save in the interface language's own date form, never month first
+// with AM or PM; it follows a change of language.
+TEST_F(CatalogWindowTest, TheTitleShowsTheLastSaveInTheInterfaceLanguage)
+{
+    const QString path = environment.write_file("Cat/Heure.xml", catalog_of(1));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)),
+                                     QFileDevice::FileModificationTime));
+    }
+    app_text.set_language("EN");
+    const auto main = window(path);
+    ASSERT_EQ(main->catalog->catalog_path, path);
+    const struct
+    {
+        const char *language;
+        const char *shown;
+    } cases[] = {{"EN", "07/03/2025 14:05:09"},
+                 {"DE", "07.03.2025 14:05:09"},
+                 {"HR", "07. 03. 2025. 14:05:09"},
+                 {"FR", "07/03/2025 14:05:09"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        if (app_text.language() != c.language)
+            ASSERT_TRUE(main->language_save_and_changed(c.language));
+        const QString title = main->windowTitle();
+        EXPECT_TRUE(title.endsWith(QString(" ") + c.shown)) << title.toStdString();
+        EXPECT_FALSE(title.contains("PM")) << title.toStdString();
+    }
 }
 
 TEST_F(CatalogWindowTest, SelectingAMaterialEnablesItsCommands)
@@ -375,6 +409,88 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
                                    "\"/>"));
         EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString())
             << "reopened";
+    }
+}
+
+namespace {
+
+// The text of an attribute row of the first element of that name.
+std::string attribute_text(Mainwindow &main, const char *element_name, const char *number)
+{
+    const QList<QStandardItem *> found = main.ui->hierarchy->cat_model()->findItems(
+        element_name, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return std::string("no ") + element_name;
+    const QStandardItem *element = found.first();
+    for (int row = 0; row < element->rowCount(); ++row) {
+        const QStandardItem *cell = element->child(row, col_cat_number);
+        if (cell && cell->text() == number)
+            return element->child(row, col_cat_value)->text().toStdString();
+    }
+    return std::string("no ") + number;
+}
+
+} // namespace
+
+// The host reads the dates of a catalog (303 is of the date kind) in the order of its Region:
+// day first for FR, month first otherwise. Saved in each language and reopened in the next,
+// the catalog takes the Region of the language of the save and each date keeps its day. The
+// texts of other kinds (304 is a text named as a date, 207 a description) stay as they are, as
+// does a date written in neither order, of which the user is told when the order changes.
+TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
+{
+    const QDate wall_day(2026, 6, 2);
+    const QDate slab_day(2026, 6, 13);
+    const QString path = environment.write_file(
+        "Cat/Dates.xml",
+        "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"GB\" version=\"1.0\">\n"
+        "  <Node name=\"Murs\">\n"
+        "    <Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/>"
+        "<Attribute id=\"207\" value=\"06/02/2026\"/><Attribute id=\"303\" value=\"06/02/2026\"/>"
+        "<Attribute id=\"304\" value=\"06/02/2026\"/></GroupDef></Group>\n"
+        "    <Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" value=\"Dalle\"/>"
+        "<Attribute id=\"303\" value=\"06/13/2026\"/></GroupDef></Group>\n"
+        "    <Group name=\"Porte\"><GroupDef><Attribute id=\"83\" value=\"Porte\"/>"
+        "<Attribute id=\"303\" value=\"2/6/2026\"/></GroupDef></Group>\n"
+        "  </Node>\n</TarveloCatalog>\n");
+    app_text.set_language("FR");
+    const auto main = window(path);
+    ASSERT_EQ(main->catalog->catalog_path, path);
+    ASSERT_EQ(attribute_text(*main, "Mur", "303"), "06/02/2026");
+
+    const QStringList languages = {"FR", "EN", "DE", "IT", "ES", "HR", "RO",
+                                   "RU", "CS", "SL", "SK", "FR", "EN"};
+    QString read_region = "EN";
+    RecordedMessages told;
+    for (int step = 0; step + 1 < languages.size(); ++step) {
+        const QString saving = languages.at(step);
+        SCOPED_TRACE((saving + " then " + languages.at(step + 1)).toStdString());
+        CatalogModel *model = main->ui->hierarchy->cat_model();
+        model->setData(model->index(0, 1), QString("Étape %1").arg(step));
+        told.clear();
+        ASSERT_TRUE(main->language_save_and_changed(languages.at(step + 1)));
+
+        const QString saved = read_text(path);
+        EXPECT_EQ(region_of(saved), (saving == "EN" ? QString("GB") : saving).toStdString());
+        const bool reordered = date_format_of(read_region) != date_format_of(saving);
+        ASSERT_EQ(told.size(), reordered ? 1 : 0);
+        if (reordered) {
+            // One line for the date that could not be read, in the language of the save.
+            const QStringList details = told.at(0).details.toStringList();
+            ASSERT_EQ(details.size(), 1);
+            EXPECT_TRUE(details.first().startsWith("Porte")) << details.first().toStdString();
+            EXPECT_TRUE(details.first().endsWith("303 = 2/6/2026"))
+                << details.first().toStdString();
+        }
+        read_region = saving;
+
+        ASSERT_EQ(main->ui->hierarchy->cat_model()->region(), saving);
+        const QString format = date_format_of(saving);
+        EXPECT_EQ(attribute_text(*main, "Mur", "303"), wall_day.toString(format).toStdString());
+        EXPECT_EQ(attribute_text(*main, "Dalle", "303"), slab_day.toString(format).toStdString());
+        EXPECT_EQ(attribute_text(*main, "Porte", "303"), "2/6/2026");
+        EXPECT_EQ(attribute_text(*main, "Mur", "304"), "06/02/2026");
+        EXPECT_EQ(attribute_text(*main, "Mur", "207"), "06/02/2026");
     }
 }
 

@@ -461,11 +461,16 @@ TEST_F(SampleShowcase, FormulaRowsNeedNoHorizontalScrollBar)
 // The showcase writes its dates day first, as its Region (FR) says. In every interface language
 // the date editor reads them so and writes what the user picks or types in that same order, so
 // that the catalog never holds both orders; a date typed in the other order is read when it can
-// only be read so.
+// only be read so. The field tells that order in the interface language.
 TEST_F(SampleShowcase, ItsDatesKeepTheCatalogOrderInEveryInterfaceLanguage)
 {
     WidgetCalendar::today = [] { return QDate(2026, 6, 1); };
-    for (const char *code : {"EN", "DE", "FR"}) {
+    const struct
+    {
+        const char *code;
+        const char *order;
+    } languages[] = {{"EN", "dd/mm/yyyy"}, {"DE", "TT/MM/JJJJ"}, {"FR", "jj/mm/aaaa"}};
+    for (const auto &[code, order] : languages) {
         SCOPED_TRACE(code);
         // The edits of the previous language are not saved.
         answers.next = {QMessageBox::No};
@@ -479,6 +484,8 @@ TEST_F(SampleShowcase, ItsDatesKeepTheCatalogOrderInEveryInterfaceLanguage)
         auto *field = date->findChild<QLineEdit *>("value_attrib");
         ASSERT_TRUE(field);
         EXPECT_EQ(field->text().toStdString(), "16/03/2026");
+        EXPECT_EQ(field->placeholderText().toStdString(), order);
+        EXPECT_TRUE(field->toolTip().contains(order)) << field->toolTip().toStdString();
 
         // The calendar opens on the stored date; a pick is written day first.
         date->calendar_show();
@@ -527,6 +534,8 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
     QApplication::processEvents();
     AttributeDate *date = panel_editor<AttributeDate>("303");
     ASSERT_TRUE(date);
+    EXPECT_EQ(date->findChild<QLineEdit *>("value_attrib")->placeholderText().toStdString(),
+              "mm/jj/aaaa");
     date->calendar_show();
     auto *calendar = date->calendar_widget->findChild<QCalendarWidget *>();
     ASSERT_TRUE(calendar);
