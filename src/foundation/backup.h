@@ -7,7 +7,8 @@
 // a file lie in the folder "Backup" beside it: the newest under the file's own name, older ones
 // as "<stem> - NN<extension>", numbered from 1 (the most recent) with as many digits as the
 // limit has ("Maison - 01.xml" with the default 25, "app_setting - 1.ini" with 5). Copies
-// beyond the limit go to the recycle bin.
+// beyond the limit go to the recycle bin; where none takes them they are removed, and the log
+// says so, so that the newest copies never lack room.
 
 // Copies (or, with `cut`, moves) the file into the backup folder, after moving the older
 // copies up one number. True when the file reached the backup folder, or when there is no file
@@ -26,5 +27,6 @@ bool save_with_backup(const QString &file_path, const QByteArray &content, int l
                       bool message = true, QString *error = nullptr);
 
 // Moves a file or folder to the recycle bin: the empty text on success or when there is
-// nothing at the path, else the error text (logged).
+// nothing at the path, else a sentence naming the file and the reason (what failed is
+// logged).
 QString go_to_trash(const QString &path);
