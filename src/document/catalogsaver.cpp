@@ -111,7 +111,7 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                                 m_path_file ? m_path_file->target() : QString()};
     for (const QString &path : backed_up) {
         if (!path.isEmpty() && QFile::exists(path) &&
-            !make_backup(path, false, 25, false, &failure))
+            !make_backup(path, false, default_backup_limit, false, &failure))
             m_failures.append(failure);
     }
     m_result = save_catalog();

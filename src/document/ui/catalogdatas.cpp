@@ -206,7 +206,7 @@ bool CatalogDatas::catalog_path_file_commit(StagedFile &path_file)
 {
     // As every write of the path file: the former one goes into the backups first.
     if (QFileInfo::exists(path_file.target()))
-        make_backup(path_file.target(), false, catalog_paths_backup_limit, true);
+        make_backup(path_file.target(), false, default_backup_limit, true);
     if (path_file.commit())
         return true;
     logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
@@ -269,7 +269,7 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
         return false;
     }
     // A catalog already under that name keeps a backup copy.
-    if (!make_backup(path, false, catalog_backup_limit, false, &error)) {
+    if (!make_backup(path, false, default_backup_limit, false, &error)) {
         log_line(function, error);
         MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                       QString(), QString(), QString(), error_icon);

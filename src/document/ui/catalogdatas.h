@@ -41,9 +41,6 @@ class Splash;
 class StagedFile;
 class TarveloDatas;
 
-// Numbered backup copies kept of a catalog file and of its display file.
-constexpr int catalog_backup_limit = 25;
-
 // Builds the reader of one kind of external database for a new catalog named `title`, with its
 // conversion flag on. The database readers sit above the document, so the window that owns
 // both hands them in.
