@@ -97,7 +97,7 @@ bool remove_for_good(const QString &path)
 }
 
 // Moves each copy one number up, from the oldest; copies beyond the limit go to the recycle
-// bin.
+// bin, or for good where none takes them.
 Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
 {
     const QString stem = file.completeBaseName();
