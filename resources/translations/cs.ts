@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Katalog byl obnoven, jeho soubor zobrazení však ne.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Není otevřen žádný katalog.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Zálohu %1 nebylo možné obnovit: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Nebyla vybrána žádná záloha.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Její číslo není platné.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Není otevřen žádný katalog.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Obnovený katalog nebylo možné otevřít a katalog %1 nebylo možné vrátit do původního stavu: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Obnovený katalog nebylo možné otevřít: katalog %1 byl vrácen do původního stavu.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6485,6 +6513,10 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Soubor %1 nebylo možné odstranit: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Obsah souboru nelze přečíst.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7041,6 +7073,14 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Záložní kopii %1 nebylo možné přejmenovat: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Soubor %1 nebylo možné přesunout do koše: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Der Katalog wurde wiederhergestellt, seine Anzeigedatei jedoch nicht.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Es ist kein Katalog geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Es wurde keine Sicherung ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Ihre Nummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Es ist kein Katalog geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden, und der Katalog %1 konnte nicht in seinen vorherigen Zustand zurückversetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden: Der Katalog %1 wurde in seinen vorherigen Zustand zurückversetzt.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6481,6 +6509,10 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Der Inhalt der Datei kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7037,6 +7069,14 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Die Sicherungskopie %1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Die Datei %1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>El catálogo se ha restaurado, pero no su archivo de visualización.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>No hay ningún catálogo abierto.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>No se ha podido restaurar la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>No se ha elegido ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Su número no es válido.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>No hay ningún catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>No se ha podido abrir el catálogo restaurado, y no se ha podido devolver el catálogo %1 a su estado anterior: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>No se ha podido abrir el catálogo restaurado: el catálogo %1 se ha devuelto a su estado anterior.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6481,6 +6509,10 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>No se ha podido eliminar el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>No se puede leer el contenido del archivo.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7037,6 +7069,14 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>No se ha podido cambiar el nombre de la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>No se ha podido mover el archivo %1 a la papelera: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Katalog je vraćen, ali ne i njegova datoteka prikaza.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nijedan katalog nije otvoren.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Sigurnosna kopija %1 nije mogla biti vraćena: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Nije odabrana nijedna sigurnosna kopija.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Njezin broj nije valjan.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nijedan katalog nije otvoren.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Vraćeni katalog nije se mogao otvoriti, a katalog %1 nije se mogao vratiti u prijašnje stanje: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Vraćeni katalog nije se mogao otvoriti: katalog %1 vraćen je u prijašnje stanje.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6485,6 +6513,10 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Datoteka %1 nije mogla biti izbrisana: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Sadržaj datoteke ne može se pročitati.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7041,6 +7073,14 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Sigurnosna kopija %1 nije mogla biti preimenovana: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Datoteka %1 nije mogla biti premještena u koš za smeće: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

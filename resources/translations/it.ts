@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Il catalogo è stato ripristinato, ma non il suo file di visualizzazione.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nessun catalogo è aperto.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Impossibile ripristinare il backup %1: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Nessun backup è stato scelto.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Il suo numero non è valido.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nessun catalogo è aperto.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Impossibile aprire il catalogo ripristinato, e impossibile riportare il catalogo %1 com&apos;era: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Impossibile aprire il catalogo ripristinato: il catalogo %1 è stato riportato com&apos;era.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6481,6 +6509,10 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Impossibile eliminare il file %1: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Il contenuto del file non può essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7037,6 +7069,14 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Impossibile rinominare la copia di backup %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Impossibile spostare il file %1 nel cestino: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Catalogul a fost restaurat, dar nu și fișierul său de afișare.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Niciun catalog nu este deschis.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Copia de rezervă %1 nu a putut fi restaurată: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Nu a fost aleasă nicio copie de rezervă.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Numărul său nu este valid.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Niciun catalog nu este deschis.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Catalogul restaurat nu a putut fi deschis, iar catalogul %1 nu a putut fi readus la starea anterioară: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Catalogul restaurat nu a putut fi deschis: catalogul %1 a fost readus la starea anterioară.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6485,6 +6513,10 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Fișierul %1 nu a putut fi șters: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Conținutul fișierului nu poate fi citit.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7041,6 +7073,14 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Copia de rezervă %1 nu a putut fi redenumită: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Fișierul %1 nu a putut fi mutat în coșul de gunoi: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Katalóg bol obnovený, jeho súbor zobrazenia však nie.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nie je otvorený žiadny katalóg.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Zálohu %1 sa nepodarilo obnoviť: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Nebola vybraná žiadna záloha.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Jej číslo nie je platné.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Nie je otvorený žiadny katalóg.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Obnovený katalóg sa nepodarilo otvoriť a katalóg %1 sa nepodarilo vrátiť do pôvodného stavu: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Obnovený katalóg sa nepodarilo otvoriť: katalóg %1 bol vrátený do pôvodného stavu.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6485,6 +6513,10 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Súbor %1 sa nepodarilo odstrániť: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Obsah súboru sa nedá prečítať.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7041,6 +7073,14 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Záložnú kópiu %1 sa nepodarilo premenovať: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Súbor %1 sa nepodarilo presunúť do koša: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -849,6 +849,10 @@
         <source>Le catalogue a été restauré, mais pas son fichier d&apos;affichage.</source>
         <translation>Katalog je bil obnovljen, njegova datoteka prikaza pa ne.</translation>
     </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Noben katalog ni odprt.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>
@@ -1223,6 +1227,30 @@
     <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
+    </message>
+    <message>
+        <source>Aucune sauvegarde n&apos;a été choisie.</source>
+        <translation>Izbrana ni bila nobena varnostna kopija.</translation>
+    </message>
+    <message>
+        <source>Son numéro n&apos;est pas valable.</source>
+        <translation>Njena številka ni veljavna.</translation>
+    </message>
+    <message>
+        <source>Aucun catalogue n&apos;est ouvert.</source>
+        <translation>Noben katalog ni odprt.</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <translation>Obnovljenega kataloga ni bilo mogoče odpreti, kataloga %1 pa ni bilo mogoče vrniti v prejšnje stanje: %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation>Obnovljenega kataloga ni bilo mogoče odpreti: katalog %1 je bil vrnjen v prejšnje stanje.</translation>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà !</source>
@@ -6489,6 +6517,10 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
         <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
+    <message>
+        <source>Le contenu du fichier ne peut pas être lu.</source>
+        <translation>Vsebine datoteke ni mogoče prebrati.</translation>
+    </message>
 </context>
 <context>
     <name>hierarchie_qs</name>
@@ -7045,6 +7077,14 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <translation>Varnostne kopije %1 ni bilo mogoče preimenovati: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče premakniti v koš: %2</translation>
     </message>
     <message>
         <source>jj/mm/aaaa</source>

@@ -143,7 +143,7 @@ void BackupRestore::backup_restore()
     QString display_failure;
     const QString error = document
                               ? document->backup_restore_action(path, index, &told, &display_failure)
-                              : QStringLiteral("no catalog");
+                              : tr("Aucun catalogue n'est ouvert.");
     if (error.isEmpty()) {
         const QString undo =
             tr("Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1")

@@ -26,7 +26,6 @@
 namespace {
 
 const QString owner = QStringLiteral("CatalogUpdaterWidget");
-constexpr int copy_backup_limit = 25;
 
 void log_line(const QString &function, const QString &detail)
 {
@@ -124,10 +123,10 @@ QString update_one_copy(const QByteArray &content, const QList<SideFile> &sides,
         }
     }
 
-    if (!make_backup(copy_path, false, copy_backup_limit, false, &failure))
+    if (!make_backup(copy_path, false, default_backup_limit, false, &failure))
         return failure;
     for (const auto &side : qAsConst(side_targets)) {
-        if (!make_backup(side.second, false, copy_backup_limit, false, &failure))
+        if (!make_backup(side.second, false, default_backup_limit, false, &failure))
             return failure;
     }
 

@@ -50,7 +50,7 @@ bool SideFileCopy::commit()
         return fail(file_write_failure(m_target, m_former.error()));
     }
     QString failure;
-    if (!make_backup(m_target, false, 25, false, &failure))
+    if (!make_backup(m_target, false, default_backup_limit, false, &failure))
         return fail(failure);
     if (!m_copy.commit())
         return fail(file_write_failure(m_target, m_copy.error()));

@@ -614,15 +614,21 @@ void WidgetCatalogNew::catalog_new_creation_start()
             close();
             return;
         }
-        if (!CatalogDatas::catalog_create_path_file(catalog->catalog_path, user_folder, version,
-                                                    code_attribute))
-            return;
-        attribut_default_obj.set_current(code_attribute);
         if (code_attribute != old_code_attribute) {
-            // The former code attribute's rows go: the names now come from the new one.
-            if (!catalog->catalog_save_action(old_code_attribute))
+            // The catalog is written under the new code attribute, whose former rows go: the
+            // path file that names it takes its place with the catalog, or neither changes.
+            const std::unique_ptr<StagedFile> path_file = CatalogDatas::catalog_path_file_stage(
+                catalog->catalog_path, user_folder, version, code_attribute);
+            if (!path_file)
                 return;
-        } else if (!catalog->catalog_save_ask()) {
+            attribut_default_obj.set_current(code_attribute);
+            if (!catalog->catalog_save_action(old_code_attribute, path_file.get())) {
+                attribut_default_obj.set_current(old_code_attribute);
+                return;
+            }
+        } else if (!CatalogDatas::catalog_create_path_file(catalog->catalog_path, user_folder,
+                                                           version, code_attribute) ||
+                   !catalog->catalog_save_ask()) {
             return;
         }
         close();

@@ -73,7 +73,7 @@ bool ExportCatalog::sauvegarde_catalogue()
     // ends a line of the layout.
     content.replace("\n", "\r\n");
     // save_with_backup tells the failure in one sentence naming the file and why.
-    if (!save_with_backup(m_file_path, utf8_bom + content, 25, true, &error)) {
+    if (!save_with_backup(m_file_path, utf8_bom + content, default_backup_limit, true, &error)) {
         log_line(QStringLiteral("sauvegarde_catalogue"), error);
         return false;
     }

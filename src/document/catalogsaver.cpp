@@ -7,10 +7,13 @@
 #include "foundation/attributedefault.h"
 #include "foundation/backup.h"
 #include "foundation/catalogxml.h"
+#include "foundation/fileerrors.h"
 #include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/stagedfile.h"
+#include "foundation/stagedgroup.h"
 #include "foundation/usermessage.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
@@ -74,9 +77,9 @@ void start_root(XmlStreamWriter &writer, const XmlDocument &document,
 CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                            const QStringList &selected, const HostAttributeLookup *host,
                            const QString &catalog_path, const QString &display_path,
-                           const QString &excluded)
+                           const QString &excluded, StagedFile *path_file)
     : CatalogSaver(model, expanded, selected, std::nullopt, host, catalog_path, display_path,
-                   excluded)
+                   excluded, path_file)
 {
 }
 
@@ -87,28 +90,31 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
     : CatalogSaver(model, expanded, selected,
                    tarvelo ? std::optional<HostAttributeLookup>(tarvelo_attribute_lookup(tarvelo))
                            : std::nullopt,
-                   nullptr, catalog_path, display_path, excluded)
+                   nullptr, catalog_path, display_path, excluded, nullptr)
 {
 }
 
 CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                            const QStringList &selected, std::optional<HostAttributeLookup> own_host,
                            const HostAttributeLookup *host, const QString &catalog_path,
-                           const QString &display_path, const QString &excluded)
+                           const QString &display_path, const QString &excluded,
+                           StagedFile *path_file)
     : m_model(model), m_own_host(std::move(own_host)),
       m_expanded(expanded.cbegin(), expanded.cend()),
       m_selected(selected.cbegin(), selected.cend()),
       m_attributes(m_own_host ? &*m_own_host : host, attribut_default_obj.current, excluded),
-      m_catalog_path(catalog_path), m_display_path(display_path)
+      m_catalog_path(catalog_path), m_display_path(display_path), m_path_file(path_file)
 {
     // A failed copy is told to the user; the save goes on, the old files stay whole until
     // their new content is complete. What failed is told once, at the end.
     QString failure;
-    if (QFile::exists(m_catalog_path) && !make_backup(m_catalog_path, false, 25, false, &failure))
-        m_failures.append(failure);
-    if (!m_display_path.isEmpty() && QFile::exists(m_display_path) &&
-        !make_backup(m_display_path, false, 25, false, &failure))
-        m_failures.append(failure);
+    const QStringList backed_up{m_catalog_path, m_display_path,
+                                m_path_file ? m_path_file->target() : QString()};
+    for (const QString &path : backed_up) {
+        if (!path.isEmpty() && QFile::exists(path) &&
+            !make_backup(path, false, default_backup_limit, false, &failure))
+            m_failures.append(failure);
+    }
     m_result = save_catalog();
     if (!m_failures.isEmpty())
         show_user_message(m_failures.first(), error_icon,
@@ -132,8 +138,7 @@ bool CatalogSaver::save_catalog()
     const XmlDocument catalog_root = catalog_new_init();
     const XmlDocument display_root = catalog_display_new_init();
     QString failure;
-    const bool catalog_written = xml_write_stream(
-        m_catalog_path,
+    const bool catalog_written = write_catalog(
         [this, &catalog_root](XmlStreamWriter &catalog) {
             // The link block goes before the marker.
             start_root(catalog, catalog_root, [this](XmlStreamWriter &writer) {
@@ -144,7 +149,7 @@ bool CatalogSaver::save_catalog()
             catalog.end_element();
             return !catalog.failed();
         },
-        false, &failure);
+        &failure);
     if (!catalog_written) {
         m_failures.prepend(failure);
         return false;
@@ -180,6 +185,22 @@ void CatalogSaver::dates_unread_tell() const
             "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
             .arg(date_order_shown(m_model->region())),
         warning_icon, unread);
+}
+
+bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *failure)
+{
+    if (!m_path_file)
+        return xml_write_stream(m_catalog_path, produce, false, failure);
+    StagedFile catalog(m_catalog_path);
+    int refused = 0;
+    if (xml_stage_stream(catalog, produce) &&
+        commit_staged_files({&catalog, m_path_file}, &refused))
+        return true;
+    const StagedFile &failed = refused == 1 ? *m_path_file : catalog;
+    log_line(QStringLiteral("save_catalog"), QStringLiteral("error : ") + failed.target() +
+                                                 QStringLiteral(" : ") + failed.error());
+    *failure = file_write_failure(failed.target(), failed.error());
+    return false;
 }
 
 void CatalogSaver::plan_names(const QStandardItem *parent)

@@ -3,6 +3,8 @@
 #include "attributewriter.h"
 #include "hostattributelookup.h"
 
+#include "foundation/xmltools.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,7 @@
 
 class CatalogModel;
 class QStandardItem;
+class StagedFile;
 class TarveloDatas;
 class XmlStreamWriter;
 
@@ -21,6 +24,11 @@ class XmlStreamWriter;
 // then the display file written anew, each through a temporary file renamed over the old one;
 // when the catalog cannot be written the display file is left as it was. The files are
 // streamed from the tree, element by element, so that a big catalog is never held twice.
+//
+// A catalog written under other settings than its path file holds (another code attribute)
+// is given the staged new path file: it takes its place with the catalog, last, once its
+// former content is in the backups, and when either cannot take its place both keep their
+// former content.
 class CatalogSaver
 {
 public:
@@ -30,7 +38,7 @@ public:
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, const HostAttributeLookup *host,
                  const QString &catalog_path, const QString &display_path,
-                 const QString &excluded = QString());
+                 const QString &excluded = QString(), StagedFile *path_file = nullptr);
     // The same with the definitions and formula services of the host data object.
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, TarveloDatas *tarvelo, const QString &catalog_path,
@@ -48,7 +56,10 @@ private:
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, std::optional<HostAttributeLookup> own_host,
                  const HostAttributeLookup *host, const QString &catalog_path,
-                 const QString &display_path, const QString &excluded);
+                 const QString &display_path, const QString &excluded, StagedFile *path_file);
+
+    // The catalog file written, and put in place with the path file when there is one.
+    bool write_catalog(const XmlStreamProducer &produce, QString *failure);
 
     // Called for each component a link definition copies; false stops the walk.
     using ComponentVisit = std::function<bool(const QStandardItem *component)>;
@@ -89,6 +100,7 @@ private:
     AttributeWriter m_attributes;
     QString m_catalog_path;
     QString m_display_path;
+    StagedFile *m_path_file = nullptr;
 
     // Materials that take another name in the file than in the tree.
     QHash<const QStandardItem *, QString> m_renamed;

@@ -5,11 +5,10 @@
 #include "foundation/fileerrors.h"
 #include "foundation/filerename.h"
 #include "foundation/logger.h"
-#include "foundation/stagedfile.h"
+#include "platform/stagedwrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <unistd.h>
@@ -57,10 +56,7 @@ bool second_name(const QString &from, const QString &to, QString *reason)
 // system has no links).
 bool put_over(const QString &from, const QString &to, QString *reason)
 {
-    const QFileInfo target(to);
-    const QString staged = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                           QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
-                           QStringLiteral(".tmp");
+    const QString staged = staged_name(to);
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(staged).constData()) != 0) {
         const int error_number = errno;
         if (!no_links(error_number)) {
@@ -152,7 +148,7 @@ bool swap_leftover_settle(const QString &first, const QString &second, QString *
     log_line(QStringLiteral("swap_leftover_settle"),
              QStringLiteral("left by an exchange cut short : ") + temporary);
     // A second name of the second file staged beside the first before it took that name.
-    remove_write_leftovers(QFileInfo(first).absolutePath(), QFileInfo(first).fileName());
+    remove_write_leftovers(QFileInfo(first).absolutePath());
     // The temporary name always holds the first file's content from before the exchange.
     if (!present(first)) {
         // Cut after the first file took the temporary name: the exchange goes on. With the

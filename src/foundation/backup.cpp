@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,8 +87,17 @@ struct Rotation
     }
 };
 
+bool remove_for_good(const QString &path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return false;
+    log_line(QStringLiteral("make_backup"),
+             QStringLiteral("no recycle bin took the oldest copy, removed : ") + path);
+    return true;
+}
+
 // Moves each copy one number up, from the oldest; copies beyond the limit go to the recycle
-// bin.
+// bin, or for good where none takes them.
 Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
 {
     const QString stem = file.completeBaseName();
@@ -99,9 +109,13 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
     for (int place = candidates.size() - 1; place >= 0; --place) {
         const QString current = backup_folder.absoluteFilePath(candidates.at(place));
         if (place >= limit || !renaming) {
-            const QString error = go_to_trash(current);
+            QString error = go_to_trash(current);
+            // A copy beyond the limit is the program's own, and kept it would stop the ring
+            // for good: without a recycle bin it is removed.
+            if (!error.isEmpty() && place >= limit && remove_for_good(current))
+                error.clear();
             if (!error.isEmpty())
-                rotation.failures.append(current + QStringLiteral(" -- delete error : ") + error);
+                rotation.failures.append(error);
             else if (place < limit)
                 renaming = true;
             continue;
@@ -120,7 +134,10 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
             rotation.renamed.append({current, target});
             continue;
         }
-        rotation.failures.append(current + QStringLiteral(" -- rename error : ") + error);
+        rotation.failures.append(
+            QCoreApplication::translate("tools",
+                                        "La copie de sauvegarde %1 n'a pas pu être renommée : %2")
+                .arg(QDir::toNativeSeparators(current), error));
         renaming = false;
     }
     return rotation;
@@ -242,10 +259,12 @@ QString go_to_trash(const QString &path)
     const QFileInfo info(text);
     if (!info.exists() && !info.isSymLink())
         return QString();
-    QString reason;
-    if (Shell::move_to_trash(text, &reason))
+    QString detail;
+    int reason = 0;
+    if (Shell::move_to_trash(text, &detail, &reason))
         return QString();
-    const QString error = QStringLiteral("tools -- go_to_trash -- error : ") + reason;
-    logger.print(error);
-    return error;
+    logger.print(QStringLiteral("tools -- go_to_trash -- error : ") + detail);
+    return QCoreApplication::translate("tools",
+                                       "Le fichier %1 n'a pas pu être mis à la corbeille : %2")
+        .arg(QDir::toNativeSeparators(text), file_error_reason(reason));
 }

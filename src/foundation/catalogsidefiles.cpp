@@ -1,6 +1,7 @@
 #include "catalogsidefiles.h"
 
 #include "attributedefault.h"
+#include "backup.h"
 #include "filerename.h"
 #include "hostprojects.h"
 #include "jsontools.h"
@@ -258,7 +259,7 @@ bool write_catalog_paths_file(const QString &path_file, const QString &user_data
     // The former file is copied, not moved, into the backup folder: a failed write then
     // leaves it in place.
     QString reason;
-    if (!json_save_file(path_file, document, catalog_paths_backup_limit, &reason)) {
+    if (!json_save_file(path_file, document, default_backup_limit, &reason)) {
         log_line(QStringLiteral("write_catalog_paths_file"),
                  QStringLiteral("error : ") + path_file + QStringLiteral(" -- ") + reason);
         if (error)

@@ -12,9 +12,6 @@
 
 inline const QString catalog_setting_folder_name = QStringLiteral("QLY_settings");
 inline const QString catalog_setting_legacy_folder_name = QStringLiteral("Sauvegarde_affichage");
-// Numbered copies of a path file kept in the side folder's "Backup" folder.
-constexpr int catalog_paths_backup_limit = 25;
-
 // What a path file holds, as read: the user data folder ends with "/".
 struct CatalogPaths
 {

@@ -30,6 +30,7 @@ const struct
     {EBUSY, QT_TRANSLATE_NOOP("files", "Le fichier est utilisé par un autre programme.")},
     {ETXTBSY, QT_TRANSLATE_NOOP("files", "Le fichier est utilisé par un autre programme.")},
     {EEXIST, QT_TRANSLATE_NOOP("files", "Un fichier de ce nom existe déjà.")},
+    {EBADMSG, QT_TRANSLATE_NOOP("files", "Le contenu du fichier ne peut pas être lu.")},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "logger.h"
 
+#include "backup.h"
 #include "filerename.h"
 
 #include <QDir>
@@ -118,7 +119,7 @@ bool Logger::rotate_previous_log()
 
     for (int position = copies.size() - 1; position >= 0; --position) {
         const QString current = backup.absoluteFilePath(copies.at(position));
-        if (position >= backup_limit) {
+        if (position >= default_backup_limit) {
             if (!QFile::remove(current))
                 write_terminal(
                     QStringLiteral("main_datas -- Logger -- init_logger -- cannot delete ") +

@@ -12,7 +12,7 @@ class Logger
 {
 public:
     // Switches file logging on or off; switching it on first moves the previous run's log into
-    // the "Backup" folder beside it (at most 25 numbered copies kept).
+    // the "Backup" folder beside it (at most default_backup_limit numbered copies kept).
     bool init_logger(bool active = false);
 
     // Whether lines go to standard output too; off until the start-up code asks for it.
@@ -26,9 +26,6 @@ public:
     bool active() const;
     QString debug_file_path() const;
     void set_debug_file_path(const QString &path);
-
-    // Number of numbered copies kept beside "log.txt" in the backup folder.
-    static constexpr int backup_limit = 25;
 
 private:
     bool rotate_previous_log();

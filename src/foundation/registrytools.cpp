@@ -1,7 +1,10 @@
 #include "registrytools.h"
 
+#include "fileerrors.h"
 #include "logger.h"
 #include "platform/registrystore.h"
+
+#include <QDir>
 
 namespace {
 
@@ -9,6 +12,14 @@ void log_error(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("main_datas"), QStringLiteral("RegistryTools"), function,
                   QStringLiteral("error : ") + detail});
+}
+
+// A write the registry file refused, as the user reads it: the file and the reason.
+void tell_refusal(QString *failure, int error_number)
+{
+    if (failure)
+        *failure = file_write_failure(QDir::toNativeSeparators(RegistryStore::file_path()),
+                                      file_error_reason(error_number));
 }
 
 // A damaged registry file reads as empty; each read says so in the log.
@@ -66,7 +77,7 @@ bool RegistryTools::get_folder_exists() const
     return exists;
 }
 
-bool RegistryTools::set_key_value(const QVariant &value, bool creation) const
+bool RegistryTools::set_key_value(const QVariant &value, bool creation, QString *failure) const
 {
     if (!value.isValid()) {
         log_error(QStringLiteral("set_key_value"), QStringLiteral("no value"));
@@ -74,39 +85,46 @@ bool RegistryTools::set_key_value(const QVariant &value, bool creation) const
     }
     if (!get_folder_exists()) {
         if (creation)
-            return create_key(value);
+            return create_key(value, failure);
         log_error(QStringLiteral("set_key_value"), QStringLiteral("key not found : ") + m_path);
         return false;
     }
     QString error;
+    int error_number = 0;
     if (!RegistryStore::set_value(hive_name(m_reg_type), m_path, m_key, value, m_value_type,
-                                  false, &error)) {
+                                  false, &error, &error_number)) {
         log_error(QStringLiteral("set_key_value"), error);
+        tell_refusal(failure, error_number);
         return false;
     }
     return true;
 }
 
-bool RegistryTools::create_key(const QVariant &value) const
+bool RegistryTools::create_key(const QVariant &value, QString *failure) const
 {
     if (!value.isValid()) {
         log_error(QStringLiteral("create_key"), QStringLiteral("no value"));
         return false;
     }
     QString error;
+    int error_number = 0;
     if (!RegistryStore::set_value(hive_name(m_reg_type), m_path, m_key, value, m_value_type, true,
-                                  &error)) {
+                                  &error, &error_number)) {
         log_error(QStringLiteral("create_key"), error);
+        tell_refusal(failure, error_number);
         return false;
     }
     return true;
 }
 
-bool RegistryTools::remove_key() const
+bool RegistryTools::remove_key(QString *failure) const
 {
     QString error;
-    if (!RegistryStore::remove_value(hive_name(m_reg_type), m_path, m_key, &error)) {
+    int error_number = 0;
+    if (!RegistryStore::remove_value(hive_name(m_reg_type), m_path, m_key, &error,
+                                     &error_number)) {
         log_error(QStringLiteral("remove_key"), error);
+        tell_refusal(failure, error_number);
         return false;
     }
     return true;

@@ -20,9 +20,12 @@ public:
     QVariant get_key_value(const QVariant &default_value = QVariant()) const;
     bool get_key_exists() const;
     bool get_folder_exists() const;
-    bool set_key_value(const QVariant &value, bool creation = false) const;
-    bool create_key(const QVariant &value) const;
-    bool remove_key() const;
+    // Writing: false when the value could not be written. When the registry file refused it,
+    // *error (when given) receives a sentence naming the file and the reason.
+    bool set_key_value(const QVariant &value, bool creation = false,
+                       QString *error = nullptr) const;
+    bool create_key(const QVariant &value, QString *error = nullptr) const;
+    bool remove_key(QString *error = nullptr) const;
     // With `values_only`, every value as a list (name, data, type); otherwise the subkey names.
     QVariantList get_keys(bool values_only) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/stagedwrite.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,9 @@ using ContentProducer = std::function<bool(QIODevice &device, QString *error)>;
 // digits>.tmp"), complete and flushed to the disk, and put in place by one rename at commit():
 // the target holds its former or its new content at every moment, even when the program is
 // killed. For the writes that put several files in place together, or do something between
-// the write and the rename. A staged file not committed is removed when it goes.
+// the write and the rename. A staged file not committed is removed when it goes. The system
+// side is the platform's StagedWrite: the new file keeps the permissions of the one it
+// replaces, and a target the user made read-only is refused.
 //
 // Failures give false, with the reason in the interface language (fileerrors.h) in error().
 // A write refused by the disk gives its own reason, whatever the producer says.
@@ -34,21 +38,14 @@ public:
     // Discards the file for a reason of the caller's, which error() then gives; false.
     bool abandon(const QString &reason);
 
-    const QString &target() const { return m_target; }
-    const QString &temporary() const { return m_temporary; }
+    const QString &target() const { return m_write.target(); }
+    const QString &temporary() const { return m_write.temporary(); }
     const QString &error() const { return m_error; }
 
 private:
     bool fail(int error_number);
 
-    QString m_target;
-    QString m_temporary;
+    StagedWrite m_write;
     QString m_error;
-    int m_descriptor = -1;
     bool m_written = false;
 };
-
-// The temporary files of this program's killed writes in `folder` that no write holds any
-// more: ".<name>.<32 hexadecimal digits>.tmp", and "<file_name>.XXXXXX" as earlier versions
-// named them while writing `file_name`.
-void remove_write_leftovers(const QString &folder, const QString &file_name = QString());

@@ -5,9 +5,9 @@
 #include "logger.h"
 #include "stagedfile.h"
 
+#include "platform/stagedwrite.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -35,10 +35,7 @@ bool keep_former(const QString &target, QString *former, QString *error)
     struct stat present;
     if (::lstat(target_name.constData(), &present) != 0)
         return true;
-    const QFileInfo info(target);
-    const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                         QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
-                         QStringLiteral(".tmp");
+    const QString name = staged_name(target);
     if (::link(target_name.constData(), QFile::encodeName(name).constData()) != 0) {
         *error = file_error_reason(errno);
         return false;

@@ -330,6 +330,18 @@ bool xml_write_root(const QString &path, xmlDocPtr document, const QString &enco
     return false;
 }
 
+bool xml_stage_stream(StagedFile &file, const XmlStreamProducer &produce)
+{
+    const QByteArray declaration = declaration_line(QStringLiteral("UTF-8"), false).toUtf8();
+    return file.write([&produce, &declaration](QIODevice &device, QString *reason) {
+        XmlStreamWriter writer(device, declaration);
+        if (produce(writer) && writer.finish())
+            return true;
+        *reason = QStringLiteral("the document cannot be written");
+        return false;
+    });
+}
+
 bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message,
                       QString *error_text)
 {
@@ -338,19 +350,11 @@ bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, boo
         log_line(QStringLiteral("xml_write_stream"), QStringLiteral("no path"));
         return false;
     }
-    const QByteArray declaration = declaration_line(QStringLiteral("UTF-8"), false).toUtf8();
-    const auto write = [&produce, &declaration](QIODevice &device, QString *reason) {
-        XmlStreamWriter writer(device, declaration);
-        if (produce(writer) && writer.finish())
-            return true;
-        *reason = QStringLiteral("the document cannot be written");
-        return false;
-    };
-    QString error;
-    if (write_file_atomic(file_path, write, &error))
+    StagedFile file(file_path);
+    if (xml_stage_stream(file, produce) && file.commit())
         return true;
     const QString failure =
-        tell_write_error(QStringLiteral("xml_write_stream"), file_path, error, message);
+        tell_write_error(QStringLiteral("xml_write_stream"), file_path, file.error(), message);
     if (error_text)
         *error_text = failure;
     return false;

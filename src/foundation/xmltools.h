@@ -59,6 +59,7 @@ bool xml_entities_refused(xmlParserCtxtPtr context);
 // entities a DOCTYPE declares: xmlFreeParserCtxt leaves that document behind.
 void xml_free_parser_context(xmlParserCtxtPtr context);
 
+class StagedFile;
 class XmlStreamWriter;
 
 // What writes a document into an XmlStreamWriter; false when it cannot finish.
@@ -70,6 +71,9 @@ using XmlStreamProducer = std::function<bool(XmlStreamWriter &writer)>;
 // the reason).
 bool xml_write_stream(const QString &path, const XmlStreamProducer &produce, bool message = true,
                       QString *error = nullptr);
+// The same document written into a staged file, for the caller to put in place with others;
+// false on failure, with the reason in file.error().
+bool xml_stage_stream(StagedFile &file, const XmlStreamProducer &produce);
 
 // The text in UTF-8, in a buffer of the calling thread that the next call reuses.
 const char *xml_utf8(const QString &text);

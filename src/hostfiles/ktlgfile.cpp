@@ -179,7 +179,7 @@ bool KtlgFile::ktlg_save(const QString &file_path, const QStandardItemModel &mod
         const QByteArray bytes = ktlg_bytes(model, version_int);
         if (bytes.isEmpty())
             return false;
-        if (!save_with_backup(file_path, bytes, 25, message)) {
+        if (!save_with_backup(file_path, bytes, default_backup_limit, message)) {
             log_line(QStringLiteral("ktlg_save"), QStringLiteral("not written : ") + file_path);
             return false;
         }

@@ -1365,11 +1365,12 @@ void Mainwindow::closeEvent(QCloseEvent *event)
 bool Mainwindow::settings_unwritten_answered(SettingsSaveFailures &failures)
 {
     while (!failures.empty()) {
-        // Quitting is the first answer: whoever answers without reading never loops.
+        // Quitting is the first answer and the default one: whoever answers without reading,
+        // or presses Return, never loops.
         const MessageDialog question(
             tr("Les paramètres n'ont pas pu être enregistrés.") + QLatin1Char('\n') +
                 failures.sentences().join(QLatin1Char('\n')),
-            QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
+            QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
             tr("Quitter sans les enregistrer"), tr("Réessayer"), QString(), QString(),
             warning_icon);
         switch (question.response()) {

@@ -45,9 +45,6 @@ const QString ManageMenu::error_create_bat =
 
 namespace {
 
-// The common rotation's number of copies.
-constexpr int backup_limit = 25;
-
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("quillory"), QStringLiteral("ManageMenu"), function, detail});
@@ -242,11 +239,11 @@ QString ManageMenu::create_menu(const QString &version_name)
 
     // The earlier files are copied into Backup and stay in place until the new ones replace
     // them: a failure leaves the host its entry.
-    if (!make_backup(xml, false, backup_limit, false, &error)) {
+    if (!make_backup(xml, false, default_backup_limit, false, &error)) {
         m_failures.append(error);
         return error_backup_xml;
     }
-    if (!make_backup(batch, false, backup_limit, false, &error)) {
+    if (!make_backup(batch, false, default_backup_limit, false, &error)) {
         m_failures.append(error);
         return error_backup_bat;
     }
@@ -299,11 +296,11 @@ QString ManageMenu::delete_menu(const QString &version_name)
     if (!menu_folder(version_name, true, &folder, &result))
         return result;
     QString error;
-    if (!make_backup(xml_path(folder), true, backup_limit, false, &error)) {
+    if (!make_backup(xml_path(folder), true, default_backup_limit, false, &error)) {
         m_failures.append(error);
         return error_backup_xml;
     }
-    if (!make_backup(bat_path(folder), true, backup_limit, false, &error)) {
+    if (!make_backup(bat_path(folder), true, default_backup_limit, false, &error)) {
         m_failures.append(error);
         return error_backup_bat;
     }

@@ -61,8 +61,8 @@ QString order_group_first(const QString &number)
 bool order_write_file(const QString &file_path, const QStringList &numbers, QString *error)
 {
     QString reason;
-    if (save_with_backup(file_path, numbers.join(QStringLiteral(", ")).toLatin1(), 25, false,
-                         &reason))
+    if (save_with_backup(file_path, numbers.join(QStringLiteral(", ")).toLatin1(),
+                         default_backup_limit, false, &reason))
         return true;
     log_line(QStringLiteral("order_write_file"), reason);
     if (error)

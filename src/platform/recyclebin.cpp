@@ -1,5 +1,7 @@
 #include "recyclebin.h"
 
+#include "stagedwrite.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +20,6 @@ namespace {
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-QString system_error(int error_number)
-{
-    return QString::fromLocal8Bit(std::strerror(error_number));
 }
 
 // The device of a path, or of its nearest existing parent.
@@ -58,67 +54,65 @@ QString top_folder(const QString &path, dev_t device)
     }
 }
 
-bool make_folder(const QString &path, mode_t mode)
+// 0, or why the folder is not there.
+int make_folder(const QString &path, mode_t mode)
 {
-    if (::mkdir(native(path).constData(), mode) == 0 || errno == EEXIST) {
-        struct stat info;
-        return ::lstat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::mkdir(native(path).constData(), mode) != 0 && errno != EEXIST)
+        return errno;
+    struct stat info;
+    if (::lstat(native(path).constData(), &info) != 0)
+        return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+// A bin folder with its "files" and "info" folders: 0, or why it cannot be one.
+int usable_bin(const QString &bin)
+{
+    for (const QString &folder :
+         {bin, bin + QStringLiteral("/files"), bin + QStringLiteral("/info")}) {
+        if (const int error_number = make_folder(folder, 0700))
+            return error_number;
     }
-    return false;
+    return 0;
 }
 
-// A bin folder with its "files" and "info" folders.
-bool usable_bin(const QString &bin)
-{
-    return make_folder(bin, 0700) && make_folder(bin + QStringLiteral("/files"), 0700) &&
-           make_folder(bin + QStringLiteral("/info"), 0700);
-}
-
-// Writes the information file whole, under a name no other file holds; false when it cannot.
-bool write_information(const QString &path, const QByteArray &content, int *error_number)
+// Writes the information file whole, under a name no other file holds: 0, or the error number.
+int write_information(const QString &path, const QByteArray &content)
 {
     const int descriptor =
         ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        *error_number = errno;
-        return false;
-    }
-    qint64 done = 0;
-    while (done < content.size()) {
-        const ssize_t written =
-            ::write(descriptor, content.constData() + done, size_t(content.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            *error_number = written < 0 ? errno : ENOSPC;
-            ::close(descriptor);
-            ::unlink(native(path).constData());
-            return false;
-        }
-        done += written;
-    }
-    if (::fdatasync(descriptor) != 0 || ::close(descriptor) != 0) {
-        *error_number = errno;
+    if (descriptor < 0)
+        return errno;
+    int error_number = write_whole(descriptor, content.constData(), content.size());
+    if (error_number == 0 && ::fdatasync(descriptor) != 0)
+        error_number = errno;
+    if (::close(descriptor) != 0 && error_number == 0)
+        error_number = errno;
+    if (error_number != 0)
         ::unlink(native(path).constData());
-        return false;
-    }
-    return true;
+    return error_number;
 }
 
 } // namespace
 
-QString RecycleBin::bin_for(const QString &path)
+QString RecycleBin::bin_for(const QString &path, int *error_number)
 {
+    int unused = 0;
+    int &reason = error_number ? *error_number : unused;
+    reason = 0;
     const QString home_bin =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Trash");
     dev_t file_device = 0;
     dev_t home_device = 0;
-    if (!device_of(path, &file_device))
+    if (!device_of(path, &file_device)) {
+        reason = ENOENT;
         return QString();
+    }
     if (device_of(home_bin, &home_device) && home_device == file_device) {
         QDir().mkpath(QFileInfo(home_bin).absolutePath());
-        return usable_bin(home_bin) ? home_bin : QString();
+        reason = usable_bin(home_bin);
+        return reason == 0 ? home_bin : QString();
     }
     const QString top = top_folder(path, file_device);
     const QString uid = QString::number(::getuid());
@@ -126,31 +120,34 @@ QString RecycleBin::bin_for(const QString &path)
     const QString shared = top + QStringLiteral("/.Trash");
     struct stat info;
     if (::lstat(native(shared).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-        (info.st_mode & S_ISVTX) && usable_bin(shared + QLatin1Char('/') + uid))
+        (info.st_mode & S_ISVTX) && usable_bin(shared + QLatin1Char('/') + uid) == 0)
         return shared + QLatin1Char('/') + uid;
     const QString own = top + QStringLiteral("/.Trash-") + uid;
-    return usable_bin(own) ? own : QString();
+    reason = usable_bin(own);
+    return reason == 0 ? own : QString();
 }
 
-bool RecycleBin::move(const QString &path, QString *error)
+bool RecycleBin::move(const QString &path, int *error_number)
 {
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
+    const auto fail = [error_number](int reason) {
+        if (error_number)
+            *error_number = reason;
         return false;
     };
+    if (error_number)
+        *error_number = 0;
     const QFileInfo source(path);
     if (!source.exists() && !source.isSymLink())
-        return fail(QStringLiteral("no such file"));
-    const QString bin = bin_for(source.absoluteFilePath());
+        return fail(ENOENT);
+    int reason = 0;
+    const QString bin = bin_for(source.absoluteFilePath(), &reason);
     if (bin.isEmpty())
-        return fail(QStringLiteral("no recycle bin for ") + source.absoluteFilePath());
+        return fail(reason != 0 ? reason : ENOENT);
 
     const QString absolute = source.absoluteFilePath();
     const QString name = source.fileName();
     QString trashed = name;
     QString information;
-    int error_number = 0;
     for (int counter = 1; counter < 10000; ++counter) {
         if (counter > 1)
             trashed = QStringLiteral("%1.%2").arg(name).arg(counter);
@@ -161,14 +158,15 @@ bool RecycleBin::move(const QString &path, QString *error)
             "[Trash Info]\nPath=" + QUrl::toPercentEncoding(absolute, "/") +
             "\nDeletionDate=" +
             QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
-        if (write_information(information, content, &error_number))
+        reason = write_information(information, content);
+        if (reason == 0)
             break;
         information.clear();
-        if (error_number != EEXIST)
-            return fail(system_error(error_number));
+        if (reason != EEXIST)
+            return fail(reason);
     }
     if (information.isEmpty())
-        return fail(system_error(EEXIST));
+        return fail(EEXIST);
 
     // Renamed, never copied: a file of another file system stays where it is.
     const QByteArray target = native(bin + QStringLiteral("/files/") + trashed);
@@ -176,9 +174,9 @@ bool RecycleBin::move(const QString &path, QString *error)
                     RENAME_NOREPLACE) != 0 &&
         (errno != EINVAL ||
          std::rename(native(absolute).constData(), target.constData()) != 0)) {
-        const int reason = errno;
+        const int rename_error = errno;
         ::unlink(native(information).constData());
-        return fail(system_error(reason));
+        return fail(rename_error);
     }
     return true;
 }

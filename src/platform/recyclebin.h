@@ -10,9 +10,12 @@
 class RecycleBin
 {
 public:
-    // Moves a file or folder to the bin; false, with the reason in *error, when it cannot.
-    static bool move(const QString &path, QString *error = nullptr);
+    // Moves a file or folder to the bin; false, with the system's error number in
+    // *error_number, when it cannot (ENOENT when there is nothing at the path; when no bin
+    // can take the file, why its bin cannot be made).
+    static bool move(const QString &path, int *error_number = nullptr);
 
-    // The bin that takes the files of that path's file system; empty when none can.
-    static QString bin_for(const QString &path);
+    // The bin that takes the files of that path's file system; empty when none can, with the
+    // reason in *error_number.
+    static QString bin_for(const QString &path, int *error_number = nullptr);
 };

@@ -1,20 +1,16 @@
 #include "registrystore.h"
 #include "jsondepth.h"
+#include "stagedwrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QUuid>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -99,77 +95,29 @@ QString system_reason(int error_number)
     return QString::fromLocal8Bit(std::strerror(error_number));
 }
 
-// The temporary files of killed writes of the file: ".<name>.<32 hex digits>.tmp", and
-// "<name>.XXXXXX" as earlier versions named them. One that a write still holds is locked.
-void remove_leftovers(const QDir &folder, const QString &name)
+// The whole text staged beside the file and put in place by one rename: the file holds its
+// former or its new content at every moment. Every step is checked, a write cut short
+// included.
+bool write_document(const QString &path, const json &document, QString *error,
+                    int *error_number)
 {
-    static const QRegularExpression own(QStringLiteral("^\\..+\\.[0-9a-f]{32}\\.tmp$"));
-    static const QRegularExpression earlier(QStringLiteral("^.+\\.[A-Za-z0-9]{6}$"));
-    const QStringList entries = folder.entryList(
-        {QLatin1Char('.') + name + QStringLiteral(".*.tmp"), name + QStringLiteral(".??????")},
-        QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (!own.match(entry).hasMatch() && !earlier.match(entry).hasMatch())
-            continue;
-        const QByteArray path = QFile::encodeName(folder.absoluteFilePath(entry));
-        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (descriptor < 0)
-            continue;
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
-        ::close(descriptor);
-    }
-}
-
-// The whole text written under a temporary name beside the file, flushed to the disk, then
-// renamed over it: the file holds its former or its new content at every moment. Every step
-// is checked, a write cut short included.
-bool write_document(const QString &path, const json &document, QString *error)
-{
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    remove_leftovers(folder, info.fileName());
-    const QString temporary = folder.absoluteFilePath(
-        QLatin1Char('.') + info.fileName() + QLatin1Char('.') +
-        QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
-    const QByteArray temporary_name = QFile::encodeName(temporary);
-    const auto fail = [&](int error_number, int descriptor) {
-        if (error)
-            *error = QStringLiteral("registry file %1 : %2")
-                         .arg(QDir::toNativeSeparators(path), system_reason(error_number));
-        if (descriptor >= 0)
-            ::close(descriptor);
-        ::unlink(temporary_name.constData());
-        return false;
-    };
-    const int descriptor =
-        ::open(temporary_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        if (error)
-            *error = QStringLiteral("registry file %1 : %2")
-                         .arg(QDir::toNativeSeparators(path), system_reason(errno));
-        return false;
-    }
-    // Held until the rename, so that another write does not take it for a leftover.
-    ::flock(descriptor, LOCK_EX);
+    StagedWrite file(path);
     const std::string text = document.dump(2) + "\n";
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        // A write of nothing without an error is a full disk as well.
-        if (written <= 0)
-            return fail(written < 0 ? errno : ENOSPC, descriptor);
-        done += std::size_t(written);
-    }
-    if (::fdatasync(descriptor) != 0)
-        return fail(errno, descriptor);
-    if (::close(descriptor) != 0)
-        return fail(errno, -1);
-    if (::rename(temporary_name.constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(errno, -1);
-    return true;
+    int reason = file.create();
+    if (reason == 0)
+        reason = file.write(text.data(), qint64(text.size()));
+    if (reason == 0)
+        reason = file.flush();
+    if (reason == 0)
+        reason = file.commit();
+    if (reason == 0)
+        return true;
+    if (error)
+        *error = QStringLiteral("registry file %1 : %2")
+                     .arg(QDir::toNativeSeparators(path), system_reason(reason));
+    if (error_number)
+        *error_number = reason;
+    return false;
 }
 
 } // namespace
@@ -266,22 +214,24 @@ QStringList RegistryStore::subkeys(const QString &hive, const QString &key_path,
 }
 
 bool RegistryStore::set_value(const QString &hive, const QString &key_path, const QString &name,
-                              const QVariant &data, int type, bool create_key, QString *error)
+                              const QVariant &data, int type, bool create_key, QString *error,
+                              int *error_number)
 {
-    const QString path = file_path();
-    if (path.isEmpty()) {
+    const auto refuse = [&](const QString &reason, int number) {
         if (error)
-            *error = QStringLiteral("no registry file (QUILLORY_REGISTRY is not set)");
+            *error = reason;
+        if (error_number)
+            *error_number = number;
         return false;
-    }
+    };
+    const QString path = file_path();
+    if (path.isEmpty())
+        return refuse(QStringLiteral("no registry file (QUILLORY_REGISTRY is not set)"), ENOENT);
     QString damage;
     json document = read_document(path, &damage);
     // A damaged file is left as it is: writing it back would lose everything it held.
-    if (!damage.isEmpty()) {
-        if (error)
-            *error = damage;
-        return false;
-    }
+    if (!damage.isEmpty())
+        return refuse(damage, EBADMSG);
     std::string hive_name = hive.toStdString();
     for (auto it = document.begin(); it != document.end(); ++it)
         if (same_text(QString::fromStdString(it.key()), hive))
@@ -296,11 +246,8 @@ bool RegistryStore::set_value(const QString &hive, const QString &key_path, cons
         if (same_text(normalised_key(QString::fromStdString(it.key())), wanted))
             key_name = it.key();
     if (key_name.empty()) {
-        if (!create_key && !key_exists(hive, key_path)) {
-            if (error)
-                *error = QStringLiteral("the key does not exist");
-            return false;
-        }
+        if (!create_key && !key_exists(hive, key_path))
+            return refuse(QStringLiteral("the key does not exist"), ENOENT);
         key_name = wanted.toStdString();
     }
     json &key = hive_object[key_name];
@@ -315,11 +262,11 @@ bool RegistryStore::set_value(const QString &hive, const QString &key_path, cons
         key[value_name] = data.toLongLong();
     else
         key[value_name] = data.toString().toStdString();
-    return write_document(path, document, error);
+    return write_document(path, document, error, error_number);
 }
 
 bool RegistryStore::remove_value(const QString &hive, const QString &key_path, const QString &name,
-                                 QString *error)
+                                 QString *error, int *error_number)
 {
     const QString path = file_path();
     QString damage;
@@ -327,6 +274,8 @@ bool RegistryStore::remove_value(const QString &hive, const QString &key_path, c
     if (!damage.isEmpty()) {
         if (error)
             *error = damage;
+        if (error_number)
+            *error_number = EBADMSG;
         return false;
     }
     for (auto hive_it = document.begin(); hive_it != document.end(); ++hive_it) {
@@ -339,7 +288,7 @@ bool RegistryStore::remove_value(const QString &hive, const QString &key_path, c
             for (auto value_it = key_it->begin(); value_it != key_it->end(); ++value_it) {
                 if (same_text(QString::fromStdString(value_it.key()), name)) {
                     key_it->erase(value_it);
-                    return write_document(path, document, error);
+                    return write_document(path, document, error, error_number);
                 }
             }
         }

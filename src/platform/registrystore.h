@@ -43,12 +43,15 @@ public:
     static QStringList subkeys(const QString &hive, const QString &key_path,
                                QString *error = nullptr);
 
-    // Writing: each returns false (with a reason in *error) when the file cannot be written;
-    // a damaged file is never rewritten.
+    // Writing: each returns false when the file cannot be written, with what failed in *error
+    // (for the log) and the error number in *error_number (when given): the system's,
+    // EBADMSG for a damaged file, which is never rewritten, ENOENT when there is no file or
+    // no such key. The file keeps its permissions; one the user made read-only is refused.
     static bool set_value(const QString &hive, const QString &key_path, const QString &name,
-                          const QVariant &data, int type, bool create_key, QString *error);
+                          const QVariant &data, int type, bool create_key, QString *error,
+                          int *error_number = nullptr);
     static bool remove_value(const QString &hive, const QString &key_path, const QString &name,
-                             QString *error);
+                             QString *error, int *error_number = nullptr);
 
     // The drive table: drive ("C:") to native folder, relative folders resolved against the
     // registry file's own folder.

@@ -14,6 +14,8 @@
 #include "hostpath.h"
 #include "recyclebin.h"
 
+#include <cstring>
+
 QString Shell::home_documents()
 {
     return QDir::homePath() + QStringLiteral("/Documents");
@@ -48,9 +50,17 @@ bool Shell::open_url(const QString &url)
     return QDesktopServices::openUrl(QUrl(url));
 }
 
-bool Shell::move_to_trash(const QString &path, QString *error)
+bool Shell::move_to_trash(const QString &path, QString *error, int *error_number)
 {
-    return RecycleBin::move(path, error);
+    int reason = 0;
+    if (RecycleBin::move(path, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("not moved to the recycle bin : %1 : %2")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(reason)));
+    if (error_number)
+        *error_number = reason;
+    return false;
 }
 
 QString Shell::computer_name()

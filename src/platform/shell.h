@@ -21,8 +21,10 @@ public:
     static bool open_path(const QString &path);
     static bool open_url(const QString &url);
 
-    // Moves a file or folder to the recycle bin; false (reason in *error) when it cannot.
-    static bool move_to_trash(const QString &path, QString *error = nullptr);
+    // Moves a file or folder to the recycle bin; false when it cannot, with what failed in
+    // *error (for the log) and the system's error number in *error_number (RecycleBin::move).
+    static bool move_to_trash(const QString &path, QString *error = nullptr,
+                              int *error_number = nullptr);
 
     // The computer's and the user's names ($COMPUTERNAME / $USERNAME when set).
     static QString computer_name();

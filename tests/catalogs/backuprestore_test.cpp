@@ -169,9 +169,10 @@ TEST_F(BackupRestoreTest, VanishedCopyIsReportedAndTheCatalogStays)
     table(*restore)->selectRow(1);
     restore->backup_restore();
     ASSERT_EQ(questions.size(), 2);
-    // The reason in the message itself.
+    // The reason in the message itself, in a sentence naming the copy.
     EXPECT_EQ(questions.at(1).message,
-              "Une erreur est survenue.\n" + backup("Maison - 01.xml") + " don't exist");
+              "Une erreur est survenue.\nLa sauvegarde " + backup("Maison - 01.xml") +
+                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(contents(catalog), before);
     EXPECT_EQ(contents(backup("Maison.xml")).isEmpty(), false);
 }

@@ -90,10 +90,16 @@ TEST_F(RestoreTest, RefusedArgumentsChangeNothing)
 {
     const QString copy = make_copies("03");
     const QString missing = environment.root() + "/Cat/Backup/Walls - 09.xml";
-    EXPECT_EQ(document->backup_restore_action(QString(), "03"), "bad backup path");
-    EXPECT_EQ(document->backup_restore_action(copy, "3"), "bad index");
-    EXPECT_EQ(document->backup_restore_action(copy, QString()), "bad index");
-    EXPECT_EQ(document->backup_restore_action(missing, "09"), missing + " don't exist");
+    // Told in sentences naming the copy, as the user reads them.
+    EXPECT_EQ(document->backup_restore_action(QString(), "03"),
+              "Aucune sauvegarde n'a été choisie.");
+    const QString bad_index =
+        "La sauvegarde " + copy + " n'a pas pu être restaurée : Son numéro n'est pas valable.";
+    EXPECT_EQ(document->backup_restore_action(copy, "3"), bad_index);
+    EXPECT_EQ(document->backup_restore_action(copy, QString()), bad_index);
+    EXPECT_EQ(document->backup_restore_action(missing, "09"),
+              "La sauvegarde " + missing +
+                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), catalog_content("copy 03"));
 }
@@ -107,6 +113,23 @@ TEST_F(RestoreTest, LeftoverOfAFailedExchangeGoesToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(copy + ".bak"));
     EXPECT_EQ(QDir(environment.home() + "/.local/share/Trash/files").entryList(QDir::Files).size(),
               1);
+}
+
+// A leftover that no recycle bin can take stops the exchange: the reason is a sentence
+// naming the catalog, the leftover and why.
+TEST_F(RestoreTest, ALeftoverNoRecycleBinTakesIsToldInASentence)
+{
+    const QString copy = make_copies("02");
+    const QString leftover = environment.write_file("Cat/Backup/Walls - 02.xml.bak", "leftover");
+    environment.write_file("home/.local/share/Trash", "not a folder");
+    EXPECT_EQ(document->backup_restore_action(copy, "02"),
+              "Le fichier " + catalog + " n'a pas pu être échangé avec sa sauvegarde : Le fichier " +
+                  leftover +
+                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
+                  "dossier.");
+    EXPECT_EQ(read(catalog), catalog_content("current"));
+    EXPECT_EQ(read(copy), catalog_content("copy 02"));
+    EXPECT_EQ(read(leftover), "leftover");
 }
 
 TEST_F(RestoreTest, DamagedCopyIsNotRestored)
@@ -126,7 +149,9 @@ TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
     // The host's Std folder went away since the catalog was opened.
     datas->version_datas.value("2026")->std_path.clear();
     questions.clear();
-    EXPECT_EQ(document->backup_restore_action(copy, "07"), "error reopen catalog: " + catalog);
+    EXPECT_EQ(document->backup_restore_action(copy, "07"),
+              "Le catalogue restauré n'a pas pu être ouvert : le catalogue " + catalog +
+                  " a été remis tel qu'il était.");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
     EXPECT_EQ(read(catalog), catalog_content("current"));

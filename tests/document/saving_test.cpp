@@ -3,6 +3,7 @@
 #include "../tree/treerows.h"
 #include "foundation/ui/splash.h"
 #include "support/filesizelimit.h"
+#include "support/recordedmessages.h"
 #include "tree/catalogmodel.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +54,34 @@ TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
     EXPECT_FALSE(document->change_made);
     EXPECT_TRUE(document->catalog_save_ask());
     EXPECT_TRUE(questions.isEmpty());
+}
+
+// A save keeps the catalog's permissions as they were; a catalog the user made read-only is
+// not replaced, and the user learns why.
+TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
+{
+    show_rows();
+    const QByteArray name = QFile::encodeName(catalog);
+    const auto mode = [&name] {
+        struct stat info;
+        return ::stat(name.constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+    };
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    ASSERT_TRUE(document->catalog_save_action());
+    EXPECT_EQ(mode(), mode_t(0666));
+    const QByteArray saved = read(catalog);
+    EXPECT_NE(saved, catalog_content("Ancien"));
+
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    document->catalog_modif_manage();
+    RecordedMessages told;
+    EXPECT_FALSE(document->catalog_save_action());
+    EXPECT_EQ(read(catalog), saved);
+    EXPECT_EQ(mode(), mode_t(0444));
+    EXPECT_TRUE(document->change_made);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).message,
+              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
 }
 
 TEST_F(SavingTest, SaveQuestionAnswers)

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -121,13 +122,14 @@ TEST_F(AtomicWrite, AFailedStepLeavesTheFormerFile)
 }
 
 // What killed writes left is removed by the next write in the folder, unless a write under way
-// holds it.
+// holds it. A file of another name stays, even one named as earlier versions named theirs: it
+// may be the user's.
 TEST_F(AtomicWrite, LeftoversOfKilledWritesGoAtTheNextWrite)
 {
     write_raw(target, "former");
     write_raw(folder.filePath(".Walls.xml.0123456789abcdef0123456789abcdef.tmp"), "half");
     write_raw(folder.filePath(".Other.ini.00000000000000000000000000000000.tmp"), "half");
-    write_raw(folder.filePath("Walls.xml.Ab3xYz"), "half"); // an earlier version's name
+    write_raw(folder.filePath("Walls.xml.Ab3xYz"), "the user's too");
     write_raw(folder.filePath("Other.ini.Ab3xYz"), "not ours to judge");
     write_raw(folder.filePath(".hidden.tmp"), "the user's");
     const QString held = folder.filePath(".Busy.ini.ffffffffffffffffffffffffffffffff.tmp");
@@ -138,8 +140,35 @@ TEST_F(AtomicWrite, LeftoversOfKilledWritesGoAtTheNextWrite)
     ASSERT_TRUE(write_file_atomic(target, QByteArray("new")));
     EXPECT_EQ(entries(),
               (QStringList{".Busy.ini.ffffffffffffffffffffffffffffffff.tmp", ".hidden.tmp",
-                           "Other.ini.Ab3xYz", "Walls.xml"}));
+                           "Other.ini.Ab3xYz", "Walls.xml", "Walls.xml.Ab3xYz"}));
     ::close(descriptor);
+}
+
+// The new file keeps the permissions of the one it replaces exactly, those a new file would
+// have included; a file the user made read-only is not replaced, as in a read-only folder.
+TEST_F(AtomicWrite, PermissionsAreKeptAndAReadOnlyFileIsRefused)
+{
+    const auto mode = [this] {
+        struct stat info;
+        return ::stat(QFile::encodeName(target).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                         : mode_t(0);
+    };
+    for (const mode_t kept : {mode_t(0666), mode_t(0640), mode_t(0604), mode_t(0755)}) {
+        write_raw(target, "former");
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), kept), 0);
+        QString error;
+        ASSERT_TRUE(write_file_atomic(target, QByteArray("new"), &error)) << error.toStdString();
+        EXPECT_EQ(read(target), "new");
+        EXPECT_EQ(mode(), kept) << std::oct << kept;
+    }
+    write_raw(target, "former");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    QString error;
+    EXPECT_FALSE(write_file_atomic(target, QByteArray("new"), &error));
+    EXPECT_EQ(error.toStdString(), "L'accès est refusé.");
+    EXPECT_EQ(read(target), "former");
+    EXPECT_EQ(mode(), mode_t(0444));
+    EXPECT_EQ(entries(), QStringList{"Walls.xml"});
 }
 
 TEST_F(AtomicWrite, ACopyIsPutInPlaceTheSameWay)

@@ -108,6 +108,38 @@ TEST_F(SettingsFaults, TryingAgainAtTheCloseKeepsTheSettings)
     EXPECT_TRUE(told.isEmpty());
 }
 
+// Return takes the default answer: quitting without the settings, which ends the question at
+// once instead of trying again under the same fault.
+TEST_F(SettingsFaults, ReturnAtTheCloseQuestionQuits)
+{
+    FaultPlan plan(full_disk());
+    answer = [this](MessageDialog &dialog) {
+        // Past the first question, whatever ends the loop.
+        if (asked.size() > 1)
+            return QMessageBox::Ok;
+        const struct
+        {
+            const char *button;
+            QMessageBox::StandardButton answer;
+        } buttons[] = {{"yes_bt", QMessageBox::Ok},
+                       {"no_bt", QMessageBox::No},
+                       {"save_bt", QMessageBox::Save},
+                       {"cancel_bt", QMessageBox::Cancel}};
+        for (const auto &entry : buttons) {
+            const auto *button = dialog.findChild<QPushButton *>(entry.button);
+            if (button && button->isDefault())
+                return entry.answer;
+        }
+        return QMessageBox::Cancel;
+    };
+    Mainwindow window(false, true, environment.root() + "/" + catalog);
+    window.resize(1300, 587);
+    EXPECT_TRUE(window.close());
+    EXPECT_GE(plan.fired(), 1);
+    EXPECT_EQ(asked.size(), 1) << asked.join("\n--\n").toStdString();
+    EXPECT_EQ(read(settings_file), earlier);
+}
+
 // Closing the question leaves the window open, the settings as they were; a later close
 // writes them.
 TEST_F(SettingsFaults, ClosingTheQuestionKeepsTheWindowOpen)

@@ -50,6 +50,9 @@ struct WriterCase
     // A refused backup is told and the write goes on (the catalog save); otherwise the write
     // is refused with it.
     bool backup_optional = false;
+    // The targets lie in a folder of the program's own that the action replaces whole (the
+    // tables of an unpacked archive): nothing beside them is the user's.
+    bool own_folder = false;
     // The action writes new content (through a temporary file beside each target). An action
     // that only exchanges the names of files already whole writes none: a full disk cannot
     // refuse it, and the check of a refused new content does not apply.

@@ -245,6 +245,27 @@ TEST_P(Writers, ReadOnlyFolder)
     expect_failures(runs, QCoreApplication::translate("files", "L'accès est refusé."));
 }
 
+// Files of the user's beside the targets are no business of the writer's, whatever their
+// names: a copy kept as "<file>.backup", an "<file>.AVANT1", a "<file>.README".
+TEST_P(Writers, UserFilesBesideTheTargetsStay)
+{
+    if (writer->own_folder)
+        GTEST_SKIP() << "the targets' folder is the program's own";
+    arrange();
+    QStringList placed;
+    for (const QString &target : writer->targets) {
+        for (const char *suffix : {".backup", ".AVANT1", ".README"}) {
+            const QString path = world.path(target) + QLatin1String(suffix);
+            write_bytes(path, "the user's");
+            placed.append(path);
+        }
+    }
+    int fired = 0;
+    EXPECT_TRUE(act_under(QString(), &fired));
+    for (const QString &path : placed)
+        EXPECT_EQ(read_bytes(path), "the user's") << path.toStdString();
+}
+
 TEST_P(Writers, KilledAtEachRename)
 {
     // The new content, from a run to its end.

@@ -1,4 +1,6 @@
 #include "foundation/backup.h"
+#include "foundation/logger.h"
+#include "support/languageguard.h"
 #include "support/filesizelimit.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
@@ -82,6 +84,34 @@ TEST_F(BackupTest, FullRotationSendsTheOldestToTheTrashAndKeepsTwentySix)
                   "copy " + QByteArray::number(number - 1));
     EXPECT_EQ(read(trash_files() + numbered("Maison", 25)), "copy 25");
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Without a recycle bin the oldest copy of a full ring, one of the program's own, goes for
+// good and the log says so: the ring still turns, and the newest copy is not overwritten.
+TEST_F(BackupTest, FullRotationWithoutARecycleBinRemovesTheOldestForGood)
+{
+    // A file where the home bin would be: no bin can be made.
+    environment.write_file("home/.local/share/Trash", "not a folder");
+    environment.write_file("catalogs/Backup/Maison.xml", "copy 0");
+    for (int number = 1; number <= 25; ++number)
+        environment.write_file("catalogs/Backup/" + numbered("Maison", number),
+                               "copy " + QByteArray::number(number));
+    const QString log = environment.root() + "/log.txt";
+    logger.set_debug_file_path(log);
+    logger.init_logger(true);
+    const bool made = make_backup(file, false, 25, false);
+    logger.init_logger(false);
+    logger.set_debug_file_path(QString());
+
+    ASSERT_TRUE(made);
+    EXPECT_EQ(backup_entries().size(), 26);
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    for (int number = 1; number <= 25; ++number)
+        EXPECT_EQ(read(backup + numbered("Maison", number)),
+                  "copy " + QByteArray::number(number - 1))
+            << number;
+    EXPECT_TRUE(read(log).contains((backup + numbered("Maison", 25)).toUtf8()))
+        << read(log).toStdString();
 }
 
 TEST_F(BackupTest, GapsAndMissingPlainCopyAreRenumberedByPlace)
@@ -199,6 +229,20 @@ TEST_F(BackupTest, SaveWithBackupLeavesTheFileWhenTheWriteFails)
     EXPECT_EQ(read(backup + "Maison.xml"), "current");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
     EXPECT_EQ(messages.size(), 1);
+}
+
+// A file no recycle bin can take stays, and the reason is a sentence naming it.
+TEST(GoToTrash, ARefusalIsToldInASentence)
+{
+    TestEnvironment environment;
+    LanguageGuard language(QStringLiteral("FR"));
+    environment.write_file("home/.local/share/Trash", "not a folder");
+    const QString path = environment.write_file("gone.txt", "x");
+    EXPECT_EQ(go_to_trash(path),
+              "Le fichier " + path +
+                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
+                  "dossier.");
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(GoToTrash, ReportsNoPathAndIgnoresMissingPaths)

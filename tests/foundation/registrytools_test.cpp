@@ -1,7 +1,12 @@
 #include "foundation/registrytools.h"
+#include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using json = nlohmann::ordered_json;
 
@@ -40,4 +45,31 @@ TEST(RegistryTools, WritingRemovingAndListing)
     EXPECT_TRUE(value.remove_key());
     EXPECT_TRUE(value.remove_key()); // already gone counts as done
     EXPECT_FALSE(value.get_key_exists());
+}
+
+// A write the registry file refuses comes back as a sentence naming the file and the reason,
+// as the other files' failures do; a damaged file is left as it is, and said so.
+TEST(RegistryTools, ARefusedWriteIsToldInASentence)
+{
+    TestEnvironment environment;
+    LanguageGuard language(QStringLiteral("FR"));
+    environment.write_registry(
+        json{{"HKEY_CURRENT_USER", {{"Software\\Quillory\\Test", {{"Count", 1}}}}}});
+    const QString file = environment.registry_file();
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    const RegistryTools value(HKEY_CURRENT_USER, "Software\\Quillory\\Test", "Count");
+    QString error;
+    EXPECT_FALSE(value.set_key_value(3, false, &error));
+    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(value.get_key_value().toInt(), 1);
+    error.clear();
+    EXPECT_FALSE(value.remove_key(&error));
+    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    environment.write_file("registry.json", "{\"HKEY_CURRENT_USER\": ");
+    error.clear();
+    EXPECT_FALSE(value.create_key(4, &error));
+    EXPECT_EQ(error, "Le fichier " + file +
+                         " n'a pas pu être écrit : Le contenu du fichier ne peut pas être lu.");
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -83,6 +85,39 @@ TEST(RegistryStore, WritesAreReadBackAndKeepTheFileValid)
     // Values written elsewhere are kept.
     EXPECT_TRUE(RegistryStore::value("HKEY_LOCAL_MACHINE",
                                      "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build"));
+}
+
+// A write keeps the file's permissions exactly; a file the user made read-only is not
+// replaced.
+TEST(RegistryStore, WritesKeepThePermissionsAndLeaveAReadOnlyFile)
+{
+    TestEnvironment environment;
+    environment.write_registry(sample_registry());
+    const QByteArray name = QFile::encodeName(environment.registry_file());
+    const auto mode = [&name] {
+        struct stat info;
+        return ::stat(name.constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+    };
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    QString error;
+    ASSERT_TRUE(RegistryStore::set_value("HKEY_CURRENT_USER", "Software\\New", "a", "b",
+                                         RegistryStore::RegSz, true, &error))
+        << error.toStdString();
+    EXPECT_EQ(mode(), mode_t(0666));
+
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    QFile file(environment.registry_file());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    EXPECT_FALSE(RegistryStore::set_value("HKEY_CURRENT_USER", "Software\\New", "a", "c",
+                                          RegistryStore::RegSz, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(mode(), mode_t(0444));
+    EXPECT_EQ(QFileInfo(environment.registry_file()).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(environment.registry_file()).fileName()});
 }
 
 TEST(RegistryStore, DrivesAreRelativeToTheRegistryFile)

@@ -206,7 +206,7 @@ bool CatalogDatas::catalog_path_file_commit(StagedFile &path_file)
 {
     // As every write of the path file: the former one goes into the backups first.
     if (QFileInfo::exists(path_file.target()))
-        make_backup(path_file.target(), false, catalog_paths_backup_limit, true);
+        make_backup(path_file.target(), false, default_backup_limit, true);
     if (path_file.commit())
         return true;
     logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"),
@@ -269,7 +269,7 @@ bool CatalogDatas::catalog_create_new_action(const QString &version, const QStri
         return false;
     }
     // A catalog already under that name keeps a backup copy.
-    if (!make_backup(path, false, catalog_backup_limit, false, &error)) {
+    if (!make_backup(path, false, default_backup_limit, false, &error)) {
         log_line(function, error);
         MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                       QString(), QString(), QString(), error_icon);
@@ -791,7 +791,7 @@ void CatalogDatas::catalog_save()
         emit app_save_all_signal();
 }
 
-bool CatalogDatas::catalog_save_action(const QString &excluded_attribute)
+bool CatalogDatas::catalog_save_action(const QString &excluded_attribute, StagedFile *path_file)
 {
     focused_edit_commit();
     const QString function = QStringLiteral("catalog_save_action");
@@ -816,7 +816,7 @@ bool CatalogDatas::catalog_save_action(const QString &excluded_attribute)
     QElapsedTimer timer;
     timer.start();
     busy_show(tr("Enregistrement du catalogue ..."));
-    const bool saved = catalog_writer_run(excluded_attribute);
+    const bool saved = catalog_writer_run(excluded_attribute, path_file);
     emit title_signal();
     busy_close();
     if (!saved) {
@@ -963,16 +963,27 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     if (display_failure)
         display_failure->clear();
     const QString function = QStringLiteral("backup_restore_action");
+    // What went wrong, for the log; the sentence the user reads.
+    const auto refuse = [&](const QString &logged, const QString &sentence) {
+        log_line(function, logged);
+        return sentence;
+    };
+    const auto copy_refused = [&](const QString &reason) {
+        return tr("La sauvegarde %1 n'a pas pu être restaurée : %2")
+            .arg(QDir::toNativeSeparators(backup_path), reason);
+    };
     if (backup_path.isEmpty())
-        return QStringLiteral("bad backup path");
+        return refuse(QStringLiteral("bad backup path"), tr("Aucune sauvegarde n'a été choisie."));
     static const QRegularExpression index_pattern(QStringLiteral("^\\d\\d$"));
     if (!index_pattern.match(backup_index).hasMatch())
-        return QStringLiteral("bad index");
+        return refuse(QStringLiteral("bad index : ") + backup_index,
+                      copy_refused(tr("Son numéro n'est pas valable.")));
     const QFileInfo backup(backup_path);
     if (!backup.isFile())
-        return backup_path + QStringLiteral(" don't exist");
+        return refuse(backup_path + QStringLiteral(" don't exist"),
+                      copy_refused(file_error_reason(ENOENT)));
     if (catalog_path.isEmpty())
-        return QStringLiteral("no catalog open");
+        return refuse(QStringLiteral("no catalog open"), tr("Aucun catalogue n'est ouvert."));
     // A damaged copy would replace a catalog that opens with one that does not. What the check
     // parses is what the reopen reads.
     auto events = std::make_unique<SaxRecording>();
@@ -1006,9 +1017,16 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     if (display_swapped)
         swap_files(catalog_setting_display_file, display_backup_path(backup_index));
     const QString back = swap_files(catalog_path, backup_path);
-    if (!back.isEmpty())
+    if (!back.isEmpty()) {
         log_line(function, QStringLiteral("error swap back: ") + back);
-    return QStringLiteral("error reopen catalog: ") + catalog_path;
+        return tr("Le catalogue restauré n'a pas pu être ouvert, et le catalogue %1 n'a pas pu "
+                  "être remis tel qu'il était : %2")
+            .arg(QDir::toNativeSeparators(catalog_path), back);
+    }
+    log_line(function, QStringLiteral("error reopen catalog: ") + catalog_path);
+    return tr("Le catalogue restauré n'a pas pu être ouvert : le catalogue %1 a été remis tel "
+              "qu'il était.")
+        .arg(QDir::toNativeSeparators(catalog_path));
 }
 
 QString CatalogDatas::swap_failure(const QString &path, const QString &reason)
@@ -1179,14 +1197,14 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
     m_own_model = catalog;
 }
 
-bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
+bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file)
 {
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
     const QStringList expanded =
         hierarchy ? hierarchy->get_qm_model_expanded_list() : QStringList();
     const QStringList selected = hierarchy ? hierarchy->get_guid_selection_list() : QStringList();
     const CatalogSaver saver(m_model, expanded, selected, &host, catalog_path,
-                             catalog_setting_display_file, excluded_attribute);
+                             catalog_setting_display_file, excluded_attribute, path_file);
     return saver.result();
 }
 

@@ -41,9 +41,6 @@ class Splash;
 class StagedFile;
 class TarveloDatas;
 
-// Numbered backup copies kept of a catalog file and of its display file.
-constexpr int catalog_backup_limit = 25;
-
 // Builds the reader of one kind of external database for a new catalog named `title`, with its
 // conversion flag on. The database readers sit above the document, so the window that owns
 // both hands them in.
@@ -156,18 +153,21 @@ public:
     // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
     void catalog_save();
     // Saves the catalog and its display file after backups; false when the user declined to save
-    // over another's lock or the files could not be written (the flag then stays set).
-    bool catalog_save_action(const QString &excluded_attribute = QString());
+    // over another's lock or the files could not be written (the flag then stays set). A staged
+    // path file (catalog_path_file_stage) takes its place with the catalog, last: when either
+    // cannot, both stay as they were.
+    bool catalog_save_action(const QString &excluded_attribute = QString(),
+                             StagedFile *path_file = nullptr);
 
     // --- Backup restore
 
     // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
     // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
-    // then reopens the catalog. The empty text on success, else the error (a sentence naming
-    // the file and the reason where the exchange failed); *told (when given) says whether the
-    // user was already told why (a backup or catalog that cannot be opened). A display file
-    // that could not be exchanged leaves the catalog restored: *display_failure (when given)
-    // then names it with the reason.
+    // then reopens the catalog. The empty text on success, else the error in a sentence the
+    // user reads, naming the file and the reason (what failed is logged); *told (when given)
+    // says whether the user was already told why (a backup or catalog that cannot be opened).
+    // A display file that could not be exchanged leaves the catalog restored:
+    // *display_failure (when given) then names it with the reason.
     QString backup_restore_action(const QString &backup_path, const QString &backup_index,
                                   bool *told = nullptr, QString *display_failure = nullptr);
 
@@ -493,7 +493,7 @@ private:
     void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
     // Writes the shown rows into the catalog and its display file; false when they were not
     // both written.
-    bool catalog_writer_run(const QString &excluded_attribute);
+    bool catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file);
     void busy_show(const QString &text);
     void busy_close();
     void catalog_name_warnings(const QString &name);

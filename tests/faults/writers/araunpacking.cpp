@@ -52,6 +52,7 @@ WriterCase ara_unpacking()
     // The stamp "<name>.ini" that follows them holds a few bytes, fewer than a full disk lets
     // through in the table's run; it is written the same way, and killed at its rename too.
     writer.targets = QStringList{cache + QStringLiteral("VW1.DBF"), cache + QStringLiteral("PR1.DBF")};
+    writer.own_folder = true;
     return writer;
 }
 
