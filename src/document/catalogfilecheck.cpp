@@ -326,11 +326,11 @@ QString error_cause(const Check &check, const xmlError &error)
 
 void keep_error(void *argument, xmlErrorPtr error)
 {
-    auto *check = static_cast<Check *>(argument);
-    // Namespace slips leave the file well-formed and touch nothing a catalog holds: every
-    // reading of the file lets them through.
-    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message ||
-        error->domain == XML_FROM_NAMESPACE)
+    auto *check = static_cast<Check *>(XmlPushParse::error_user_data(argument, error));
+    // Namespace slips and validity errors leave the file well-formed and touch nothing a
+    // catalog holds: every reading of the file lets them through.
+    if (!check || !check->error.isEmpty() || !error || error->level < XML_ERR_ERROR ||
+        !error->message || XmlPushParse::leaves_well_formed(*error))
         return;
     check->error =
         QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);

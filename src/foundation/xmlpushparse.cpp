@@ -42,6 +42,20 @@ XmlPushParse::~XmlPushParse()
     xml_free_parser_context(m_context);
 }
 
+void *XmlPushParse::error_user_data(void *argument, const xmlError *error)
+{
+    const auto *context = error ? static_cast<const xmlParserCtxt *>(error->ctxt) : nullptr;
+    return context ? context->userData : argument;
+}
+
+bool XmlPushParse::leaves_well_formed(const xmlError &error)
+{
+    if (error.domain == XML_FROM_NAMESPACE)
+        return true;
+    return (error.domain == XML_FROM_DTD || error.domain == XML_FROM_VALID) &&
+           error.level != XML_ERR_FATAL;
+}
+
 bool XmlPushParse::decoder_failed()
 {
     const xmlParserInputPtr input = m_context->input;

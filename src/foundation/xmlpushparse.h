@@ -36,6 +36,15 @@ public:
     bool undecodable() const { return m_undecodable; }
     int undecodable_line() const { return m_undecodable_line; }
 
+    // The user data a structured error handler (the handler's serror) belongs to. libxml2
+    // hands it the parser's user data for parse errors, but the parser context itself for the
+    // validity errors of a document type (a repeated value in an attribute list): the data is
+    // taken from the error's parser context, whichever path the error came through.
+    static void *error_user_data(void *argument, const xmlError *error);
+    // Whether an error leaves the file well-formed: namespace slips and validity errors of a
+    // document type, which touch nothing a catalog holds.
+    static bool leaves_well_formed(const xmlError &error);
+
 private:
     QFile &m_file;
     xmlParserCtxtPtr m_context = nullptr;
