@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Soubor je kódován v UTF-32, které editor nečte: uložte jej v UTF-8 nebo UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Soubor na řádku %1 používá entitu „%2“, kterou sám deklaruje: editor nečte entity deklarované v souboru.</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Die Datei ist in UTF-32 kodiert, das der Editor nicht liest: Speichern Sie sie in UTF-8 oder UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Die Datei verwendet in Zeile %1 die Entität „%2“, die sie selbst deklariert: Der Editor liest keine in einer Datei deklarierten Entitäten.</translation>
+    </message>
 </context>
 </TS>

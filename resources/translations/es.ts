@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>El archivo está codificado en UTF-32, que el editor no lee: guárdelo en UTF-8 o en UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>En la línea %1 el archivo usa la entidad «%2», que declara él mismo: el editor no lee las entidades declaradas en un archivo.</translation>
+    </message>
 </context>
 </TS>

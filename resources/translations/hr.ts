@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Datoteka je kodirana u UTF-32, koji uređivač ne čita: spremite je u UTF-8 ili UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Datoteka u retku %1 koristi entitet „%2”, koji sama deklarira: uređivač ne čita entitete deklarirane u datoteci.</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Il file è codificato in UTF-32, che l&apos;editor non legge: salvarlo in UTF-8 o in UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Alla riga %1 il file usa l&apos;entità «%2», che dichiara esso stesso: l&apos;editor non legge le entità dichiarate in un file.</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Fișierul este codificat în UTF-32, pe care editorul nu îl citește: salvați-l în UTF-8 sau în UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>La linia %1 fișierul folosește entitatea „%2”, pe care o declară el însuși: editorul nu citește entitățile declarate într-un fișier.</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Datoteka je kodirana v UTF-32, ki ga urejevalnik ne bere: shranite jo v UTF-8 ali UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Datoteka v vrstici %1 uporablja entiteto »%2«, ki jo deklarira sama: urejevalnik ne bere entitet, deklariranih v datoteki.</translation>
+    </message>
 </context>
 </TS>
