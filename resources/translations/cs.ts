@@ -1220,6 +1220,10 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, ostatní znaky byly odstraněny.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1371,6 +1375,13 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Nelze odebrat: aktivní katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Prvek „%1“ obsahuje znak, který soubor XML nemůže obsahovat (%2): katalog není uložen, soubor %3 zůstává, jaký byl.</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,10 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1371,6 +1375,13 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>No se puede quitar: catálogo activo</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>El elemento «%1» contiene un carácter que un archivo XML no puede contener (%2): el catálogo no se guarda, el archivo %3 queda como estaba.</translation>
     </message>
 </context>
 <context>

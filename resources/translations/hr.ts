@@ -1220,6 +1220,10 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, ostali znakovi su uklonjeni.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1371,6 +1375,13 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Uklanjanje nije moguće: aktivni katalog</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Element „%1” sadrži znak koji XML datoteka ne može sadržavati (%2): katalog nije spremljen, datoteka %3 ostaje kakva je bila.</translation>
     </message>
 </context>
 <context>

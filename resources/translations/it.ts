@@ -1220,6 +1220,10 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1371,6 +1375,13 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Impossibile rimuovere: catalogo attivo</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>L&apos;elemento «%1» contiene un carattere che un file XML non può contenere (%2): il catalogo non viene salvato, il file %3 resta com&apos;era.</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,10 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, остальные символы удалены.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -1371,6 +1375,13 @@
     <message>
         <source>Suppression impossible : Catalogue actif</source>
         <translation>Удаление невозможно: активный каталог</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogSaver</name>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Элемент «%1» содержит символ, который не может содержать файл XML (%2): каталог не сохранён, файл %3 остаётся прежним.</translation>
     </message>
 </context>
 <context>
