@@ -353,8 +353,7 @@ void keep_error(void *argument, xmlErrorPtr error)
     // Namespace slips and validity errors leave the file well-formed and touch nothing a
     // catalog holds: every reading of the file lets them through.
     if (!check || !check->parse || !check->error.isEmpty() || !error ||
-        error->level < XML_ERR_ERROR ||
-        !error->message || XmlPushParse::leaves_well_formed(*error))
+        error->level < XML_ERR_ERROR || !error->message || XmlPushParse::leaves_well_formed(*error))
         return;
     check->error =
         QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);

@@ -155,8 +155,8 @@ bool CatalogSaver::save_catalog()
                           "L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
                           "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
                           "tel qu'il était.")
-                          .arg(XmlCharacters::storable_form(m_refused_element),
-                               m_refused_character, m_catalog_path);
+                          .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
+                               m_catalog_path);
         }
         m_failures.prepend(failure);
         return false;

@@ -97,8 +97,8 @@ void OutOfBoundsValues::make_storable(const CatalogRow &row)
         if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
             const QStandardItem *number = value->child(child, col_cat_number);
             if (!XmlCharacters::storable(cell->text()))
-                cell->setText(storable(value->text(), number ? number->text() : QString(),
-                                       cell->text()));
+                cell->setText(
+                    storable(value->text(), number ? number->text() : QString(), cell->text()));
             continue;
         }
         CatalogRow below;

@@ -2,27 +2,26 @@
 
 namespace {
 
-// The length of the character XML cannot hold at `index` (a lone surrogate counts as one),
-// 0 when the character there may stand in an XML file; a pair of surrogates is whole.
-int unstorable_at(const QString &text, int index)
+// Whether the UTF-16 unit at `index` is one XML cannot hold: a half of a surrogate pair is
+// one when the other half is missing.
+bool unstorable_at(const QString &text, int index)
 {
     const ushort code = text.at(index).unicode();
     if (code < 0x20)
-        return code == '\t' || code == '\n' || code == '\r' ? 0 : 1;
+        return code != '\t' && code != '\n' && code != '\r';
     if (code == 0xFFFE || code == 0xFFFF)
-        return 1;
+        return true;
     if (QChar::isHighSurrogate(code))
-        return index + 1 < text.size() && text.at(index + 1).isLowSurrogate() ? 0 : 1;
-    return QChar::isLowSurrogate(code) &&
-                   !(index > 0 && text.at(index - 1).isHighSurrogate())
-               ? 1
-               : 0;
+        return index + 1 == text.size() || !text.at(index + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(code))
+        return index == 0 || !text.at(index - 1).isHighSurrogate();
+    return false;
 }
 
 int first_unstorable_index(const QString &text)
 {
     for (int index = 0; index < text.size(); ++index) {
-        if (unstorable_at(text, index) > 0)
+        if (unstorable_at(text, index))
             return index;
     }
     return -1;
@@ -44,7 +43,7 @@ QString XmlCharacters::storable_form(const QString &text)
     kept.reserve(text.size());
     for (; index < text.size(); ++index) {
         const QChar character = text.at(index);
-        if (unstorable_at(text, index) == 0)
+        if (!unstorable_at(text, index))
             kept.append(character);
         else if (character == QLatin1Char('\v'))
             kept.append(QLatin1Char('\n'));

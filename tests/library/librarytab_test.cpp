@@ -538,9 +538,9 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     tab->bdd_type = bdd_type_excel;
     tab->bdd_path_file = environment.root() + "/bib/prix.csv";
     ASSERT_TRUE(QDir().mkpath(environment.root() + "/bib"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_FIXTURES
-                                           "/library/prix-caracteres-de-controle.csv"),
-                            tab->bdd_path_file));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUILLORY_FIXTURES "/library/prix-caracteres-de-controle.csv"),
+                    tab->bdd_path_file));
     answers = {QMessageBox::No}; // components
     tab->loading_model();
     questions.clear();
@@ -588,5 +588,6 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
                              environment.root() + "/Cat/QLY_settings/Saved_display.ini");
     EXPECT_TRUE(saver.result());
     EXPECT_FALSE(catalog_file_verdict(saved).kind.isEmpty());
-    EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\"")) << read(saved).toStdString();
+    EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\""))
+        << read(saved).toStdString();
 }

@@ -675,8 +675,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
     // Texts an XML file cannot hold are made storable on copies before anything is placed:
     // the rows the clipboard refers to (a library's) stay as they are.
-    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict
-                                                       : nullptr);
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr);
     std::vector<HeldCells> storable_copies;
     for (int k = 0; k < rows.size(); ++k) {
         if (cut_elements.at(k) != nullptr || OutOfBoundsValues::storable_row(rows.at(k)))
@@ -900,15 +899,13 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
         MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
                          "peut pas contenir : chaque tabulation verticale est devenue un retour à "
                          "la ligne, les autres caractères ont été retirés."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                      QString(), QString(), QString(), warning_icon,
-                      QVariant(brought.storable_lines()), true);
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
     if (!brought.lines().isEmpty())
         MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
                          "sont gardées telles quelles et marquées dans le panneau."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                      QString(), QString(), QString(), warning_icon, QVariant(brought.lines()),
-                      true);
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.lines()), true);
 }
 
 QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
