@@ -1229,6 +1229,10 @@
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, ostatní znaky byly odstraněny.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Zálohu %1 nebylo možné obnovit: %2</translation>
     </message>
@@ -1422,6 +1426,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Tato data nejsou zapsána v pořadí %1 katalogu: ukládají se tak, jak jsou, a mohla by označovat jiný den. Zkontrolujte je.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Prvek „%1“ obsahuje znak, který soubor XML nemůže obsahovat (%2): katalog není uložen, soubor %3 zůstává, jaký byl.</translation>
     </message>
 </context>
 <context>
@@ -7073,6 +7081,14 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Soubor je kódován v UTF-32, které editor nečte: uložte jej v UTF-8 nebo UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Soubor na řádku %1 používá entitu „%2“, kterou sám deklaruje: editor nečte entity deklarované v souboru.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

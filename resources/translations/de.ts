@@ -1229,6 +1229,10 @@
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, die anderen Zeichen wurden entfernt.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
     </message>
@@ -1421,6 +1425,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Diese Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen. Bitte prüfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Das Element „%1“ enthält ein Zeichen, das eine XML-Datei nicht enthalten kann (%2): Der Katalog wird nicht gespeichert, die Datei %3 bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7077,14 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Die Datei ist in UTF-32 kodiert, das der Editor nicht liest: Speichern Sie sie in UTF-8 oder UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Die Datei verwendet in Zeile %1 die Entität „%2“, die sie selbst deklariert: Der Editor liest keine in einer Datei deklarierten Entitäten.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, the other characters were removed.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>The backup %1 could not be restored: %2</translation>
     </message>
@@ -1421,6 +1425,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>These dates are not written in the catalog&apos;s order %1: they are saved as they are and could name another day. Please check them.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>The element “%1” holds a character that an XML file cannot hold (%2): the catalog is not saved, the file %3 stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7077,14 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>The file is encoded in UTF-32, which the editor does not read: save it in UTF-8 or UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>At line %1 the file uses the entity “%2”, which it declares itself: the editor does not read entities declared in a file.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>No se ha podido restaurar la copia de seguridad %1: %2</translation>
     </message>
@@ -1421,6 +1425,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Estas fechas no están escritas en el orden %1 del catálogo: se guardan tal como están y podrían indicar otro día. Compruébelas.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>El elemento «%1» contiene un carácter que un archivo XML no puede contener (%2): el catálogo no se guarda, el archivo %3 queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7077,14 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>El archivo está codificado en UTF-32, que el editor no lee: guárdelo en UTF-8 o en UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>En la línea %1 el archivo usa la entidad «%2», que declara él mismo: el editor no lee las entidades declaradas en un archivo.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1420,6 +1424,10 @@
     </message>
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7063,6 +7071,14 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
     <message>
         <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

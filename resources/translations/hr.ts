@@ -1229,6 +1229,10 @@
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, ostali znakovi su uklonjeni.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Sigurnosna kopija %1 nije mogla biti vraćena: %2</translation>
     </message>
@@ -1422,6 +1426,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Ovi datumi nisu zapisani redoslijedom %1 kataloga: spremaju se kakvi jesu i mogli bi označavati drugi dan. Provjerite ih.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Element „%1” sadrži znak koji XML datoteka ne može sadržavati (%2): katalog nije spremljen, datoteka %3 ostaje kakva je bila.</translation>
     </message>
 </context>
 <context>
@@ -7073,6 +7081,14 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Datoteka je kodirana u UTF-32, koji uređivač ne čita: spremite je u UTF-8 ili UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Datoteka u retku %1 koristi entitet „%2”, koji sama deklarira: uređivač ne čita entitete deklarirane u datoteci.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Impossibile ripristinare il backup %1: %2</translation>
     </message>
@@ -1421,6 +1425,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Queste date non sono scritte nell&apos;ordine %1 del catalogo: vengono salvate così come sono e potrebbero indicare un altro giorno. Verificarle.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>L&apos;elemento «%1» contiene un carattere che un file XML non può contenere (%2): il catalogo non viene salvato, il file %3 resta com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7077,14 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Il file è codificato in UTF-32, che l&apos;editor non legge: salvarlo in UTF-8 o in UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Alla riga %1 il file usa l&apos;entità «%2», che dichiara esso stesso: l&apos;editor non legge le entità dichiarate in un file.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, celelalte caractere au fost eliminate.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Copia de rezervă %1 nu a putut fi restaurată: %2</translation>
     </message>
@@ -1422,6 +1426,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Aceste date nu sunt scrise în ordinea %1 a catalogului: sunt salvate așa cum sunt și ar putea indica o altă zi. Verificați-le.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Elementul „%1” conține un caracter pe care un fișier XML nu îl poate conține (%2): catalogul nu este salvat, fișierul %3 rămâne așa cum era.</translation>
     </message>
 </context>
 <context>
@@ -7073,6 +7081,14 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Fișierul este codificat în UTF-32, pe care editorul nu îl citește: salvați-l în UTF-8 sau în UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>La linia %1 fișierul folosește entitatea „%2”, pe care o declară el însuși: editorul nu citește entitățile declarate într-un fișier.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, остальные символы удалены.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Не удалось восстановить резервную копию %1: %2</translation>
     </message>
@@ -1422,6 +1426,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Эти даты записаны не в порядке %1 каталога: они сохраняются как есть и могут обозначать другой день. Проверьте их.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Элемент «%1» содержит символ, который не может содержать файл XML (%2): каталог не сохранён, файл %3 остаётся прежним.</translation>
     </message>
 </context>
 <context>
@@ -7073,6 +7081,14 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Файл в кодировке UTF-32, которую редактор не читает: сохраните его в UTF-8 или UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>В строке %1 файл использует сущность «%2», которую объявляет сам: редактор не читает сущности, объявленные в файле.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

@@ -1229,6 +1229,10 @@
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, ostatné znaky boli odstránené.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Zálohu %1 sa nepodarilo obnoviť: %2</translation>
     </message>
@@ -1422,6 +1426,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Tieto dátumy nie sú zapísané v poradí %1 katalógu: ukladajú sa tak, ako sú, a mohli by označovať iný deň. Skontrolujte ich.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Prvok „%1“ obsahuje znak, ktorý súbor XML nemôže obsahovať (%2): katalóg nie je uložený, súbor %3 zostáva taký, aký bol.</translation>
     </message>
 </context>
 <context>
@@ -7073,6 +7081,14 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Súbor je kódovaný v UTF-32, ktoré editor nečíta: uložte ho v UTF-8 alebo UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Súbor na riadku %1 používa entitu „%2“, ktorú sám deklaruje: editor nečíta entity deklarované v súbore.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

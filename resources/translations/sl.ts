@@ -1229,6 +1229,10 @@
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
     <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, drugi znaki so bili odstranjeni.</translation>
+    </message>
+    <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
     </message>
@@ -1423,6 +1427,10 @@
     <message>
         <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Ti datumi niso zapisani v vrstnem redu %1 kataloga: shranijo se takšni, kot so, in bi lahko označevali drug dan. Preverite jih.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <translation>Element »%1« vsebuje znak, ki ga datoteka XML ne more vsebovati (%2): katalog ni shranjen, datoteka %3 ostane, kakršna je bila.</translation>
     </message>
 </context>
 <context>
@@ -7077,6 +7085,14 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation>Datoteka je kodirana v UTF-32, ki ga urejevalnik ne bere: shranite jo v UTF-8 ali UTF-16.</translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation>Datoteka v vrstici %1 uporablja entiteto »%2«, ki jo deklarira sama: urejevalnik ne bere entitet, deklariranih v datoteki.</translation>
     </message>
     <message>
         <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>

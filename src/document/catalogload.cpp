@@ -362,11 +362,11 @@ struct CatalogLoad::Stream
 
     static void parse_error(void *context, xmlErrorPtr error)
     {
-        auto *stream = static_cast<Stream *>(context);
-        // Namespace slips leave the file well-formed and touch nothing a catalog holds: the
-        // check before an open lets them through, and so does every reading.
-        if (!error || error->level < XML_ERR_ERROR || error->domain == XML_FROM_NAMESPACE ||
-            !stream->error.isEmpty())
+        auto *stream = static_cast<Stream *>(XmlPushParse::error_user_data(context, error));
+        // Namespace slips and validity errors leave the file well-formed and touch nothing a
+        // catalog holds: the check before an open lets them through, and so does every reading.
+        if (!stream || !error || error->level < XML_ERR_ERROR ||
+            XmlPushParse::leaves_well_formed(*error) || !stream->error.isEmpty())
             return;
         stream->error = QString::fromUtf8(error->message).trimmed() +
                         QStringLiteral(", line %1, column %2").arg(error->line).arg(error->int2);

@@ -15,6 +15,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/stagedgroup.h"
 #include "foundation/usermessage.h"
+#include "foundation/xmlcharacters.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 
@@ -138,6 +139,7 @@ bool CatalogSaver::save_catalog()
     const XmlDocument catalog_root = catalog_new_init();
     const XmlDocument display_root = catalog_display_new_init();
     QString failure;
+    m_refused_element = QString();
     const bool catalog_written = write_catalog(
         [this, &catalog_root](XmlStreamWriter &catalog) {
             // The link block goes before the marker.
@@ -151,6 +153,18 @@ bool CatalogSaver::save_catalog()
         },
         &failure);
     if (!catalog_written) {
+        if (!m_refused_element.isNull()) {
+            log_line(QStringLiteral("save_catalog"),
+                     QStringLiteral("character XML cannot hold : ") + m_refused_character +
+                         QStringLiteral(" in ") + m_refused_element);
+            failure = QCoreApplication::translate(
+                          "CatalogSaver",
+                          "L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
+                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
+                          "tel qu'il était.")
+                          .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
+                               m_catalog_path);
+        }
         m_failures.prepend(failure);
         return false;
     }
@@ -239,6 +253,14 @@ void CatalogSaver::plan_names(const QStandardItem *parent)
     });
 }
 
+void CatalogSaver::note_refused(const QStandardItem *element, const XmlStreamWriter &catalog)
+{
+    if (m_refused_element.isNull() && !catalog.refused_character().isEmpty()) {
+        m_refused_element = element->text();
+        m_refused_character = catalog.refused_character();
+    }
+}
+
 QString CatalogSaver::written_name(const QStandardItem *material) const
 {
     return m_renamed.value(material, material->text());
@@ -300,6 +322,7 @@ void CatalogSaver::save_folder(const QStandardItem *folder, XmlStreamWriter &cat
                     name + QLatin1String(folder_description_separator) + description);
         catalog.attribute(catalog_key::comment, description);
     }
+    note_refused(folder, catalog);
     save_hierarchy(folder, catalog);
     catalog.end_element();
 }
@@ -310,6 +333,7 @@ void CatalogSaver::save_material(const QStandardItem *material, XmlStreamWriter 
     start_named(catalog, catalog_tag::group, name);
     catalog.start_element(catalog_tag::group_def);
     m_attributes.save_attribute(material, catalog, name);
+    note_refused(material, catalog);
     catalog.end_element();
     save_hierarchy(material, catalog);
     catalog.end_element();
@@ -321,6 +345,7 @@ void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter
     start_named(catalog, catalog_tag::position, name);
     catalog.start_element(catalog_tag::position_def);
     m_attributes.save_attribute(component, catalog, name);
+    note_refused(component, catalog);
     catalog.end_element();
     catalog.end_element();
 }
@@ -328,6 +353,7 @@ void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter
 void CatalogSaver::new_link(const QStandardItem *link, XmlStreamWriter &catalog)
 {
     start_named(catalog, catalog_tag::link, link->text());
+    note_refused(link, catalog);
     catalog.end_element();
 }
 
@@ -354,6 +380,8 @@ void CatalogSaver::save_links(XmlStreamWriter &catalog)
     catalog.start_element(catalog_tag::links);
     for (const QString &target : qAsConst(filled)) {
         start_named(catalog, catalog_tag::link_def, target);
+        if (const QStandardItem *material = m_written_materials.value(target))
+            note_refused(material, catalog);
         QSet<QString> visited;
         save_sub_links(target, visited, [this, &catalog](const QStandardItem *component) {
             new_component(component, catalog);

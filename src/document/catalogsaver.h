@@ -84,6 +84,10 @@ private:
     void set_flags(const QStandardItem *element, XmlStreamWriter &display,
                    bool with_expanded) const;
 
+    // Notes the element whose texts the catalog writer refused (a character XML cannot hold),
+    // the first one only: the user is told which element to mend.
+    void note_refused(const QStandardItem *element, const XmlStreamWriter &catalog);
+
     // The name a material row takes in the file.
     QString written_name(const QStandardItem *material) const;
     // The upper-case names of every material of the tree.
@@ -109,5 +113,8 @@ private:
     QSet<QString> m_taken_upper;
     QHash<QString, const QStandardItem *> m_written_materials;
     QSet<QString> m_link_targets;
+    // The element and the character the writer refused; a null name when it refused none.
+    QString m_refused_element;
+    QString m_refused_character;
     bool m_result = false;
 };

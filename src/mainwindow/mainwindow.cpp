@@ -1202,8 +1202,9 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     // Catalogs of either kind open, those this program wrote included. While dragging, and
     // before the save question, only the start of the file is looked at; the open checks the
     // whole file in the pass that reads it. Other files are refused without a word, but an
-    // empty one: the open tells it empty, as every other way of opening does.
-    if (!catalog_file_starts_right(path) && !catalog_file_is_blank(path))
+    // empty one and one in UTF-32: the open tells why, as every other way of opening does.
+    if (!catalog_file_starts_right(path) && !catalog_file_is_blank(path) &&
+        !catalog_file_in_utf32(path))
         return false;
     if (!add)
         return true;

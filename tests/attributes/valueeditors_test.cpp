@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -742,6 +743,23 @@ TEST_F(ValueEditorsTest, TextJoinsPastedLinesAndStopsAtTheLimit)
     EXPECT_EQ(box->toPlainText().size(), 2048);
     box->setPlainText(QString(2049, QLatin1Char('b')));
     EXPECT_EQ(box->toPlainText(), QString(2048, QLatin1Char('a')));
+}
+
+// A text pasted from another program may carry control characters XML cannot hold: the box
+// keeps what a catalog can hold (a vertical tab is a line break, which the box joins), and so
+// does the value written.
+TEST_F(ValueEditorsTest, PastedControlCharactersNeverReachTheValue)
+{
+    select({"Coffrage"});
+    auto *text = row<AttributeLineeditStr>("207");
+    ASSERT_TRUE(text);
+    QPlainTextEdit *box = text->ui->value_attrib;
+    box->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Bois\vbrut\f \x01raboté"));
+    box->paste();
+    EXPECT_EQ(box->toPlainText().toStdString(), "Boisbrut raboté");
+    focus_out(box);
+    EXPECT_EQ(attribute_cell("Coffrage", "207")->text().toStdString(), "Boisbrut raboté");
 }
 
 TEST_F(ValueEditorsTest, MaterialTextsHaveNoLimit)

@@ -6,6 +6,7 @@
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QVector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,26 @@ QByteArray catalog_bytes(int folders, const QByteArray &end = "</TarveloCatalog>
     for (int folder = 0; folder < folders; ++folder)
         bytes += "  <Node name=\"Dossier " + QByteArray::number(folder) + "\" comment=\"Murs\"/>\n";
     return bytes + end;
+}
+
+// The text in UTF-16LE after its byte order mark.
+QByteArray utf16(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char *>(text.utf16()), int(text.size()) * 2);
+}
+
+// The text in UTF-32, little-endian or big-endian, with or without its byte order mark.
+QByteArray utf32(const QByteArray &utf8, bool little_endian, bool mark)
+{
+    QByteArray bytes;
+    const QVector<uint> characters = QString::fromUtf8(utf8).toUcs4();
+    for (uint character : (mark ? QVector<uint>{0xFEFF} : QVector<uint>()) + characters) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes += char(character >> (8 * (little_endian ? byte : 3 - byte)));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -192,12 +213,9 @@ TEST(CatalogFileCheck, StartOfAFile)
 // the file has one, in any encoding.
 TEST(CatalogFileCheck, ReasonsToldToTheUser)
 {
-    const auto utf16 = [](const QByteArray &utf8) {
-        const QString text = QString::fromUtf8(utf8);
-        return QByteArray("\xFF\xFE", 2) +
-               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    };
     const QByteArray cut = catalog_bytes(3, "  <Node name=\"x\"");
+    const char *utf32_reason = "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
+                               "enregistrez-le en UTF-8 ou en UTF-16.";
     const struct
     {
         const char *name;
@@ -217,6 +235,15 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
          "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
+        {"declared-entity.xml",
+         "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n<!ENTITY beton \"Béton\">\n]>\n"
+         "<TarveloCatalog>\n  <Node name=\"&beton;\"/>\n</TarveloCatalog>\n",
+         "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
+         "l'éditeur ne lit pas les entités déclarées dans un fichier."},
+        {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
+        {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
+        {"utf-32le-without-mark.xml", utf32(catalog_bytes(1), true, false), utf32_reason},
+        {"utf-32be-without-mark.xml", utf32(catalog_bytes(1), false, false), utf32_reason},
     };
     TestEnvironment environment;
     for (const auto &test : cases) {
@@ -266,6 +293,30 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
                              "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(windows-1252) à la ligne 3."},
+        // The file is whole: its accents stop the decoder of its encoding, not its end.
+        {"us-ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
+                         "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "(US-ASCII) à la ligne 3."},
+        // The first cause is named, not bytes the decoder meets further on.
+        {"syntax-before-bytes.xml",
+         "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Murs\"></Nod>\n  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
+        {"syntax-before-bytes-on-its-line.xml",
+         "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Murs\"></Nod><Node name=\"Cloisons \xE9paisses\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
+        // The byte order mark wins over the declaration: its encoding is the one named.
+        {"utf-16-declaring-utf-8.xml",
+         utf16("<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"") +
+             QByteArray("\x00\xD8", 2) +
+             utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "(UTF-16LE) à la ligne 3."},
     };
     TestEnvironment environment;
     for (const auto &test : cases) {
@@ -317,6 +368,9 @@ TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
         {"CDATA", catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" "
                               "value=\"N\"><![CDATA[x]]></Attribute></GroupDef></Group>\n"),
          told.arg("sections CDATA").arg(6)},
+        {"CDATA over several lines",
+         catalog("", "    <Node name=\"N\"><![CDATA[x\ny\nz]]></Node>\n"),
+         told.arg("sections CDATA").arg(6)},
         {"text", catalog("", "    Murs porteurs\n"), told.arg("texte entre les éléments").arg(6)},
         {"document type",
          catalog("", "").replace("?>\n<TarveloCatalog",
@@ -328,6 +382,13 @@ TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
          catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" value=\"N\"/>"
                      "</GroupDef><Note>x</Note></Group>\n"),
          told.arg("éléments XML inconnus").arg(6)},
+        {"unknown element whose tag spans lines",
+         catalog("", "    <Note\n      auteur=\"moi\"\n      date=\"hier\">x</Note>\n"),
+         told.arg("éléments XML inconnus").arg(6)},
+        {"unknown attribute on a later line of its tag",
+         catalog("", "    <Group name=\"N\"\n           auteur=\"moi\"><GroupDef>"
+                     "<Attribute id=\"83\" value=\"N\"/></GroupDef></Group>\n"),
+         told.arg("attributs XML inconnus").arg(6)},
         {"unknown attribute",
          catalog("", "    <Group name=\"N\" auteur=\"moi\"><GroupDef>"
                      "<Attribute id=\"83\" value=\"N\"/></GroupDef></Group>\n"),

@@ -564,6 +564,25 @@ TEST_P(CatalogReadingTest, BytesOutsideTheDeclaredEncodingAreRefused)
     EXPECT_EQ(result.errors, QStringList{"run -- input conversion failed, line 5003"});
 }
 
+// A document type whose attribute list repeats a value is a validity slip libxml2 reports
+// through another path than its parse errors: the check and the reader both crashed on it.
+// The file is well-formed: it opens, its document type told as not kept.
+TEST_P(CatalogReadingTest, ADocumentTypeRepeatingAnEnumeratedValueOpens)
+{
+    const QString path = catalog(fixture("doctype-repeated-enumeration.xml"));
+    const CatalogFileVerdict verdict = catalog_file_verdict(path);
+    EXPECT_EQ(verdict.error.toStdString(), "");
+    EXPECT_EQ(verdict.kind, catalog_kind_xml_o);
+    EXPECT_TRUE(verdict.unkept.contains("déclaration de type de document (la première à la "
+                                        "ligne 2)"))
+        << verdict.unkept.toStdString();
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem(), false),
+              QStringList({"Folder Murs", "  Material Mur"}));
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
+}
+
 TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
 {
     // Catalogs hold no document type: one whose values use its entities is refused, with the

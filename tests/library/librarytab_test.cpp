@@ -5,6 +5,9 @@
 #include "library/librarysynchro.h"
 #include "library/librarytab.h"
 
+#include "document/catalogfilecheck.h"
+#include "document/catalogsaver.h"
+
 #include "search/searchfilterform.h"
 #include "search/searchfiterwidget.h"
 
@@ -15,6 +18,7 @@
 #include "foundation/ui/messagechildren.h"
 #include "tree/history/actioninfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -523,4 +527,67 @@ TEST_F(LibraryTabTest, SynchroLaunchExpandsGroups)
     EXPECT_EQ(launched.first().at(2).toStringList(),
               QStringList({"141", "349", "346", "345", "347"}));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A line break in a spreadsheet cell comes as a vertical tab; other control characters come
+// with pasted texts. XML cannot hold them: added from the library, a vertical tab becomes a
+// line break and the others go, told once per add, so that the next save writes a catalog the
+// program opens again.
+TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
+{
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.root() + "/bib/prix.csv";
+    ASSERT_TRUE(QDir().mkpath(environment.root() + "/bib"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUILLORY_FIXTURES "/library/prix-caracteres-de-controle.csv"),
+                    tab->bdd_path_file));
+    answers = {QMessageBox::No}; // components
+    tab->loading_model();
+    questions.clear();
+    const QString stored = "Coffrage\nboisbrut";
+    const auto told = [this] {
+        QStringList said;
+        for (const Question &question : qAsConst(questions)) {
+            if (question.message.contains("ne peut pas contenir"))
+                said.append(question.details);
+        }
+        return said;
+    };
+
+    // The component itself.
+    select({"Mur 15"});
+    tab->current_qs = cell("Mur 15");
+    library_select({"C1"});
+    tab->ajouter_datas();
+    const QStandardItem *added = cell("C1");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(value(added, "207").toStdString(), stored.toStdString());
+    EXPECT_EQ(description(added).toStdString(), stored.toStdString());
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
+    // The library keeps its own rows as it read them.
+    EXPECT_EQ(value(cell_named(tab->hierarchy->cat_model(), "C1"), "207"),
+              "Coffrage\vbois\fbrut\x01");
+
+    // Its attribute alone, into another element.
+    questions.clear();
+    select({"Brique 10"});
+    tab->current_qs = cell("Brique 10");
+    library_select({"C1"});
+    details_select({"207"});
+    tab->ajouter_datas();
+    EXPECT_EQ(value(cell("Brique 10"), "207").toStdString(), stored.toStdString());
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().first().endsWith("Brique 10 : 207 = " + stored))
+        << told().first().toStdString();
+
+    // The catalog saved now opens again, its line breaks kept.
+    const QString saved = environment.root() + "/Cat/Saved.xml";
+    ASSERT_TRUE(QDir().mkpath(environment.root() + "/Cat/QLY_settings"));
+    const CatalogSaver saver(model, {}, {}, datas.get(), saved,
+                             environment.root() + "/Cat/QLY_settings/Saved_display.ini");
+    EXPECT_TRUE(saver.result());
+    EXPECT_FALSE(catalog_file_verdict(saved).kind.isEmpty());
+    EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\""))
+        << read(saved).toStdString();
 }

@@ -60,6 +60,17 @@ QByteArray too_deep()
     return bytes + "\n</TarveloCatalog>\n";
 }
 
+// The catalog in UTF-32, little-endian, after its byte order mark.
+QByteArray in_utf32(const QByteArray &utf8)
+{
+    QByteArray bytes("\xFF\xFE\0\0", 4);
+    for (uint character : QString::fromUtf8(utf8).toUcs4()) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes += char(character >> (8 * byte));
+    }
+    return bytes;
+}
+
 // Gives the machine's memory figure back when a case has set one of its own.
 struct MemoryFigure
 {
@@ -116,6 +127,10 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         {"not well-formed", not_well_formed,
          "Le fichier n'est pas un XML bien formé : balise de fin « </Groupe> » au lieu de "
          "« </Group> » à la ligne 23.",
+         nullptr, true},
+        {"UTF-32", in_utf32(sound),
+         "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : enregistrez-le en UTF-8 "
+         "ou en UTF-16.",
          nullptr, true},
         {"too deep", too_deep(),
          "Le catalogue imbrique ses éléments sur plus de 256 niveaux à la ligne 259 : il ne "

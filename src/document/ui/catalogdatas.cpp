@@ -7,6 +7,7 @@
 #include "document/converttemplate.h"
 #include "document/fileswap.h"
 #include "document/guidlookup.h"
+#include "document/outofboundsvalues.h"
 #include "document/saxrecording.h"
 #include "document/tarvelolookup.h"
 
@@ -25,6 +26,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "foundation/xmlcharacters.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
@@ -684,6 +686,12 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         return false;
     }
 
+    // Texts an XML file cannot hold came from the database: made storable before the save,
+    // and told once the new catalog is open.
+    OutOfBoundsValues brought(nullptr);
+    for (int row = 0; row < model->rowCount(); ++row)
+        brought.make_storable(catalog_row_at(model->invisibleRootItem(), row));
+
     busy_show(tr("Enregistrement du catalogue ..."));
     if (path_file && !catalog_path_file_commit(*path_file))
         return give_up();
@@ -699,15 +707,22 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
 
     // The new catalog exists: it becomes the open one, with the tree and the names read.
     catalog_switch(paths->catalog_path, *paths);
-    material_list = reader->materials();
-    material_upper_list = reader->materials_upper();
-    link_list = reader->links();
-    material_with_link_list = reader->materials_with_links();
+    // The names as the tree now holds them.
+    const auto storable = [](QStringList names) {
+        for (QString &name : names)
+            name = XmlCharacters::storable_form(name);
+        return names;
+    };
+    material_list = storable(reader->materials());
+    material_upper_list = storable(reader->materials_upper());
+    link_list = storable(reader->links());
+    material_with_link_list = storable(reader->materials_with_links());
     if (hierarchy)
         hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
     else
         catalog_model_keep(model, reader.get());
     catalog_load_end(model);
+    out_of_bounds_tell(brought);
     catalog_error_show(reader->errors());
     catalog_number_error_show(reader->unknown_numbers());
     return true;

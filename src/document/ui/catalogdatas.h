@@ -29,6 +29,7 @@
 #include <optional>
 
 class ActionCommand;
+class OutOfBoundsValues;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
@@ -323,8 +324,8 @@ public:
 
     // --- Library synchronisation
 
-    // Writes a library value into every element of that code and kind; the number of elements
-    // changed.
+    // Writes a library value, as the catalog may hold it (XmlCharacters), into every element
+    // of that code and kind; the number of elements changed.
     int library_synchro(const QString &code, const QString &number, const QString &value,
                         const QString &index, const QString &kind, bool creation);
     void library_synchro_end();
@@ -531,9 +532,10 @@ private:
 
     // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
     void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
-    // Tells once, when there are any, that a paste or a library add brought values the host
-    // cannot hold (OutOfBoundsValues): they are kept as they are and marked in the panel.
-    static void out_of_bounds_tell(const QStringList &lines);
+    // Tells once, when there are any, that a paste, a library add or a conversion brought
+    // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
+    // they are and marked in the panel (OutOfBoundsValues).
+    static void out_of_bounds_tell(const OutOfBoundsValues &brought);
     // The applier of the record's kind.
     bool history_apply(ActionInfo *record, bool undo);
     // Replays every step of a command; a step that cannot apply takes back the steps already

@@ -20,6 +20,8 @@
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/heldcells.h"
 #include "tree/nestingdepth.h"
 #include "tree/material.h"
 #include "tree/view/hierarchy.h"
@@ -670,6 +672,21 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     }
     if (!moving && clipboard_cut != nullptr)
         clipboard_cut->clear();
+    // What the rows bring that the host or an XML file cannot hold, told once at the end.
+    // Texts an XML file cannot hold are made storable on copies before anything is placed:
+    // the rows the clipboard refers to (a library's) stay as they are.
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr);
+    std::vector<HeldCells> storable_copies;
+    for (int k = 0; k < rows.size(); ++k) {
+        if (cut_elements.at(k) != nullptr || OutOfBoundsValues::storable_row(rows.at(k)))
+            continue;
+        const CatalogRow copy = CatalogModel::clone_line(rows.at(k), false);
+        if (copy.size() != col_cat_count)
+            continue;
+        brought.make_storable(copy);
+        storable_copies.emplace_back(copy);
+        rows[k] = copy;
+    }
     // A cut element below another cut one goes with it.
     QList<bool> carried;
     for (const QStandardItem *element : qAsConst(cut_elements)) {
@@ -849,14 +866,11 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
     // Values the host cannot hold came with the copies: said once, after the command.
-    QStringList out_of_bounds;
     if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
-        OutOfBoundsValues brought(&tarvelo_datas->attributes_dict);
         for (int k = 0; k < rows.size(); ++k) {
             if (cut_elements.at(k) == nullptr)
                 brought.check_element(rows.at(k).first(), branch_goes.at(k));
         }
-        out_of_bounds = brought.lines();
     }
     command.reset();
     busy.end();
@@ -874,18 +888,24 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon,
                       QVariant(placer.links_without_material()), true);
-    out_of_bounds_tell(out_of_bounds);
+    if (!placed_guids.isEmpty())
+        out_of_bounds_tell(brought);
     return true;
 }
 
-void CatalogDatas::out_of_bounds_tell(const QStringList &lines)
+void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
 {
-    if (lines.isEmpty())
-        return;
-    MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
-                     "sont gardées telles quelles et marquées dans le panneau."),
-                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                  QString(), QString(), warning_icon, QVariant(lines), true);
+    if (!brought.storable_lines().isEmpty())
+        MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
+                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
+                         "la ligne, les autres caractères ont été retirés."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
+    if (!brought.lines().isEmpty())
+        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+                         "sont gardées telles quelles et marquées dans le panneau."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.lines()), true);
 }
 
 QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
