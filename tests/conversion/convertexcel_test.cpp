@@ -284,3 +284,46 @@ TEST_F(ConvertExcelTest, TheActiveSheetIsReadWhenAChartSheetComesFirst)
     EXPECT_EQ(lines(result), (QStringList{"Folder Murs", "  @207 ", "  Material MB20 [Mur béton 20 cm]",
                                           "    @207 Mur béton 20 cm"}));
 }
+
+// The same element list as LibreOffice Calc and Excel save it, each value a number shown by
+// its cell's format: a time of day, a span of time past 24 hours, a date with its time or a
+// date. Each reads as its format shows it, the date part as dates read.
+class TimeFormatCases : public ConvertExcelTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TimeFormatCases, NumbersReadAsTheirFormatShowsThem)
+{
+    ConvertExcel reader(datas(),
+                        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/") + GetParam(),
+                        "Heures");
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    EXPECT_EQ(joined(lines(result)), joined({"Folder F",
+                                             "  @207 ",
+                                             "  Material M",
+                                             "    @207 ",
+                                             "    @9001 12:00",
+                                             "    @9002 12:00:01",
+                                             "    @9003 30:00",
+                                             "    @9004 60:00:00",
+                                             "    @9005 15/03/2023 18:00",
+                                             "    @9006 15/03/2023",
+                                             "    @9007 18:00",
+                                             "    @9008 15/03/2023 12:00",
+                                             "    @9009 00:01:30",
+                                             "    @9010 12:00",
+                                             "    @9011 15/03/2023 06:30",
+                                             "    @9012 18:00:00",
+                                             "    @9013 15/03/2023 18:00",
+                                             "    @9014 1800:00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, TimeFormatCases,
+                         ::testing::Values("times-libreoffice.xlsx", "times-excel.xlsx"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return QString::fromLatin1(info.param)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });
