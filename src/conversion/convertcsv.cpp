@@ -33,6 +33,37 @@ const QString separators = QStringLiteral("\t;|,");
 // The head of the file whose rows tell what the rest of it will take.
 constexpr qint64 sample_size = 1024 * 1024;
 
+// The separator of a title row: the first of `separators` that the row holds outside its
+// quoted titles; nothing when it holds none. A title is quoted when a double quote opens it, at
+// the start of the row or right after one of the separators, and runs to the next lone double
+// quote: spreadsheets quote the titles that hold a separator of their own.
+QChar find_separator(const QString &title_row)
+{
+    QString outside;
+    outside.reserve(title_row.size());
+    for (int at = 0; at < title_row.size(); ++at) {
+        const QChar character = title_row.at(at);
+        const bool field_start = at == 0 || separators.contains(title_row.at(at - 1));
+        if (character != QLatin1Char('"') || !field_start) {
+            outside += character;
+            continue;
+        }
+        for (++at; at < title_row.size(); ++at) {
+            if (title_row.at(at) != QLatin1Char('"'))
+                continue;
+            if (at + 1 < title_row.size() && title_row.at(at + 1) == QLatin1Char('"'))
+                ++at; // a doubled quote is part of the title
+            else
+                break;
+        }
+    }
+    for (const QChar candidate : separators) {
+        if (outside.contains(candidate))
+            return candidate;
+    }
+    return QChar();
+}
+
 bool all_blank(const QStringList &fields)
 {
     return std::all_of(fields.cbegin(), fields.cend(),
@@ -212,19 +243,12 @@ bool ConvertCSV::read()
     }
     lines.push_back(second_line);
 
-    const QString title_row = title_line.trimmed();
-    bool found = false;
-    for (const QChar candidate : separators) {
-        if (title_row.contains(candidate)) {
-            m_separator = candidate;
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    const QChar separator = find_separator(title_line.trimmed());
+    if (separator.isNull()) {
         report(QStringLiteral("not find_separator"));
         return false;
     }
+    m_separator = separator;
 
     DelimitedRecords records(lines, m_separator);
     QStringList titles;

@@ -222,6 +222,16 @@ const QList<CsvCase> &quoted_cases()
          "83;202;207\nA;m;\"deux\nlignes\"\nB;m\n",
          {"Folder Prix", "  Material A [deux\nlignes]", "    @202 m [2]"},
          {"run -- code or description column > column_count (row 3)"}},
+        // Python's csv module and Excel quote a title holding the other separators: they are
+        // part of the title, not the separator of the list.
+        {"SemicolonInsideAQuotedTitleOfACommaList",
+         "83,\"Prix; HT\",202\r\nA,12,m\r\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"TabAndPipeInsideQuotedTitlesOfACommaList",
+         "\"Code\",\"Prix\tHT\",\"Prix | TTC\",202,207\nA,12,14,m,\"Mur; porteur\"\n",
+         {"Folder Prix", "  Material A [Mur; porteur]", "    @202 m [2]"},
+         {}},
         {"AQuoteNeverClosedIsTold",
          "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
          {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
@@ -248,7 +258,7 @@ TEST_P(QuotedCsvCases, ReadsAsExpected)
     EXPECT_EQ(result.errors, test.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 8),
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 10),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(quoted_cases().at(info.param).name);
                          });
