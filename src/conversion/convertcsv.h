@@ -60,7 +60,8 @@ private:
     bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                      int row_number, QStringList *fields);
     static QString too_long(int row_number);
-    void report(const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &message, const QString &detail = QString());
 
     RowKindQuestion m_question;
     QChar m_separator = QLatin1Char('\t');
