@@ -64,8 +64,13 @@ QVector<Part> parts_of(const QString &code)
             at += 3;
             continue;
         }
+        // The number as it stands, in Excel's word and in LibreOffice's older one.
         if (starts_with(code, at, QLatin1String("general"))) {
             at += 7;
+            continue;
+        }
+        if (starts_with(code, at, QLatin1String("standard"))) {
+            at += 8;
             continue;
         }
         const QChar letter = character.toLower();

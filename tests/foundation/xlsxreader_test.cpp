@@ -1,4 +1,5 @@
 #include "foundation/readlimits.h"
+#include "foundation/xlsxnumberformat.h"
 #include "foundation/xlsxreader.h"
 #include "support/testenvironment.h"
 
@@ -292,5 +293,39 @@ TEST(XlsxReader, PackagesHoldingTwoEntriesOfOneNameAreRefused)
         EXPECT_FALSE(XlsxReader::read(fixture.readAll(), &error));
         EXPECT_TRUE(error.contains("xl/worksheets/sheet1.xml", Qt::CaseInsensitive))
             << error.toStdString();
+    }
+}
+
+// What a format code shows, as Excel and LibreOffice write them: number formats full of letters
+// and brackets stay numbers.
+TEST(XlsxNumberFormat, ACodeShowsANumberADateATimeOrASpan)
+{
+    using Shows = XlsxNumberFormat::Shows;
+    const struct
+    {
+        const char *code;
+        Shows shows;
+    } cases[] = {
+        {"General", Shows::number},
+        {"Standard", Shows::number},
+        {"0.00E+00", Shows::number},
+        {"#,##0.00\\ \"m²\"", Shows::number},
+        {"_-* #,##0.00\\ [$€-40C]_-;\\-* #,##0.00\\ [$€-40C]_-", Shows::number},
+        {"[Red]0.00;[Blue]-0.00", Shows::number},
+        {"\"Semaine \"0", Shows::number},
+        {"BOOLEAN", Shows::number},
+        {"@", Shows::number},
+        {"dd/mm/yyyy;@", Shows::date},
+        {"[$-F800]dddd\\,\\ mmmm\\ dd\\,\\ yyyy", Shows::date},
+        {"MMM-YY", Shows::date},
+        {"h:mm AM/PM", Shows::time_of_day},
+        {"mm:ss.0", Shows::time_of_day},
+        {"yyyy-mm-dd\\Thh:mm:ss", Shows::date_and_time},
+        {"[h]:mm", Shows::span},
+        {"[SS]", Shows::span},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.code);
+        EXPECT_EQ(XlsxNumberFormat::of_code(QString::fromUtf8(test.code)).shows(), test.shows);
     }
 }
