@@ -38,6 +38,22 @@ bool is_dbase7(quint8 version)
     return (version & 0x07) == 0x04;
 }
 
+// The field types that hold a binary value rather than its text.
+bool is_binary_type(char type)
+{
+    switch (type) {
+    case 'I':
+    case 'Y':
+    case 'T':
+    case 'B':
+    case '+':
+    case 'O':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // shapelib builds the file name itself from the path without its extension and ".dbf" or
 // ".DBF"; the file is looked up here without regard to case instead. shapelib never reads the
 // code-page side file: DbfCodePage does.
@@ -537,7 +553,7 @@ QString DbfTable::text(int field) const
     if (!m_record || field < 0 || field >= m_fields.size())
         return QString();
     const DbfField &description = m_fields.at(field);
-    if (QStringLiteral("IYTB+O").contains(QLatin1Char(description.type))) {
+    if (is_binary_type(description.type)) {
         const QVariant number = value(field);
         if (number.userType() == QMetaType::QDateTime)
             return number.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -642,7 +658,7 @@ QVariant DbfTable::value(int field) const
     }
     if (description.type == 'M')
         return memo_value(field);
-    if (QStringLiteral("IYTB+O").contains(QLatin1Char(description.type)))
+    if (is_binary_type(description.type))
         return binary_value(field);
     const bool number_field = description.type == 'N' || description.type == 'F';
     if (number_field) {
