@@ -459,11 +459,12 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
     std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
         return left.toLongLong() < right.toLongLong();
     });
+    // Enter keeps the catalog as it is: deleting and choosing another data path are asked for.
     const MessageDialog question(
         tr("Des attributs n'existent pas dans le chemin de données choisi,") +
             QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue?") +
             QStringLiteral("</b>"),
-        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
         warning_icon, sorted, true);
     m_unknown_answer = question.response();
