@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Žádný program v tomto počítači nedokázal otevřít %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Žádný program v tomto počítači nedokázal otevřít příručku. Otevřete ji v prohlížeči PDF, nachází se zde: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Kein Programm auf diesem Computer konnte das Handbuch öffnen. Öffnen Sie es mit einem PDF-Betrachter, es liegt hier: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>No program on this computer could open %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>No program on this computer could open the manual. Open it with a PDF reader; it is here: %1</translation>
+    </message>
 </context>
 </TS>

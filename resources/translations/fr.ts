@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Niciun program de pe acest computer nu a putut deschide %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Niciun program de pe acest computer nu a putut deschide manualul. Deschideți-l cu un cititor PDF; se află aici: %1</translation>
+    </message>
 </context>
 </TS>

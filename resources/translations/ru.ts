@@ -7001,5 +7001,13 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть руководство. Откройте его программой для просмотра PDF, оно находится здесь: %1</translation>
+    </message>
 </context>
 </TS>

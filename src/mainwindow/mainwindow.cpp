@@ -767,7 +767,7 @@ void Mainwindow::app_aide()
                       QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return;
     }
-    open_file(manual);
+    open_manual(manual);
 }
 
 void Mainwindow::help_request(const QString &help_id)

@@ -11,6 +11,10 @@
 #include "support/whenshown.h"
 
 #include "foundation/maindatas.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/usermessage.h"
+#include "foundation/ui/messagedialog.h"
 #include "library/library.h"
 #include "library/librarytabmanage.h"
 
@@ -55,6 +59,16 @@ int count(const QByteArray &bytes, const QString &pattern)
     return found;
 }
 
+// The messages of the program's own tools (show_user_message) shown as the program shows
+// them, through MessageDialog, while it lives.
+struct ShownMessages
+{
+    ShownMessages() { MessageDialog::install_as_message_handler(); }
+    ~ShownMessages() { set_user_message_handler(nullptr); }
+    ShownMessages(const ShownMessages &) = delete;
+    ShownMessages &operator=(const ShownMessages &) = delete;
+};
+
 QString manual_path(const char *pdf)
 {
     return qly_folder_path + QStringLiteral("help/") + QString::fromUtf8(pdf);
@@ -98,6 +112,7 @@ protected:
     TestEnvironment environment;
     LanguageGuard language{"FR"};
     DialogAnswers answers;
+    ShownMessages shown;
     std::unique_ptr<Mainwindow> main;
 };
 
@@ -149,4 +164,46 @@ TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
         EXPECT_EQ(opened.paths, QStringList{manual_path(item.pdf)}) << item.entry;
     }
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+// On a computer where nothing opens a PDF (no desktop handler, no launcher such as xdg-open on
+// the path), each help entry says so in the interface language and tells where the manual lies,
+// so that the user can open it another way.
+TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
+{
+    environment.set_variable("PATH", environment.make_folder("no-programs"));
+    // The dialog's text reads its no-break spaces as blanks.
+    const QString told = QStringLiteral(
+        "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. Ouvrez-le avec un lecteur de "
+        "PDF, il se trouve ici : %1");
+    main->app_aide();
+    library_help("Comment créer une bible externe XML");
+    library_help("Comment créer une bible externe Excel");
+    const QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
+                                  told.arg(manual_path("library - xml.pdf")),
+                                  told.arg(manual_path("library - excel.pdf"))};
+    EXPECT_EQ(answers.messages.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+}
+
+// The same in English: the sentence is the interface language's, the path the same.
+TEST(HelpEntries, WithNothingToOpenTheManualTheMessageIsInTheInterfaceLanguage)
+{
+    TestEnvironment environment;
+    environment.install_sample();
+    environment.set_variable("PATH", environment.make_folder("no-programs"));
+    environment.load_main_datas();
+    LanguageGuard english{"EN"};
+    ASSERT_TRUE(settings_save_value(app_setting_file, "language", "EN"));
+    DialogAnswers answers;
+    ShownMessages shown;
+    Mainwindow main(false, true);
+    ASSERT_FALSE(main.start_failed());
+    answers.messages.clear();
+    main.app_aide();
+    ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
+    EXPECT_EQ(answers.messages.first().toStdString(),
+              ("No program on this computer could open the manual. Open it with a PDF reader; "
+               "it is here: " + manual_path("Mode d'emploi.pdf"))
+                  .toStdString());
 }
