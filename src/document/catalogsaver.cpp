@@ -20,6 +20,7 @@
 #include "tree/folder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -53,6 +54,9 @@ template <typename Visit> void for_each_element(const QStandardItem *parent, Vis
             visit(cell, row);
     }
 }
+
+// Bytes at the head of a display file within which its last-save marker stands.
+constexpr int marker_head_bytes = 1024;
 
 // The root of a new file, its start tag left open: `first` writes what comes before the
 // elements of the new root (the last-save marker).
@@ -114,6 +118,60 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                           m_failures.size() > 1 ? QVariant(m_failures.mid(1)) : QVariant());
 }
 
+CatalogSaver::CatalogSaver(Idle, const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, const QString &display_path)
+    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
+      m_selected(selected.cbegin(), selected.cend()), m_attributes(nullptr, QString()),
+      m_display_path(display_path)
+{
+}
+
+bool CatalogSaver::save_display_only(const CatalogModel *model, const QStringList &expanded,
+                                     const QStringList &selected, const QString &display_path)
+{
+    const QString function = QStringLiteral("save_display_only");
+    if (!model || display_path.isEmpty()) {
+        log_line(function, QStringLiteral("no tree or no path"));
+        return false;
+    }
+    CatalogSaver saver(Idle(), model, expanded, selected, display_path);
+    // The names the materials take in the file, which the display file names them by.
+    saver.plan_names(model->invisibleRootItem());
+    // No save took place: the file keeps the last-save marker it had (none when it had none).
+    QByteArray head;
+    QFile existing(display_path);
+    if (existing.open(QIODevice::ReadOnly))
+        head = existing.read(marker_head_bytes);
+    existing.close();
+    static const QRegularExpression marker_node(
+        QStringLiteral("<Node name=\"(-{19} [^\"<>&]* -{19})\"/>"));
+    const QString marker = marker_node.match(QString::fromUtf8(head)).captured(1);
+    const XmlDocument display_root = catalog_display_new_init(false);
+    if (!marker.isEmpty() && display_root.root()) {
+        xmlNodePtr node =
+            xmlNewChild(display_root.root(), nullptr, BAD_CAST catalog_tag::node, nullptr);
+        xml_set_attribute(node, catalog_key::name, marker);
+    }
+    QString failure;
+    if (saver.save_display_file(display_root, &failure))
+        return true;
+    log_line(function, failure);
+    return false;
+}
+
+bool CatalogSaver::save_display_file(const XmlDocument &display_root, QString *failure)
+{
+    return xml_write_stream(
+        m_display_path,
+        [this, &display_root](XmlStreamWriter &display) {
+            start_root(display, display_root, [](XmlStreamWriter &) {});
+            save_display(m_model->invisibleRootItem(), display);
+            display.end_element();
+            return !display.failed();
+        },
+        false, failure);
+}
+
 bool CatalogSaver::save_catalog()
 {
     if (!m_model) {
@@ -127,7 +185,6 @@ bool CatalogSaver::save_catalog()
     plan_names(m_model->invisibleRootItem());
 
     const XmlDocument catalog_root = catalog_new_init();
-    const XmlDocument display_root = catalog_display_new_init();
     QString failure;
     const bool catalog_written = xml_write_stream(
         m_catalog_path,
@@ -147,15 +204,7 @@ bool CatalogSaver::save_catalog()
         return false;
     }
     m_catalog_written = true;
-    const bool display_written = xml_write_stream(
-        m_display_path,
-        [this, &display_root](XmlStreamWriter &display) {
-            start_root(display, display_root, [](XmlStreamWriter &) {});
-            save_display(m_model->invisibleRootItem(), display);
-            display.end_element();
-            return !display.failed();
-        },
-        false, &failure);
+    const bool display_written = save_display_file(catalog_display_new_init(), &failure);
     if (!display_written)
         m_failures.prepend(failure);
     return display_written;

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString read_text(const QString &path)
@@ -190,6 +192,66 @@ TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
     EXPECT_FALSE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
     EXPECT_FALSE(read_text(default_catalog).contains("Description changée"));
     EXPECT_EQ(json_text(settings_read(app_setting_file)["path_catalog"]), default_catalog);
+}
+
+// The rows opened and selected are no change of the catalog: closing asks nothing, and the
+// display file beside the catalog keeps them for the next start, without a save of the catalog
+// nor a backup copy.
+TEST_F(CatalogWindowTest, RowsOpenedAndSelectedComeBackAfterAClose)
+{
+    const QString display = QFileInfo(default_catalog).absolutePath() +
+                            "/QLY_settings/" + QFileInfo(default_catalog).completeBaseName() +
+                            "_display.ini";
+    const QByteArray catalog_bytes = read_text(default_catalog).toUtf8();
+    const QString backups = QFileInfo(default_catalog).absolutePath() + "/Backup";
+    const QStringList copies = QDir(backups).entryList(QDir::Files);
+    // The names of the open rows and of the selection as the tree shows them.
+    const auto state = [](Mainwindow &main) {
+        Hierarchy *view = main.ui->hierarchy;
+        QStringList open;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, parent);
+                if (view->isExpanded(index))
+                    open.append(index.data().toString());
+                walk(index);
+            }
+        };
+        walk(QModelIndex());
+        QStringList chosen;
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            chosen.append(index.data().toString());
+        return open.join('|') + " / " + chosen.join('|');
+    };
+
+    QString before;
+    {
+        const auto main = window();
+        Hierarchy *view = main->ui->hierarchy;
+        view->collapseAll();
+        const QStandardItem *folder = main->catalog->catalog_model()->root()->child(0);
+        ASSERT_TRUE(folder);
+        const CatalogItem *element = nullptr;
+        for (int row = 0; row < folder->rowCount() && !element; ++row) {
+            const CatalogItem *child = CatalogItem::from(folder->child(row));
+            if (child && CatalogItem::is_element(child))
+                element = child;
+        }
+        ASSERT_TRUE(element);
+        view->expand(view->get_qm_filter_by_qs(folder));
+        ASSERT_TRUE(view->tree_select_list({element->guid()}));
+        before = state(*main);
+        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_TRUE(main->close());
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(display));
+    EXPECT_EQ(read_text(default_catalog).toUtf8(), catalog_bytes);
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), copies);
+
+    const auto main = window();
+    EXPECT_EQ(state(*main).toStdString(), before.toStdString());
+    EXPECT_FALSE(main->catalog->change_made);
 }
 
 TEST_F(CatalogWindowTest, FirstCatalogFromTheCommandLineThenTheLastOne)

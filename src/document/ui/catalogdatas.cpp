@@ -732,6 +732,8 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     undo_button_manage();
     redo_button_manage();
     change_made = false;
+    // The view has put back the rows the display file holds opened and selected.
+    m_display_written = display_state();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -761,8 +763,10 @@ bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
     focused_edit_commit();
     if (!m_model || m_model->rowCount() == 0)
         return true;
-    if (!change_made)
+    if (!change_made) {
+        display_file_keep();
         return true;
+    }
     const MessageDialog question(tr("Voulez-vous sauvegarder votre travail?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
@@ -1180,6 +1184,36 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
     m_own_model = catalog;
 }
 
+void CatalogDatas::display_file_keep()
+{
+    if (catalog_path.isEmpty() || !m_model || m_shown_path != catalog_path || !hierarchy ||
+        !QFileInfo(catalog_path).isFile())
+        return;
+    // The rows shown as the display file has them: nothing to write.
+    const QStringList shown = display_state();
+    if (shown == m_display_written)
+        return;
+    const QFileInfo display(catalog_setting_display_file);
+    if (!display.absoluteDir().exists()) {
+        log_line(QStringLiteral("display_file_keep"),
+                 QStringLiteral("no side folder : ") + display.absolutePath());
+        return;
+    }
+    if (CatalogSaver::save_display_only(m_model, hierarchy->get_qm_model_expanded_list(),
+                                        hierarchy->get_guid_selection_list(),
+                                        catalog_setting_display_file))
+        m_display_written = shown;
+}
+
+QStringList CatalogDatas::display_state() const
+{
+    if (!hierarchy)
+        return {};
+    QStringList selected = hierarchy->get_guid_selection_list();
+    selected.sort();
+    return hierarchy->get_qm_model_expanded_list() + QStringList{QString()} + selected;
+}
+
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
 {
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
@@ -1188,6 +1222,8 @@ bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute)
     const QStringList selected = hierarchy ? hierarchy->get_guid_selection_list() : QStringList();
     const CatalogSaver saver(m_model, expanded, selected, &host, catalog_path,
                              catalog_setting_display_file, excluded_attribute);
+    if (saver.result())
+        m_display_written = display_state();
     return saver.result();
 }
 
