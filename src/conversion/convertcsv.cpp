@@ -302,6 +302,11 @@ bool ConvertCSV::read()
     // A folder that never reached the model is freed with the rows under it.
     if (m_stopped)
         return false;
+    // Only blank lines under the titles: told as a list without rows, not shown as an empty one.
+    if (m_elements_read == 0) {
+        report(QStringLiteral("the file holds fewer than two lines"));
+        return false;
+    }
     append_reader_row(cat_model->root(), folder.release(), owner);
     return true;
 }

@@ -299,7 +299,9 @@ QString LibraryModify::picked_path()
     const BrowserFile picker(this, application_title, library_native_path(ui->path->text()),
                              start_default, false, false, library_setting_file,
                              QStringLiteral("path_open"), true, filters, places);
-    return picker.result();
+    // A file of a kind the filters do not list (a ".txt" list typed in) goes to the check, which
+    // tells why it is refused.
+    return picker.result().isEmpty() ? picker.refused_list().value(0) : picker.result();
 }
 
 void LibraryModify::browser_show()
