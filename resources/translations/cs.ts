@@ -8,7 +8,7 @@
         <translation>Šablona sady atributů</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Upravit možnosti:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>V tomto katalogu není žádný odkaz.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Chcete zobrazit šablony atributů?</translation>
     </message>
 </context>
@@ -530,19 +530,19 @@
         <translation>Jednotka</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neplatná hodnota: nebude uložena.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Povolené hodnoty: od %1 do %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Povolené hodnoty: od %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Povolené hodnoty: do %1</translation>
     </message>
 </context>
@@ -661,7 +661,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
 </context>
@@ -755,11 +755,11 @@
         <translation>Nebyl nalezen žádný prvek</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Import je dokončen, ale tato čísla nejsou v Tarvelu definována a byla přeskočena: %1</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Soubor</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
@@ -775,11 +775,11 @@
         <translation>Procházet atributy</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Importovat oblíbené: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Exportovat oblíbené: %1</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@
         <translation>Kopírovat cestu do schránky</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Opravdu chcete obnovit tuto zálohu?</translation>
     </message>
     <message>
@@ -873,14 +873,14 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Soubor nelze přečíst: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Vzorec je nutné upravit přímo v Tarvelu</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Tento vzorec se zdá být správný!</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <translation>Některé atributy ve zvolené datové cestě neexistují,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Chcete tyto atributy z katalogu odstranit?</translation>
     </message>
     <message>
@@ -981,7 +981,7 @@
         <translation>Načítání ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Chcete uložit svou práci?</translation>
     </message>
     <message>
@@ -1009,11 +1009,11 @@
         <translation>Komponenta nebyla nalezena.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Opravdu chcete odstranit tento prvek?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
@@ -1029,11 +1029,11 @@
         <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Kam chcete tento prvek přidat?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Kam chcete tyto prvky přidat?</translation>
     </message>
     <message>
@@ -1077,15 +1077,15 @@
         <translation>Duplikovat i s podřízenými</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>již existuje, chcete jej aktualizovat?</translation>
     </message>
     <message>
@@ -1121,31 +1121,31 @@
         <translation>Databáze neexistuje.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>aktuálně: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Chcete jej přidat také?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Chcete je přidat také?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; již existuje!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Co chcete udělat?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation>%1 prvků již existuje!</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Převod databáze: %1 ...</translation>
     </message>
     <message>
@@ -1161,15 +1161,15 @@
         <translation>Program neumí číst databáze %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Soubor %1 nebylo možné vyměnit s jeho zálohou: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
     </message>
     <message>
@@ -1205,19 +1205,19 @@
         <translation>Odstranit</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
 </context>
@@ -1244,15 +1244,15 @@
         <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut bez čísla: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atribut &apos;%1&apos; v &apos;%2&apos; přeskočen: neplatné číslo</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Prvek bez atributů přeskočen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1268,7 +1268,7 @@
         <translation>Odkaz</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Odkazy: zjištěna smyčka: %1</translation>
     </message>
 </context>
@@ -1365,11 +1365,11 @@
         <translation>Odebrat tento katalog ze seznamu</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Nelze odebrat: ukázkový katalog</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Nelze odebrat: aktivní katalog</translation>
     </message>
 </context>
@@ -1431,15 +1431,15 @@
         <translation>Aktualizace katalogů dokončena</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Katalog %1 nebylo možné přečíst: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Projekt %1 nebyl aktualizován: %2</translation>
     </message>
 </context>
@@ -1611,7 +1611,7 @@
         <translation>Značka není text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Typ prvku zde není možný: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@
         <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Chybí číslo atributu: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n&apos;existe pas : %1</source>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
         <translation>Databáze neexistuje: %1</translation>
     </message>
     <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikátor úrovně není celé číslo: %1</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source> a été renommé&#xa0;: </source>
         <translation> byl přejmenován: </translation>
     </message>
     <message>
@@ -1703,7 +1703,7 @@
         <translation>Na načtení souboru %1 nestačí paměť.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation>Čtení souboru %1 se zastavilo na chybě: %2</translation>
     </message>
     <message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CreateMenuPlugin</name>
     <message>
-        <source>Erreur ! </source>
+        <source>Erreur&#xa0;! </source>
         <translation>Chyba! </translation>
     </message>
     <message>
@@ -1749,22 +1749,22 @@
         <translation>Spusťte tento program jako správce.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Přidání dokončeno!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Přidání do nabídky Plugin je dokončeno!</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Přidaná hodnota -&gt; nenalezena v rozevíracím seznamu!</translation>
     </message>
 </context>
@@ -1811,7 +1811,7 @@
         <translation>Došlo k chybě.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Chcete odstranit tento protokol?</translation>
     </message>
     <message>
@@ -1819,7 +1819,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Datum: %1</translation>
     </message>
 </context>
@@ -1834,7 +1834,7 @@
         <translation>Exportovat do Excelu</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@
         <translation>Sešit byl zapsán, ale nepodařilo se jej otevřít.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Sešit %1 nebylo možné připravit v dočasné složce %2: %3</translation>
     </message>
 </context>
@@ -1971,7 +1971,7 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>Po</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation>Chcete opravit %1 shodných vzorců?</translation>
     </message>
     <message>
@@ -2078,7 +2078,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
     <message>
@@ -2109,11 +2109,11 @@
         <translation>Oblíbené</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Soubor oblíbených vzorců nelze přečíst:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
     </message>
     <message>
@@ -2152,7 +2152,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Chcete otevřít správce oblíbených vzorců?</translation>
     </message>
     <message>
@@ -2222,11 +2222,11 @@
         <translation>Tento název se již používá.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Tento název je správný, žádný problém!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Chcete odstranit tento oblíbený vzorec?</translation>
     </message>
     <message>
@@ -2575,15 +2575,15 @@
         <translation>Představení Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Rozhraní: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Rozhraní: Hierarchie</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Rozhraní: Atributy</translation>
     </message>
     <message>
@@ -2783,15 +2783,15 @@
         <translation>Hledání vzorců obsahujících chyby</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Nápověda Tarvelo: funkce</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Nápověda Tarvelo: atributy</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Nápověda Tarvelo: dveře a okna</translation>
     </message>
     <message>
@@ -3037,27 +3037,27 @@
         <translation>Synchronizace</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>změna atributu: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>změna: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Přesun do složky: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
     <message>
-        <source>%1 : %2 éléments</source>
+        <source>%1&#xa0;: %2 éléments</source>
         <translation>%1: %2 prvků</translation>
     </message>
 </context>
@@ -3274,7 +3274,7 @@
         <translation>Otevřít soubor</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -3282,7 +3282,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Soubor bohužel nevypadá jako katalog!</translation>
     </message>
 </context>
@@ -3376,7 +3376,7 @@
         <translation>Tento název se již používá.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
 </context>
@@ -3566,7 +3566,7 @@
         <translation>Kopírovat hodnotu do schránky</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>je nyní ve vaší schránce!</translation>
     </message>
     <message>
@@ -3594,11 +3594,11 @@
         <translation>prvků bylo aktualizováno.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Pro funkci: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Lze přidat:</translation>
     </message>
 </context>
@@ -3669,11 +3669,11 @@
         <translation>Externí knihovna</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Seznam externích knihoven nelze přečíst: nebyl změněn a byla vytvořena kopie.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Chcete odstranit knihovnu?</translation>
     </message>
     <message>
@@ -3729,14 +3729,14 @@
         <translation>Otevřít soubor</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Seznam externích knihoven nelze přečíst: nebyl změněn, ale jeho kopii se nepodařilo vytvořit.</translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Odkaz nelze vytvořit: smyčka</translation>
     </message>
 </context>
@@ -3767,7 +3767,7 @@
         <translation>Materiál - Aktuální</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Odkaz nelze vytvořit: smyčka</translation>
     </message>
 </context>
@@ -3805,7 +3805,7 @@
         <translation>Zobrazený katalog není otevřený katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Chcete otevřít tento nový katalog?</translation>
     </message>
     <message>
@@ -4158,15 +4158,15 @@
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
         <translation>Zobrazit zprávu: existující atribut -&gt; aktualizovat?</translation>
     </message>
     <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
         <translation>Zobrazit zprávu: uložit vše -&gt; OK</translation>
     </message>
     <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
         <translation>Zobrazit zprávu: hierarchie = dotaz před odstraněním</translation>
     </message>
     <message>
@@ -4226,11 +4226,11 @@
         <translation>Dosud neuloženo</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Aktuální verze: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Poslední uložení: %1</translation>
     </message>
     <message>
@@ -4249,7 +4249,7 @@
 <context>
     <name>ManageMenu</name>
     <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation>K provedení této akce musíte být správce!</translation>
     </message>
     <message>
@@ -4257,30 +4257,30 @@
         <translation>Cestu k aplikaci nelze zapsat do nabídky Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Odebrání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Přidání nabídky Plugin je dokončeno!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Při odebírání nabídky Plugin došlo k chybě!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Při přidávání nabídky Plugin došlo k chybě!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Soubor %1 nebylo možné odstranit: %2</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Odkazy: zjištěna smyčka</translation>
     </message>
 </context>
@@ -4364,11 +4364,11 @@
         <translation>jsou odstraněny</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 prvek a jeho podřízené prvky:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4527,15 +4527,15 @@
         <translation>Žádný atribut</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Seznam atributů:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Soubor vašich šablon nelze přečíst:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Byl ponechán beze změny: opravte jej nebo jej odstraňte.</translation>
     </message>
 </context>
@@ -4590,7 +4590,7 @@
         <translation>Soubor</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import proběhl úspěšně!</translation>
     </message>
     <message>
@@ -4631,7 +4631,7 @@
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Katalog by vnořil své prvky do více než %1 úrovní: už by nešel otevřít. Nic nebylo změněno.</translation>
     </message>
 </context>
@@ -4650,7 +4650,7 @@
         <translation>Názvy &amp; Popis</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>S popisem -&gt; Oddělovač:</translation>
     </message>
     <message>
@@ -4768,7 +4768,7 @@
         <translation>Název</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -4926,11 +4926,11 @@
         <translation>Tento rozevírací seznam nelze upravovat</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Opravdu chcete nahradit všechny prvky?</translation>
     </message>
     <message>
@@ -4946,15 +4946,15 @@
         <translation>Zobrazit podrobnosti pro více informací</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Úspěch:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Neúspěch:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Byla zjištěna jedna nebo více chyb!</translation>
     </message>
 </context>
@@ -5091,7 +5091,7 @@
         <translation>Hledat vzorce obsahující chyby</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
     <message>
@@ -5255,7 +5255,7 @@
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation>Opravdu chcete odstranit kartu?</translation>
     </message>
     <message>
@@ -5300,7 +5300,7 @@
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -5383,7 +5383,7 @@
         <translation>Jinak</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Vyberte atribut &apos;@xxx@&apos; a bublinová nápověda zobrazí jeho název!</translation>
     </message>
     <message>
@@ -5391,7 +5391,7 @@
         <translation>V textu nebylo nalezeno žádné číslo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznámé číslo atributu!</translation>
     </message>
     <message>
@@ -5671,7 +5671,7 @@
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Přidaná hodnota -&gt; nenalezena v rozevíracím seznamu!</translation>
     </message>
     <message>
@@ -5703,27 +5703,27 @@
         <translation>SUMA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Syntaxe je neplatná: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Problematický znak: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Podrobnosti funkce:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5769,14 +5769,14 @@
         <translation>Tento název je vyhrazen pro značku posledního uložení.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Tento název je správný, žádný problém!</translation>
     </message>
 </context>
@@ -5955,7 +5955,7 @@
         <translation>Vzorec končí neplatným znakem</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Syntaxe je neplatná: %1</translation>
     </message>
 </context>
@@ -5974,11 +5974,11 @@
         <translation>zalomení řádku</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Pravidlo %1 obsahuje %2 v %3: soubor pravidel by ho nedokázal znovu načíst. Odstraňte to a uložte znovu.</translation>
     </message>
 </context>
@@ -6009,19 +6009,19 @@
         <translation>Jinak bude tento objekt z výkazu výměr vynechán.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Pro objekty typu: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>S profesí: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>A s jednotkou: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Výpočet bude proveden, pokud: %1</translation>
     </message>
 </context>
@@ -6084,7 +6084,7 @@
         <translation>Soubor pravidel výpočtu nebyl nalezen.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -6096,15 +6096,15 @@
         <translation>Uložit jako</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Tento vzorec se zdá být správný!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Opravdu chcete odstranit tyto prvky?</translation>
     </message>
     <message>
@@ -6120,7 +6120,7 @@
         <translation>Otevřít složku</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nebyl nalezen žádný vzorec s chybou!</translation>
     </message>
     <message>
@@ -6183,7 +6183,7 @@
         <translation>Tento katalog již existuje.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -6247,7 +6247,7 @@
         <translation>Tuto databázi nelze převést na katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Chcete pokračovat?</translation>
     </message>
 </context>
@@ -6304,7 +6304,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Chcete odstranit tuto oblíbenou položku?</translation>
     </message>
     <message>
@@ -6312,7 +6312,7 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
@@ -6327,11 +6327,11 @@
         <translation>Tento název nemůže zůstat prázdný.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Znak &apos; | &apos; není povolen, omlouváme se!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Tento název již existuje, jeho nastavení bude aktualizováno!</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@
         <translation>Tento název se již používá.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
     </message>
     <message>
@@ -6437,11 +6437,11 @@
         <translation>Systémová chyba %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Soubor %1 nebylo možné zapsat: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Soubor %1 nebylo možné odstranit: %2</translation>
     </message>
 </context>
@@ -6790,7 +6790,7 @@
         <translation>Název souboru nesmí přesáhnout 27 znaků, název souboru byl zkrácen.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Číslo dne je neplatné (větší než %1), bohužel!</translation>
     </message>
     <message>
@@ -6882,27 +6882,27 @@
         <translation>Vše</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Soubor je příliš velký: %1 MB, program čte nejvýše %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog vnořuje své prvky do více než %1 úrovní: nelze jej přečíst.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Archiv je odmítnut: několik jeho souborů sdílí stejná data.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archiv je odmítnut: po rozbalení by zabral více než %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Musíte v Tarvelo vytvořit propojení projektu:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otevření tohoto katalogu by vyžadovalo asi %1 MB paměti, tento počítač má ale k dispozici %2 MB: může otevírat katalogy o velikosti nejvýše %3 MB.</translation>
     </message>
     <message>
@@ -6914,11 +6914,11 @@
         <translation>Soubor nelze přečíst.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Soubor není katalog: jeho kořenový prvek není TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog vnořuje své prvky do více než %1 úrovní na řádku %2: nelze jej přečíst.</translation>
     </message>
     <message>
@@ -6926,7 +6926,7 @@
         <translation>Soubor končí na řádku %1, před koncem katalogu.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Soubor není správně utvořený XML: chyba na řádku %1.</translation>
     </message>
     <message>
@@ -6934,11 +6934,11 @@
         <translation>Zvolená ikona je větší než %1 × %1 pixelů</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Záložní kopie souboru %1 se nezdařila: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Složku záloh %1 se nepodařilo vytvořit: %2</translation>
     </message>
     <message>
@@ -6946,19 +6946,19 @@
         <translation>bajty mimo deklarované kódování (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>osamocený „&amp;“ (je třeba psát &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>neznámá entita „%1“</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>koncová značka „%1“ místo „%2“</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Soubor není správně utvořený XML: %1 na řádku %2.</translation>
     </message>
     <message>
@@ -6990,15 +6990,15 @@
         <translation>neznámé atributy XML</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalog obsahuje data, která editor nezachovává: %1 (první na řádku %2). Při prvním uložení budou ztracena; do té doby zůstává soubor beze změny.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Poslední uložení: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Predložak skupa atributa</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Uredi opcije za:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>U ovom katalogu nema poveznica.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Želite li prikazati predloške atributa?</translation>
     </message>
 </context>
@@ -530,19 +530,19 @@
         <translation>Jedinica</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Nevažeća vrijednost: neće biti spremljena.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Dopuštene vrijednosti: od %1 do %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Dopuštene vrijednosti: od %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Dopuštene vrijednosti: do %1</translation>
     </message>
 </context>
@@ -661,7 +661,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Upozorenje, nepoznati broj atributa!</translation>
     </message>
 </context>
@@ -755,11 +755,11 @@
         <translation>Nije pronađen nijedan element</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspješno završen!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Uvoz je dovršen, ali ovi brojevi nisu definirani u Tarvelu i preskočeni su: %1</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
@@ -775,11 +775,11 @@
         <translation>Pregledaj atribute</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Uvezi favorite: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Izvezi favorite: %1</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@
         <translation>Kopiraj putanju u međuspremnik</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Želite li zaista vratiti ovu sigurnosnu kopiju?</translation>
     </message>
     <message>
@@ -873,14 +873,14 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Datoteka se ne može pročitati: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Formulu treba mijenjati izravno u Tarvelu</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ova formula izgleda ispravno!</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <translation>Neki atributi ne postoje u odabranoj putanji podataka,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Želite li izbrisati te atribute iz kataloga?</translation>
     </message>
     <message>
@@ -981,7 +981,7 @@
         <translation>Učitavanje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Želite li spremiti svoj rad?</translation>
     </message>
     <message>
@@ -1009,11 +1009,11 @@
         <translation>Komponenta nije pronađena.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Želite li zaista izbrisati ovaj element?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Želite li zaista izbrisati ove elemente?</translation>
     </message>
     <message>
@@ -1029,11 +1029,11 @@
         <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Gdje želite dodati ovaj element?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Gdje želite dodati ove elemente?</translation>
     </message>
     <message>
@@ -1077,15 +1077,15 @@
         <translation>Dupliciraj, s podelementima</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>već postoji, želite li ga ažurirati?</translation>
     </message>
     <message>
@@ -1121,31 +1121,31 @@
         <translation>Baza podataka ne postoji.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>trenutačno: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Želite li i njega dodati?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Želite li i njih dodati?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; već postoji!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Što želite učiniti?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation>%1 elemenata već postoji!</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Pretvorba baze podataka: %1 ...</translation>
     </message>
     <message>
@@ -1161,15 +1161,15 @@
         <translation>Program ne zna čitati baze podataka %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
     </message>
     <message>
@@ -1205,19 +1205,19 @@
         <translation>Izbriši</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
 </context>
@@ -1244,15 +1244,15 @@
         <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut bez broja: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atribut &apos;%1&apos; preskočen u &apos;%2&apos;: nevažeći broj</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Element bez atributa preskočen: &apos;%1&apos; u &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1268,7 +1268,7 @@
         <translation>Poveznica</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Poveznice: otkrivena petlja: %1</translation>
     </message>
 </context>
@@ -1365,11 +1365,11 @@
         <translation>Ukloni ovaj katalog s popisa</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Uklanjanje nije moguće: demo katalog</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Uklanjanje nije moguće: aktivni katalog</translation>
     </message>
 </context>
@@ -1431,15 +1431,15 @@
         <translation>Ažuriranje kataloga dovršeno</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Katalog %1 nije mogao biti pročitan: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Projekt %1 nije ažuriran: %2</translation>
     </message>
 </context>
@@ -1611,7 +1611,7 @@
         <translation>Oznaka nije tekst u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Vrsta elementa ovdje nije moguća: %1 u &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@
         <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Nedostaje broj atributa: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n&apos;existe pas : %1</source>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
         <translation>Baza podataka ne postoji: %1</translation>
     </message>
     <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikator razine nije cijeli broj: %1</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source> a été renommé&#xa0;: </source>
         <translation> je preimenovan: </translation>
     </message>
     <message>
@@ -1703,7 +1703,7 @@
         <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
     </message>
     <message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CreateMenuPlugin</name>
     <message>
-        <source>Erreur ! </source>
+        <source>Erreur&#xa0;! </source>
         <translation>Greška! </translation>
     </message>
     <message>
@@ -1749,22 +1749,22 @@
         <translation>Pokrenite ovaj program kao administrator.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Dodavanje završeno!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Dodavanje u izbornik Plugin je završeno!</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Nevažeći indeks!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrijednost -&gt; nije pronađena u padajućem popisu!</translation>
     </message>
 </context>
@@ -1811,7 +1811,7 @@
         <translation>Došlo je do pogreške.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Želite li izbrisati ovo izvješće?</translation>
     </message>
     <message>
@@ -1819,7 +1819,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Datum: %1</translation>
     </message>
 </context>
@@ -1834,7 +1834,7 @@
         <translation>Izvezi u Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@
         <translation>Radna knjiga je zapisana, ali se nije mogla otvoriti.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Radna knjiga %1 nije se mogla pripremiti u privremenoj mapi %2: %3</translation>
     </message>
 </context>
@@ -1971,7 +1971,7 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>Poslije</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation>Želite li ispraviti %1 istovjetnih formula?</translation>
     </message>
     <message>
@@ -2078,7 +2078,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nije pronađena nijedna formula s pogreškom!</translation>
     </message>
     <message>
@@ -2109,11 +2109,11 @@
         <translation>Favoriti</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Datoteka omiljenih formula ne može se pročitati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Ostavljena je kakva jest: ispravite je ili izbrišite.</translation>
     </message>
     <message>
@@ -2152,7 +2152,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Želite li otvoriti upravitelj omiljenih formula?</translation>
     </message>
     <message>
@@ -2222,11 +2222,11 @@
         <translation>Ovaj naslov se već koristi.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ovaj naslov je ispravan, nema problema!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Želite li izbrisati ovu omiljenu formulu?</translation>
     </message>
     <message>
@@ -2575,15 +2575,15 @@
         <translation>Predstavljanje programa Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Sučelje: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Sučelje: Hijerarhija</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Sučelje: Atributi</translation>
     </message>
     <message>
@@ -2783,15 +2783,15 @@
         <translation>Traženje formula s pogreškama</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Pomoć za Tarvelo: funkcije</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Pomoć za Tarvelo: atributi</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Pomoć za Tarvelo: vrata i prozori</translation>
     </message>
     <message>
@@ -3037,27 +3037,27 @@
         <translation>Sinkronizacija</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>izmjena atributa: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>izmjena: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Premještanje u mapu: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
     <message>
-        <source>%1 : %2 éléments</source>
+        <source>%1&#xa0;: %2 éléments</source>
         <translation>%1: %2 elemenata</translation>
     </message>
 </context>
@@ -3274,7 +3274,7 @@
         <translation>Otvori datoteku</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -3282,7 +3282,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Nažalost, datoteka ne izgleda kao katalog!</translation>
     </message>
 </context>
@@ -3376,7 +3376,7 @@
         <translation>Ovaj naslov se već koristi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
 </context>
@@ -3566,7 +3566,7 @@
         <translation>Kopiraj vrijednost u međuspremnik</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>sada je u vašem međuspremniku!</translation>
     </message>
     <message>
@@ -3594,11 +3594,11 @@
         <translation>elemenata je ažurirano.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Za funkciju: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Može se dodati:</translation>
     </message>
 </context>
@@ -3669,11 +3669,11 @@
         <translation>Vanjska biblioteka</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen i napravljena je kopija.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Želite li izbrisati biblioteku?</translation>
     </message>
     <message>
@@ -3729,14 +3729,14 @@
         <translation>Otvori datoteku</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen, ali njegovu kopiju nije bilo moguće napraviti.</translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Poveznica nije moguća: petlja</translation>
     </message>
 </context>
@@ -3767,7 +3767,7 @@
         <translation>Materijal - Trenutni</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Poveznica nije moguća: petlja</translation>
     </message>
 </context>
@@ -3805,7 +3805,7 @@
         <translation>Prikazani katalog nije otvoreni katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Želite li otvoriti ovaj novi katalog?</translation>
     </message>
     <message>
@@ -4158,15 +4158,15 @@
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
         <translation>Prikaži poruku: postojeći atribut -&gt; ažurirati?</translation>
     </message>
     <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
         <translation>Prikaži poruku: spremi sve -&gt; OK</translation>
     </message>
     <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
         <translation>Prikaži poruku: hijerarhija = pitaj prije brisanja</translation>
     </message>
     <message>
@@ -4226,11 +4226,11 @@
         <translation>Još nije spremljeno</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Trenutačna verzija: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Posljednje spremanje: %1</translation>
     </message>
     <message>
@@ -4249,7 +4249,7 @@
 <context>
     <name>ManageMenu</name>
     <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation>Za ovu radnju morate biti administrator!</translation>
     </message>
     <message>
@@ -4257,30 +4257,30 @@
         <translation>Putanja aplikacije ne može se upisati u izbornik Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Uklanjanje izbornika Plugin je završeno!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Dodavanje izbornika Plugin je završeno!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Došlo je do pogreške pri uklanjanju izbornika Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Došlo je do pogreške pri dodavanju izbornika Plugin!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteka %1 nije mogla biti izbrisana: %2</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Poveznice: otkrivena petlja</translation>
     </message>
 </context>
@@ -4364,11 +4364,11 @@
         <translation>brišu se</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 element i njegove podelemente:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4527,15 +4527,15 @@
         <translation>Nema atributa</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Popis atributa:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Datoteka vaših predložaka ne može se pročitati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Ostavljena je kakva jest: ispravite je ili izbrišite.</translation>
     </message>
 </context>
@@ -4590,7 +4590,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspješno završen!</translation>
     </message>
     <message>
@@ -4631,7 +4631,7 @@
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Katalog bi ugnijezdio svoje elemente u više od %1 razina: više se ne bi mogao otvoriti. Ništa nije promijenjeno.</translation>
     </message>
 </context>
@@ -4650,7 +4650,7 @@
         <translation>Naslovi &amp; Opis</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>S opisom -&gt; Razdjelnik:</translation>
     </message>
     <message>
@@ -4768,7 +4768,7 @@
         <translation>Naziv</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -4926,11 +4926,11 @@
         <translation>Ovaj padajući popis ne može se uređivati</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Nevažeći indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Želite li zaista zamijeniti sve elemente?</translation>
     </message>
     <message>
@@ -4946,15 +4946,15 @@
         <translation>Prikaži pojedinosti za više informacija</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Uspjeh:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Neuspjeh:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Otkrivena je jedna ili više pogrešaka!</translation>
     </message>
 </context>
@@ -5091,7 +5091,7 @@
         <translation>Traži formule koje sadrže pogreške</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nije pronađena nijedna formula s pogreškom!</translation>
     </message>
     <message>
@@ -5255,7 +5255,7 @@
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation>Želite li zaista izbrisati karticu?</translation>
     </message>
     <message>
@@ -5300,7 +5300,7 @@
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -5383,7 +5383,7 @@
         <translation>Inače</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Odaberite atribut &apos;@xxx@&apos; i opis alata prikazat će njegov naziv!</translation>
     </message>
     <message>
@@ -5391,7 +5391,7 @@
         <translation>U tekstu nije pronađen nijedan broj.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Upozorenje, nepoznati broj atributa!</translation>
     </message>
     <message>
@@ -5671,7 +5671,7 @@
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrijednost -&gt; nije pronađena u padajućem popisu!</translation>
     </message>
     <message>
@@ -5703,27 +5703,27 @@
         <translation>ZBROJ</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa nije valjana: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Problematičan znak: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Pojedinosti funkcije:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5769,14 +5769,14 @@
         <translation>Ovaj naslov rezerviran je za oznaku posljednjeg spremanja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ovaj naslov je ispravan, nema problema!</translation>
     </message>
 </context>
@@ -5955,7 +5955,7 @@
         <translation>Formula završava nevažećim znakom</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa nije valjana: %1</translation>
     </message>
 </context>
@@ -5974,11 +5974,11 @@
         <translation>prijelom retka</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Pravilo %1 sadrži %2 u %3: datoteka pravila ne bi ga mogla ponovno pročitati. Uklonite to pa ponovno spremite.</translation>
     </message>
 </context>
@@ -6009,19 +6009,19 @@
         <translation>Inače će ovaj objekt biti izostavljen iz troškovnika.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Za objekte vrste: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>S vrstom radova: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>I s jedinicom: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Izračun će se provesti ako: %1</translation>
     </message>
 </context>
@@ -6084,7 +6084,7 @@
         <translation>Datoteka pravila izračuna nije pronađena.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -6096,15 +6096,15 @@
         <translation>Spremi kao</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ova formula izgleda ispravno!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Želite li zaista izbrisati ove elemente?</translation>
     </message>
     <message>
@@ -6120,7 +6120,7 @@
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nije pronađena nijedna formula s pogreškom!</translation>
     </message>
     <message>
@@ -6183,7 +6183,7 @@
         <translation>Ovaj katalog već postoji.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -6247,7 +6247,7 @@
         <translation>Ova baza podataka ne može se pretvoriti u katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Želite li nastaviti?</translation>
     </message>
 </context>
@@ -6304,7 +6304,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Želite li izbrisati ovaj favorit?</translation>
     </message>
     <message>
@@ -6312,7 +6312,7 @@
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Želite li spremiti promjene?</translation>
     </message>
     <message>
@@ -6327,11 +6327,11 @@
         <translation>Ovaj naslov ne može ostati prazan.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Znak &apos; | &apos; nije dopušten, žao nam je!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Ovaj naslov već postoji, njegove postavke bit će ažurirane!</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@
         <translation>Ovaj naslov se već koristi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
     </message>
     <message>
@@ -6437,11 +6437,11 @@
         <translation>Pogreška sustava %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Datoteka %1 nije mogla biti zapisana: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteka %1 nije mogla biti izbrisana: %2</translation>
     </message>
 </context>
@@ -6790,7 +6790,7 @@
         <translation>Naziv datoteke ne smije biti dulji od 27 znakova, naziv datoteke je skraćen.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Broj dana nije valjan (veći od %1), nažalost!</translation>
     </message>
     <message>
@@ -6882,27 +6882,27 @@
         <translation>Sve</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Datoteka je prevelika: %1 MB, a program čita najviše %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog ugnježđuje svoje elemente u više od %1 razina: ne može se pročitati.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiva je odbijena: nekoliko njezinih datoteka dijeli iste podatke.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva je odbijena: raspakirana bi zauzela više od %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Morate stvoriti vezu projekta u programu Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otvaranje ovog kataloga zahtijevalo bi oko %1 MB memorije, a ovo računalo ima %2 MB dostupno: može otvoriti kataloge od najviše %3 MB.</translation>
     </message>
     <message>
@@ -6914,11 +6914,11 @@
         <translation>Datoteka se ne može pročitati.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Datoteka nije katalog: njezin korijenski element nije TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog ugnježđuje svoje elemente u više od %1 razina u retku %2: ne može se pročitati.</translation>
     </message>
     <message>
@@ -6926,7 +6926,7 @@
         <translation>Datoteka završava u retku %1, prije kraja kataloga.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Datoteka nije ispravno oblikovan XML: pogreška u retku %1.</translation>
     </message>
     <message>
@@ -6934,11 +6934,11 @@
         <translation>Odabrana ikona veća je od %1 × %1 piksela</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Sigurnosna kopija datoteke %1 nije uspjela: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Mapa za sigurnosne kopije %1 nije mogla biti stvorena: %2</translation>
     </message>
     <message>
@@ -6946,19 +6946,19 @@
         <translation>bajtovi izvan navedenog kodiranja (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>samostalni „&amp;” (treba pisati &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>nepoznati entitet „%1”</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>završna oznaka „%1” umjesto „%2”</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Datoteka nije ispravno oblikovan XML: %1 u retku %2.</translation>
     </message>
     <message>
@@ -6990,15 +6990,15 @@
         <translation>nepoznati XML atributi</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ovaj katalog sadrži podatke koje uređivač ne zadržava: %1 (prvi u retku %2). Bit će izgubljeni pri prvom spremanju; do tada datoteka ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Posljednje spremanje: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>

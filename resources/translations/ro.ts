@@ -8,7 +8,7 @@
         <translation>Șablon set de atribute</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Editare opțiuni pentru:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>Nu există nicio legătură în acest catalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Doriți să afișați șabloanele de atribute?</translation>
     </message>
 </context>
@@ -530,19 +530,19 @@
         <translation>Unitate</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Valoare nevalidă: nu va fi salvată.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Valori permise: de la %1 la %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Valori permise: de la %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Valori permise: până la %1</translation>
     </message>
 </context>
@@ -661,7 +661,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Atenție, număr de atribut necunoscut!</translation>
     </message>
 </context>
@@ -755,11 +755,11 @@
         <translation>Nu a fost găsit niciun element</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Importul s-a încheiat, dar aceste numere nu sunt definite de Tarvelo și au fost ignorate: %1</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Fișier</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
@@ -775,11 +775,11 @@
         <translation>Răsfoire atribute</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Import favorite: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Export favorite: %1</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@
         <translation>Copiere cale în clipboard</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Sigur doriți să restaurați această copie de rezervă?</translation>
     </message>
     <message>
@@ -873,14 +873,14 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Fișierul nu poate fi citit: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Formula trebuie modificată direct din Tarvelo</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Această formulă pare corectă!</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <translation>Unele atribute nu există în calea de date aleasă,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Doriți să ștergeți aceste atribute din catalog?</translation>
     </message>
     <message>
@@ -981,7 +981,7 @@
         <translation>Se încarcă ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -1009,11 +1009,11 @@
         <translation>Componenta nu a fost găsită.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Sigur doriți să ștergeți acest element?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Sigur doriți să ștergeți aceste elemente?</translation>
     </message>
     <message>
@@ -1029,11 +1029,11 @@
         <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Unde doriți să adăugați acest element?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Unde doriți să adăugați aceste elemente?</translation>
     </message>
     <message>
@@ -1077,15 +1077,15 @@
         <translation>Duplicare, cu copiii</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>există deja, doriți să îl actualizați?</translation>
     </message>
     <message>
@@ -1121,31 +1121,31 @@
         <translation>Baza de date nu există.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>în prezent: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Doriți să îl adăugați și pe acesta?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Doriți să îi adăugați și pe aceștia?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; există deja!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Ce doriți să faceți?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation>%1 elemente există deja!</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Conversia bazei de date: %1 ...</translation>
     </message>
     <message>
@@ -1161,15 +1161,15 @@
         <translation>Programul nu știe să citească baze de date %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Dosarul %1 nu a putut fi creat: %2</translation>
     </message>
     <message>
@@ -1205,19 +1205,19 @@
         <translation>Ștergere</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
 </context>
@@ -1244,15 +1244,15 @@
         <translation>Element fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut fără număr: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atributul &apos;%1&apos; ignorat în &apos;%2&apos;: număr nevalid</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Element fără atribute ignorat: &apos;%1&apos; în &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1268,7 +1268,7 @@
         <translation>Legătură</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Legături: buclă detectată: %1</translation>
     </message>
 </context>
@@ -1365,11 +1365,11 @@
         <translation>Eliminare catalog din listă</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Eliminare imposibilă: catalog demo</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Eliminare imposibilă: catalog activ</translation>
     </message>
 </context>
@@ -1431,15 +1431,15 @@
         <translation>Actualizarea cataloagelor s-a încheiat</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Dosarul %1 nu a putut fi creat: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Catalogul %1 nu a putut fi citit: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Proiectul %1 nu a fost actualizat: %2</translation>
     </message>
 </context>
@@ -1611,7 +1611,7 @@
         <translation>Eticheta nu este un text în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Tip de element imposibil aici: %1 în &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@
         <translation>Dosar fără nume ignorat în &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Număr de atribut lipsă: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n&apos;existe pas : %1</source>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
         <translation>Baza de date nu există: %1</translation>
     </message>
     <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identificatorul nivelului nu este un număr întreg: %1</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source> a été renommé&#xa0;: </source>
         <translation> a fost redenumit: </translation>
     </message>
     <message>
@@ -1703,7 +1703,7 @@
         <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
     </message>
     <message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CreateMenuPlugin</name>
     <message>
-        <source>Erreur ! </source>
+        <source>Erreur&#xa0;! </source>
         <translation>Eroare! </translation>
     </message>
     <message>
@@ -1749,22 +1749,22 @@
         <translation>Rulați acest program ca administrator.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Adăugare finalizată!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Adăugarea în meniul Plugin s-a încheiat!</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Index nevalid!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valoare adăugată -&gt; negăsită în lista derulantă!</translation>
     </message>
 </context>
@@ -1811,7 +1811,7 @@
         <translation>A apărut o eroare.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Doriți să ștergeți acest raport?</translation>
     </message>
     <message>
@@ -1819,7 +1819,7 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Data: %1</translation>
     </message>
 </context>
@@ -1834,7 +1834,7 @@
         <translation>Exportare în Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@
         <translation>Registrul de lucru a fost scris, dar nu a putut fi deschis.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Registrul de lucru %1 nu a putut fi pregătit în folderul temporar %2: %3</translation>
     </message>
 </context>
@@ -1971,7 +1971,7 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>După</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation>Doriți să corectați cele %1 formule identice?</translation>
     </message>
     <message>
@@ -2078,7 +2078,7 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nu a fost găsită nicio formulă cu erori!</translation>
     </message>
     <message>
@@ -2109,11 +2109,11 @@
         <translation>Favorite</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Fișierul formulelor favorite nu poate fi citit:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
     </message>
     <message>
@@ -2152,7 +2152,7 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Doriți să deschideți managerul de formule favorite?</translation>
     </message>
     <message>
@@ -2222,11 +2222,11 @@
         <translation>Acest titlu este deja folosit.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Acest titlu este corect, nicio problemă!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Doriți să ștergeți această formulă favorită?</translation>
     </message>
     <message>
@@ -2575,15 +2575,15 @@
         <translation>Prezentarea Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Interfață: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Interfață: Ierarhie</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Interfață: Atribute</translation>
     </message>
     <message>
@@ -2783,15 +2783,15 @@
         <translation>Căutarea formulelor care conțin erori</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Ajutor Tarvelo: funcțiile</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Ajutor Tarvelo: atributele</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Ajutor Tarvelo: uși și ferestre</translation>
     </message>
     <message>
@@ -3037,27 +3037,27 @@
         <translation>Sincronizare</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>modificare atribut: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>modificare: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Mutare în dosar: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
     <message>
-        <source>%1 : %2 éléments</source>
+        <source>%1&#xa0;: %2 éléments</source>
         <translation>%1: %2 elemente</translation>
     </message>
 </context>
@@ -3274,7 +3274,7 @@
         <translation>Deschidere fișier</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -3282,7 +3282,7 @@
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Ne pare rău, fișierul nu pare să fie un catalog!</translation>
     </message>
 </context>
@@ -3376,7 +3376,7 @@
         <translation>Acest titlu este deja folosit.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
 </context>
@@ -3566,7 +3566,7 @@
         <translation>Copiere valoare în clipboard</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>se află acum în clipboard!</translation>
     </message>
     <message>
@@ -3594,11 +3594,11 @@
         <translation>elemente au fost actualizate.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Pentru funcția: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Se poate adăuga:</translation>
     </message>
 </context>
@@ -3669,11 +3669,11 @@
         <translation>Bibliotecă externă</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată și s-a făcut o copie.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Doriți să ștergeți biblioteca?</translation>
     </message>
     <message>
@@ -3729,14 +3729,14 @@
         <translation>Deschidere fișier</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată, dar copia ei nu a putut fi făcută.</translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Legătură imposibilă: buclă</translation>
     </message>
 </context>
@@ -3767,7 +3767,7 @@
         <translation>Material - Curent</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Legătură imposibilă: buclă</translation>
     </message>
 </context>
@@ -3805,7 +3805,7 @@
         <translation>Catalogul afișat nu este catalogul deschis.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Doriți să deschideți acest catalog nou?</translation>
     </message>
     <message>
@@ -4158,15 +4158,15 @@
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
         <translation>Afișare mesaj: atribut existent -&gt; actualizare?</translation>
     </message>
     <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
         <translation>Afișare mesaj: salvare toate -&gt; OK</translation>
     </message>
     <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
         <translation>Afișare mesaj: ierarhie = întrebare înainte de ștergere</translation>
     </message>
     <message>
@@ -4226,11 +4226,11 @@
         <translation>Nesalvat încă</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Versiunea actuală: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Ultima salvare: %1</translation>
     </message>
     <message>
@@ -4249,7 +4249,7 @@
 <context>
     <name>ManageMenu</name>
     <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation>Trebuie să fiți administrator pentru a efectua această acțiune!</translation>
     </message>
     <message>
@@ -4257,30 +4257,30 @@
         <translation>Calea aplicației nu poate fi scrisă în meniul Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Eliminarea meniului Plugin s-a încheiat!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Adăugarea meniului Plugin s-a încheiat!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>A apărut o eroare la eliminarea meniului Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>A apărut o eroare la adăugarea meniului Plugin!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Fișierul %1 nu a putut fi șters: %2</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Legături: buclă detectată</translation>
     </message>
 </context>
@@ -4364,11 +4364,11 @@
         <translation>sunt șterse</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 elementul și copiii săi:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4527,15 +4527,15 @@
         <translation>Niciun atribut</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Lista atributelor:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Fișierul șabloanelor dvs. nu poate fi citit:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>A fost lăsat așa cum este: corectați-l sau ștergeți-l.</translation>
     </message>
 </context>
@@ -4590,7 +4590,7 @@
         <translation>Fișier</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
     <message>
@@ -4631,7 +4631,7 @@
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Catalogul și-ar imbrica elementele pe mai mult de %1 niveluri: nu ar mai putea fi deschis. Nu s-a modificat nimic.</translation>
     </message>
 </context>
@@ -4650,7 +4650,7 @@
         <translation>Titluri &amp; Descriere</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Cu descriere -&gt; Separator:</translation>
     </message>
     <message>
@@ -4768,7 +4768,7 @@
         <translation>Nume</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -4926,11 +4926,11 @@
         <translation>Această listă derulantă nu este editabilă</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Index nevalid!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sigur doriți să înlocuiți toate elementele?</translation>
     </message>
     <message>
@@ -4946,15 +4946,15 @@
         <translation>Afișați detaliile pentru mai multe informații</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Reușit:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Eșuat:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Au fost detectate una sau mai multe erori!</translation>
     </message>
 </context>
@@ -5091,7 +5091,7 @@
         <translation>Căutare formule care conțin erori</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nu a fost găsită nicio formulă cu erori!</translation>
     </message>
     <message>
@@ -5255,7 +5255,7 @@
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation>Sigur doriți să ștergeți fila?</translation>
     </message>
     <message>
@@ -5300,7 +5300,7 @@
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -5383,7 +5383,7 @@
         <translation>Altfel</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Selectați un atribut &apos;@xxx@&apos; și sfatul ecran îi va afișa numele!</translation>
     </message>
     <message>
@@ -5391,7 +5391,7 @@
         <translation>Niciun număr găsit în text.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Atenție, număr de atribut necunoscut!</translation>
     </message>
     <message>
@@ -5671,7 +5671,7 @@
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valoare adăugată -&gt; negăsită în lista derulantă!</translation>
     </message>
     <message>
@@ -5703,27 +5703,27 @@
         <translation>SUMĂ</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaxa este nevalidă: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Caracter problematic: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Detaliile funcției:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5769,14 +5769,14 @@
         <translation>Acest titlu este rezervat marcajului ultimei salvări.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Acest titlu este corect, nicio problemă!</translation>
     </message>
 </context>
@@ -5955,7 +5955,7 @@
         <translation>Formula se termină cu un caracter nevalid</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaxa este nevalidă: %1</translation>
     </message>
 </context>
@@ -5974,11 +5974,11 @@
         <translation>o întrerupere de rând</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Regula %1 conține %2 în %3: fișierul de reguli nu ar putea-o citi din nou. Eliminați-l, apoi salvați din nou.</translation>
     </message>
 </context>
@@ -6009,19 +6009,19 @@
         <translation>Altfel, acest obiect va fi ignorat în antemăsurătoare.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Pentru obiectele de tipul: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Cu meseria: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>Și cu unitatea: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Calculul va fi efectuat dacă: %1</translation>
     </message>
 </context>
@@ -6084,7 +6084,7 @@
         <translation>Fișierul regulilor de calcul nu a fost găsit.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -6096,15 +6096,15 @@
         <translation>Salvare ca</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Această formulă pare corectă!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Sigur doriți să ștergeți aceste elemente?</translation>
     </message>
     <message>
@@ -6120,7 +6120,7 @@
         <translation>Deschidere dosar</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nu a fost găsită nicio formulă cu erori!</translation>
     </message>
     <message>
@@ -6183,7 +6183,7 @@
         <translation>Acest catalog există deja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -6247,7 +6247,7 @@
         <translation>Această bază de date nu poate fi convertită în catalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Doriți să continuați?</translation>
     </message>
 </context>
@@ -6304,7 +6304,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Doriți să ștergeți acest favorit?</translation>
     </message>
     <message>
@@ -6312,7 +6312,7 @@
         <translation>Anulare</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Doriți să salvați modificările?</translation>
     </message>
     <message>
@@ -6327,11 +6327,11 @@
         <translation>Acest titlu nu poate rămâne gol.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Caracterul &apos; | &apos; este interzis, ne pare rău!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Acest titlu există deja, parametrii săi vor fi actualizați!</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@
         <translation>Acest titlu este deja folosit.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
     </message>
     <message>
@@ -6437,11 +6437,11 @@
         <translation>Eroare de sistem %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Fișierul %1 nu a putut fi scris: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Fișierul %1 nu a putut fi șters: %2</translation>
     </message>
 </context>
@@ -6790,7 +6790,7 @@
         <translation>Numele fișierului nu poate depăși 27 de caractere, numele fișierului a fost scurtat.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Numărul zilei este nevalid (mai mare decât %1), ne pare rău!</translation>
     </message>
     <message>
@@ -6882,27 +6882,27 @@
         <translation>Toate</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Fișierul este prea mare: %1 MB, iar programul citește cel mult %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri: nu poate fi citit.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiva este refuzată: mai multe dintre fișierele sale au aceleași date.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiva este refuzată: dezarhivată, ar ocupa mai mult de %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Trebuie să creați o legătură a proiectului în Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Deschiderea acestui catalog ar necesita aproximativ %1 MB de memorie, iar acest calculator are %2 MB disponibili: poate deschide cataloage de cel mult %3 MB.</translation>
     </message>
     <message>
@@ -6914,11 +6914,11 @@
         <translation>Fișierul nu poate fi citit.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Fișierul nu este un catalog: elementul său rădăcină nu este TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Catalogul își imbrică elementele pe mai mult de %1 niveluri la linia %2: nu poate fi citit.</translation>
     </message>
     <message>
@@ -6926,7 +6926,7 @@
         <translation>Fișierul se oprește la linia %1, înainte de sfârșitul catalogului.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Fișierul nu este un XML bine format: eroare la linia %1.</translation>
     </message>
     <message>
@@ -6934,11 +6934,11 @@
         <translation>Pictograma aleasă măsoară mai mult de %1 × %1 pixeli</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Copia de rezervă a fișierului %1 a eșuat: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Dosarul de copii de rezervă %1 nu a putut fi creat: %2</translation>
     </message>
     <message>
@@ -6946,19 +6946,19 @@
         <translation>octeți în afara codificării declarate (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>„&amp;” izolat (de scris &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>entitate necunoscută „%1”</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>etichetă de închidere „%1” în loc de „%2”</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Fișierul nu este un XML bine format: %1 la linia %2.</translation>
     </message>
     <message>
@@ -6990,15 +6990,15 @@
         <translation>atribute XML necunoscute</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Acest catalog conține date pe care editorul nu le păstrează: %1 (primele la linia %2). Se vor pierde la prima salvare; până atunci, fișierul rămâne neschimbat.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Ultima salvare: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Шаблон набора атрибутов</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Изменить параметры:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>В этом каталоге нет ссылок.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Показать шаблоны атрибутов?</translation>
     </message>
 </context>
@@ -530,19 +530,19 @@
         <translation>Единица</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Недопустимое значение: оно не будет сохранено.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Допустимые значения: от %1 до %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Допустимые значения: от %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Допустимые значения: до %1</translation>
     </message>
 </context>
@@ -661,7 +661,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Внимание, неизвестный номер атрибута!</translation>
     </message>
 </context>
@@ -755,11 +755,11 @@
         <translation>Ни один элемент не найден</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Импорт успешно выполнен!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Импорт завершён, но эти номера не определены в Tarvelo и были пропущены: %1</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Файл</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
@@ -775,11 +775,11 @@
         <translation>Обзор атрибутов</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Импортировать избранное: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Экспортировать избранное: %1</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@
         <translation>Копировать путь в буфер обмена</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Вы действительно хотите восстановить эту резервную копию?</translation>
     </message>
     <message>
@@ -873,14 +873,14 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Не удаётся прочитать файл: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Формулу следует изменять непосредственно в Tarvelo</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Эта формула выглядит правильной!</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <translation>Некоторые атрибуты отсутствуют в выбранном пути к данным,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Удалить эти атрибуты из каталога?</translation>
     </message>
     <message>
@@ -981,7 +981,7 @@
         <translation>Загрузка ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Сохранить вашу работу?</translation>
     </message>
     <message>
@@ -1009,11 +1009,11 @@
         <translation>Компонент не найден.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Вы действительно хотите удалить этот элемент?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Вы действительно хотите удалить эти элементы?</translation>
     </message>
     <message>
@@ -1029,11 +1029,11 @@
         <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Куда добавить этот элемент?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Куда добавить эти элементы?</translation>
     </message>
     <message>
@@ -1077,15 +1077,15 @@
         <translation>Дублировать вместе с дочерними</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>уже существует, обновить его?</translation>
     </message>
     <message>
@@ -1121,31 +1121,31 @@
         <translation>База данных не существует.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>в настоящее время: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Добавить и его?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Добавить и их?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; уже существует!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Что вы хотите сделать?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation>%1 элементов уже существуют!</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Преобразование базы данных: %1 ...</translation>
     </message>
     <message>
@@ -1161,15 +1161,15 @@
         <translation>Программа не умеет читать базы данных %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Не удалось поменять местами файл %1 и его резервную копию: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Не удалось создать папку %1: %2</translation>
     </message>
     <message>
@@ -1205,19 +1205,19 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
 </context>
@@ -1244,15 +1244,15 @@
         <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Атрибут без номера: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Атрибут &apos;%1&apos; пропущен в &apos;%2&apos;: недопустимый номер</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Элемент без атрибутов пропущен: &apos;%1&apos; в &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1268,7 +1268,7 @@
         <translation>Ссылка</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Ссылки: обнаружен цикл: %1</translation>
     </message>
 </context>
@@ -1365,11 +1365,11 @@
         <translation>Удалить этот каталог из списка</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Удаление невозможно: демонстрационный каталог</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Удаление невозможно: активный каталог</translation>
     </message>
 </context>
@@ -1431,15 +1431,15 @@
         <translation>Обновление каталогов завершено</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Не удалось создать папку %1: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Не удалось прочитать каталог %1: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Проект %1 не обновлён: %2</translation>
     </message>
 </context>
@@ -1611,7 +1611,7 @@
         <translation>Тег не является текстом в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Здесь невозможен тип элемента: %1 в &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@
         <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Отсутствует номер атрибута: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n&apos;existe pas : %1</source>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
         <translation>База данных не существует: %1</translation>
     </message>
     <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Идентификатор уровня не является целым числом: %1</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source> a été renommé&#xa0;: </source>
         <translation> переименован: </translation>
     </message>
     <message>
@@ -1703,7 +1703,7 @@
         <translation>Недостаточно памяти для чтения файла %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
     </message>
     <message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CreateMenuPlugin</name>
     <message>
-        <source>Erreur ! </source>
+        <source>Erreur&#xa0;! </source>
         <translation>Ошибка! </translation>
     </message>
     <message>
@@ -1749,22 +1749,22 @@
         <translation>Запустите эту программу от имени администратора.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Добавление завершено!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Добавление в меню Plugin завершено!</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Недопустимый индекс!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Добавленное значение -&gt; не найдено в раскрывающемся списке!</translation>
     </message>
 </context>
@@ -1811,7 +1811,7 @@
         <translation>Произошла ошибка.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Удалить этот отчёт?</translation>
     </message>
     <message>
@@ -1819,7 +1819,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Дата: %1</translation>
     </message>
 </context>
@@ -1834,7 +1834,7 @@
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@
         <translation>Книга записана, но её не удалось открыть.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Не удалось подготовить книгу %1 во временной папке %2: %3</translation>
     </message>
 </context>
@@ -1971,7 +1971,7 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>После</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation>Исправить %1 одинаковых формул?</translation>
     </message>
     <message>
@@ -2078,7 +2078,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Формулы с ошибками не найдены!</translation>
     </message>
     <message>
@@ -2109,11 +2109,11 @@
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Не удаётся прочитать файл избранных формул:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
     </message>
     <message>
@@ -2152,7 +2152,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Открыть менеджер избранных формул?</translation>
     </message>
     <message>
@@ -2222,11 +2222,11 @@
         <translation>Это название уже используется.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Это название корректно, всё в порядке!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Удалить эту избранную формулу?</translation>
     </message>
     <message>
@@ -2575,15 +2575,15 @@
         <translation>Знакомство с Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Интерфейс: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Интерфейс: Иерархия</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Интерфейс: Атрибуты</translation>
     </message>
     <message>
@@ -2783,15 +2783,15 @@
         <translation>Поиск формул с ошибками</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Справка Tarvelo: функции</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Справка Tarvelo: атрибуты</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Справка Tarvelo: двери и окна</translation>
     </message>
     <message>
@@ -3037,27 +3037,27 @@
         <translation>Синхронизация</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>изменение атрибута: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>изменение: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Перемещение в папку: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
     <message>
-        <source>%1 : %2 éléments</source>
+        <source>%1&#xa0;: %2 éléments</source>
         <translation>%1: элементов: %2</translation>
     </message>
 </context>
@@ -3274,7 +3274,7 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -3282,7 +3282,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>К сожалению, файл не похож на каталог!</translation>
     </message>
 </context>
@@ -3376,7 +3376,7 @@
         <translation>Это название уже используется.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
 </context>
@@ -3566,7 +3566,7 @@
         <translation>Копировать значение в буфер обмена</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>теперь в буфере обмена!</translation>
     </message>
     <message>
@@ -3594,11 +3594,11 @@
         <translation>элементов обновлено.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Для функции: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Можно добавить:</translation>
     </message>
 </context>
@@ -3669,11 +3669,11 @@
         <translation>Внешняя библиотека</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Список внешних библиотек не читается: он не был изменён, создана копия.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Удалить библиотеку?</translation>
     </message>
     <message>
@@ -3729,14 +3729,14 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Список внешних библиотек не читается: он не был изменён, но его копию создать не удалось.</translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Ссылка невозможна: цикл</translation>
     </message>
 </context>
@@ -3767,7 +3767,7 @@
         <translation>Материал - текущий</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Ссылка невозможна: цикл</translation>
     </message>
 </context>
@@ -3805,7 +3805,7 @@
         <translation>Отображаемый каталог не является открытым каталогом.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Открыть этот новый каталог?</translation>
     </message>
     <message>
@@ -4158,15 +4158,15 @@
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
         <translation>Показывать сообщение: атрибут существует -&gt; обновить?</translation>
     </message>
     <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
         <translation>Показывать сообщение: сохранить всё -&gt; OK</translation>
     </message>
     <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
         <translation>Показывать сообщение: иерархия = спрашивать перед удалением</translation>
     </message>
     <message>
@@ -4226,11 +4226,11 @@
         <translation>Ещё не сохранено</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Текущая версия: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Последнее сохранение: %1</translation>
     </message>
     <message>
@@ -4249,7 +4249,7 @@
 <context>
     <name>ManageMenu</name>
     <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation>Для этого действия нужны права администратора!</translation>
     </message>
     <message>
@@ -4257,30 +4257,30 @@
         <translation>Путь к приложению не удаётся записать в меню Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Удаление меню Plugin завершено!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Добавление меню Plugin завершено!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Произошла ошибка при удалении меню Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Произошла ошибка при добавлении меню Plugin!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Не удалось удалить файл %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Ссылки: обнаружен цикл</translation>
     </message>
 </context>
@@ -4364,11 +4364,11 @@
         <translation>удаляются</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 элемент и его дочерние элементы:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4527,15 +4527,15 @@
         <translation>Нет атрибутов</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Список атрибутов:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Не удаётся прочитать файл ваших шаблонов:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Он оставлен без изменений: исправьте или удалите его.</translation>
     </message>
 </context>
@@ -4590,7 +4590,7 @@
         <translation>Файл</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Импорт успешно выполнен!</translation>
     </message>
     <message>
@@ -4631,7 +4631,7 @@
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Каталог вложил бы свои элементы более чем на %1 уровней: его больше нельзя было бы открыть. Ничего не изменено.</translation>
     </message>
 </context>
@@ -4650,7 +4650,7 @@
         <translation>Названия &amp; Описание</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>С описанием -&gt; Разделитель:</translation>
     </message>
     <message>
@@ -4768,7 +4768,7 @@
         <translation>Имя</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -4926,11 +4926,11 @@
         <translation>Этот раскрывающийся список нельзя редактировать</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Недопустимый индекс!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Вы действительно хотите заменить все элементы?</translation>
     </message>
     <message>
@@ -4946,15 +4946,15 @@
         <translation>Покажите подробности для получения дополнительной информации</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Успешно:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Ошибка:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Обнаружена одна или несколько ошибок!</translation>
     </message>
 </context>
@@ -5091,7 +5091,7 @@
         <translation>Найти формулы, содержащие ошибки</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Формулы с ошибками не найдены!</translation>
     </message>
     <message>
@@ -5255,7 +5255,7 @@
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation>Вы действительно хотите удалить вкладку?</translation>
     </message>
     <message>
@@ -5300,7 +5300,7 @@
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -5383,7 +5383,7 @@
         <translation>Иначе</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Выделите атрибут &apos;@xxx@&apos;, и подсказка покажет его имя!</translation>
     </message>
     <message>
@@ -5391,7 +5391,7 @@
         <translation>В тексте не найдено ни одного номера.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Внимание, неизвестный номер атрибута!</translation>
     </message>
     <message>
@@ -5671,7 +5671,7 @@
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Добавленное значение -&gt; не найдено в раскрывающемся списке!</translation>
     </message>
     <message>
@@ -5703,27 +5703,27 @@
         <translation>СУММА</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Недопустимый синтаксис: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Проблемный символ: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Аргумент: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Описание функции:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5769,14 +5769,14 @@
         <translation>Это название зарезервировано для отметки последнего сохранения.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Это название корректно, всё в порядке!</translation>
     </message>
 </context>
@@ -5955,7 +5955,7 @@
         <translation>Формула заканчивается недопустимым символом</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Недопустимый синтаксис: %1</translation>
     </message>
 </context>
@@ -5974,11 +5974,11 @@
         <translation>перенос строки</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Правило %1 содержит %2 в %3: файл правил не сможет прочитать его снова. Удалите это и сохраните ещё раз.</translation>
     </message>
 </context>
@@ -6009,19 +6009,19 @@
         <translation>Иначе этот объект будет исключён из ведомости объёмов.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Для объектов типа: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>С видом работ: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>И с единицей: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Расчёт будет выполнен, если: %1</translation>
     </message>
 </context>
@@ -6084,7 +6084,7 @@
         <translation>Файл правил расчёта не найден.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -6096,15 +6096,15 @@
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Эта формула выглядит правильной!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Вы действительно хотите удалить эти элементы?</translation>
     </message>
     <message>
@@ -6120,7 +6120,7 @@
         <translation>Открыть папку</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Формулы с ошибками не найдены!</translation>
     </message>
     <message>
@@ -6183,7 +6183,7 @@
         <translation>Этот каталог уже существует.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -6247,7 +6247,7 @@
         <translation>Эту базу данных нельзя преобразовать в каталог.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Продолжить?</translation>
     </message>
 </context>
@@ -6304,7 +6304,7 @@
         <translation>Атрибут</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Удалить это избранное?</translation>
     </message>
     <message>
@@ -6312,7 +6312,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
@@ -6327,11 +6327,11 @@
         <translation>Это название не может быть пустым.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Символ &apos; | &apos; запрещён, извините!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Этот заголовок уже существует, его параметры будут обновлены!</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@
         <translation>Это название уже используется.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
     </message>
     <message>
@@ -6437,11 +6437,11 @@
         <translation>Системная ошибка %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Не удалось удалить файл %1: %2</translation>
     </message>
 </context>
@@ -6790,7 +6790,7 @@
         <translation>Имя файла не может превышать 27 символов, имя файла было сокращено.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Недопустимый номер дня (больше %1), к сожалению!</translation>
     </message>
     <message>
@@ -6882,27 +6882,27 @@
         <translation>Все</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Файл слишком велик: %1 МБ, а программа читает не более %2 МБ.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Каталог вкладывает свои элементы более чем на %1 уровней: его нельзя прочитать.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Архив отклонён: несколько его файлов используют одни и те же данные.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Архив отклонён: в распакованном виде он занял бы более %1 МБ.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Необходимо создать связь с проектом в Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Для открытия этого каталога потребуется около %1 МБ памяти, а на этом компьютере доступно %2 МБ: он может открывать каталоги размером не более %3 МБ.</translation>
     </message>
     <message>
@@ -6914,11 +6914,11 @@
         <translation>Не удаётся прочитать файл.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Файл не является каталогом: его корневой элемент не TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Каталог вкладывает свои элементы более чем на %1 уровней в строке %2: его нельзя прочитать.</translation>
     </message>
     <message>
@@ -6926,7 +6926,7 @@
         <translation>Файл обрывается на строке %1, до конца каталога.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Файл не является правильно построенным XML: ошибка в строке %1.</translation>
     </message>
     <message>
@@ -6934,11 +6934,11 @@
         <translation>Выбранный значок больше %1 × %1 пикселей</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Не удалось создать резервную копию %1: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Не удалось создать папку резервных копий %1: %2</translation>
     </message>
     <message>
@@ -6946,19 +6946,19 @@
         <translation>байты вне объявленной кодировки (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>одиночный «&amp;» (следует писать &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>неизвестная сущность «%1»</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>закрывающий тег «%1» вместо «%2»</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Файл не является правильно построенным XML: %1 в строке %2.</translation>
     </message>
     <message>
@@ -6990,15 +6990,15 @@
         <translation>неизвестные атрибуты XML</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Последнее сохранение: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Predloga nabora atributov</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Uredi možnosti za:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>V tem katalogu ni nobene povezave.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
 </context>
@@ -530,19 +530,19 @@
         <translation>Enota</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neveljavna vrednost: ne bo shranjena.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Dovoljene vrednosti: od %1 do %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Dovoljene vrednosti: od %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Dovoljene vrednosti: do %1</translation>
     </message>
 </context>
@@ -661,7 +661,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
 </context>
@@ -755,11 +755,11 @@
         <translation>Ni bil najden noben element</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Uvoz je končan, vendar te številke v Tarvelu niso določene in so bile izpuščene: %1</translation>
     </message>
     <message>
@@ -767,7 +767,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
@@ -775,11 +775,11 @@
         <translation>Prebrskaj atribute</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Uvozi priljubljene: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Izvozi priljubljene: %1</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@
         <translation>Kopiraj pot v odložišče</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Ali res želite obnoviti to varnostno kopijo?</translation>
     </message>
     <message>
@@ -873,14 +873,14 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Datoteke ni mogoče prebrati: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@
         <translation>Formulo je treba urediti neposredno v Tarvelu</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ta formula je videti pravilna!</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
         <translation>Nekateri atributi ne obstajajo v izbrani podatkovni poti,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Ali želite te atribute izbrisati iz kataloga?</translation>
     </message>
     <message>
@@ -981,7 +981,7 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Ali želite shraniti svoje delo?</translation>
     </message>
     <message>
@@ -1009,11 +1009,11 @@
         <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Ali res želite izbrisati ta element?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Ali res želite izbrisati te elemente?</translation>
     </message>
     <message>
@@ -1029,11 +1029,11 @@
         <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Kam želite dodati ta element?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Kam želite dodati te elemente?</translation>
     </message>
     <message>
@@ -1077,15 +1077,15 @@
         <translation>Podvoji, s podrejenimi</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>že obstaja, ali ga želite posodobiti?</translation>
     </message>
     <message>
@@ -1121,31 +1121,31 @@
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>trenutno: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Ali ga želite tudi dodati?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Ali jih želite tudi dodati?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; že obstaja!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Kaj želite storiti?</translation>
     </message>
     <message>
-        <source>%1 éléments existent déjà !</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation>%1 elementov že obstaja!</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Pretvorba podatkovne zbirke: %1 ...</translation>
     </message>
     <message>
@@ -1161,15 +1161,15 @@
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
@@ -1205,19 +1205,19 @@
         <translation>Izbriši</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
 </context>
@@ -1244,15 +1244,15 @@
         <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atribut &apos;%1&apos; izpuščen v &apos;%2&apos;: neveljavna številka</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Element brez atributov izpuščen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1268,7 +1268,7 @@
         <translation>Povezava</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Povezave: zaznana zanka: %1</translation>
     </message>
 </context>
@@ -1365,11 +1365,11 @@
         <translation>Odstrani ta katalog s seznama</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Odstranitev ni mogoča: predstavitveni katalog</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Odstranitev ni mogoča: aktivni katalog</translation>
     </message>
 </context>
@@ -1431,15 +1431,15 @@
         <translation>Posodobitev katalogov končana</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Kataloga %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Projekt %1 ni bil posodobljen: %2</translation>
     </message>
 </context>
@@ -1611,7 +1611,7 @@
         <translation>Oznaka ni besedilo v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Vrsta elementa tukaj ni mogoča: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1619,7 +1619,7 @@
         <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Manjka številka atributa: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@
 <context>
     <name>ConvertMXDB</name>
     <message>
-        <source>La base de données n&apos;existe pas : %1</source>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
         <translation>Zbirka podatkov ne obstaja: %1</translation>
     </message>
     <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikator ravni ni celo število: %1</translation>
     </message>
     <message>
@@ -1688,7 +1688,7 @@
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source> a été renommé&#xa0;: </source>
         <translation> je bil preimenovan: </translation>
     </message>
     <message>
@@ -1703,7 +1703,7 @@
         <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
     </message>
     <message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CreateMenuPlugin</name>
     <message>
-        <source>Erreur ! </source>
+        <source>Erreur&#xa0;! </source>
         <translation>Napaka! </translation>
     </message>
     <message>
@@ -1749,22 +1749,22 @@
         <translation>Zaženite ta program kot skrbnik.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Dodajanje končano!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Dodajanje v meni Plugin je končano!</translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrednost -&gt; ni najdena na spustnem seznamu!</translation>
     </message>
 </context>
@@ -1811,7 +1811,7 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Ali želite izbrisati to poročilo?</translation>
     </message>
     <message>
@@ -1819,7 +1819,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Datum: %1</translation>
     </message>
 </context>
@@ -1834,7 +1834,7 @@
         <translation>Izvozi v Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@
         <translation>Delovni zvezek je bil zapisan, vendar ga ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Delovnega zvezka %1 ni bilo mogoče pripraviti v začasni mapi %2: %3</translation>
     </message>
 </context>
@@ -1971,7 +1971,7 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -2070,7 +2070,7 @@
         <translation>Potem</translation>
     </message>
     <message>
-        <source>Voulez-vous corriger les %1 formules identiques?</source>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation>Ali želite popraviti %1 enakih formul?</translation>
     </message>
     <message>
@@ -2078,7 +2078,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -2109,11 +2109,11 @@
         <translation>Priljubljeni</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Datoteke priljubljenih formul ni mogoče prebrati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
     </message>
     <message>
@@ -2152,7 +2152,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Ali želite odpreti upravitelja priljubljenih formul?</translation>
     </message>
     <message>
@@ -2222,11 +2222,11 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ta naslov je pravilen, ni težav!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Ali želite izbrisati to priljubljeno formulo?</translation>
     </message>
     <message>
@@ -2575,15 +2575,15 @@
         <translation>Predstavitev programa Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Vmesnik: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Vmesnik: Hierarhija</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Vmesnik: Atributi</translation>
     </message>
     <message>
@@ -2783,15 +2783,15 @@
         <translation>Iskanje formul z napakami</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Pomoč za Tarvelo: funkcije</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Pomoč za Tarvelo: atributi</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Pomoč za Tarvelo: vrata in okna</translation>
     </message>
     <message>
@@ -3037,27 +3037,27 @@
         <translation>Sinhronizacija</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>sprememba atributa: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>sprememba: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Premik v mapo: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
     <message>
-        <source>%1 : %2 éléments</source>
+        <source>%1&#xa0;: %2 éléments</source>
         <translation>%1: %2 elementov</translation>
     </message>
 </context>
@@ -3274,7 +3274,7 @@
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -3282,7 +3282,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Žal datoteka ni videti kot katalog!</translation>
     </message>
 </context>
@@ -3376,7 +3376,7 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
@@ -3566,7 +3566,7 @@
         <translation>Kopiraj vrednost v odložišče</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>je zdaj v vašem odložišču!</translation>
     </message>
     <message>
@@ -3594,11 +3594,11 @@
         <translation>elementov je bilo posodobljenih.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Za funkcijo: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Lahko se doda:</translation>
     </message>
 </context>
@@ -3669,11 +3669,11 @@
         <translation>Zunanja knjižnica</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, narejena je bila kopija.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Ali želite izbrisati knjižnico?</translation>
     </message>
     <message>
@@ -3729,14 +3729,14 @@
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, vendar njegove kopije ni bilo mogoče narediti.</translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Povezava ni mogoča: zanka</translation>
     </message>
 </context>
@@ -3767,7 +3767,7 @@
         <translation>Material - Trenutni</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Povezava ni mogoča: zanka</translation>
     </message>
 </context>
@@ -3805,7 +3805,7 @@
         <translation>Prikazani katalog ni odprti katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Ali želite odpreti ta novi katalog?</translation>
     </message>
     <message>
@@ -4158,15 +4158,15 @@
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
         <translation>Prikaži sporočilo: obstoječi atribut -&gt; posodobiti?</translation>
     </message>
     <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
         <translation>Prikaži sporočilo: shrani vse -&gt; OK</translation>
     </message>
     <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
         <translation>Prikaži sporočilo: hierarhija = vprašaj pred brisanjem</translation>
     </message>
     <message>
@@ -4226,11 +4226,11 @@
         <translation>Še ni shranjeno</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Trenutna različica: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
     </message>
     <message>
@@ -4249,7 +4249,7 @@
 <context>
     <name>ManageMenu</name>
     <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation>Za to dejanje morate biti skrbnik!</translation>
     </message>
     <message>
@@ -4257,30 +4257,30 @@
         <translation>Poti aplikacije ni mogoče zapisati v meni Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Odstranitev menija Plugin je končana!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Dodajanje menija Plugin je končano!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Pri odstranjevanju menija Plugin je prišlo do napake!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Pri dodajanju menija Plugin je prišlo do napake!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Povezave: zaznana zanka</translation>
     </message>
 </context>
@@ -4364,11 +4364,11 @@
         <translation>se izbrišejo</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 element in njegovi podrejeni:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4527,15 +4527,15 @@
         <translation>Brez atributa</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Seznam atributov:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Datoteke vaših predlog ni mogoče prebrati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
     </message>
 </context>
@@ -4590,7 +4590,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
     <message>
@@ -4631,7 +4631,7 @@
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Katalog bi svoje elemente ugnezdil v več kot %1 ravni: ne bi ga bilo več mogoče odpreti. Nič ni bilo spremenjeno.</translation>
     </message>
 </context>
@@ -4650,7 +4650,7 @@
         <translation>Naslovi &amp; Opis</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Z opisom -&gt; Ločilo:</translation>
     </message>
     <message>
@@ -4768,7 +4768,7 @@
         <translation>Ime</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -4783,7 +4783,7 @@
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -4926,11 +4926,11 @@
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Ali res želite zamenjati vse elemente?</translation>
     </message>
     <message>
@@ -4946,15 +4946,15 @@
         <translation>Prikaži podrobnosti za več informacij</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Uspeh:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Neuspeh:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Zaznana je bila ena ali več napak!</translation>
     </message>
 </context>
@@ -5091,7 +5091,7 @@
         <translation>Išči formule, ki vsebujejo napake</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -5255,7 +5255,7 @@
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation>Ali res želite izbrisati zavihek?</translation>
     </message>
     <message>
@@ -5300,7 +5300,7 @@
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -5383,7 +5383,7 @@
         <translation>Sicer</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Izberite atribut &apos;@xxx@&apos; in namig bo prikazal njegovo ime!</translation>
     </message>
     <message>
@@ -5391,7 +5391,7 @@
         <translation>V besedilu ni bila najdena nobena številka.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
     <message>
@@ -5671,7 +5671,7 @@
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrednost -&gt; ni najdena na spustnem seznamu!</translation>
     </message>
     <message>
@@ -5703,27 +5703,27 @@
         <translation>VSOTA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa ni veljavna: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Težaven znak: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Podrobnosti funkcije:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5769,14 +5769,14 @@
         <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ta naslov je pravilen, ni težav!</translation>
     </message>
 </context>
@@ -5955,7 +5955,7 @@
         <translation>Formula se konča z neveljavnim znakom</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa ni veljavna: %1</translation>
     </message>
 </context>
@@ -5974,11 +5974,11 @@
         <translation>prelom vrstice</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>»%1«</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Pravilo %1 vsebuje %2 v %3: datoteka pravil ga ne bi mogla znova prebrati. Odstranite to in znova shranite.</translation>
     </message>
 </context>
@@ -6009,19 +6009,19 @@
         <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Za objekte vrste: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Z obrtjo: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>In z enoto: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Izračun bo izveden, če: %1</translation>
     </message>
 </context>
@@ -6084,7 +6084,7 @@
         <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -6096,15 +6096,15 @@
         <translation>Shrani kot</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ta formula je videti pravilna!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Ali res želite izbrisati te elemente?</translation>
     </message>
     <message>
@@ -6120,7 +6120,7 @@
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -6183,7 +6183,7 @@
         <translation>Ta katalog že obstaja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6247,7 +6247,7 @@
         <translation>Te zbirke podatkov ni mogoče pretvoriti v katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Ali želite nadaljevati?</translation>
     </message>
 </context>
@@ -6304,7 +6304,7 @@
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Ali želite izbrisati to priljubljeno?</translation>
     </message>
     <message>
@@ -6312,7 +6312,7 @@
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -6327,11 +6327,11 @@
         <translation>Ta naslov ne sme ostati prazen.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Znak &apos; | &apos; ni dovoljen, žal!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Ta naslov že obstaja, njegove nastavitve bodo posodobljene!</translation>
     </message>
     <message>
@@ -6343,7 +6343,7 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6437,11 +6437,11 @@
         <translation>Sistemska napaka %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
 </context>
@@ -6790,7 +6790,7 @@
         <translation>Ime datoteke ne sme presegati 27 znakov, ime datoteke je bilo skrajšano.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Številka dneva ni veljavna (večja od %1), žal!</translation>
     </message>
     <message>
@@ -6882,27 +6882,27 @@
         <translation>Vse</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Datoteka je prevelika: %1 MB, program pa prebere največ %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni: ni ga mogoče prebrati.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiv je zavrnjen: več njegovih datotek si deli iste podatke.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>V programu Tarvelo morate ustvariti povezavo projekta:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Odpiranje tega kataloga bi zahtevalo približno %1 MB pomnilnika, ta računalnik pa ima na voljo %2 MB: odpre lahko kataloge velikosti največ %3 MB.</translation>
     </message>
     <message>
@@ -6914,11 +6914,11 @@
         <translation>Datoteke ni mogoče prebrati.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Datoteka ni katalog: njen korenski element ni TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni v vrstici %2: ni ga mogoče prebrati.</translation>
     </message>
     <message>
@@ -6926,7 +6926,7 @@
         <translation>Datoteka se konča v vrstici %1, pred koncem kataloga.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Datoteka ni pravilno oblikovan XML: napaka v vrstici %1.</translation>
     </message>
     <message>
@@ -6934,11 +6934,11 @@
         <translation>Izbrana ikona je večja od %1 × %1 slikovnih pik</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Varnostna kopija datoteke %1 ni uspela: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Mape za varnostne kopije %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
@@ -6946,19 +6946,19 @@
         <translation>bajti zunaj navedenega kodiranja (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>osamljen »&amp;« (pisati je treba &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>neznana entiteta »%1«</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>končna oznaka »%1« namesto »%2«</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Datoteka ni pravilno oblikovan XML: %1 v vrstici %2.</translation>
     </message>
     <message>
@@ -6990,15 +6990,15 @@
         <translation>neznani atributi XML</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>

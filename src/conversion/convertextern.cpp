@@ -213,7 +213,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
             continue;
         if (!verif_possibility(parent, kind)) {
             report(QStringLiteral("catalog_load"),
-                   tr("Type d'élément impossible ici : %1 dans '%2'").arg(kind, parent->text()));
+                   tr("Type d'élément impossible ici : %1 dans '%2'").arg(kind, parent->text()));
             continue;
         }
         if (kind != folder_code) {
@@ -289,7 +289,7 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
         const QString number = xml_attribute(child, "id", &numbered);
         if (!numbered) {
             report(QStringLiteral("children_load"),
-                   tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'")
+                   tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'")
                        .arg(name, parent->text()));
             return;
         }

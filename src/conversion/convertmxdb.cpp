@@ -127,7 +127,7 @@ bool ConvertMXDB::load()
         return failed(QStringLiteral("no host data"));
     // Opening read-only never creates a file; a missing one is refused before.
     if (!QFileInfo(file_path).isFile())
-        return failed(tr("La base de données n'existe pas : %1").arg(file_path));
+        return failed(tr("La base de données n'existe pas : %1").arg(file_path));
 
     QString error;
     const OutsideDatabase database(file_path, &error);
@@ -151,7 +151,7 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
     while ((step = sqlite3_step(row)) == SQLITE_ROW) {
         if (!is_integer(row, 3)) {
             report(QStringLiteral("get_folders"), tr("L'identifiant du niveau n'est pas un nombre "
-                                                     "entier : %1")
+                                                     "entier : %1")
                                                       .arg(column_text(row, 3)));
             continue;
         }

@@ -185,7 +185,7 @@ void ConvertPendrixXml::material_register(PendrixRecord &record)
 {
     if (material_upper_list->contains(record.code.toUpper())) {
         const QString renamed = find_new_title(record.code, *material_upper_list);
-        errors_list.append(QStringLiteral("Material : ") + record.code + tr(" a été renommé : ") +
+        errors_list.append(QStringLiteral("Material : ") + record.code + tr(" a été renommé : ") +
                            renamed);
         record.code = renamed;
     }

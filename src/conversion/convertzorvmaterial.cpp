@@ -337,7 +337,7 @@ void ConvertZorvMaterial::link_verification()
     LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
     for (const QString &loop : loops.link_verification())
         errors_list.append(
-            QCoreApplication::translate("CatalogLoad", "Liens : Boucle détéctée : %1").arg(loop));
+            QCoreApplication::translate("CatalogLoad", "Liens : Boucle détéctée : %1").arg(loop));
 }
 
 void ConvertZorvMaterial::link_delete_orphan(const QString &name)

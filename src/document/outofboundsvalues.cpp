@@ -27,7 +27,7 @@ void OutOfBoundsValues::check(const QString &owner_name, const QString &number,
 {
     const ValueBounds &held = bounds(number);
     if (held.checks() && !held.accepts(value))
-        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
                            .arg(owner_name, number, value));
 }
 

@@ -41,7 +41,7 @@ void tell(const QStringList &failures, bool message)
 
 QString backup_failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("tools", "La copie de sauvegarde de %1 a échoué : %2")
+    return QCoreApplication::translate("tools", "La copie de sauvegarde de %1 a échoué : %2")
         .arg(path, reason);
 }
 
@@ -164,7 +164,7 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
         const int reason = errno == EEXIST ? ENOTDIR : errno;
         return fail(
             QCoreApplication::translate("tools",
-                                        "La création du dossier de sauvegarde %1 a échoué : %2")
+                                        "La création du dossier de sauvegarde %1 a échoué : %2")
                 .arg(backup_path, file_error_reason(reason)),
             QStringLiteral("cannot create ") + backup_path);
     }

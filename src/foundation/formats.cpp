@@ -85,7 +85,7 @@ QString date_formatting(const QString &date, const QString &language, int curren
             day_number <= length.days)
             continue;
         show_user_message(QCoreApplication::translate(
-                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé!")
+                              "tools", "Le numéro du jour est non valide (supérieur à %1), désolé !")
                               .arg(length.days),
                           warning_icon);
         return QString();
@@ -100,7 +100,7 @@ QString date_formatting(const QString &date, const QString &language, int curren
 
 QString label_value(const QString &label, const QString &value)
 {
-    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
+    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
 }
 
 QString date_format_of(const QString &region)

@@ -60,7 +60,7 @@ bool copy_to_clipboard(const QString &text, bool message)
     clipboard->setText(text);
     if (message)
         show_user_message(text + QLatin1Char(' ') +
-                              translate("est désormais dans votre presse-papier!"),
+                              translate("est désormais dans votre presse-papier !"),
                           information_icon);
     return true;
 }

@@ -434,7 +434,7 @@ void LibraryModify::title_verification()
         error = tr("Ce titre est déjà utilisé.");
     if (error.isEmpty()) {
         ui->verification->setIcon(get_icon(valid_icon));
-        ui->verification->setToolTip(tr("C'est tout bon!"));
+        ui->verification->setToolTip(tr("C'est tout bon !"));
         ui->title->setStyleSheet(title_normal_style);
     } else {
         ui->verification->setIcon(get_icon(error_icon));
@@ -450,7 +450,7 @@ void LibraryModify::verification_show()
     const QString text = ui->verification->toolTip();
     MessageDialog(text, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(),
-                  text == tr("C'est tout bon!") ? valid_icon : error_icon);
+                  text == tr("C'est tout bon !") ? valid_icon : error_icon);
 }
 
 void LibraryModify::format_show()
@@ -470,7 +470,7 @@ void LibraryModify::format_save(const QString &text)
 bool LibraryModify::valid_button_manage()
 {
     const bool valid = !ui->path->text().isEmpty() && m_accepted.contains(ui->path->text()) &&
-                       ui->verification->toolTip() == tr("C'est tout bon!") && change_made;
+                       ui->verification->toolTip() == tr("C'est tout bon !") && change_made;
     ui->ok->setEnabled(valid);
     return valid;
 }

@@ -450,10 +450,10 @@ void LibraryTabManage::library_initialize()
     m_list_changed = false;
     if (read.damaged) {
         MessageDialog(read.copy_failure.isEmpty()
-                          ? tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                          ? tr("La liste des bibliothèques externes est illisible : elle n'a pas "
                                "été modifiée et une copie a été faite.") +
                                 QStringLiteral("\n") + read.backup_path
-                          : tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                          : tr("La liste des bibliothèques externes est illisible : elle n'a pas "
                                "été modifiée, mais sa copie n'a pas pu être faite.") +
                                 QStringLiteral("\n") + read.copy_failure,
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -654,7 +654,7 @@ void LibraryTabManage::library_delete_clicked()
     const std::optional<QString> state = find_qm_text(index, used_col);
     if (!state || *state == on_text)
         return;
-    const MessageDialog question(tr("Voulez-vous supprimer la bibliothèque?"), QString(),
+    const MessageDialog question(tr("Voulez-vous supprimer la bibliothèque ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), save_icon);
     if (question.response() != QMessageBox::Ok)

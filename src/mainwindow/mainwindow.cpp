@@ -742,7 +742,7 @@ void Mainwindow::settings_reset_param(const QString &key)
 void Mainwindow::app_infos()
 {
     formula_widget_close();
-    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
+    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
                       QStringLiteral("<br><br>") +
                       tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -1055,7 +1055,7 @@ void Mainwindow::catalog_load_title()
         return;
     }
     const QFileInfo file(catalog->catalog_path);
-    const QString secondary = file.exists() ? tr("Dernier enregistrement : %1")
+    const QString secondary = file.exists() ? tr("Dernier enregistrement : %1")
                                                   .arg(catalog_xml_date(file.lastModified()))
                                             : tr("Pas encore enregistré");
     if (!demo)

@@ -120,7 +120,7 @@ TEST_F(ConvertPendrixXmlTest, RowsBecomeFoldersMaterialsPositionsAndLinks)
                       "        @202 U [7]"}));
     EXPECT_EQ(
         joined(result.errors),
-        joined({"Material : WALL a été renommé : WALL - 1",
+        joined({"Material : WALL a été renommé : WALL - 1",
                 "parse_excel_xml -- style_index not found", "get_cells_datas -- bad parent - ",
                 "get_cells_datas -- Index is not a whole number : x",
                 "get_cells_datas -- bad parent - ", "Link : Missing est orphenlin",

@@ -59,7 +59,7 @@ TEST_F(LibraryModifyTest, TitleChecks)
         QString text;
         QString result;
     };
-    const QString ok = "C'est tout bon!";
+    const QString ok = "C'est tout bon !";
     const Case cases[] = {
         {false, "   ", "Vous ne pouvez pas laisser le titre vide."},
         {false, "prix", "Ce titre est déjà utilisé."},

@@ -120,7 +120,7 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     EXPECT_FALSE(main->catalog->change_made);
     const QString date = catalog_xml_date(QFileInfo(default_catalog).lastModified());
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor -- " + default_catalog +
-                                       " -- Dernier enregistrement : " + date);
+                                       " -- Dernier enregistrement : " + date);
     // Nothing selected: catalog commands and the folder button on.
     EXPECT_TRUE(main->ui->save_bt->isEnabled());
     EXPECT_TRUE(main->ui->folder_add_bt->isEnabled());
@@ -180,14 +180,14 @@ TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
     {
         DialogAnswers cancel(QMessageBox::Cancel);
         EXPECT_FALSE(main->close());
-        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
     EXPECT_TRUE(main->catalog->change_made);
     {
         DialogAnswers no(QMessageBox::No);
         EXPECT_TRUE(main->close());
-        EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_FALSE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
     EXPECT_FALSE(read_text(default_catalog).contains("Description changée"));
@@ -297,7 +297,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
     edit(*main);
     DialogAnswers cancel(QMessageBox::Cancel);
     EXPECT_FALSE(main->language_save_and_changed("DE"));
-    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     EXPECT_TRUE(main->catalog->change_made);
     EXPECT_EQ(main->catalog->catalog_path, default_catalog);
     EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
@@ -383,7 +383,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
          "DE",
          {"231 a", "232 L", "233 SA", "235 SIT", "267 @220@*@222@", "267 (@220@+1)*2"},
          {"231 a", "232 L", "233 ZU", "235 TF", "267 @220@*@222@", "267 (@220@+1)*2"},
-         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
+         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
         {"IT",
          "ES",
          {"231 a", "232 L", "233 ZU", "235 ST", "267 @220@*@222@", "267 (@220@+1)*2"},

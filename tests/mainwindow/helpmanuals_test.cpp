@@ -360,10 +360,9 @@ TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
 TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
 {
     environment.set_variable("PATH", environment.make_folder("no-programs"));
-    // The dialog's text reads its no-break spaces as blanks.
     const QString told = QStringLiteral(
         "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. Ouvrez-le avec un lecteur de "
-        "PDF, il se trouve ici : %1");
+        "PDF, il se trouve ici\u00a0: %1");
     main->app_aide();
     library_help("Comment créer une bible externe XML");
     library_help("Comment créer une bible externe Excel");

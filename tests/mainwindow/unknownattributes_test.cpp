@@ -29,7 +29,7 @@
 namespace {
 
 const QString delete_question = "Des attributs n'existent pas";
-const QString save_question = "Voulez-vous sauvegarder votre travail?";
+const QString save_question = "Voulez-vous sauvegarder votre travail ?";
 
 // A catalog whose material carries an attribute the sample host does not define.
 QByteArray catalog_with_unknown_attribute()

@@ -150,7 +150,7 @@ QString CatalogDatas::side_folder_failure(const QString &catalog_path)
     int reason = ENOTDIR;
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
         reason = errno;
-    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
+    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
 }
 
 bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
@@ -419,7 +419,7 @@ void CatalogDatas::catalog_name_warnings(const QString &name)
         if (length <= catalog_name_max)
             return;
         message = tr("Le nom de catalogue ne doit pas dépassé 27 caractères") +
-                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
+                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
                   QStringLiteral(".<br>") + hidden;
     }
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
@@ -462,7 +462,7 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
     // Enter keeps the catalog as it is: deleting and choosing another data path are asked for.
     const MessageDialog question(
         tr("Des attributs n'existent pas dans le chemin de données choisi,") +
-            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue?") +
+            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue ?") +
             QStringLiteral("</b>"),
         QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
@@ -659,7 +659,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         busy_close();
         return false;
     };
-    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
+    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
                                    : tr("Chargement en cours ..."));
     catalog_path_file_apply(*settings);
     if (other_host)
@@ -767,7 +767,7 @@ bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
         display_file_keep();
         return true;
     }
-    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail?"), QString(),
+    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                  tr("Annuler"), save_icon);
@@ -1018,7 +1018,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
 
 QString CatalogDatas::swap_failure(const QString &path, const QString &reason)
 {
-    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
+    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -1113,7 +1113,7 @@ bool CatalogDatas::exchange_leftovers_settle(const QString &path)
     }
     if (left.isEmpty())
         return false;
-    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
+    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
                      "pas pu être remis à sa place.")
                       .arg(left.join(QStringLiteral(", "))),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
