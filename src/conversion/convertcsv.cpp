@@ -196,7 +196,7 @@ QString ConvertCSV::memory_short(qint64 file_size, qint64 elements_read) const
 
 QString ConvertCSV::too_long(int row_number)
 {
-    return tr("La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez "
+    return tr("La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez "
               "le fichier pour qu'il puisse être lu.")
         .arg(row_number)
         .arg(DelimitedRecords::record_length_limit / (1024 * 1024));
@@ -214,7 +214,7 @@ bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const 
         return false;
     }
     if (read && records.unclosed())
-        report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
+        report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
                   "est lue comme un seul texte. Refermez-le dans le fichier.")
                    .arg(row_number),
                QStringLiteral("a quoted field is not closed"));
@@ -242,7 +242,7 @@ bool ConvertCSV::read()
     QString second_line;
     if (!lines.next(&title_line) || !lines.next(&second_line)) {
         report(lines.too_long() ? too_long(lines.number() + 1)
-                                : tr("Le fichier %1 a moins de deux lignes : il lui faut une "
+                                : tr("Le fichier %1 a moins de deux lignes : il lui faut une "
                                      "ligne de titres, puis une ligne par élément.")
                                       .arg(file_path));
         return false;
@@ -252,7 +252,7 @@ bool ConvertCSV::read()
     const QChar separator = find_separator(title_line.trimmed());
     if (separator.isNull()) {
         report(tr("La première ligne du fichier %1 ne contient aucun séparateur (tabulation, "
-                  "« ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés "
+                  "« ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés "
                   "comme les valeurs des lignes suivantes.")
                    .arg(file_path),
                QStringLiteral("not find_separator"));
@@ -338,6 +338,11 @@ bool ConvertCSV::read()
     // A folder that never reached the model is freed with the rows under it.
     if (m_stopped)
         return false;
+    // Only blank lines under the titles: told as a list without rows, not shown as an empty one.
+    if (m_elements_read == 0) {
+        report(QStringLiteral("the file holds fewer than two lines"));
+        return false;
+    }
     append_reader_row(cat_model->root(), folder.release(), owner);
     return true;
 }

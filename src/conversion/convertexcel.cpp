@@ -76,13 +76,13 @@ bool ConvertExcel::load()
                    QStringLiteral("no workbook could be read"));
         } else if (sheet == nullptr) {
             report(QStringLiteral("run"),
-                   tr("Le classeur %1 n'a aucune feuille de calcul à lire : ajoutez-y la feuille "
+                   tr("Le classeur %1 n'a aucune feuille de calcul à lire : ajoutez-y la feuille "
                       "de la liste.")
                        .arg(file_path),
                    QStringLiteral("no sheet"));
         } else if (sheet->max_column() == 0) {
             report(QStringLiteral("run"),
-                   tr("La feuille active du classeur %1 est vide : affichez la feuille de la liste "
+                   tr("La feuille active du classeur %1 est vide : affichez la feuille de la liste "
                       "avant d'enregistrer le classeur, c'est celle qui est lue.")
                        .arg(file_path),
                    QStringLiteral("colum_count == 0"));
@@ -109,7 +109,7 @@ bool ConvertExcel::read_titles(const XlsxSheet &sheet, QHash<QString, int> &colu
         const QVariant cell = sheet.cell(1, column);
         if (!cell_is_text(cell) && !cell_is_whole(cell)) {
             report(QStringLiteral("run"),
-                   tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
+                   tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
                       "porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et "
                       "Value, ou des numéros et noms d'attributs).")
                        .arg(sheet_column(column)));
@@ -147,7 +147,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         if (attribute_code_list.contains(type)) {
             if (current_element == nullptr) {
                 report(step_material,
-                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut "
+                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut "
                           "; il est ignoré.")
                            .arg(row_number),
                        QStringLiteral("error object"));
@@ -163,8 +163,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
                     number = whole_digits(number_cell.toString(), &ok);
                 if (!ok) {
                     report(step_material,
-                           tr("Ligne %1 : le numéro d'attribut « %2 » n'est pas un nombre "
-                              "entier ; la ligne est ignorée.")
+                           tr("Ligne %1 : le numéro d'attribut « %2 » n'est pas un nombre "
+                              "entier ; la ligne est ignorée.")
                                .arg(row_number)
                                .arg(cell_value_text(number_cell, -1)));
                     continue;
@@ -187,8 +187,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
             current_parent = get_parent(current_parent, parent_name);
             if (current_parent == nullptr) {
                 report(step_material,
-                       tr("Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des "
-                          "lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la "
+                       tr("Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des "
+                          "lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la "
                           "colonne Parent.")
                            .arg(row_number)
                            .arg(parent_name));
@@ -198,7 +198,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
 
         // The catalog's depth rule: a row naming its parent row can chain levels without end.
         if (depth_of(current_parent) >= tree_depth_limit) {
-            report(step_material, tr("Ligne %1 : ").arg(row_number) + reader_too_deep(value));
+            report(step_material, tr("Ligne %1 : ").arg(row_number) + reader_too_deep(value));
             continue;
         }
         std::unique_ptr<ObjExcel> element;
@@ -213,7 +213,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         ObjExcel *created = element.get();
         if (!current_parent->add_children(element)) {
             report(step_material,
-                   tr("Ligne %1 : ").arg(row_number) +
+                   tr("Ligne %1 : ").arg(row_number) +
                        (current_parent == m_root.get()
                             ? reader_misplaced_at_top(value)
                             : reader_misplaced(value, current_parent->name())),

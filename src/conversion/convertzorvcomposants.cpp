@@ -65,7 +65,7 @@ bool ConvertZorvComposants::load()
     }
     if (cid_root.isEmpty()) {
         report(QStringLiteral("run"),
-               tr("La table %1 n'a pas d'enregistrement racine (de type X) : ce n'est pas une "
+               tr("La table %1 n'a pas d'enregistrement racine (de type X) : ce n'est pas une "
                   "base de composants Zorv complète.")
                    .arg(file_path),
                QStringLiteral("cid_root is empty"));
@@ -74,7 +74,7 @@ bool ConvertZorvComposants::load()
     }
     if (!pid_dict.contains(cid_root)) {
         report(QStringLiteral("run"),
-               tr("La racine de la table %1 ne contient aucun élément : il n'y a rien à lire.")
+               tr("La racine de la table %1 ne contient aucun élément : il n'y a rien à lire.")
                    .arg(file_path),
                QStringLiteral("cid_root ") + cid_root + QStringLiteral(" has no children"));
         end_loading();
@@ -179,7 +179,7 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
         }
         if (!pid_dict.contains(article.cid_index)) {
             report(function,
-                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
+                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
                        .arg(article.code),
                    QStringLiteral("no children list"));
             continue;

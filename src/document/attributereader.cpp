@@ -92,7 +92,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         const Number *number = number_of(child);
         if (!number) {
             problems.append(element_problem(
-                QT_TRANSLATE_NOOP("CatalogLoad", "Attribut sans numéro : '%1' ignoré dans '%2'"),
+                QT_TRANSLATE_NOOP("CatalogLoad", "Attribut sans numéro : '%1' ignoré dans '%2'"),
                 name, parent_name));
             return false;
         }
@@ -109,7 +109,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         case Role::invalid:
             problems.append(element_problem(
                 QT_TRANSLATE_NOOP("CatalogLoad",
-                                  "Attribut '%1' ignoré dans '%2' : numéro non valide"),
+                                  "Attribut '%1' ignoré dans '%2' : numéro non valide"),
                 number->text, name));
             break;
         case Role::code:
@@ -172,7 +172,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
     }
     if (seen.isEmpty()) {
         problems.append(element_problem(
-            QT_TRANSLATE_NOOP("CatalogLoad", "Élément sans attributs ignoré : '%1' dans '%2'"),
+            QT_TRANSLATE_NOOP("CatalogLoad", "Élément sans attributs ignoré : '%1' dans '%2'"),
             name, parent_name));
         return false;
     }

@@ -766,7 +766,7 @@ void CatalogLoad::link_verification()
 {
     LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
     for (const QString &loop : loops.link_verification())
-        errors_list.append(tr("Liens : Boucle détéctée : %1").arg(loop));
+        errors_list.append(tr("Liens : Boucle détéctée : %1").arg(loop));
 }
 
 bool CatalogLoad::append(QStandardItem *parent, const CatalogRow &row, const QString &function)

@@ -92,12 +92,12 @@ Creation::Creation(TarveloDatas *tarvelo_datas, QObject *parent)
 
 QString Creation::unknown_index() const
 {
-    return tr("Index non valide !");
+    return tr("Index non valide !");
 }
 
 QString Creation::add_error() const
 {
-    return tr("Valeur ajoutée -> introuvable ds liste déroulante !");
+    return tr("Valeur ajoutée -> introuvable ds liste déroulante !");
 }
 
 void Creation::clear_caches()

@@ -659,7 +659,7 @@ void LibraryTab::copier_la_valeur(const QModelIndex &index)
         return;
     const QString text = index.data().toString();
     copy_to_clipboard(text);
-    MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier!"),
+    MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier !"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), valid_icon);
 }
@@ -908,7 +908,7 @@ void LibraryTab::library_hierarchy_double_clicked()
         catalog_item->get_children_qs(true, false).isEmpty()) {
         if (add_mode())
             return;
-        MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
+        MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
                           QStringLiteral("<br><b>") +
                           tr("il est nécessaire de choisir un attribut") + QStringLiteral("."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),

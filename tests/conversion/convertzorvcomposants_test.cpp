@@ -72,7 +72,7 @@ TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
                                                     "    @202 m² [1]",
                                                     "    @203 12.50",
                                                     "    @208 Mur en béton",
-                                                    "    @209 Index non valide ! [Maçon]",
+                                                    "    @209 Index non valide ! [Maçon]",
                                                     "    @267 @229@",
                                                     "Component Top [Dessus]",
                                                     "  @207 Dessus",

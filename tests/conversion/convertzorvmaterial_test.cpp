@@ -210,9 +210,9 @@ TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
               (QStringList{"Folder A [Desc A]", "  Material A [Desc A]", "    Link C",
                            "Folder B [Desc B]", "  Material B [Desc B]", "    Link A",
                            "Folder C [Desc C]", "  Material C [Desc C]", "    Link B"}));
-    EXPECT_EQ(loop.errors, (QStringList{"Liens : Boucle détéctée : C -> A -> B -> C",
-                                        "Liens : Boucle détéctée : A -> B -> C -> A",
-                                        "Liens : Boucle détéctée : B -> C -> A -> B"}));
+    EXPECT_EQ(loop.errors, (QStringList{"Liens : Boucle détéctée : C -> A -> B -> C",
+                                        "Liens : Boucle détéctée : A -> B -> C -> A",
+                                        "Liens : Boucle détéctée : B -> C -> A -> B"}));
     EXPECT_EQ(loop.links, (QStringList{"C", "A", "B"}));
     EXPECT_EQ(loop.materials_with_links, (QStringList{"A", "B", "C"}));
 }

@@ -135,7 +135,7 @@ TEST(CatalogFileCheck, CatalogTooLargeIsToldAsSuchBeforeItIsRead)
     ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse: nothing of it is written to disk
     EXPECT_EQ(catalog_is_correct(big), "");
     ASSERT_EQ(recorded.size(), 1);
-    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
+    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
                                       "programme en lit au plus 1024 Mo.");
     EXPECT_EQ(catalog_is_correct(big, false), "");
     EXPECT_EQ(recorded.size(), 1);
@@ -227,10 +227,10 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"no_node.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>",
          "Le fichier semble être vide, désolé"},
         {"text.xml", "Tarvelo catalog",
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
         {"mismatch.xml", catalog_bytes(3, "</Catalog>\n"),
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
-         "« </TarveloCatalog> » à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
+         "« </TarveloCatalog> » à la ligne 6."},
         {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
@@ -273,25 +273,25 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
         const char *reason;
     } cases[] = {
         {"ampersand.xml", head + "  <Node name=\"Murs & cloisons\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
         {"ampersand-text.xml", head + "  <Node name=\"Murs &amp cloisons\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
         {"entity.xml", head + "\n  <Node name=\"Cloisons &eacute;paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
+         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
         {"end-tag.xml", head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
                                 "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
-         "de « </Node> » à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
+         "de « </Node> » à la ligne 6."},
         {"latin1.xml", head + "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 3."},
         {"undeclared.xml", "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
                            "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 2."},
         {"windows-1252.xml", "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
                              "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(windows-1252) à la ligne 3."},
         // The file is whole: its accents stop the decoder of its encoding, not its end.
         {"us-ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
@@ -349,9 +349,9 @@ TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
                inside + "  </Node>\n</TarveloCatalog>\n";
     };
     const QString kept_everything;
-    const QString told = "Ce catalogue contient des données que l'éditeur ne conserve pas : %1 (la "
+    const QString told = "Ce catalogue contient des données que l'éditeur ne conserve pas : %1 (la "
                          "première à la ligne %2). Elles seront perdues au premier "
-                         "enregistrement ; d'ici là, le fichier reste tel quel.";
+                         "enregistrement ; d'ici là, le fichier reste tel quel.";
     const struct
     {
         const char *name;

@@ -134,15 +134,15 @@ TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
     EXPECT_EQ(
         result.errors,
         (QStringList{
-            "children_load -- Attribut '12a' ignoré dans 'Mur \"béton\" 'banché'' : "
+            "children_load -- Attribut '12a' ignoré dans 'Mur \"béton\" 'banché'' : "
             "numéro non valide",
             "Détection Doublons dans le dossier 'Finitions' : 'ENDUIT' -->  ENDUIT - 1",
-            "children_load -- Attribut sans numéro : 'Sans numéro' ignoré dans 'Finitions'",
+            "children_load -- Attribut sans numéro : 'Sans numéro' ignoré dans 'Finitions'",
             "children_load -- Élément sans nom ignoré dans 'Finitions'",
-            "children_load -- Élément sans attributs ignoré : 'Sans attributs' dans "
+            "children_load -- Élément sans attributs ignoré : 'Sans attributs' dans "
             "'Finitions'",
             "catalog_load -- Dossier sans nom ignoré dans ''",
-            "Liens : Boucle détéctée : B -> A -> B", "Liens : Boucle détéctée : A -> B -> A"}));
+            "Liens : Boucle détéctée : B -> A -> B", "Liens : Boucle détéctée : A -> B -> A"}));
     EXPECT_EQ(result.numbers, (QStringList{"9999", "55002"}));
     EXPECT_EQ(host.datas->attributes_dict.value("9999")->name, "Attribut inconnu (1)");
     EXPECT_TRUE(host.datas->attributes_dict.value("55002")->import_number);
@@ -179,8 +179,8 @@ TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
     // What this program wrote reads back and writes again unchanged.
     QDir().rename(host.environment.root() + "/out", host.environment.root() + "/again");
     const ReadResult again = read(host.environment.root() + "/again/Maison.xml");
-    EXPECT_EQ(again.errors, (QStringList{"Liens : Boucle détéctée : B -> A -> B",
-                                         "Liens : Boucle détéctée : A -> B -> A"}));
+    EXPECT_EQ(again.errors, (QStringList{"Liens : Boucle détéctée : B -> A -> B",
+                                         "Liens : Boucle détéctée : A -> B -> A"}));
     write(again, "out");
     EXPECT_EQ(written("out/Maison.xml"), without_marker_date(fixture("rich/expected/Maison.xml")));
     EXPECT_EQ(written("out/QLY_settings/Maison_display.ini"),
@@ -221,7 +221,7 @@ TEST_P(CatalogReadingTest, ReadingRules)
          folder("F", "<Group name=\"G\"><GroupDef><Attribute value=\"1\"/></GroupDef>" +
                          position("C") + "<Link name=\"X\"/></Group>" + group("H")),
          {"Folder F", "  Material H"},
-         {"children_load -- Attribut sans numéro : 'G' ignoré dans 'F'"}},
+         {"children_load -- Attribut sans numéro : 'G' ignoré dans 'F'"}},
         {"a folder ending with its description once more",
          "<Node name=\"Sols -- Dalles -- Dalles\" comment=\"Dalles\"/>"
          "<Node name=\"Murs -- \"/><Node name=\"Toits -- Tuiles\" comment=\"Ardoises\"/>",
@@ -556,7 +556,7 @@ TEST_P(CatalogReadingTest, BytesOutsideTheDeclaredEncodingAreRefused)
     const CatalogFileVerdict verdict = catalog_file_verdict(path);
     EXPECT_EQ(verdict.kind, QString());
     EXPECT_EQ(verdict.reason.toStdString(),
-              "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+              "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
               "(windows-1252) à la ligne 5003.");
     const ReadResult result = read(path);
     ASSERT_TRUE(result.model);

@@ -33,7 +33,7 @@ TEST(CatalogMemory, CatalogTooLargeForTheAvailableMemoryIsRefusedBeforeItIsRead)
     QFile file(path);
     ASSERT_TRUE(file.resize(qint64(8) << 20)); // sparse: nothing of it is written to disk
     const QString refusal = "Ouvrir ce catalogue demanderait environ 128 Mo de mémoire, quand "
-                            "cet ordinateur en a 100 Mo de disponibles : il peut ouvrir des "
+                            "cet ordinateur en a 100 Mo de disponibles : il peut ouvrir des "
                             "catalogues d'au plus 6 Mo.";
     {
         MemoryFigure memory(qint64(100) << 20);

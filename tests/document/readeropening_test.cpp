@@ -156,7 +156,7 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
         << questions.at(0).details.toStdString();
     EXPECT_EQ(questions.at(1).message,
               "Des attributs n'existent pas dans le chemin de données "
-              "choisi,\nVoulez-vous supprimer ces attributs du catalogue?");
+              "choisi,\nVoulez-vous supprimer ces attributs du catalogue ?");
     EXPECT_EQ(questions.at(1).details, "0 ==> 9999\n1 ==> 10001");
     EXPECT_TRUE(questions.at(1).buttons.contains("Tous supprimer"));
     EXPECT_TRUE(questions.at(1).buttons.contains("Modifier le chemin de données"));
@@ -232,8 +232,8 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
     {
         QString code;
         QString busy;
-    } cases[] = {{"ZORV", "Conversion de la base de données : ZORV ..."},
-                 {"VELKOR", "Conversion de la base de données : VELKOR ..."},
+    } cases[] = {{"ZORV", "Conversion de la base de données : ZORV ..."},
+                 {"VELKOR", "Conversion de la base de données : VELKOR ..."},
                  {"PENDRIX", "Chargement en cours ..."}};
     for (const auto &c : cases) {
         made.clear();

@@ -137,7 +137,7 @@ TEST_F(RestoreTest, DamagedCopyIsNotRestored)
     const QString copy = make_copies("06");
     environment.write_file("Cat/Backup/Walls - 06.xml", "<TarveloCatalog><Node name='a'>");
     const QString answer = document->backup_restore_action(copy, "06");
-    EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
+    EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(read(display_copy("06")), "display 06");
@@ -169,7 +169,7 @@ TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
     deep += QByteArray("<Group name=\"g\">").repeated(100000) +
             QByteArray("</Group>").repeated(100000) + "</Node></TarveloCatalog>";
     environment.write_file("Cat/Backup/Walls - 05.xml", deep);
-    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
+    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), deep);
     EXPECT_EQ(read(display), "display current");

@@ -308,7 +308,7 @@ TEST_F(LibraryWindowTest, DeleteOnlyLibrariesNotInUse)
     EXPECT_TRUE(manage().ui->library_del->isEnabled());
     answers = {QMessageBox::No};
     manage().library_delete_clicked();
-    EXPECT_EQ(messages, QStringList{"Voulez-vous supprimer la bibliothèque?"});
+    EXPECT_EQ(messages, QStringList{"Voulez-vous supprimer la bibliothèque ?"});
     EXPECT_TRUE(manage().find_qm_title("Off").isValid());
     manage().library_delete_clicked();
     EXPECT_FALSE(manage().find_qm_title("Off").isValid());

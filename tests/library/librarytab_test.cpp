@@ -182,6 +182,27 @@ TEST_F(LibraryTabTest, ReadingProblemsAreToldInTheInterfaceLanguage)
     EXPECT_FALSE(told.details.contains("run -- ")) << told.details.toStdString();
 }
 
+// A list that holds its title line and nothing under it is told so, as the manual says, rather
+// than shown as an empty tab without a word.
+TEST_F(LibraryTabTest, CsvOfItsTitleLineOnlyIsTold)
+{
+    const QByteArray contents[] = {"83;207\n", "83;207", "83;207\r\n", "83;207\n\n",
+                                   "\xEF\xBB\xBF"
+                                   "83;207;202\r\n"};
+    for (const QByteArray &content : contents) {
+        questions.clear();
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = environment.write_file("bib/titres.csv", content);
+        answers = {QMessageBox::Ok};
+        tab->loading_model();
+        EXPECT_FALSE(tab->tree_has_rows()) << content.toStdString();
+        ASSERT_EQ(messages().size(), 2)
+            << content.toStdString() << messages().join('\n').toStdString();
+        EXPECT_EQ(messages().at(1), "Une ou des erreurs ont été détectées");
+        EXPECT_FALSE(questions.at(1).details.isEmpty());
+    }
+}
+
 TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
 {
     show_library(library_catalog());
