@@ -147,8 +147,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         if (attribute_code_list.contains(type)) {
             if (current_element == nullptr) {
                 report(step_material,
-                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut "
-                          "; il est ignoré.")
+                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut"
+                          " ; il est ignoré.")
                            .arg(row_number),
                        QStringLiteral("error object"));
                 continue;

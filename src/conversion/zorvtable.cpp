@@ -99,8 +99,8 @@ QString ZorvTable::field_refusal(Field field, bool whole) const
 QString ZorvTable::no_identifier() const
 {
     return QCoreApplication::translate("ZorvTable",
-                                       "Enregistrement %1 : son identifiant (champ VWCID) est vide "
-                                       "; l'enregistrement est ignoré.")
+                                       "Enregistrement %1 : son identifiant (champ VWCID) est vide"
+                                       " ; l'enregistrement est ignoré.")
         .arg(m_table.record_index() + 1);
 }
 

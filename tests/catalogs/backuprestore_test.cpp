@@ -172,7 +172,7 @@ TEST_F(BackupRestoreTest, VanishedCopyIsReportedAndTheCatalogStays)
     // The reason in the message itself, in a sentence naming the copy.
     EXPECT_EQ(questions.at(1).message,
               "Une erreur est survenue.\nLa sauvegarde " + backup("Maison - 01.xml") +
-                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
+                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(contents(catalog), before);
     EXPECT_EQ(contents(backup("Maison.xml")).isEmpty(), false);
 }

@@ -71,13 +71,13 @@ const QList<CsvCase> &csv_cases()
         {"OneLine",
          "83;207;202",
          {},
-         {"Le fichier Prix.csv a moins de deux lignes : il lui faut une ligne de titres, puis une "
+         {"Le fichier Prix.csv a moins de deux lignes : il lui faut une ligne de titres, puis une "
           "ligne par élément."}},
         {"NoSeparator",
          "83\nA\n",
          {},
-         {"La première ligne du fichier Prix.csv ne contient aucun séparateur (tabulation, « ; », "
-          "« | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs "
+         {"La première ligne du fichier Prix.csv ne contient aucun séparateur (tabulation, « ; », "
+          "« | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs "
           "des lignes suivantes."}},
         {"NoCodeColumn", "207;202\nA;m\n", {}, {reader_no_code_column("Prix.csv", "83")}},
         {"TitlesByNameZeroAndUnknownSkipped",
@@ -245,7 +245,7 @@ const QList<CsvCase> &quoted_cases()
         {"AQuoteNeverClosedIsTold",
          "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
          {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
-         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
+         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
           "comme un seul texte. Refermez-le dans le fichier.",
           reader_row_short(2, 3)}},
     };
@@ -396,7 +396,7 @@ TEST_F(ConvertCSVTest, ARowPastTheBoundStopsTheReading)
         EXPECT_EQ(
             result.errors,
             (QStringList{"La ligne " + QString::number(content.startsWith("83;207\nA;B") ? 3 : 2) +
-                         " dépasse 16 Mo : un guillemet y est sans doute resté ouvert. "
+                         " dépasse 16 Mo : un guillemet y est sans doute resté ouvert. "
                          "Corrigez le fichier pour qu'il puisse être lu."}))
             << joined(result.errors);
     }

@@ -80,9 +80,9 @@ TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
                                                     "  @267 1",
                                                 }));
     EXPECT_EQ(joined(result.errors),
-              joined({"Enregistrement 6 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
-                      "enregistrement ; il est ignoré.",
-                      "Le dossier « Vide » ne contient aucun élément : il est laissé de côté."}));
+              joined({"Enregistrement 6 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
+                      "enregistrement ; il est ignoré.",
+                      "Le dossier « Vide » ne contient aucun élément : il est laissé de côté."}));
     EXPECT_TRUE(result.materials.isEmpty());
 }
 

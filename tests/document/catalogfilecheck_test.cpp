@@ -214,7 +214,7 @@ TEST(CatalogFileCheck, StartOfAFile)
 TEST(CatalogFileCheck, ReasonsToldToTheUser)
 {
     const QByteArray cut = catalog_bytes(3, "  <Node name=\"x\"");
-    const char *utf32_reason = "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
+    const char *utf32_reason = "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
                                "enregistrez-le en UTF-8 ou en UTF-16.";
     const struct
     {
@@ -234,11 +234,11 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
-         "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
+         "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
         {"declared-entity.xml",
          "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n<!ENTITY beton \"Béton\">\n]>\n"
          "<TarveloCatalog>\n  <Node name=\"&beton;\"/>\n</TarveloCatalog>\n",
-         "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
+         "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
          "l'éditeur ne lit pas les entités déclarées dans un fichier."},
         {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
         {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
@@ -296,26 +296,26 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
         // The file is whole: its accents stop the decoder of its encoding, not its end.
         {"us-ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
                          "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(US-ASCII) à la ligne 3."},
         // The first cause is named, not bytes the decoder meets further on.
         {"syntax-before-bytes.xml",
          "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
          "  <Node name=\"Murs\"></Nod>\n  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
-         "« </Node> » à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
         {"syntax-before-bytes-on-its-line.xml",
          "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
          "  <Node name=\"Murs\"></Nod><Node name=\"Cloisons \xE9paisses\"/>\n"
          "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
-         "« </Node> » à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
         // The byte order mark wins over the declaration: its encoding is the one named.
         {"utf-16-declaring-utf-8.xml",
          utf16("<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"") +
              QByteArray("\x00\xD8", 2) +
              utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(UTF-16LE) à la ligne 3."},
     };
     TestEnvironment environment;

@@ -130,7 +130,7 @@ TEST(HistoryLabel, CountsInThePluralOfTheLanguage)
         EXPECT_EQ(label.toStdString(), example.label);
     }
     EXPECT_EQ(HistoryRecorder::command_name(QStringLiteral("Supprimer"), 2).toStdString(),
-              "Supprimer : 2 éléments");
+              "Supprimer : 2 éléments");
 }
 
 TEST_F(HistoryTest, MoveIconFollowsTheDirection)

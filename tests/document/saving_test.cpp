@@ -81,7 +81,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     EXPECT_TRUE(document->change_made);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.at(0).message,
-              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
+              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
 }
 
 TEST_F(SavingTest, SaveQuestionAnswers)

@@ -240,7 +240,7 @@ TEST(GoToTrash, ARefusalIsToldInASentence)
     const QString path = environment.write_file("gone.txt", "x");
     EXPECT_EQ(go_to_trash(path),
               "Le fichier " + path +
-                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
+                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
                   "dossier.");
     EXPECT_TRUE(QFile::exists(path));
 }

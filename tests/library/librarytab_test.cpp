@@ -609,7 +609,7 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     EXPECT_EQ(value(added, "207").toStdString(), stored.toStdString());
     EXPECT_EQ(description(added).toStdString(), stored.toStdString());
     ASSERT_EQ(told().size(), 1);
-    EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
+    EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
     // The library keeps its own rows as it read them.
     EXPECT_EQ(value(cell_named(tab->hierarchy->cat_model(), "C1"), "207"),
               "Coffrage\vbois\fbrut\x01");
@@ -623,7 +623,7 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     tab->ajouter_datas();
     EXPECT_EQ(value(cell("Brique 10"), "207").toStdString(), stored.toStdString());
     ASSERT_EQ(told().size(), 1);
-    EXPECT_TRUE(told().first().endsWith("Brique 10 : 207 = " + stored))
+    EXPECT_TRUE(told().first().endsWith("Brique 10 : 207 = " + stored))
         << told().first().toStdString();
 
     // The catalog saved now opens again, its line breaks kept.

@@ -129,7 +129,7 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
          "« </Group> » à la ligne 23.",
          nullptr, true},
         {"UTF-32", in_utf32(sound),
-         "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : enregistrez-le en UTF-8 "
+         "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : enregistrez-le en UTF-8 "
          "ou en UTF-16.",
          nullptr, true},
         {"too deep", too_deep(),
