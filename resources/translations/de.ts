@@ -1271,34 +1271,6 @@
         <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplikate im Ordner erkannt</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Verknüpfung ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation>Attribut &apos;%1&apos; in &apos;%2&apos; übersprungen: ungültige Nummer</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element ohne Attribute übersprungen: &apos;%1&apos; in &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Dieser Katalog verwendet Verknüpfungen, die mit Tarvelo 2022 nicht kompatibel sind</translation>
     </message>
@@ -1313,6 +1285,61 @@
     <message>
         <source>Liens : Boucle détéctée : %1</source>
         <translation>Verknüpfungen: Schleife erkannt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>auf der obersten Ebene des Katalogs</translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation>im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation>im Material „%1“</translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation>in „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Ordner ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Geben Sie ihm in der Datei einen Namen, damit er gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Eine Verknüpfung ohne Namen %1 wird ignoriert: Geben Sie ihr in der Datei den Namen des Materials, auf das sie verweist.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Element ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Sein Code (Attribut %2) ist leer oder fehlt. Geben Sie ihm in der Datei einen Code, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Eines seiner Attribute hat keine Nummer. Geben Sie diesem Attribut in der Datei seine Nummer (id), damit das Element gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Attribut „%1“ des Elements „%2“ wird ignoriert: Seine Nummer ist keine ganze Zahl. Korrigieren Sie sie in der Datei, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Es hat kein Attribut. Geben Sie ihm in der Datei mindestens seinen Code (Attribut %3), damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Das Material „%1“ %2 trägt den Namen eines anderen Materials des Katalogs (abgesehen von Groß- und Kleinschreibung): Es wird in „%3“ umbenannt. Geben Sie ihm einen anderen Namen, wenn dieser nicht passt.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Der Katalog %1 kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Der Katalog %1 kann nicht geöffnet werden. %2 Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation>
     </message>
 </context>
 <context>

@@ -1271,34 +1271,6 @@
         <translation>Unknown attribute</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplicates detected in the folder</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Unnamed folder skipped in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Unnamed link skipped in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Unnamed element skipped in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attribute without a number: &apos;%1&apos; skipped in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation>Attribute &apos;%1&apos; skipped in &apos;%2&apos;: invalid number</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element without attributes skipped: &apos;%1&apos; in &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>This catalog uses links, which are not compatible with Tarvelo 2022</translation>
     </message>
@@ -1313,6 +1285,61 @@
     <message>
         <source>Liens : Boucle détéctée : %1</source>
         <translation>Links: loop detected: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>at the top level of the catalog</translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation>in the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation>in the material &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation>in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>An unnamed folder %1 is ignored with everything it holds: give it a name in the file so that it is read.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>An unnamed link %1 is ignored: give it, in the file, the name of the material it points to.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>An unnamed element %1 is ignored with everything it holds: its code (attribute %2) is empty or missing. Give it a code in the file so that it is read.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>The element &quot;%1&quot; %2 is ignored with everything it holds: one of its attributes has no number. Give that attribute its number (id) in the file so that the element is read.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>The attribute &quot;%1&quot; of the element &quot;%2&quot; is ignored: its number is not a whole number. Correct it in the file so that it is read.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>The element &quot;%1&quot; %2 is ignored with everything it holds: it has no attribute. Give it at least its code (attribute %3) in the file so that it is read.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>The material &quot;%1&quot; %2 has the name of another material of the catalog (letter case aside): it is renamed &quot;%3&quot;. Give it another name if this one does not suit.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>The catalog %1 cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>The catalog %1 cannot be opened. %2 Check that it still exists and that you are allowed to read it.</translation>
     </message>
 </context>
 <context>

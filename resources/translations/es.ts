@@ -1271,34 +1271,6 @@
         <translation>Atributo desconocido</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplicados detectados en la carpeta</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Vínculo sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation>Atributo &apos;%1&apos; omitido en &apos;%2&apos;: número no válido</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Elemento sin atributos omitido: &apos;%1&apos; en &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Este catálogo usa vínculos, que no son compatibles con Tarvelo 2022</translation>
     </message>
@@ -1313,6 +1285,61 @@
     <message>
         <source>Liens : Boucle détéctée : %1</source>
         <translation>Vínculos: bucle detectado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>en el primer nivel del catálogo</translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation>en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation>en el material «%1»</translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation>en «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Una carpeta sin nombre %1 se ignora con todo lo que contiene: dele un nombre en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Un vínculo sin nombre %1 se ignora: dele en el archivo el nombre del material al que remite.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un elemento sin nombre %1 se ignora con todo lo que contiene: su código (el atributo %2) está vacío o falta. Dele un código en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: uno de sus atributos no tiene número. Dé a ese atributo su número (id) en el archivo para que el elemento se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El atributo «%1» del elemento «%2» se ignora: su número no es un número entero. Corríjalo en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: no tiene ningún atributo. Dele al menos su código (el atributo %3) en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>El material «%1» %2 tiene el nombre de otro material del catálogo (sin distinguir mayúsculas y minúsculas): se le cambia el nombre a «%3». Dele otro nombre si este no le conviene.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>No se puede leer el catálogo %1. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
     </message>
 </context>
 <context>

@@ -1271,34 +1271,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,6 +1284,61 @@
     </message>
     <message>
         <source>Liens : Boucle détéctée : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

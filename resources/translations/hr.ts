@@ -1272,34 +1272,6 @@
         <translation>Nepoznati atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Otkriveni duplikati u mapi</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Poveznica bez naziva preskočena u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut bez broja: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation>Atribut &apos;%1&apos; preskočen u &apos;%2&apos;: nevažeći broj</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element bez atributa preskočen: &apos;%1&apos; u &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Ovaj katalog koristi poveznice, koje nisu kompatibilne s Tarvelo 2022</translation>
     </message>
@@ -1314,6 +1286,61 @@
     <message>
         <source>Liens : Boucle détéctée : %1</source>
         <translation>Poveznice: otkrivena petlja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvišoj razini kataloga</translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation>u mapi „%1”</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation>u materijalu „%1”</translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation>u „%1”</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Mapa bez naziva %1 zanemaruje se sa svime što sadrži: dajte joj naziv u datoteci kako bi se pročitala.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Poveznica bez naziva %1 zanemaruje se: u datoteci joj dajte naziv materijala na koji upućuje.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element bez naziva %1 zanemaruje se sa svime što sadrži: njegova šifra (atribut %2) prazna je ili nedostaje. Dajte mu šifru u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Element „%1” %2 zanemaruje se sa svime što sadrži: jedan od njegovih atributa nema broj. Dajte tom atributu njegov broj (id) u datoteci kako bi se element pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut „%1” elementa „%2” zanemaruje se: njegov broj nije cijeli broj. Ispravite ga u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element „%1” %2 zanemaruje se sa svime što sadrži: nema nijedan atribut. Dajte mu barem šifru (atribut %3) u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materijal „%1” %2 nosi naziv drugog materijala kataloga (bez obzira na velika i mala slova): preimenuje se u „%3”. Dajte mu drugi naziv ako ovaj ne odgovara.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Katalog %1 ne može se pročitati. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Katalog %1 ne može se otvoriti. %2 Provjerite postoji li još i imate li pravo čitati ga.</translation>
     </message>
 </context>
 <context>

@@ -1273,34 +1273,6 @@
         <translation>Neznan atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>V mapi so bili zaznani dvojniki</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Povezava brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation>Atribut &apos;%1&apos; izpuščen v &apos;%2&apos;: neveljavna številka</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element brez atributov izpuščen: &apos;%1&apos; v &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
         <translation>Ta katalog uporablja povezave, ki niso združljive s Tarvelo 2022</translation>
     </message>
@@ -1315,6 +1287,61 @@
     <message>
         <source>Liens : Boucle détéctée : %1</source>
         <translation>Povezave: zaznana zanka: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvišji ravni kataloga</translation>
+    </message>
+    <message>
+        <source>dans le dossier « %1 »</source>
+        <translation>v mapi »%1«</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage « %1 »</source>
+        <translation>v materialu »%1«</translation>
+    </message>
+    <message>
+        <source>dans « %1 »</source>
+        <translation>v »%1«</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient : donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Mapa brez imena %1 je prezrta z vsem, kar vsebuje: v datoteki ji dajte ime, da bo prebrana.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré : donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Povezava brez imena %1 je prezrta: v datoteki ji dajte ime materiala, na katerega kaže.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient : son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element brez imena %1 je prezrt z vsem, kar vsebuje: njegova koda (atribut %2) je prazna ali manjka. V datoteki mu dajte kodo, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: eden od njegovih atributov nima številke. V datoteki temu atributu dajte njegovo številko (id), da bo element prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut « %1 » de l&apos;élément « %2 » est ignoré : son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut »%1« elementa »%2« je prezrt: njegova številka ni celo število. Popravite jo v datoteki, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément « %1 » %2 est ignoré avec tout ce qu&apos;il contient : il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: nima nobenega atributa. V datoteki mu dajte vsaj njegovo kodo (atribut %3), da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage « %1 » %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près) : il est renommé « %3 ». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Material »%1« %2 nosi ime drugega materiala kataloga (ne glede na velike in male črke): preimenovan je v »%3«. Dajte mu drugo ime, če to ne ustreza.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Kataloga %1 ni mogoče prebrati. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Kataloga %1 ni mogoče odpreti. %2 Preverite, ali še obstaja in ali ga imate pravico brati.</translation>
     </message>
 </context>
 <context>
