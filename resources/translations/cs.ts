@@ -1276,22 +1276,6 @@
         <translation>Neznámý atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Ve složce byly zjištěny duplicity</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Odkaz bez názvu v &apos;%1&apos; přeskočen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut bez čísla: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
     </message>
@@ -7482,6 +7466,61 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Záznam %1: jeho pořadové číslo (pole VWSRT) je -1, čímž se záznam vyřazuje; je ignorován.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na nejvyšší úrovni katalogu</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>ve složce „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>v materiálu „%1“</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>v „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Složka bez názvu %1 je ignorována se vším, co obsahuje: dejte jí v souboru název, aby byla načtena.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Odkaz bez názvu %1 je ignorován: dejte mu v souboru název materiálu, na který odkazuje.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvek bez názvu %1 je ignorován se vším, co obsahuje: jeho kód (atribut %2) je prázdný nebo chybí. Dejte mu v souboru kód, aby byl načten.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Prvek „%1“ %2 je ignorován se vším, co obsahuje: jeden z jeho atributů nemá číslo. Dejte tomuto atributu v souboru jeho číslo (id), aby byl prvek načten.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut „%1“ prvku „%2“ je ignorován: jeho číslo není celé číslo. Opravte je v souboru, aby byl načten.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvek „%1“ %2 je ignorován se vším, co obsahuje: nemá žádný atribut. Dejte mu v souboru alespoň jeho kód (atribut %3), aby byl načten.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materiál „%1“ %2 nese název jiného materiálu katalogu (bez ohledu na velká a malá písmena): je přejmenován na „%3“. Dejte mu jiný název, pokud tento nevyhovuje.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Katalog %1 nelze přečíst. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Katalog %1 nelze otevřít. %2 Ověřte, že stále existuje a že máte právo jej číst.</translation>
     </message>
 </context>
 </TS>

@@ -1275,22 +1275,6 @@
         <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplikate im Ordner erkannt</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Verknüpfung ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
@@ -7478,6 +7462,61 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Datensatz %1: Seine Sortiernummer (Feld VWSRT) ist -1, was einen Datensatz ausschließt; er wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>auf der obersten Ebene des Katalogs</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>im Material „%1“</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>in „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Ordner ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Geben Sie ihm in der Datei einen Namen, damit er gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Eine Verknüpfung ohne Namen %1 wird ignoriert: Geben Sie ihr in der Datei den Namen des Materials, auf das sie verweist.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Element ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Sein Code (Attribut %2) ist leer oder fehlt. Geben Sie ihm in der Datei einen Code, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Eines seiner Attribute hat keine Nummer. Geben Sie diesem Attribut in der Datei seine Nummer (id), damit das Element gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Attribut „%1“ des Elements „%2“ wird ignoriert: Seine Nummer ist keine ganze Zahl. Korrigieren Sie sie in der Datei, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Es hat kein Attribut. Geben Sie ihm in der Datei mindestens seinen Code (Attribut %3), damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Das Material „%1“ %2 trägt den Namen eines anderen Materials des Katalogs (abgesehen von Groß- und Kleinschreibung): Es wird in „%3“ umbenannt. Geben Sie ihm einen anderen Namen, wenn dieser nicht passt.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Der Katalog %1 kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Der Katalog %1 kann nicht geöffnet werden. %2 Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation>
     </message>
 </context>
 </TS>

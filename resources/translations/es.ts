@@ -1275,22 +1275,6 @@
         <translation>Atributo desconocido</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplicados detectados en la carpeta</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Vínculo sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
@@ -7478,6 +7462,61 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Registro %1: su número de orden (campo VWSRT) vale -1, lo que aparta un registro; se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>en el primer nivel del catálogo</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>en el material «%1»</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>en «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Una carpeta sin nombre %1 se ignora con todo lo que contiene: dele un nombre en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Un vínculo sin nombre %1 se ignora: dele en el archivo el nombre del material al que remite.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un elemento sin nombre %1 se ignora con todo lo que contiene: su código (el atributo %2) está vacío o falta. Dele un código en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: uno de sus atributos no tiene número. Dé a ese atributo su número (id) en el archivo para que el elemento se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El atributo «%1» del elemento «%2» se ignora: su número no es un número entero. Corríjalo en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: no tiene ningún atributo. Dele al menos su código (el atributo %3) en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>El material «%1» %2 tiene el nombre de otro material del catálogo (sin distinguir mayúsculas y minúsculas): se le cambia el nombre a «%3». Dele otro nombre si este no le conviene.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>No se puede leer el catálogo %1. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
     </message>
 </context>
 </TS>

@@ -1276,22 +1276,6 @@
         <translation>Nepoznati atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Otkriveni duplikati u mapi</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Poveznica bez naziva preskočena u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut bez broja: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
     </message>
@@ -7482,6 +7466,61 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Zapis %1: njegov redni broj (polje VWSRT) iznosi -1, čime se zapis izdvaja; zanemaruje se.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvišoj razini kataloga</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>u mapi „%1”</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>u materijalu „%1”</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>u „%1”</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Mapa bez naziva %1 zanemaruje se sa svime što sadrži: dajte joj naziv u datoteci kako bi se pročitala.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Poveznica bez naziva %1 zanemaruje se: u datoteci joj dajte naziv materijala na koji upućuje.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element bez naziva %1 zanemaruje se sa svime što sadrži: njegova šifra (atribut %2) prazna je ili nedostaje. Dajte mu šifru u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Element „%1” %2 zanemaruje se sa svime što sadrži: jedan od njegovih atributa nema broj. Dajte tom atributu njegov broj (id) u datoteci kako bi se element pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut „%1” elementa „%2” zanemaruje se: njegov broj nije cijeli broj. Ispravite ga u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element „%1” %2 zanemaruje se sa svime što sadrži: nema nijedan atribut. Dajte mu barem šifru (atribut %3) u datoteci kako bi se pročitao.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materijal „%1” %2 nosi naziv drugog materijala kataloga (bez obzira na velika i mala slova): preimenuje se u „%3”. Dajte mu drugi naziv ako ovaj ne odgovara.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Katalog %1 ne može se pročitati. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Katalog %1 ne može se otvoriti. %2 Provjerite postoji li još i imate li pravo čitati ga.</translation>
     </message>
 </context>
 </TS>

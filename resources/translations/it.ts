@@ -1275,22 +1275,6 @@
         <translation>Attributo sconosciuto</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Rilevati duplicati nella cartella</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Collegamento senza nome ignorato in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Attributo senza numero: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
     </message>
@@ -7478,6 +7462,61 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Record %1: il suo numero d&apos;ordine (campo VWSRT) vale -1, che esclude un record; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>al primo livello del catalogo</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>nella cartella «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>nel materiale «%1»</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>in «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Una cartella senza nome %1 viene ignorata con tutto ciò che contiene: darle un nome nel file perché venga letta.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Un collegamento senza nome %1 viene ignorato: dargli nel file il nome del materiale a cui rimanda.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un elemento senza nome %1 viene ignorato con tutto ciò che contiene: il suo codice (l&apos;attributo %2) è vuoto o assente. Dargli un codice nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>L&apos;elemento «%1» %2 viene ignorato con tutto ciò che contiene: uno dei suoi attributi non ha numero. Dare a quell&apos;attributo il suo numero (id) nel file perché l&apos;elemento venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>L&apos;attributo «%1» dell&apos;elemento «%2» viene ignorato: il suo numero non è un numero intero. Correggerlo nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>L&apos;elemento «%1» %2 viene ignorato con tutto ciò che contiene: non ha alcun attributo. Dargli almeno il suo codice (l&apos;attributo %3) nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Il materiale «%1» %2 ha il nome di un altro materiale del catalogo (a parte maiuscole e minuscole): viene rinominato «%3». Dargli un altro nome se questo non va bene.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Il catalogo %1 non può essere letto. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Il catalogo %1 non può essere aperto. %2 Verificare che esista ancora e di avere il diritto di leggerlo.</translation>
     </message>
 </context>
 </TS>

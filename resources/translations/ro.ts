@@ -1276,22 +1276,6 @@
         <translation>Atribut necunoscut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplicate detectate în dosar</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Dosar fără nume ignorat în &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Legătură fără nume ignorată în &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element fără nume ignorat în &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut fără număr: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
     </message>
@@ -7482,6 +7466,61 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Înregistrarea %1: numărul ei de ordine (câmpul VWSRT) este -1, ceea ce scoate o înregistrare deoparte; este ignorată.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>la primul nivel al catalogului</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>în dosarul „%1”</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>în materialul „%1”</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>în „%1”</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un dosar fără nume %1 este ignorat cu tot ce conține: dați-i un nume în fișier ca să fie citit.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>O legătură fără nume %1 este ignorată: dați-i în fișier numele materialului pe care îl desemnează.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un element fără nume %1 este ignorat cu tot ce conține: codul său (atributul %2) este gol sau lipsește. Dați-i un cod în fișier ca să fie citit.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Elementul „%1” %2 este ignorat cu tot ce conține: unul dintre atributele sale nu are număr. Dați acelui atribut numărul său (id) în fișier ca elementul să fie citit.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atributul „%1” al elementului „%2” este ignorat: numărul său nu este un număr întreg. Corectați-l în fișier ca să fie citit.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Elementul „%1” %2 este ignorat cu tot ce conține: nu are niciun atribut. Dați-i cel puțin codul (atributul %3) în fișier ca să fie citit.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materialul „%1” %2 poartă numele altui material din catalog (fără a ține cont de majuscule): este redenumit „%3”. Dați-i alt nume dacă acesta nu convine.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Catalogul %1 nu poate fi citit. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Catalogul %1 nu poate fi deschis. %2 Verificați că există în continuare și că aveți dreptul să-l citiți.</translation>
     </message>
 </context>
 </TS>

@@ -1276,22 +1276,6 @@
         <translation>Неизвестный атрибут</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Обнаружены дубликаты в папке</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ссылка без имени пропущена в &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Атрибут без номера: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
     </message>
@@ -7482,6 +7466,61 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Запись %1: её порядковый номер (поле VWSRT) равен -1, что исключает запись; она пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>на верхнем уровне каталога</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>в папке «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>в материале «%1»</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>в «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Папка без имени %1 пропускается вместе со всем содержимым: задайте ей имя в файле, чтобы она была прочитана.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Ссылка без имени %1 пропускается: задайте ей в файле имя материала, на который она указывает.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Элемент без имени %1 пропускается вместе со всем содержимым: его код (атрибут %2) пуст или отсутствует. Задайте ему код в файле, чтобы он был прочитан.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Элемент «%1» %2 пропускается вместе со всем содержимым: у одного из его атрибутов нет номера. Задайте этому атрибуту номер (id) в файле, чтобы элемент был прочитан.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Атрибут «%1» элемента «%2» пропускается: его номер не является целым числом. Исправьте его в файле, чтобы он был прочитан.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Элемент «%1» %2 пропускается вместе со всем содержимым: у него нет ни одного атрибута. Задайте ему в файле хотя бы код (атрибут %3), чтобы он был прочитан.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Материал «%1» %2 носит имя другого материала каталога (без учёта регистра): он переименован в «%3». Задайте ему другое имя, если это не подходит.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Не удаётся прочитать каталог %1. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Не удаётся открыть каталог %1. %2 Проверьте, что он всё ещё существует и что у вас есть право его читать.</translation>
     </message>
 </context>
 </TS>

@@ -1276,22 +1276,6 @@
         <translation>Neznámy atribút</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>V priečinku sa zistili duplicity</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Odkaz bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribút bez čísla: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
@@ -7482,6 +7466,61 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Záznam %1: jeho poradové číslo (pole VWSRT) je -1, čím sa záznam vyraďuje; ignoruje sa.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvyššej úrovni katalógu</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>v priečinku „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>v materiáli „%1“</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>v „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Priečinok bez názvu %1 sa ignoruje so všetkým, čo obsahuje: dajte mu v súbore názov, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Odkaz bez názvu %1 sa ignoruje: dajte mu v súbore názov materiálu, na ktorý odkazuje.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvok bez názvu %1 sa ignoruje so všetkým, čo obsahuje: jeho kód (atribút %2) je prázdny alebo chýba. Dajte mu v súbore kód, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Prvok „%1“ %2 sa ignoruje so všetkým, čo obsahuje: jeden z jeho atribútov nemá číslo. Dajte tomuto atribútu v súbore jeho číslo (id), aby sa prvok načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribút „%1“ prvku „%2“ sa ignoruje: jeho číslo nie je celé číslo. Opravte ho v súbore, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvok „%1“ %2 sa ignoruje so všetkým, čo obsahuje: nemá žiadny atribút. Dajte mu v súbore aspoň jeho kód (atribút %3), aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materiál „%1“ %2 nesie názov iného materiálu katalógu (bez ohľadu na veľké a malé písmená): premenuje sa na „%3“. Dajte mu iný názov, ak tento nevyhovuje.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Katalóg %1 nemožno prečítať. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Katalóg %1 nemožno otvoriť. %2 Overte, či ešte existuje a či máte právo ho čítať.</translation>
     </message>
 </context>
 </TS>

@@ -1277,22 +1277,6 @@
         <translation>Neznan atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>V mapi so bili zaznani dvojniki</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Povezava brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
@@ -7486,6 +7470,61 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Zapis %1: njegova zaporedna številka (polje VWSRT) je -1, kar zapis izloči; prezrt je.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvišji ravni kataloga</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>v mapi »%1«</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>v materialu »%1«</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>v »%1«</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Mapa brez imena %1 je prezrta z vsem, kar vsebuje: v datoteki ji dajte ime, da bo prebrana.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Povezava brez imena %1 je prezrta: v datoteki ji dajte ime materiala, na katerega kaže.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element brez imena %1 je prezrt z vsem, kar vsebuje: njegova koda (atribut %2) je prazna ali manjka. V datoteki mu dajte kodo, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: eden od njegovih atributov nima številke. V datoteki temu atributu dajte njegovo številko (id), da bo element prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut »%1« elementa »%2« je prezrt: njegova številka ni celo število. Popravite jo v datoteki, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: nima nobenega atributa. V datoteki mu dajte vsaj njegovo kodo (atribut %3), da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Material »%1« %2 nosi ime drugega materiala kataloga (ne glede na velike in male črke): preimenovan je v »%3«. Dajte mu drugo ime, če to ne ustreza.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Kataloga %1 ni mogoče prebrati. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Kataloga %1 ni mogoče odpreti. %2 Preverite, ali še obstaja in ali ga imate pravico brati.</translation>
     </message>
 </context>
 </TS>

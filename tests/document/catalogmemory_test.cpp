@@ -5,6 +5,7 @@
 #include "foundation/readlimits.h"
 #include "tree/catalogmodel.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ TEST(CatalogMemory, CatalogTooLargeForTheAvailableMemoryIsRefusedBeforeItIsRead)
             const ReadResult result = read_catalog(host.datas.get(), path, "Grand", opened);
             ASSERT_TRUE(result.model);
             EXPECT_EQ(result.model->rowCount(), 0);
-            EXPECT_EQ(result.errors, QStringList{"run -- " + refusal});
+            EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                                 " ne peut pas être lu. " + refusal});
         }
     }
     {

@@ -200,6 +200,53 @@ TEST_F(LibraryTabTest, CsvOfItsTitleLineOnlyIsTold)
             << content.toStdString() << messages().join('\n').toStdString();
         EXPECT_EQ(messages().at(1), "Une ou des erreurs ont été détectées");
         EXPECT_FALSE(questions.at(1).details.isEmpty());
+}
+
+// A catalog library reads its file without the check that comes before an open: what stops its
+// reading reaches the user as a sentence naming the file, never as the parser's or the system's
+// English text.
+TEST_F(LibraryTabTest, CatalogLibraryThatCannotBeReadIsToldInTheInterfaceLanguage)
+{
+    const QString broken = environment.write_file(
+        "bib/cassée.xml", "<TarveloCatalog><Node name=\"a\"></TarveloCatalog>");
+    const QString missing = environment.root() + "/bib/absente.xml";
+    const struct
+    {
+        const char *language;
+        QString path;
+        QString told;
+    } cases[] = {
+        {"FR", broken,
+         "Le catalogue " + QDir::toNativeSeparators(broken) +
+             " ne peut pas être lu. Le fichier n'est pas un XML bien formé : balise de fin "
+             "« </TarveloCatalog> » au lieu de « </Node> » à la ligne 1."},
+        {"EN", broken,
+         "The catalog " + QDir::toNativeSeparators(broken) +
+             " cannot be read. The file is not well-formed XML: end tag “</TarveloCatalog>” "
+             "instead of “</Node>” at line 1."},
+        {"FR", missing,
+         "Le catalogue " + QDir::toNativeSeparators(missing) +
+             " ne peut pas être ouvert. Le fichier ou le dossier n'existe pas. Vérifiez qu'il "
+             "existe toujours et que vous avez le droit de le lire."},
+        {"EN", missing,
+         "The catalog " + QDir::toNativeSeparators(missing) +
+             " cannot be opened. The file or folder does not exist. Check that it still exists "
+             "and that you are allowed to read it."},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::string(test.language) + " " + test.path.toStdString());
+        QTranslator translator;
+        if (QString(test.language) != "FR") {
+            ASSERT_TRUE(load_translation(translator, test.language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        questions.clear();
+        tab->bdd_path_file = test.path;
+        tab->loading_model();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_FALSE(tab->tree_has_rows());
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions.first().details.toStdString(), ("0 ==> " + test.told).toStdString());
     }
 }
 
