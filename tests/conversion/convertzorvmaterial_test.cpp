@@ -280,12 +280,12 @@ TEST_F(ZorvMemoTest, LongTextsAreReadFromTheMemoFile)
     const QString long_text = QString::fromUtf8(
         "Maçonnerie en blocs de béton creux de 20 cm, montés au mortier bâtard dosé à 350 kg, "
         "joints de 1 cm réglés au fer, chaînages verticaux aux angles et aux jonctions, "
-        "compris coupes, arases, réservations et nettoyage du chantier en fin de journée ; "
+        "compris coupes, arases, réservations et nettoyage du chantier en fin de journée ; "
         "l'ouvrage est réceptionné après contrôle de l'aplomb et de la planéité (tolérance 5 "
         "mm).");
     const QStringList texts = long_texts(result);
     EXPECT_TRUE(texts.contains("01.01: " + long_text)) << joined(texts);
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("01.02 : Enduit de façade « gratté »")))
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("01.02: Enduit de façade « gratté »")))
         << joined(texts);
     for (const QString &text : texts)
         EXPECT_FALSE(text.contains("000000000")) << text.toStdString();

@@ -296,7 +296,7 @@ TEST_F(DbfTableTest, ATableThatCannotBeReadSaysWhy)
             continue;
         DbfTable table;
         EXPECT_FALSE(table.open(file)) << file.toStdString();
-        const QString expected = QStringLiteral("cannot be read : ") + file + QStringLiteral(" : ");
+        const QString expected = QStringLiteral("cannot be read : ") + file + QStringLiteral(" : ");
         EXPECT_TRUE(table.error().startsWith(expected)) << table.error().toStdString();
         EXPECT_GT(table.error().size(), expected.size()) << "the reason follows";
     }

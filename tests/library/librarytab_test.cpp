@@ -200,6 +200,7 @@ TEST_F(LibraryTabTest, CsvOfItsTitleLineOnlyIsTold)
             << content.toStdString() << messages().join('\n').toStdString();
         EXPECT_EQ(messages().at(1), "Une ou des erreurs ont été détectées");
         EXPECT_FALSE(questions.at(1).details.isEmpty());
+    }
 }
 
 // A catalog library reads its file without the check that comes before an open: what stops its
@@ -219,7 +220,7 @@ TEST_F(LibraryTabTest, CatalogLibraryThatCannotBeReadIsToldInTheInterfaceLanguag
         {"FR", broken,
          "Le catalogue " + QDir::toNativeSeparators(broken) +
              " ne peut pas être lu. Le fichier n'est pas un XML bien formé : balise de fin "
-             "« </TarveloCatalog> » au lieu de « </Node> » à la ligne 1."},
+             "« </TarveloCatalog> » au lieu de « </Node> » à la ligne 1."},
         {"EN", broken,
          "The catalog " + QDir::toNativeSeparators(broken) +
              " cannot be read. The file is not well-formed XML: end tag “</TarveloCatalog>” "
