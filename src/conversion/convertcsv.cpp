@@ -46,28 +46,11 @@ bool holds_element(const QStringList &fields)
     return fields.size() >= 2 && !all_blank(fields);
 }
 
-// The element rows of a record being read, freed unless they reach the tree: a reading that
-// stops, or runs out of memory, leaves nothing behind.
-class PendingRow
-{
-public:
-    explicit PendingRow(CatalogRow row = CatalogRow()) : m_row(std::move(row)) {}
-    ~PendingRow() { qDeleteAll(m_row); }
-    PendingRow(const PendingRow &) = delete;
-    PendingRow &operator=(const PendingRow &) = delete;
-
-    const CatalogRow &row() const { return m_row; }
-    CatalogRow release() { return std::exchange(m_row, CatalogRow()); }
-
-private:
-    CatalogRow m_row;
-};
-
 } // namespace
 
 ConvertCSV::ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                        bool conversion, RowKindQuestion question, QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent),
+    : CompactReader(tarvelo, file_path, bdd_title, conversion, parent),
       m_question(std::move(question))
 {
 }
@@ -86,8 +69,9 @@ bool ConvertCSV::load()
     try {
         result = read();
     } catch (const std::bad_alloc &) {
-        // Told once the rows read so far are freed, which the unwinding did.
+        // Told once the rows read so far are freed.
         out_of_memory = true;
+        rows().clear();
     } catch (const std::exception &error) {
         report(QString::fromLocal8Bit(error.what()));
         result = false;
@@ -106,6 +90,7 @@ bool ConvertCSV::load()
                          .arg(file_path)
                    : refusal);
     }
+    deliver_rows();
     end_loading();
     return result;
 }
@@ -258,10 +243,12 @@ bool ConvertCSV::read()
         return false;
     }
 
-    PendingRow folder(
-        creation->folder_line(find_filename(file_path), QString(), QString(), false));
-    if (folder.row().isEmpty())
-        return false;
+    const CompactRows::Node folder = rows().add_element(
+        CompactRows::top, ItemKind::folder, find_filename(file_path), QString());
+    QVector<int> columns;
+    for (const AttributeColumns::Column &column : table.attributes())
+        columns.append(rows().column(column.number));
+    const ItemKind kind = m_materials ? ItemKind::material : ItemKind::component;
     // Rows are counted as a spreadsheet shows them: a quoted line break stays in its row.
     QStringList fields;
     for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
@@ -272,6 +259,7 @@ bool ConvertCSV::read()
         if (++m_elements_read % memory_check_interval == 0) {
             if (const QString refusal = memory_short(size, m_elements_read); !refusal.isEmpty()) {
                 report(refusal);
+                rows().clear();
                 return false;
             }
         }
@@ -281,27 +269,23 @@ bool ConvertCSV::read()
                    row_mark(row_number));
             continue;
         }
-        const QString name = fields.at(table.code_index());
+        const QString &name = fields.at(table.code_index());
         const QString description =
             table.description_index() < 0 ? QString() : fields.at(table.description_index());
-        PendingRow element(m_materials ? creation->material_line(name, description, 0, false)
-                                       : creation->component_line(name, description, false));
-        if (element.row().isEmpty())
-            continue;
-        for (const AttributeColumns::Column &column : table.attributes()) {
-            if (column.index >= fields.size()) {
+        rows().add_element(folder, kind, name, description);
+        for (int index = 0; index < columns.size(); ++index) {
+            const int field = table.attributes().at(index).index;
+            if (field >= fields.size()) {
                 report(QStringLiteral("column > column_count") + row_mark(row_number));
                 continue;
             }
-            append_reader_row(element.row().first(),
-                              creation->attribute_line(fields.at(column.index), column.number),
-                              owner);
+            rows().add_attribute(columns.at(index), fields.at(field));
         }
-        append_reader_row(folder.row().first(), element.release(), owner);
     }
-    // A folder that never reached the model is freed with the rows under it.
-    if (m_stopped)
+    // A reading that stopped leaves nothing.
+    if (m_stopped) {
+        rows().clear();
         return false;
-    append_reader_row(cat_model->root(), folder.release(), owner);
+    }
     return true;
 }

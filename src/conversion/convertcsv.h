@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/converttemplate.h"
+#include "compactreader.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ class TextLines;
 // spreadsheets quote it, every other field is taken as it stands. The file is read line by line;
 // its tree takes many times its size, which is weighed against the memory available before the
 // rows are read, and again while they are.
-class ConvertCSV : public ConvertTemplate
+class ConvertCSV : public CompactReader
 {
     Q_OBJECT
 
