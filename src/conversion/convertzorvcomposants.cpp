@@ -39,7 +39,7 @@ QString sort_key(qlonglong index)
 ConvertZorvComposants::ConvertZorvComposants(TarveloDatas *tarvelo, const QString &file_path,
                                              const QString &bdd_title, bool conversion,
                                              QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
+    : CompactReader(tarvelo, file_path, bdd_title, conversion, parent)
 {
 }
 
@@ -58,23 +58,29 @@ bool ConvertZorvComposants::load()
         report(QStringLiteral("run"), error);
     if (!read) {
         report(QStringLiteral("run"), table.error());
-        end_loading();
+        end_reading();
         return false;
     }
     if (cid_root.isEmpty()) {
         report(QStringLiteral("run"), QStringLiteral("cid_root is empty"));
-        end_loading();
+        end_reading();
         return false;
     }
     if (!pid_dict.contains(cid_root)) {
         report(QStringLiteral("run"),
                QStringLiteral("cid_root ") + cid_root + QStringLiteral(" has no children"));
-        end_loading();
+        end_reading();
         return false;
     }
-    zorv_load_hierarchy(cid_root, cat_model->root());
-    end_loading();
+    zorv_load_hierarchy(cid_root, CompactRows::top);
+    end_reading();
     return true;
+}
+
+void ConvertZorvComposants::end_reading()
+{
+    deliver_rows();
+    end_loading();
 }
 
 void ConvertZorvComposants::get_all_prices()
@@ -153,7 +159,7 @@ void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent 
 }
 
 void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
-                                                QStandardItem *parent_item)
+                                                CompactRows::Node parent)
 {
     const QString function = QStringLiteral("zorv_load_hierarchy");
     QVector<int> children = pid_dict.value(parent_id);
@@ -164,9 +170,8 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
     for (const int index : children) {
         const ZorvArticleComponent &article = m_articles.at(index);
         if (article.type_ele == component_code) {
-            const CatalogRow row = creation->component_line(article.code, article.desc, false);
-            attributes_add(row.value(0), article);
-            append(parent_item, row, function);
+            rows().add_element(parent, ItemKind::component, article.code, article.desc);
+            attributes_add(article);
             continue;
         }
         if (!pid_dict.contains(article.cid_index)) {
@@ -185,40 +190,26 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
                                  QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
             continue;
         }
-        const CatalogRow row = creation->folder_line(article.code, article.desc, QString(), false);
-        zorv_load_hierarchy(article.cid_index, row.value(0));
-        append(parent_item, row, function);
+        zorv_load_hierarchy(article.cid_index, rows().add_element(parent, ItemKind::folder,
+                                                                  article.code, article.desc));
     }
     m_building.remove(parent_id);
 }
 
-void ConvertZorvComposants::attributes_add(QStandardItem *value_item,
-                                           const ZorvArticleComponent &article)
+void ConvertZorvComposants::attributes_add(const ZorvArticleComponent &article)
 {
-    const QString function = QStringLiteral("attributes_add");
-    const std::pair<const char *, const QString *> rows[] = {
+    const std::pair<const char *, const QString *> values[] = {
         {"202", &article.unit_value},  {"203", &article.price},      {"208", &article.full_text},
         {"209", &article.trade_value}, {"76", &article.formula_obj}, {"96", &article.materiaux_dyn},
         {"215", &article.quantity}};
-    for (const auto &[number, value] : rows) {
+    for (const auto &[number, value] : values) {
         if (!value->isEmpty())
-            append(value_item, creation->attribute_line(*value, QString::fromLatin1(number)),
-                   function);
+            rows().add_attribute(QString::fromLatin1(number), *value);
     }
     QString formula = article.formula;
     if (formula.isEmpty() && tarvelo && tarvelo->formulas)
         formula = tarvelo->formulas->formula_get_default(article.unit_value);
-    append(value_item, creation->attribute_line(formula, QStringLiteral("267")), function);
-}
-
-bool ConvertZorvComposants::append(QStandardItem *parent, const CatalogRow &row,
-                                   const QString &function)
-{
-    if (parent &&
-        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertZorvComposants"), function))
-        return true;
-    qDeleteAll(row);
-    return false;
+    rows().add_attribute(QStringLiteral("267"), formula);
 }
 
 void ConvertZorvComposants::report(const QString &function, const QString &detail)

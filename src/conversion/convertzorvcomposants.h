@@ -3,7 +3,7 @@
 #include "zorvarticlecomponent.h"
 #include "zorvtable.h"
 
-#include "document/converttemplate.h"
+#include "compactreader.h"
 
 #include "tree/catalogrows.h"
 
@@ -17,7 +17,7 @@ class QStandardItem;
 // folders of priced components, a source of components for the library. The tree keeps the
 // database's own shape: folders may hold folders and components side by side, and components
 // under the root stand at the top level.
-class ConvertZorvComposants : public ConvertTemplate
+class ConvertZorvComposants : public CompactReader
 {
     Q_OBJECT
 
@@ -32,9 +32,10 @@ private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
     void zorv_add_article_to_dict(const ZorvArticleComponent &article);
-    void zorv_load_hierarchy(const QString &parent_id, QStandardItem *parent_item);
-    void attributes_add(QStandardItem *value_item, const ZorvArticleComponent &article);
-    bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
+    void zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent);
+    void attributes_add(const ZorvArticleComponent &article);
+    // Before the end signals: the rows become the tree unless they stay compact.
+    void end_reading();
     void report(const QString &function, const QString &detail);
 
     const QString root_code = QStringLiteral("Root");
