@@ -49,6 +49,25 @@ CatalogRow CompactRowMaker::make(CompactRows::Node node) const
     return row;
 }
 
+QStandardItemModel *CompactRowMaker::filling_list_of(CompactRows::Node node) const
+{
+    return filling_list(m_tarvelo, m_rows.attribute_value(node, filling_number));
+}
+
+QString CompactRowMaker::attribute_text(CompactRows::Node node,
+                                        const CompactRows::Attribute &attribute) const
+{
+    Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
+    if (creation == nullptr)
+        return attribute.value.toString();
+    const CatalogRow row =
+        creation->attribute_line(attribute.value.toString(), attribute.number.toString(),
+                                 attribute.filling_list ? filling_list_of(node) : nullptr);
+    const QString text = row.isEmpty() ? attribute.value.toString() : row.first()->text();
+    qDeleteAll(row);
+    return text;
+}
+
 void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node) const
 {
     Creation *creation = m_tarvelo->creation_line;
@@ -56,7 +75,7 @@ void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node) const
     bool list_known = false;
     m_rows.visit_attributes(node, [&](const CompactRows::Attribute &attribute) {
         if (attribute.filling_list && !list_known) {
-            list = filling_list(m_tarvelo, m_rows.attribute_value(node, filling_number));
+            list = filling_list_of(node);
             list_known = true;
         }
         append(element, creation->attribute_line(attribute.value.toString(),

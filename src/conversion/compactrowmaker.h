@@ -5,6 +5,7 @@
 #include "tree/catalogrows.h"
 
 class QStandardItem;
+class QStandardItemModel;
 class TarveloDatas;
 
 // Makes the catalog rows of compact elements with the row factory, as the database readers made
@@ -20,6 +21,11 @@ public:
     CatalogRow make(CompactRows::Node node) const;
     // The rows of every top-level element, appended under `root` in order.
     void make_all(QStandardItem *root) const;
+    // The text the attribute's row shows (a choice's display text, a decimal with the host's
+    // separator, ...), as its row would be made.
+    QString attribute_text(CompactRows::Node node, const CompactRows::Attribute &attribute) const;
+    // The host's list the node's filling (111) is picked from, or null.
+    QStandardItemModel *filling_list_of(CompactRows::Node node) const;
 
 private:
     // Fills `element` (the value cell of the node's row) with its attribute rows and children.

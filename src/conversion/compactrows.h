@@ -29,6 +29,8 @@ public:
     // One attribute value of an element.
     struct Attribute
     {
+        // The column of the number (see column()).
+        int column = 0;
         QStringView number;
         QStringView value;
         // The value is picked from the host's filling list that the element's 118 names.
@@ -76,8 +78,9 @@ public:
     template <typename Visit> void visit_attributes(Node node, const Visit &visit) const;
     // The first value of that number, null when the node has none.
     QString attribute_value(Node node, QStringView number) const;
-    // The attribute numbers of the table's columns, in the order they were registered.
+    // The attribute numbers of the columns, in the order they were registered.
     QStringList column_numbers() const;
+    int column_count() const { return m_columns.size(); }
 
     // Bytes the store holds.
     qint64 memory_use() const;
@@ -139,8 +142,9 @@ template <typename Visit> void CompactRows::visit_attributes(Node node, const Vi
     read_text(at);
     const int count = int(record(node).attributes);
     for (int index = 0; index < count; ++index) {
-        const Column &column = m_columns.at(int(read_length(at)));
-        const Attribute attribute{QStringView(column.number), read_text(at),
+        const int id = int(read_length(at));
+        const Column &column = m_columns.at(id);
+        const Attribute attribute{id, QStringView(column.number), read_text(at),
                                   column.filling_list};
         if (!visit(attribute))
             return;

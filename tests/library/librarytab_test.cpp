@@ -73,6 +73,21 @@ protected:
         return texts;
     }
 
+    // The row of the tab's tree (whichever the tab shows) whose text is `name`.
+    QModelIndex tab_row(const QString &name, const QModelIndex &parent = QModelIndex()) const
+    {
+        const QAbstractItemModel *model = qobject_cast<QTreeView *>(tab->focus_widget())->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == name)
+                return index;
+            const QModelIndex below = tab_row(name, index);
+            if (below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    }
+
     static QString description(const QStandardItem *element)
     {
         return element->parent() ? element->parent()->child(element->row(), col_cat_desc)->text()
@@ -149,9 +164,9 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     tab->loading_model();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.first().message, "Définir le type de base de données");
-    const QStandardItem *row = cell_named(tab->hierarchy->cat_model(), "C1");
-    ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
+    const QModelIndex row = tab_row("C1");
+    ASSERT_TRUE(row.isValid());
+    EXPECT_EQ(row.data(type_role).toString(), component_code);
 }
 
 TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
