@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -258,10 +260,9 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
         no_result_message();
         return false;
     }
-    expandAll();
+    batch([this] { expandAll(); });
     if (!hits.isEmpty())
         select_nodes({hits.first()});
-    header_manage();
     return true;
 }
 
@@ -269,8 +270,7 @@ bool LibraryRowsView::search_clear()
 {
     if (m_model == nullptr || !m_model->search_clear())
         return false;
-    expand_nodes(m_expanded_before);
-    header_manage();
+    batch([this] { expand_nodes(m_expanded_before); });
     return true;
 }
 
@@ -292,6 +292,16 @@ QModelIndexList LibraryRowsView::rows_of_kind(const QModelIndex &parent, ItemKin
             found += rows_of_kind(index, kind, true);
     }
     return found;
+}
+
+void LibraryRowsView::batch(const std::function<void()> &change)
+{
+    {
+        // Each row opened would fit the value column to its rows again.
+        const QSignalBlocker blocker(this);
+        change();
+    }
+    header_manage();
 }
 
 void LibraryRowsView::expand_kind(ItemKind kind, bool recursive)
@@ -353,7 +363,7 @@ std::unique_ptr<MyContextMenu> LibraryRowsView::expand_menu_creation()
     const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {
         menu->add_action(get_icon(icon), tree_text(text), [view, run] {
             if (view)
-                run(*view);
+                view->batch([&view, &run] { run(*view); });
         });
     };
     menu->add_title(tree_text("Catalogue"));
@@ -389,7 +399,7 @@ std::unique_ptr<MyContextMenu> LibraryRowsView::collapse_menu_creation()
     const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {
         menu->add_action(get_icon(icon), tree_text(text), [view, run] {
             if (view)
-                run(*view);
+                view->batch([&view, &run] { run(*view); });
         });
     };
     menu->add_title(tree_text("Catalogue"));

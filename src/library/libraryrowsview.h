@@ -6,6 +6,7 @@
 
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    // Runs a change that opens or closes many rows, the value column fitted once afterwards.
+    void batch(const std::function<void()> &change);
     QVector<Node> expanded_nodes() const;
     void expand_nodes(const QVector<Node> &nodes);
     // The rows of that kind below `parent`, at every level with `recursive`.
