@@ -18,11 +18,11 @@
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/databasekinds.h"
+#include "foundation/itemroles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
-#include "foundation/itemroles.h"
 #include "library/library.h"
 #include "library/libraryforms.h"
 #include "library/librarytab.h"
@@ -95,9 +95,8 @@ void write_csv(const QString &path, bool long_rows)
         if (long_rows)
             row = "ART-" + QByteArray::number(line).rightJustified(7, '0') +
                   ";\"Bloc béton creux " + QByteArray::number(line % 40) + " cm\";m²;" +
-                  QByteArray::number(line % 900) + "," + QByteArray::number(line % 100) +
-                  ";\"" + QByteArray(long_text).replace("\"", "\"\"") +
-                  QByteArray::number(line) + "\"\r\n";
+                  QByteArray::number(line % 900) + "," + QByteArray::number(line % 100) + ";\"" +
+                  QByteArray(long_text).replace("\"", "\"\"") + QByteArray::number(line) + "\"\r\n";
         else
             row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc creux " +
                   QByteArray::number(line % 40) + ";u;" + QByteArray::number(line % 900) + "," +
@@ -353,7 +352,10 @@ public:
         return tab;
     }
 
-    static QTreeView *view(LibraryTab *tab) { return qobject_cast<QTreeView *>(tab->focus_widget()); }
+    static QTreeView *view(LibraryTab *tab)
+    {
+        return qobject_cast<QTreeView *>(tab->focus_widget());
+    }
 
     // The first top-level row opened (the folder named after the file), up to the tree painted.
     static void expand(LibraryTab *tab, Figures &figures)
@@ -371,8 +373,7 @@ public:
     static QModelIndex element_parent(QTreeView *tree)
     {
         QModelIndex parent = tree->model()->index(0, 0);
-        while (tree->model()->rowCount(parent) > 0 &&
-               tree->model()->rowCount(parent) < 1000 &&
+        while (tree->model()->rowCount(parent) > 0 && tree->model()->rowCount(parent) < 1000 &&
                tree->model()->hasChildren(tree->model()->index(0, 0, parent))) {
             tree->expand(parent);
             parent = tree->model()->index(0, 0, parent);
@@ -498,8 +499,7 @@ void run_case(BenchSample &sample, const Case &list)
             Session::select(tab, run, selecting, &shown);
             Session::search(tab, QStringLiteral("ART-0012345"), searching_one, clearing_one,
                             &found_one);
-            Session::search(tab, QStringLiteral("99"), searching_many, clearing_many,
-                            &found_many);
+            Session::search(tab, QStringLiteral("99"), searching_many, clearing_many, &found_many);
             session.add(tab, run, adding, &added);
         }
     }

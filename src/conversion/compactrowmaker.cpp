@@ -78,9 +78,9 @@ void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node) const
             list = filling_list_of(node);
             list_known = true;
         }
-        append(element, creation->attribute_line(attribute.value.toString(),
-                                                 attribute.number.toString(),
-                                                 attribute.filling_list ? list : nullptr));
+        append(element,
+               creation->attribute_line(attribute.value.toString(), attribute.number.toString(),
+                                        attribute.filling_list ? list : nullptr));
         return true;
     });
     const int children = m_rows.child_count(node);

@@ -243,8 +243,8 @@ bool ConvertCSV::read()
         return false;
     }
 
-    const CompactRows::Node folder = rows().add_element(
-        CompactRows::top, ItemKind::folder, find_filename(file_path), QString());
+    const CompactRows::Node folder =
+        rows().add_element(CompactRows::top, ItemKind::folder, find_filename(file_path), QString());
     QVector<int> columns;
     for (const AttributeColumns::Column &column : table.attributes())
         columns.append(rows().column(column.number));

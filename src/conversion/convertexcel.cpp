@@ -246,8 +246,7 @@ void ConvertExcel::rows_add(CompactRows::Node node, const ObjExcel &object)
             report(QStringLiteral("model_add"), QStringLiteral("bad child"));
             continue;
         }
-        rows_add(rows().add_element(node, item_kind, child->name(), child->description()),
-                 *child);
+        rows_add(rows().add_element(node, item_kind, child->name(), child->description()), *child);
     }
 }
 
@@ -278,8 +277,8 @@ bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QStr
     }
     table.sort();
 
-    const CompactRows::Node folder = rows().add_element(
-        CompactRows::top, ItemKind::folder, top_folder_name(file_path), QString());
+    const CompactRows::Node folder = rows().add_element(CompactRows::top, ItemKind::folder,
+                                                        top_folder_name(file_path), QString());
     QVector<int> value_columns;
     for (const AttributeColumns::Column &column : table.attributes())
         value_columns.append(rows().column(column.number));

@@ -158,8 +158,7 @@ void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent 
     m_articles.append(article);
 }
 
-void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
-                                                CompactRows::Node parent)
+void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent)
 {
     const QString function = QStringLiteral("zorv_load_hierarchy");
     QVector<int> children = pid_dict.value(parent_id);

@@ -24,11 +24,11 @@ namespace {
 const QString number_207 = QStringLiteral("207");
 
 // Flags of a node during a search.
-constexpr quint8 matched = 1;         // its own text, or one of its attribute rows', matches
-constexpr quint8 shown_by_text = 2;   // shown by the text filter: matched, or a row below it
-constexpr quint8 child_by_text = 4;   // a child is shown by the text filter
-constexpr quint8 shown = 8;           // shown once the kinds searched are kept
-constexpr quint8 child_shown = 16;    // a child is shown
+constexpr quint8 matched = 1;       // its own text, or one of its attribute rows', matches
+constexpr quint8 shown_by_text = 2; // shown by the text filter: matched, or a row below it
+constexpr quint8 child_by_text = 4; // a child is shown by the text filter
+constexpr quint8 shown = 8;         // shown once the kinds searched are kept
+constexpr quint8 child_shown = 16;  // a child is shown
 
 int kind_slot(ItemKind kind)
 {
@@ -44,10 +44,9 @@ class LibraryRowsModel::Matcher
 public:
     Matcher(const Search &search, bool literal)
         : m_literal(literal && search.mode >= 0 && search.mode <= 3), m_text(search.text),
-          m_mode(search.mode),
-          m_case(search.case_option & QRegularExpression::CaseInsensitiveOption
-                     ? Qt::CaseInsensitive
-                     : Qt::CaseSensitive),
+          m_mode(search.mode), m_case(search.case_option & QRegularExpression::CaseInsensitiveOption
+                                          ? Qt::CaseInsensitive
+                                          : Qt::CaseSensitive),
           m_expression(search.text, search.case_option)
     {
     }
@@ -142,10 +141,10 @@ void LibraryRowsModel::publish()
             continue;
         }
         if (grown.isEmpty() || grown.last().first != parent) {
-            auto found = std::find_if(grown.begin(), grown.end(),
-                                      [parent](const QPair<Node, int> &entry) {
-                                          return entry.first == parent;
-                                      });
+            auto found =
+                std::find_if(grown.begin(), grown.end(), [parent](const QPair<Node, int> &entry) {
+                    return entry.first == parent;
+                });
             if (found == grown.end()) {
                 grown.append({parent, 1});
                 continue;
@@ -297,8 +296,8 @@ QString LibraryRowsModel::shown_text(Node node, const CompactRows::Attribute &at
         qint8 &plain = m_plain_columns[size_t(attribute.column)];
         if (plain < 0) {
             Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
-            plain = creation == nullptr ||
-                    creation->keeps_value_as_given(attribute.number.toString());
+            plain =
+                creation == nullptr || creation->keeps_value_as_given(attribute.number.toString());
         }
         if (plain)
             return attribute.value.toString();

@@ -98,9 +98,9 @@ QVector<LibraryRowsView::Node> LibraryRowsView::selected_nodes() const
         return nodes;
     QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
     // In the order of their rows, as the catalog trees give their selection.
-    std::stable_sort(rows.begin(), rows.end(), [](const QModelIndex &left, const QModelIndex &right) {
-        return left.row() < right.row();
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
     nodes.reserve(rows.size());
     for (const QModelIndex &row : qAsConst(rows))
         nodes.append(m_model->node(row));
@@ -356,8 +356,8 @@ std::unique_ptr<MyContextMenu> LibraryRowsView::expand_menu_creation()
     if (m_model == nullptr || !m_model->has_rows())
         return nullptr;
     const QVector<Node> selected = selected_nodes();
-    const ItemKind kind = selected.isEmpty() ? ItemKind::attribute
-                                             : m_model->rows()->kind(selected.first());
+    const ItemKind kind =
+        selected.isEmpty() ? ItemKind::attribute : m_model->rows()->kind(selected.first());
     auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), false);
     const QPointer<LibraryRowsView> view(this);
     const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {
@@ -392,8 +392,8 @@ std::unique_ptr<MyContextMenu> LibraryRowsView::collapse_menu_creation()
     if (m_model == nullptr || !m_model->has_rows())
         return nullptr;
     const QModelIndex current = currentIndex();
-    const ItemKind kind = current.isValid() ? m_model->rows()->kind(m_model->node(current))
-                                            : ItemKind::attribute;
+    const ItemKind kind =
+        current.isValid() ? m_model->rows()->kind(m_model->node(current)) : ItemKind::attribute;
     auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), false);
     const QPointer<LibraryRowsView> view(this);
     const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {

@@ -38,8 +38,8 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QSet>
 #include <QSplitter>
@@ -582,9 +582,9 @@ void LibraryTab::search_filter_changed()
 {
     // A text search already applied keeps its saved expansion.
     const bool update =
-        compact_shown() ? rows_model->searching()
-                        : hierarchy->cat_filter_1()->filterRegularExpression().pattern() !=
-                              pattern_filter;
+        compact_shown()
+            ? rows_model->searching()
+            : hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
     ui->search_bt->setChecked(true);
     search_action(update);
 }
@@ -619,8 +619,7 @@ void LibraryTab::search_refresh()
                                       filter->search_type, filter->search_mode,
                                       filter->search_case})
             : hierarchy->search_text(text, filter->search_column, filter->search_number,
-                                     filter->search_type, filter->search_mode,
-                                     filter->search_case);
+                                     filter->search_type, filter->search_mode, filter->search_case);
     if (!found) {
         search_clear();
         return;
@@ -708,8 +707,8 @@ void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
     std::unique_ptr<MyContextMenu> expand_menu;
     std::unique_ptr<MyContextMenu> collapse_menu;
     if (ui->library_expand_all->isEnabled()) {
-        expand_menu = compact_shown() ? rows_view->expand_menu_creation()
-                                      : hierarchy->expand_menu_creation();
+        expand_menu =
+            compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
         QAction *action = menu.add_action(get_icon(expand_all_icon), tr("Déplier"), {},
                                           ui->library_expand_all->toolTip());
         if (expand_menu)
@@ -728,8 +727,8 @@ void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
 
 void LibraryTab::expand_menu_show()
 {
-    std::unique_ptr<MyContextMenu> menu = compact_shown() ? rows_view->expand_menu_creation()
-                                                          : hierarchy->expand_menu_creation();
+    std::unique_ptr<MyContextMenu> menu =
+        compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
     if (menu)
         menu->exec(
             ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
@@ -737,8 +736,8 @@ void LibraryTab::expand_menu_show()
 
 void LibraryTab::collapse_menu_show()
 {
-    std::unique_ptr<MyContextMenu> menu = compact_shown() ? rows_view->collapse_menu_creation()
-                                                          : hierarchy->collapse_menu_creation();
+    std::unique_ptr<MyContextMenu> menu =
+        compact_shown() ? rows_view->collapse_menu_creation() : hierarchy->collapse_menu_creation();
     if (menu)
         menu->exec(
             ui->library_collapse_all->mapToGlobal(ui->library_collapse_all->rect().bottomLeft()));

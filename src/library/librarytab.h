@@ -34,10 +34,10 @@ class LibraryTab;
 // The tab of one library in use: its database read into a read-only catalog tree, with the
 // attribute details of the selected element. A reader that keeps its rows compact (price lists
 // of millions of rows) is shown by a list of the tab's own (rows_view) instead of the catalog
-// tree; the catalog rows of its elements are made when the tab shows, copies or drags them. In add mode its selection goes into the open
-// catalog through the document's paste; in choice mode one attribute of the details is handed
-// to the search and replace. Its synchronise button copies chosen attribute values onto the
-// catalog's elements of the same name and kind.
+// tree; the catalog rows of its elements are made when the tab shows, copies or drags them. In add
+// mode its selection goes into the open catalog through the document's paste; in choice mode one
+// attribute of the details is handed to the search and replace. Its synchronise button copies
+// chosen attribute values onto the catalog's elements of the same name and kind.
 class LibraryTab : public LibraryTabBase
 {
     Q_OBJECT

@@ -15,8 +15,7 @@ QString shown(const QVariant &value)
     switch (value.userType()) {
     case QMetaType::QString:
         // A null text and an empty one are told apart: the writers may be.
-        return value.toString().isNull() ? QStringLiteral("null")
-                                         : '"' + value.toString() + '"';
+        return value.toString().isNull() ? QStringLiteral("null") : '"' + value.toString() + '"';
     case QMetaType::QIcon:
         return value.value<QIcon>().isNull() ? QStringLiteral("icon(null)")
                                              : QStringLiteral("icon");
@@ -76,4 +75,3 @@ void dump_cells(const QStandardItemModel &model, const QStandardItem *parent, in
         }
     }
 }
-

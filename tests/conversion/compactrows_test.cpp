@@ -219,8 +219,8 @@ TEST(CompactRowsStore, KeepsLongAndNullTextsAcrossBlocks)
     const QString long_text(70000, QLatin1Char('x'));
     QVector<CompactRows::Node> elements;
     for (int index = 0; index < 40; ++index) {
-        elements.append(rows.add_element(folder, ItemKind::material,
-                                         QString::number(index), QStringLiteral("")));
+        elements.append(rows.add_element(folder, ItemKind::material, QString::number(index),
+                                         QStringLiteral("")));
         rows.add_attribute(QStringLiteral("208"), long_text + QString::number(index));
         rows.add_attribute(QStringLiteral("202"), QString());
     }

@@ -2,9 +2,9 @@
 
 #include "library/library.h"
 #include "library/libraryforms.h"
-#include "library/librarysynchro.h"
 #include "library/libraryrowsmodel.h"
 #include "library/libraryrowsview.h"
+#include "library/librarysynchro.h"
 #include "library/librarytab.h"
 
 #include "search/searchfilterform.h"
@@ -638,10 +638,9 @@ protected:
         if (auto *csv = qobject_cast<ConvertCSV *>(reader.get()))
             csv->set_question([materials] { return materials; });
         CatalogModel *tree = nullptr;
-        QObject::connect(reader.get(), &ConvertTemplate::loading_completed,
-                         [&tree](QStandardItemModel *model) {
-                             tree = qobject_cast<CatalogModel *>(model);
-                         });
+        QObject::connect(
+            reader.get(), &ConvertTemplate::loading_completed,
+            [&tree](QStandardItemModel *model) { tree = qobject_cast<CatalogModel *>(model); });
         reader->run();
         ASSERT_NE(tree, nullptr);
         tree_tab->hierarchy->loading_model(tree, {}, {}, QStringLiteral("Bib"));
@@ -706,7 +705,6 @@ TEST_F(LibraryCompactTest, TheListShowsTheRowsOfTheTreeAndTheirDetails)
 
 TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
 {
-    load(write_list());
     struct Case
     {
         QString text;
@@ -737,46 +735,59 @@ TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
         {"20", col_cat_number, "", all, 0, false},
         {"83", col_cat_number, "", all, 1, false},
         {"introuvable", col_cat_value, "", all, 0, false},
+        {"Porte", col_cat_value, "", all, 0, false},
+        {"Porte", col_cat_value, "", components, 0, false},
+        {"214", col_cat_value, "", all, 0, false},
+        {"u", col_cat_value, "202", all, 1, false},
+        {"Menuiseries", col_cat_value, "", folders, 2, false},
     };
+    // A price list, and an element list of folders, materials and components.
+    const QString lists[] = {
+        write_list(),
+        QStringLiteral(QUILLORY_FIXTURES "/../../resources/help/examples/liste-elements.xlsx")};
     int narrowed = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text.toStdString() + " / " + c.number.toStdString() + " / " +
-                     c.kinds.toStdString());
-        QStringList shown[2];
-        QStringList selected[2];
-        int told[2];
-        bool searching[2];
-        LibraryTab *tabs[2] = {tab.get(), tree_tab.get()};
-        for (int side = 0; side < 2; ++side) {
-            LibraryTab *each = tabs[side];
-            questions.clear();
-            SearchFiterWidget *filter = each->search_filter();
-            filter->search_column = c.column;
-            filter->search_number = c.number;
-            filter->search_type = c.kinds;
-            filter->search_mode = c.mode;
-            filter->search_case = c.case_sensitive ? QRegularExpression::NoPatternOption
-                                                   : QRegularExpression::CaseInsensitiveOption;
-            const QSignalBlocker blocker(each->ui->search_line);
-            each->ui->search_line->setText(c.text);
-            each->ui->search_bt->setChecked(true);
-            each->search_action(false);
-            auto *view = qobject_cast<QTreeView *>(each->focus_widget());
-            shown[side] = tree_rows(*view);
-            selected[side] = selected_texts(*view);
-            told[side] = questions.size();
-            searching[side] = each->ui->search_bt->isChecked();
-            each->search_clear();
+    for (const QString &list : lists) {
+        load(list);
+        SCOPED_TRACE(list.toStdString());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + " / " + c.number.toStdString() + " / " +
+                         c.kinds.toStdString());
+            QStringList shown[2];
+            QStringList selected[2];
+            int told[2];
+            bool searching[2];
+            LibraryTab *tabs[2] = {tab.get(), tree_tab.get()};
+            for (int side = 0; side < 2; ++side) {
+                LibraryTab *each = tabs[side];
+                questions.clear();
+                SearchFiterWidget *filter = each->search_filter();
+                filter->search_column = c.column;
+                filter->search_number = c.number;
+                filter->search_type = c.kinds;
+                filter->search_mode = c.mode;
+                filter->search_case = c.case_sensitive ? QRegularExpression::NoPatternOption
+                                                       : QRegularExpression::CaseInsensitiveOption;
+                const QSignalBlocker blocker(each->ui->search_line);
+                each->ui->search_line->setText(c.text);
+                each->ui->search_bt->setChecked(true);
+                each->search_action(false);
+                auto *view = qobject_cast<QTreeView *>(each->focus_widget());
+                shown[side] = tree_rows(*view);
+                selected[side] = selected_texts(*view);
+                told[side] = questions.size();
+                searching[side] = each->ui->search_bt->isChecked();
+                each->search_clear();
+            }
+            EXPECT_EQ(shown[0], shown[1]);
+            EXPECT_EQ(selected[0], selected[1]);
+            EXPECT_EQ(told[0], told[1]);
+            EXPECT_EQ(searching[0], searching[1]);
+            if (searching[0] && shown[0].size() < 8)
+                ++narrowed;
         }
-        EXPECT_EQ(shown[0], shown[1]);
-        EXPECT_EQ(selected[0], selected[1]);
-        EXPECT_EQ(told[0], told[1]);
-        EXPECT_EQ(searching[0], searching[1]);
-        if (searching[0] && shown[0].size() < 8)
-            ++narrowed;
     }
     // Most searches show some rows and leave others out.
-    EXPECT_GE(narrowed, 10);
+    EXPECT_GE(narrowed, 14);
     // The end of a search shows the whole list again, closed as before.
     EXPECT_EQ(tree_rows(compact_view()), tree_rows(tree_view()));
 }

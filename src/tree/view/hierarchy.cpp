@@ -1128,7 +1128,7 @@ bool Hierarchy::drop_manager(const DragSource *source, const QModelIndex &index,
             dragged.insert(value->data(guid_role).toString());
             if (source == static_cast<const DragSource *>(this) &&
                 (CatalogItem::is_kind(value, ItemKind::folder) ||
-                                   CatalogItem::is_kind(value, ItemKind::material)))
+                 CatalogItem::is_kind(value, ItemKind::material)))
                 collapse(map_to_filter(value->index()));
         }
     }
