@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čtení souboru %1 by vyžadovalo asi %2 MB paměti, tento počítač má ale k dispozici %3 MB: zavřete jiné programy nebo rozdělte seznam do několika souborů.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Komponente</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Das Lesen der Datei %1 würde etwa %2 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %3 MB verfügbar: schließen Sie andere Programme oder teilen Sie die Liste in mehrere Dateien auf.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Component</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Reading the file %1 would take about %2 MB of memory, while this computer has %3 MB available: close other programs, or split the list into several files.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Componente</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leer el archivo %1 requeriría unos %2 MB de memoria, cuando este ordenador tiene %3 MB disponibles: cierre otros programas o divida la lista en varios archivos.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čitanje datoteke %1 zahtijevalo bi oko %2 MB memorije, a ovo računalo ima %3 MB dostupno: zatvorite druge programe ili podijelite popis u više datoteka.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

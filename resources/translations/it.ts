@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Componente</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leggere il file %1 richiederebbe circa %2 MB di memoria, mentre questo computer ne ha %3 MB disponibili: chiudere altri programmi o dividere l&apos;elenco in più file.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Componentă</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Citirea fișierului %1 ar necesita aproximativ %2 MB de memorie, iar acest calculator are %3 MB disponibili: închideți alte programe sau împărțiți lista în mai multe fișiere.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

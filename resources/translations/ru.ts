@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Компонент</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Для чтения файла %1 потребуется около %2 МБ памяти, а на этом компьютере доступно %3 МБ: закройте другие программы или разделите список на несколько файлов.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

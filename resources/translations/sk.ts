@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Komponent</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čítanie súboru %1 by vyžadovalo asi %2 MB pamäte, tento počítač má však k dispozícii %3 MB: zatvorte iné programy alebo rozdeľte zoznam do viacerých súborov.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

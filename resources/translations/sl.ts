@@ -1599,6 +1599,10 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles : fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Branje datoteke %1 bi zahtevalo približno %2 MB pomnilnika, ta računalnik pa ima na voljo %3 MB: zaprite druge programe ali razdelite seznam na več datotek.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>

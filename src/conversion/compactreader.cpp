@@ -2,7 +2,13 @@
 
 #include "compactrowmaker.h"
 
+#include "readerrows.h"
+
 #include "tree/catalogmodel.h"
+
+#include <QDir>
+
+#include <new>
 
 CompactReader::~CompactReader() = default;
 
@@ -17,6 +23,16 @@ void CompactReader::deliver_rows()
 {
     if (m_kept_compact)
         return;
-    CompactRowMaker(*m_rows, tarvelo).make_all(cat_model->root());
+    try {
+        CompactRowMaker(*m_rows, tarvelo).make_all(cat_model->root());
+    } catch (const std::bad_alloc &) {
+        // The tree takes many times the rows: what was made is freed before the user is told.
+        cat_model->removeRows(0, cat_model->rowCount());
+        m_rows->clear();
+        log_reader(QStringLiteral("CompactReader"), QStringLiteral("deliver_rows"),
+                   QStringLiteral("out of memory"));
+        errors_list.append(ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
+                               .arg(QDir::toNativeSeparators(file_path)));
+    }
     m_rows->clear();
 }

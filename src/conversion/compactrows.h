@@ -84,6 +84,9 @@ public:
 
     // Bytes the store holds.
     qint64 memory_use() const;
+    // Bytes it takes for that many elements holding that many attribute values and characters
+    // in all: what a reading is weighed by before its rows are read.
+    static qint64 expected_memory(qint64 elements, qint64 attributes, qint64 characters);
 
 private:
     struct Record

@@ -14,6 +14,7 @@
 #include "tree/catalogmodel.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardItem>
@@ -30,8 +31,9 @@ const QString step = QStringLiteral("run");
 // The comma comes last: a title row holding a tab, ";" or "|" keeps the separator it always had.
 const QString separators = QStringLiteral("\t;|,");
 
-// The head of the file whose rows tell what the rest of it will take.
-constexpr qint64 sample_size = 1024 * 1024;
+// What the rows take beyond the estimate: blocks partly filled, the lists' growth.
+constexpr double estimate_margin = 1.2;
+constexpr qint64 megabyte = 1024 * 1024;
 
 bool all_blank(const QStringList &fields)
 {
@@ -60,6 +62,13 @@ void ConvertCSV::report(const QString &detail)
     report_reader_error(errors_list, owner, step, detail);
 }
 
+void ConvertCSV::refuse(const QString &sentence)
+{
+    // A sentence for the user, as it stands.
+    errors_list.append(sentence);
+    log_reader(owner, step, sentence);
+}
+
 bool ConvertCSV::load()
 {
     m_materials = m_question ? m_question() : true;
@@ -82,68 +91,125 @@ bool ConvertCSV::load()
         const double share = m_estimate.elements > 0
                                  ? qMin(1.0, double(m_elements_read) / m_estimate.elements)
                                  : 0.0;
-        const QString refusal =
-            memory_refusal(QFileInfo(file_path).size(), m_estimate.memory,
-                           qint64(double(m_estimate.memory) * share));
-        report(refusal.isEmpty()
-                   ? ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
-                         .arg(file_path)
-                   : refusal);
+        errors_list.append(
+            m_estimate.memory > 0
+                ? memory_refusal_text(m_estimate.memory,
+                                      qint64(double(m_estimate.memory) * share))
+                : ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
+                      .arg(QDir::toNativeSeparators(file_path)));
     }
     deliver_rows();
     end_loading();
     return result;
 }
 
-ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size, int attribute_columns) const
+ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
+                                                const AttributeColumns &table) const
 {
     QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file_size <= 0 || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(sample_size);
-    QBuffer buffer;
-    buffer.setData(head);
-    buffer.open(QIODevice::ReadOnly);
-    TextLines lines(&buffer);
-    DelimitedRecords records(lines, m_separator);
-    QStringList fields;
-    records.next(&fields); // the titles
+    // A file of UTF-16 is read as such only after its byte-order mark.
+    const QByteArray mark = file.peek(2);
+    const bool utf16 = mark == QByteArray("\xff\xfe", 2) || mark == QByteArray("\xfe\xff", 2);
+    const int samples = file_size <= sample_count * sample_size ? 1 : sample_count;
     qint64 elements = 0;
+    qint64 values = 0;
     qint64 characters = 0;
-    while (records.next(&fields) && !records.too_long() && !lines.too_long()) {
-        if (!holds_element(fields))
-            continue;
-        ++elements;
-        for (const QString &field : qAsConst(fields))
-            characters += field.size();
+    qint64 sampled = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        qint64 start = samples == 1 ? 0 : (file_size - sample_size) * sample / (samples - 1);
+        if (utf16)
+            start &= ~qint64(1);
+        if (!file.seek(start))
+            break;
+        QByteArray bytes = file.read(samples == 1 ? file_size : sample_size);
+        // A sample begins after the line the sample cut and ends with its last whole line.
+        if (sample > 0) {
+            const int first_end = utf16 ? -1 : bytes.indexOf('\n');
+            if (!utf16 && first_end < 0)
+                continue;
+            bytes.remove(0, first_end + 1);
+            if (utf16)
+                bytes.prepend(mark);
+        }
+        if (samples > 1 && !utf16) {
+            const int last_end = bytes.lastIndexOf('\n');
+            if (last_end < 0)
+                continue;
+            bytes.truncate(last_end + 1);
+        }
+        sampled += bytes.size();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TextLines lines(&buffer);
+        DelimitedRecords records(lines, m_separator);
+        QStringList fields;
+        if (sample == 0)
+            records.next(&fields); // the titles
+        while (records.next(&fields) && !records.too_long() && !lines.too_long()) {
+            if (!holds_element(fields))
+                continue;
+            ++elements;
+            for (const int column : {table.code_index(), table.description_index()}) {
+                if (column >= 0 && column < fields.size())
+                    characters += fields.at(column).size();
+            }
+            for (const AttributeColumns::Column &column : table.attributes()) {
+                if (column.index < fields.size()) {
+                    ++values;
+                    characters += fields.at(column.index).size();
+                }
+            }
+        }
     }
-    if (elements == 0 || head.isEmpty())
+    if (sampled <= 0)
         return {};
-    // The head's rows stand for the whole file; the last one may be cut, which only makes the
-    // rows a little shorter and more numerous.
-    const double scale = double(file_size) / double(head.size());
-    const qint64 rows_per_element = 2 + attribute_columns;
-    const double memory = (double(elements) * rows_per_element * price_list_memory_per_row +
-                           double(characters) * price_list_memory_per_character) *
-                          scale;
-    return {qint64(memory), double(elements) * scale};
+    // The samples stand for the whole file; a file whose samples hold no element is weighed as
+    // one character a byte.
+    const double scale = double(file_size) / double(sampled);
+    if (elements == 0)
+        return {qint64(double(CompactRows::expected_memory(0, 0, file_size)) * estimate_margin),
+                0.0};
+    const double memory =
+        double(CompactRows::expected_memory(elements, values, characters)) * scale;
+    return {qint64(memory * estimate_margin), double(elements) * scale};
 }
 
-QString ConvertCSV::memory_short(qint64 file_size, qint64 elements_read) const
+QString ConvertCSV::memory_refusal_text(qint64 needed, qint64 available) const
 {
-    if (file_size <= 0 || m_estimate.memory <= 0 || m_estimate.elements <= 0)
+    return tr("Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet "
+              "ordinateur en a %3 Mo de disponibles : fermez d'autres programmes, ou partagez la "
+              "liste en plusieurs fichiers.")
+        .arg(QDir::toNativeSeparators(file_path))
+        .arg(qMax<qint64>(1, needed / megabyte))
+        .arg(qMax<qint64>(0, available) / megabyte);
+}
+
+QString ConvertCSV::memory_short(qint64 file_size, qint64 bytes_read, qint64 elements_read)
+{
+    if (file_size <= 0)
+        return QString();
+    // What the estimate gave the elements still to read.
+    qint64 needed = 0;
+    if (m_estimate.memory > 0) {
+        const double left = m_estimate.elements > 0
+                                ? qMax(0.0, 1.0 - double(elements_read) / m_estimate.elements)
+                                : qMax(0.0, 1.0 - double(bytes_read) / double(file_size));
+        needed = qint64(double(m_estimate.memory) * left);
+    }
+    // What the rows read so far took for their bytes, whatever the estimate said.
+    const qint64 used = rows().memory_use();
+    if (bytes_read > 0 && bytes_read < file_size && elements_read > 0)
+        needed = qMax(needed, qint64(double(used) / double(bytes_read) *
+                                     double(file_size - bytes_read) * estimate_margin));
+    if (needed <= 0)
         return QString();
     const qint64 available = available_memory();
-    if (available < 0)
-        return QString();
-    // The elements still to read take their share of the whole.
-    const double left = qMax(0.0, 1.0 - double(elements_read) / m_estimate.elements);
-    const qint64 needed = qint64(double(m_estimate.memory) * left);
-    if (needed <= available)
+    if (available < 0 || needed <= available)
         return QString();
     // Told as for the whole file: what it takes, against what the reading had.
-    return memory_refusal(file_size, m_estimate.memory,
-                          available + (m_estimate.memory - needed));
+    return memory_refusal_text(used + needed, used + available);
 }
 
 QString ConvertCSV::too_long(int row_number)
@@ -235,11 +301,11 @@ bool ConvertCSV::read()
     }
     table.sort();
 
-    // The tree takes many times the file: refused before it is built when it cannot fit.
+    // Refused before the rows are read when they cannot fit.
     const qint64 size = file.size();
-    m_estimate = estimate_memory(size, table.attributes().size());
-    if (const QString refusal = memory_short(size, 0); !refusal.isEmpty()) {
-        report(refusal);
+    m_estimate = estimate_memory(size, table);
+    if (const QString refusal = memory_short(size, 0, 0); !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
 
@@ -257,9 +323,10 @@ bool ConvertCSV::read()
             continue;
         // Other programs take memory too: the rest of the file is weighed again now and then.
         if (++m_elements_read % memory_check_interval == 0) {
-            if (const QString refusal = memory_short(size, m_elements_read); !refusal.isEmpty()) {
-                report(refusal);
+            if (const QString refusal = memory_short(size, file.pos(), m_elements_read);
+                !refusal.isEmpty()) {
                 rows().clear();
+                refuse(refusal);
                 return false;
             }
         }
