@@ -36,3 +36,11 @@ void CompactReader::deliver_rows()
     }
     m_rows->clear();
 }
+
+void CompactReader::progress()
+{
+    if (m_progress_timer.isValid() && m_progress_timer.elapsed() < progress_interval_ms)
+        return;
+    m_progress_timer.start();
+    m_progress();
+}

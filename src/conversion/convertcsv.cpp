@@ -348,6 +348,7 @@ bool ConvertCSV::read()
             }
             rows().add_attribute(columns.at(index), fields.at(field));
         }
+        element_added();
     }
     // A reading that stopped leaves nothing.
     if (m_stopped) {

@@ -303,6 +303,7 @@ bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QStr
             rows().add_attribute(value_columns.at(column),
                                  cell_value_text(row_cell(row, field), 3));
         }
+        element_added();
     }
     return true;
 }

@@ -100,9 +100,28 @@ const CatalogItem *LibraryRowsModel::look_of(ItemKind kind) const
 
 void LibraryRowsModel::set_rows(std::unique_ptr<CompactRows> rows)
 {
+    // The rows shown while they were read are kept with what they show, unless the reading
+    // took back what it had read.
+    if (rows && rows.get() == m_rows && rows->element_count() >= m_published) {
+        m_owned = std::move(rows);
+        publish();
+        return;
+    }
+    const CompactRows *shown = rows.get();
+    install(shown, std::move(rows));
+}
+
+void LibraryRowsModel::show_reading(const CompactRows *rows)
+{
+    install(rows, nullptr);
+}
+
+void LibraryRowsModel::install(const CompactRows *rows, std::unique_ptr<CompactRows> owned)
+{
     beginResetModel();
     forget_made();
-    m_rows = std::move(rows);
+    m_rows = rows;
+    m_owned = std::move(owned);
     m_published = 0;
     m_shown.clear();
     m_searching = false;
@@ -116,7 +135,7 @@ void LibraryRowsModel::set_rows(std::unique_ptr<CompactRows> rows)
 
 bool LibraryRowsModel::has_rows() const
 {
-    return m_rows && m_published > 0 && m_rows->child_count(CompactRows::top) > 0;
+    return m_rows && m_published > 0 && m_shown.value(CompactRows::top) > 0;
 }
 
 void LibraryRowsModel::set_title(const QString &title)

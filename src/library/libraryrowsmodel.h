@@ -49,11 +49,14 @@ public:
     explicit LibraryRowsModel(TarveloDatas *tarvelo, QObject *parent = nullptr);
     ~LibraryRowsModel() override;
 
-    // Shows these rows instead of the former ones (null: none).
+    // Shows these rows instead of the former ones (null: none). The rows shown while they were
+    // read (show_reading) are taken as they are shown.
     void set_rows(std::unique_ptr<CompactRows> rows);
+    // Shows rows a reader is still adding to, which it keeps until it hands them over.
+    void show_reading(const CompactRows *rows);
     // Shows the elements added to the rows since the last call, while a reading goes on.
     void publish();
-    const CompactRows *rows() const { return m_rows.get(); }
+    const CompactRows *rows() const { return m_rows; }
     bool has_rows() const;
 
     // The element of a position (top for an invalid one).
@@ -105,8 +108,12 @@ private:
     QString shown_text(Node node, const CompactRows::Attribute &attribute);
     const CatalogItem *look_of(ItemKind kind) const;
 
+    // Installs the rows to show, owned or not.
+    void install(const CompactRows *rows, std::unique_ptr<CompactRows> owned);
+
     TarveloDatas *m_tarvelo;
-    std::unique_ptr<CompactRows> m_rows;
+    const CompactRows *m_rows = nullptr;
+    std::unique_ptr<CompactRows> m_owned;
     QString m_title;
     // Elements shown: those up to this node (a reading may still add some).
     Node m_published = 0;

@@ -378,8 +378,20 @@ void LibraryTab::loading_model()
         csv->set_question(csv_row_kind_question);
     // Price lists stay compact: the tab makes catalog rows of what it shows or copies.
     auto *compact = qobject_cast<CompactReader *>(reader.get());
-    if (compact)
+    if (compact) {
         compact->set_rows_kept_compact(true);
+        // The rows read so far show while the reading goes on, the busy window on top: what
+        // the user does waits for the end, as for every reading.
+        compact->set_progress([this, compact] {
+            if (!compact_shown() || rows_model->rows() != &compact->rows_read()) {
+                rows_model->set_title(title);
+                rows_model->show_reading(&compact->rows_read());
+                m_trees->setCurrentWidget(rows_view);
+            }
+            rows_model->publish();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
             [this, compact](QStandardItemModel *model, const QStringList &expanded,
                             const QStringList &selected, const QString &name) {

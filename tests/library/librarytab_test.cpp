@@ -17,6 +17,7 @@
 
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
+#include "foundation/readlimits.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagechildren.h"
@@ -854,4 +855,49 @@ TEST_F(LibraryCompactTest, SynchronisationTakesTheValuesTheTreeGives)
     EXPECT_EQ(description(cell("Mur 20")), "Voile de catalogue");
     EXPECT_EQ(value(cell("Mur 20"), "208"), QString::fromUtf8("Béton"));
     EXPECT_EQ(tab->rows_model->made_count(), 0);
+}
+
+// A long list shows its first rows while the rest is read, and ends with every row; a reading
+// stopped for want of memory takes back what it showed and tells why.
+TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
+{
+    QByteArray content = "83;207;202\n";
+    for (int row = 0; row < 60000; ++row)
+        content +=
+            "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row % 40) + ";u\n";
+    const QString path = write_list(content);
+    int published = 0;
+    int resets_after_first_rows = 0;
+    QObject::connect(tab->rows_model, &QAbstractItemModel::rowsInserted,
+                     [&published] { ++published; });
+    QObject::connect(tab->rows_model, &QAbstractItemModel::modelReset,
+                     [&published, &resets_after_first_rows] {
+                         if (published > 0)
+                             ++resets_after_first_rows;
+                     });
+    answers = {QMessageBox::Ok};
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = path;
+    tab->loading_model();
+    EXPECT_GT(published, 1);
+    EXPECT_EQ(resets_after_first_rows, 0);
+    ASSERT_TRUE(tab->tree_has_rows());
+    const QModelIndex folder = tab->rows_model->index(0, 0);
+    EXPECT_EQ(tab->rows_model->rowCount(folder), 60000);
+    EXPECT_EQ(tab->rows_model->index(59999, 0, folder).data().toString(), "ART-59999");
+
+    // Memory taken by others while the rows are read: the reading stops and shows nothing.
+    int looks = 0;
+    set_available_memory_probe(
+        [&looks]() -> qint64 { return ++looks == 1 ? qint64(1) << 40 : 1024; });
+    questions.clear();
+    answers = {QMessageBox::Ok};
+    tab->library_refresh();
+    set_available_memory_probe({});
+    EXPECT_FALSE(tab->tree_has_rows());
+    EXPECT_EQ(tab->rows_model->rowCount(), 0);
+    ASSERT_EQ(questions.size(), 2); // the kind of rows, then the refusal
+    EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
+    EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
+    EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
 }
