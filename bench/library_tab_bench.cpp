@@ -191,6 +191,27 @@ void write_dbase(const QString &folder)
     DBFClose(prices);
 }
 
+// The time of the first paint of the tab's tree while it shows rows.
+class FirstRowsPaint : public QObject
+{
+public:
+    FirstRowsPaint(LibraryTab *tab, QElapsedTimer &clock) : m_tab(tab), m_clock(clock) {}
+
+    double seconds = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && seconds < 0 && m_tab->tree_has_rows())
+            seconds = double(m_clock.nsecsElapsed()) / 1e9;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    LibraryTab *m_tab;
+    QElapsedTimer &m_clock;
+};
+
 struct Figures
 {
     double first = -1;
@@ -322,8 +343,9 @@ public:
     // The first folder of the catalog: the target of the library's rows.
     QStandardItem *target() const { return main_view()->cat_model()->item(0); }
 
-    // A tab of the list, made current by a click on it, up to its rows shown; the tab.
-    LibraryTab *open(const Case &list, Figures &figures)
+    // A tab of the list, made current by a click on it, up to its rows shown; the tab. The
+    // first paint of rows goes to `first_rows`.
+    LibraryTab *open(const Case &list, Figures &figures, Figures &first_rows)
     {
         QTabWidget *tabs = library()->tabs();
         tabs->setCurrentIndex(0);
@@ -340,7 +362,13 @@ public:
         if (tab == nullptr)
             return nullptr;
         const QRect rect = tabs->tabBar()->tabRect(index);
+        QElapsedTimer clock;
+        FirstRowsPaint painted(tab, clock);
+        // Whichever tree the tab shows: its viewport is painted.
+        for (QAbstractScrollArea *tree : tab->findChildren<QTreeView *>())
+            tree->viewport()->installEventFilter(&painted);
         measure(figures, [&] {
+            clock.start();
             QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, rect.center());
             QElapsedTimer waited;
             waited.start();
@@ -349,6 +377,10 @@ public:
             QCoreApplication::processEvents();
             view(tab)->viewport()->repaint();
         });
+        for (QAbstractScrollArea *tree : tab->findChildren<QTreeView *>())
+            tree->viewport()->removeEventFilter(&painted);
+        if (painted.seconds >= 0)
+            first_rows.keep(painted.seconds, -1, 0);
         return tab;
     }
 
@@ -476,6 +508,7 @@ void print(const char *step, const Figures &figures, double bare = -1)
 void run_case(BenchSample &sample, const Case &list)
 {
     Figures opening;
+    Figures first_rows;
     Figures expanding;
     Figures selecting;
     Figures searching_one;
@@ -490,7 +523,7 @@ void run_case(BenchSample &sample, const Case &list)
     {
         Session session(sample);
         for (int run = 0; run < runs; ++run) {
-            LibraryTab *tab = session.open(list, opening);
+            LibraryTab *tab = session.open(list, opening, first_rows);
             if (tab == nullptr || !tab->tree_has_rows()) {
                 std::printf("%s: no rows shown\n", qPrintable(list.name));
                 return;
@@ -509,6 +542,9 @@ void run_case(BenchSample &sample, const Case &list)
         std::printf("  bare read                    %8.3f s\n", list.bare);
     print("tab clicked to rows shown", opening, list.bare);
     std::printf("    added memory / file: %.2f\n", opening.added / list.file_mib);
+    if (first_rows.first >= 0)
+        std::printf("    first rows painted after     first %8.3f s, fastest %8.3f s\n",
+                    first_rows.first, first_rows.fastest);
     print("folder opened", expanding);
     print("row selected to panel", selecting);
     std::printf("    panel filled: %s\n", shown ? "yes" : "no");

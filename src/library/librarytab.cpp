@@ -100,6 +100,9 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     ui->bible_splitter->replaceWidget(ui->bible_splitter->indexOf(hierarchy), m_trees);
     m_trees->addWidget(hierarchy);
     m_trees->addWidget(rows_view);
+    // The splitter gives the new widget the state of the one it replaces, hidden until the tab
+    // shows.
+    m_trees->show();
     widget_synchro =
         new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);
     connect(widget_synchro, &LibrarySynchro::library_synchro_siganl, this,

@@ -685,6 +685,9 @@ TEST_F(LibraryCompactTest, TheListShowsTheRowsOfTheTreeAndTheirDetails)
 {
     load(write_list());
     EXPECT_TRUE(tab->tree_has_rows());
+    tab->show();
+    EXPECT_TRUE(tab->rows_view->isVisible());
+    EXPECT_FALSE(tab->hierarchy->isVisible());
     EXPECT_EQ(tree_rows(compact_view()), tree_rows(tree_view()));
     compact_view().expandAll();
     tree_view().expandAll();
