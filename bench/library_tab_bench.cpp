@@ -129,10 +129,10 @@ void write_xlsx(const QString &path)
     workbook_close(book);
 }
 
-// A Zorv component database: main table VW1.DBF and price table pr1.dbf.
+// A Zorv component database: main table VW1.dbf and price table pr1.dbf.
 void write_dbase(const QString &folder)
 {
-    const QByteArray main_path = QFile::encodeName(folder + QStringLiteral("/VW1.DBF"));
+    const QByteArray main_path = QFile::encodeName(folder + QStringLiteral("/VW1.dbf"));
     const QByteArray price_path = QFile::encodeName(folder + QStringLiteral("/pr1.dbf"));
     DBFHandle main = DBFCreateEx(main_path.constData(), "LDID/87");
     const struct
@@ -279,7 +279,7 @@ double bare_dbase_read(const QString &folder)
         QElapsedTimer timer;
         timer.start();
         size_t characters = 0;
-        for (const char *name : {"/pr1.dbf", "/VW1.DBF"}) {
+        for (const char *name : {"/pr1.dbf", "/VW1.dbf"}) {
             const QByteArray path = QFile::encodeName(folder) + name;
             DBFHandle handle = DBFOpen(path.constData(), "rb");
             const int records = DBFGetRecordCount(handle);
@@ -340,8 +340,29 @@ public:
 
     Hierarchy *main_view() const { return m_window->ui->hierarchy; }
     Library *library() const { return m_window ? m_window->library_widget : nullptr; }
-    // The first folder of the catalog: the target of the library's rows.
+    // The first folder of the catalog: the target of the library's materials.
     QStandardItem *target() const { return main_view()->cat_model()->item(0); }
+    // The element the rows of that kind go under: the first folder for materials, the first
+    // material of the catalog for components.
+    QStandardItem *target(const QString &kind) const
+    {
+        QStandardItem *folder = target();
+        if (kind != QLatin1String("Component"))
+            return folder;
+        for (QStandardItem *parent = folder; parent != nullptr;) {
+            QStandardItem *next = nullptr;
+            for (int row = 0; row < parent->rowCount(); ++row) {
+                QStandardItem *child = parent->child(row, 0);
+                const QString child_kind = child->data(type_role).toString();
+                if (child_kind == QLatin1String("Material"))
+                    return child;
+                if (next == nullptr && child_kind == QLatin1String("Folder"))
+                    next = child;
+            }
+            parent = next;
+        }
+        return folder;
+    }
 
     // A tab of the list, made current by a click on it, up to its rows shown; the tab. The
     // first paint of rows goes to `first_rows`.
@@ -465,11 +486,13 @@ public:
     // painted; whether they came into the catalog.
     void add(LibraryTab *tab, int run, Figures &figures, int *added)
     {
-        main_view()->tree_select_list({target()->data(guid_role).toString()}, false, false);
-        library()->hierarchy_selection_changed(target());
-        settle();
         QTreeView *tree = view(tab);
         const QModelIndex parent = element_parent(tree);
+        QStandardItem *under =
+            target(tree->model()->index(0, 0, parent).data(type_role).toString());
+        main_view()->tree_select_list({under->data(guid_role).toString()}, false, false);
+        library()->hierarchy_selection_changed(under);
+        settle();
         const int first = (run + 1) * 3 * added_rows;
         const QModelIndex from = tree->model()->index(first, 0, parent);
         const QModelIndex to = tree->model()->index(first + added_rows - 1, 2, parent);
@@ -480,13 +503,13 @@ public:
         settle();
         QTest::qWait(200);
         settle();
-        const int before = target()->rowCount();
+        const int before = under->rowCount();
         measure(figures, [&] {
             QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
             QCoreApplication::processEvents();
             main_view()->viewport()->repaint();
         });
-        *added = target()->rowCount() - before;
+        *added = under->rowCount() - before;
     }
 
 private:
@@ -600,7 +623,7 @@ int main(int argc, char *argv[])
             list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
         } else if (file == QLatin1String("dbase")) {
             list.kind = bdd_type_zorv_c;
-            list.path = folder + QStringLiteral("/zorv/VW1.DBF");
+            list.path = folder + QStringLiteral("/zorv/VW1.dbf");
             if (!QFileInfo::exists(list.path))
                 write_dbase(folder + QStringLiteral("/zorv"));
             list.bare = bare_dbase_read(folder + QStringLiteral("/zorv"));
