@@ -484,22 +484,47 @@ public:
 
     // 1,000 rows of the list selected together, then a click on "Ajouter", up to the main tree
     // painted; whether they came into the catalog.
+    // `count` element rows (no folders) from the `first` one on, depth first, their parents
+    // opened.
+    static QModelIndexList element_rows(QTreeView *tree, int first, int count)
+    {
+        QModelIndexList rows;
+        int seen = 0;
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            const int children = tree->model()->rowCount(parent);
+            for (int row = 0; row < children && rows.size() < count; ++row) {
+                const QModelIndex index = tree->model()->index(row, 0, parent);
+                if (index.data(type_role).toString() == QLatin1String("Folder")) {
+                    walk(index);
+                    continue;
+                }
+                if (seen++ < first)
+                    continue;
+                if (parent.isValid() && !tree->isExpanded(parent))
+                    tree->expand(parent);
+                rows.append(index);
+            }
+        };
+        walk(QModelIndex());
+        return rows;
+    }
+
     void add(LibraryTab *tab, int run, Figures &figures, int *added)
     {
         QTreeView *tree = view(tab);
-        const QModelIndex parent = element_parent(tree);
-        QStandardItem *under =
-            target(tree->model()->index(0, 0, parent).data(type_role).toString());
+        const QModelIndexList rows = element_rows(tree, (run + 1) * 3 * added_rows, added_rows);
+        if (rows.isEmpty())
+            return;
+        QStandardItem *under = target(rows.first().data(type_role).toString());
         main_view()->tree_select_list({under->data(guid_role).toString()}, false, false);
         library()->hierarchy_selection_changed(under);
         settle();
-        const int first = (run + 1) * 3 * added_rows;
-        const QModelIndex from = tree->model()->index(first, 0, parent);
-        const QModelIndex to = tree->model()->index(first + added_rows - 1, 2, parent);
-        tree->selectionModel()->select(QItemSelection(from, to),
-                                       QItemSelectionModel::ClearAndSelect |
-                                           QItemSelectionModel::Rows);
-        tree->scrollTo(from);
+        QItemSelection selection;
+        for (const QModelIndex &row : rows)
+            selection.select(row, row.siblingAtColumn(2));
+        tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+        tree->scrollTo(rows.first());
         settle();
         QTest::qWait(200);
         settle();

@@ -136,20 +136,41 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     article.full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        article.trade_value = trade.toString();
+        article.trade_value = shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
     if (ZorvTable::is_text(unit))
-        article.unit_value = unit.toString();
+        article.unit_value = shared_text(unit.toString());
     article.price = prices_dict.value(article.cid_index);
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas) {
-        const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+        const DatabaseFormulas parts = formula_block(block.toString());
         article.formula = parts.formula;
         article.materiaux_dyn = parts.material;
         article.formula_obj = parts.filter;
         article.quantity = parts.quantity;
     }
     zorv_add_article_to_dict(article);
+}
+
+QString ConvertZorvComposants::shared_text(const QString &text)
+{
+    const auto found = m_texts.constFind(text);
+    if (found != m_texts.constEnd())
+        return *found;
+    m_texts.insert(text);
+    return text;
+}
+
+DatabaseFormulas ConvertZorvComposants::formula_block(const QString &block)
+{
+    const auto cached = m_formula_blocks.constFind(block);
+    if (cached != m_formula_blocks.constEnd())
+        return cached.value();
+    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
+    // A faulty block is converted (and logged) again each time it is met.
+    if (parts.ok)
+        m_formula_blocks.insert(block, parts);
+    return parts;
 }
 
 void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent &article)

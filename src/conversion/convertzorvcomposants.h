@@ -5,6 +5,8 @@
 
 #include "compactreader.h"
 
+#include "host/formulaconverter.h"
+
 #include "tree/catalogrows.h"
 
 #include <QHash>
@@ -31,6 +33,10 @@ protected:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
+    // Units and trades repeat over the records: one string each, shared by all.
+    QString shared_text(const QString &text);
+    // A database repeats a few formula blocks many times: each is converted once.
+    DatabaseFormulas formula_block(const QString &block);
     void zorv_add_article_to_dict(const ZorvArticleComponent &article);
     void zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent);
     void attributes_add(const ZorvArticleComponent &article);
@@ -46,4 +52,6 @@ private:
     QString cid_root;
     // Folders being built, so that a folder which is its own ancestor cannot recurse forever.
     QSet<QString> m_building;
+    QSet<QString> m_texts;
+    QHash<QString, DatabaseFormulas> m_formula_blocks;
 };

@@ -415,6 +415,10 @@ void LibraryTab::loading_model()
         show_rows(nullptr);
         library_load_end();
     }
+    // What the reader gathered to build the rows goes once they are painted: freeing it takes
+    // a good part of the reading's time.
+    reader->disconnect(this);
+    reader.release()->deleteLater();
 }
 
 void LibraryTab::library_load_end()
