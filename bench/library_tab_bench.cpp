@@ -12,7 +12,7 @@
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
 //   its two tables through shapelib beside it.
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
-// of each step (3). Each step gives its first run in the process, which is what a user meets,
+// of each step (3), BENCH_STEPS the steps after the opening (expand,select,search,add). Each step gives its first run in the process, which is what a user meets,
 // and the fastest one, with the process's processor time, and the peak of resident memory the
 // step added.
 
@@ -542,6 +542,13 @@ private:
     std::unique_ptr<Mainwindow> m_window;
 };
 
+// Whether BENCH_STEPS (open always runs; expand,select,search,add by default) names the step.
+bool step_wanted(const char *step)
+{
+    const QString steps = qEnvironmentVariable("BENCH_STEPS");
+    return steps.isEmpty() || steps.split(QLatin1Char(',')).contains(QLatin1String(step));
+}
+
 void print(const char *step, const Figures &figures, double bare = -1)
 {
     if (figures.first < 0)
@@ -576,12 +583,18 @@ void run_case(BenchSample &sample, const Case &list)
                 std::printf("%s: no rows shown\n", qPrintable(list.name));
                 return;
             }
-            Session::expand(tab, expanding);
-            Session::select(tab, run, selecting, &shown);
-            Session::search(tab, QStringLiteral("ART-0012345"), searching_one, clearing_one,
-                            &found_one);
-            Session::search(tab, QStringLiteral("99"), searching_many, clearing_many, &found_many);
-            session.add(tab, run, adding, &added);
+            if (step_wanted("expand"))
+                Session::expand(tab, expanding);
+            if (step_wanted("select"))
+                Session::select(tab, run, selecting, &shown);
+            if (step_wanted("search")) {
+                Session::search(tab, QStringLiteral("ART-0012345"), searching_one, clearing_one,
+                                &found_one);
+                Session::search(tab, QStringLiteral("99"), searching_many, clearing_many,
+                                &found_many);
+            }
+            if (step_wanted("add"))
+                session.add(tab, run, adding, &added);
         }
     }
     std::printf("\n%s: %s, %.1f MiB\n", qPrintable(list.name), qPrintable(list.kind),
