@@ -12,9 +12,9 @@
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
 //   its two tables through shapelib beside it.
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
-// of each step (3), BENCH_STEPS the steps after the opening (expand,select,search,add). Each step gives its first run in the process, which is what a user meets,
-// and the fastest one, with the process's processor time, and the peak of resident memory the
-// step added.
+// of each step (3), BENCH_STEPS the steps after the opening (expand,select,search,add). Each
+// step gives its first run in the process, which is what a user meets, and the fastest one,
+// with the process's processor time, and the peak of resident memory the step added.
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/databasekinds.h"
