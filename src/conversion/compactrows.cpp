@@ -58,7 +58,8 @@ char16_t *CompactRows::reserve(quint32 length)
     const quint32 kept = moving ? block->used - last.offset : 0;
     TextBlock fresh;
     fresh.capacity = std::max(text_block_size, 2 * (kept + length));
-    fresh.text = std::make_unique<char16_t[]>(fresh.capacity);
+    // Left uninitialised: every character is written before it is read.
+    fresh.text.reset(new char16_t[fresh.capacity]);
     if (moving) {
         std::memcpy(fresh.text.get(), block->text.get() + last.offset, kept * sizeof(char16_t));
         block->used = last.offset;

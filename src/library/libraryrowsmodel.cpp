@@ -141,7 +141,8 @@ bool LibraryRowsModel::has_rows() const
 void LibraryRowsModel::set_title(const QString &title)
 {
     m_title = title;
-    emit headerDataChanged(Qt::Horizontal, 0, 0);
+    // The description's title follows the interface language.
+    emit headerDataChanged(Qt::Horizontal, 0, col_cat_count - 1);
 }
 
 void LibraryRowsModel::publish()

@@ -91,7 +91,8 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The header's first title: the tab's title.
+    // The header's first title: the tab's title. The others are told again too, in the
+    // interface language.
     void set_title(const QString &title);
 
 private:

@@ -262,6 +262,7 @@ void LibraryTab::retranslate()
 {
     ui->retranslateUi(this);
     library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+    rows_model->set_title(title);
     if (search_filter_widget)
         search_filter_widget->search_retranslate();
     mode_manage();
