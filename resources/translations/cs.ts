@@ -1647,6 +1647,10 @@
         <translation>Komponenta</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čtení souboru %1 by vyžadovalo asi %2 MB paměti, tento počítač má ale k dispozici %3 MB: zavřete jiné programy nebo rozdělte seznam do několika souborů.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Řádek %1 přesahuje %2 MB: pravděpodobně v něm zůstaly neuzavřené uvozovky. Opravte soubor, aby jej bylo možné přečíst.</translation>
     </message>

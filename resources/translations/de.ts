@@ -1646,6 +1646,10 @@
         <translation>Komponente</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Das Lesen der Datei %1 würde etwa %2 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %3 MB verfügbar: schließen Sie andere Programme oder teilen Sie die Liste in mehrere Dateien auf.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Zeile %1 ist länger als %2 MB: Darin ist wohl ein Anführungszeichen offen geblieben. Korrigieren Sie die Datei, damit sie gelesen werden kann.</translation>
     </message>

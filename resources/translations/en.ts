@@ -1646,6 +1646,10 @@
         <translation>Component</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Reading the file %1 would take about %2 MB of memory, while this computer has %3 MB available: close other programs, or split the list into several files.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Row %1 is longer than %2 MB: a quotation mark was probably left open in it. Correct the file so that it can be read.</translation>
     </message>

@@ -1646,6 +1646,10 @@
         <translation>Componente</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leer el archivo %1 requeriría unos %2 MB de memoria, cuando este ordenador tiene %3 MB disponibles: cierre otros programas o divida la lista en varios archivos.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>La fila %1 supera %2 MB: probablemente se ha quedado abierta una comilla en ella. Corrija el archivo para que se pueda leer.</translation>
     </message>

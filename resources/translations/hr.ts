@@ -1647,6 +1647,10 @@
         <translation>Komponenta</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čitanje datoteke %1 zahtijevalo bi oko %2 MB memorije, a ovo računalo ima %3 MB dostupno: zatvorite druge programe ili podijelite popis u više datoteka.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Redak %1 dulji je od %2 MB: u njemu je vjerojatno ostao otvoren navodnik. Ispravite datoteku kako bi se mogla pročitati.</translation>
     </message>

@@ -1646,6 +1646,10 @@
         <translation>Componente</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leggere il file %1 richiederebbe circa %2 MB di memoria, mentre questo computer ne ha %3 MB disponibili: chiudere altri programmi o dividere l&apos;elenco in più file.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>La riga %1 supera %2 MB: probabilmente vi è rimasta aperta una virgoletta. Correggere il file perché possa essere letto.</translation>
     </message>

@@ -1647,6 +1647,10 @@
         <translation>Componentă</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Citirea fișierului %1 ar necesita aproximativ %2 MB de memorie, iar acest calculator are %3 MB disponibili: închideți alte programe sau împărțiți lista în mai multe fișiere.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Rândul %1 depășește %2 MB: probabil au rămas ghilimele deschise în el. Corectați fișierul ca să poată fi citit.</translation>
     </message>

@@ -1647,6 +1647,10 @@
         <translation>Компонент</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Для чтения файла %1 потребуется около %2 МБ памяти, а на этом компьютере доступно %3 МБ: закройте другие программы или разделите список на несколько файлов.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Строка %1 длиннее %2 МБ: вероятно, в ней осталась незакрытая кавычка. Исправьте файл, чтобы его можно было прочитать.</translation>
     </message>

@@ -1647,6 +1647,10 @@
         <translation>Komponent</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čítanie súboru %1 by vyžadovalo asi %2 MB pamäte, tento počítač má však k dispozícii %3 MB: zatvorte iné programy alebo rozdeľte zoznam do viacerých súborov.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Riadok %1 presahuje %2 MB: pravdepodobne v ňom zostali neuzavreté úvodzovky. Opravte súbor, aby sa dal prečítať.</translation>
     </message>

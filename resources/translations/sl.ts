@@ -1648,6 +1648,10 @@
         <translation>Komponenta</translation>
     </message>
     <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Branje datoteke %1 bi zahtevalo približno %2 MB pomnilnika, ta računalnik pa ima na voljo %3 MB: zaprite druge programe ali razdelite seznam na več datotek.</translation>
+    </message>
+    <message>
         <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Vrstica %1 presega %2 MB: v njej je verjetno ostal odprt narekovaj. Popravite datoteko, da jo bo mogoče prebrati.</translation>
     </message>

@@ -69,6 +69,9 @@ void ConvertTemplate::end_after_failure(bool out_of_memory, const char *what)
     // A receiver of the end signals threw: the run was told already.
     if (m_ended)
         return;
+    // What was read is freed first: telling the user needs memory too.
+    if (out_of_memory)
+        cat_model->removeRows(0, cat_model->rowCount());
     if (out_of_memory)
         errors_list.append(tr("La mémoire ne suffit pas pour lire le fichier %1.").arg(file_path));
     else

@@ -139,6 +139,20 @@ CatalogRow Creation::element_line(CatalogItem *element, const QString &descripti
     return {element, new Info(description, kind), new Info(attribut_default_obj.current, kind)};
 }
 
+bool Creation::keeps_value_as_given(const QString &number) const
+{
+    // The rules of attribute_line below, in the same order.
+    const AttributeDatasPtr definition = m_tarvelo_datas->attributes_dict.value(number);
+    if (!definition)
+        return true;
+    if (number == number_111 || number == number_335)
+        return false;
+    const QString &option = definition->option;
+    if (code_attr_formula_list.contains(option) || option == code_attr_float)
+        return false;
+    return option == type_unknown || !option.contains(combo_marker);
+}
+
 CatalogRow Creation::attribute_line(const QVariant &value_data, const QVariant &number_data,
                                     QStandardItemModel *enumeration, bool use_default)
 {
