@@ -774,12 +774,35 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     std::optional<Command> command;
     command.emplace(*this);
 
+    // Each record's rows go, in their order, before the row that stood at its insertion point
+    // when the paste began (the first one that stays where it is). No row number counted then
+    // holds through the paste: a cut row taken from above shifts the rows below it, and the
+    // rows of a record shift those of a later record in the same parent.
+    QSet<const QStandardItem *> leaving;
+    for (const QStandardItem *element : qAsConst(cut_elements)) {
+        if (element != nullptr)
+            leaving.insert(element);
+    }
+    QVector<QStandardItem *> following(records.size(), nullptr);
+    for (int r = 0; r < records.size(); ++r) {
+        const QStandardItem *destination = records.at(r).qstandarditem_destination.item();
+        for (int row = std::max(records.at(r).index_insertion, 0);
+             destination != nullptr && row < destination->rowCount(); ++row) {
+            QStandardItem *cell = destination->child(row, col_cat_value);
+            if (!leaving.contains(cell)) {
+                following[r] = cell;
+                break;
+            }
+        }
+    }
+
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
     // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
     QStringList kept_namesakes;
     bool stopped = false;
-    for (const PasteDestination &record : qAsConst(records)) {
+    for (int r = 0; r < records.size(); ++r) {
+        const PasteDestination &record = records.at(r);
         QStandardItem *destination = record.qstandarditem_destination.item();
         QStandardItem *current = record.qs_actuel.item();
         if (destination == nullptr || current == nullptr || record.ignorer)
@@ -788,7 +811,10 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             current == m_model->root() ? m_model->root()->rowCount() : current->row();
         for (int k = 0; k < rows.size(); ++k) {
             const CatalogRow &row = rows.at(k);
-            int position = record.index_insertion + k;
+            const QStandardItem *next = following.at(r);
+            int position = next != nullptr && catalog_parent(next) == destination
+                               ? next->row()
+                               : destination->rowCount();
             if (carried.at(k))
                 continue;
             if (QStandardItem *element = cut_elements.at(k)) {
@@ -809,6 +835,11 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 if (old != nullptr && names_registry.material_delete(old)) {
                     placer.names_changed();
                     const CatalogRow cells = destination->takeRow(namesake);
+                    // The rows that were to go before it go before the row after it.
+                    for (QStandardItem *&anchor : following) {
+                        if (anchor == old)
+                            anchor = destination->child(namesake, col_cat_value);
+                    }
                     history_del_ele(destination, cells.first(), namesake, cells);
                     position = namesake;
                     current_index = namesake;
