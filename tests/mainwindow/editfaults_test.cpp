@@ -478,6 +478,24 @@ TEST(EditRunsFound, APasteAboveTheSelectionKeepsTheTreeTrue)
         << report.log.mid(80, 20).join('\n').toStdString();
 }
 
+// A run of the editing sequences on the big catalog: its 17th step pastes the 57 elements cut
+// from the folder "Lot" onto one of them. The paste counted the places of its rows before any
+// of them moved, while each one taken from above shifted the others: they went in among the two
+// elements left below. The run is the sequences' draw for that seed: it must still make that
+// paste to hold the case.
+TEST(EditRunsFound, ACutPastedOntoOneOfItsElementsKeepsTheOrder)
+{
+    // The big catalog is made by a session of its own, before the one of the run.
+    edit_big_fixture();
+    EditSession session(edit_fixture());
+    const EditRunReport report = edit_random_run(session, 36);
+    EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
+    ASSERT_GE(report.log.size(), 17);
+    EXPECT_EQ(report.log.mid(13, 4).join('\n').toStdString(),
+              "click 'Mur 101', shift-click 'Mur 158' (57 elements)\nclick cut_Material\n"
+              "click 'Mur 113'\nclick paste_Material");
+}
+
 // The search-and-replace window goes with the main window that made it: a search it put off
 // until the tree's change is over never runs into the tree of a window gone.
 
