@@ -12,6 +12,8 @@
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
+#include "tree/view/widgethistory.h"
+#include "mainwindow/actionbar.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -517,4 +519,72 @@ TEST(EditWindowLifetime, TheReplaceWindowGoesWithItsMainWindow)
     }
     EXPECT_TRUE(replace.isNull());
     EditSession::settle();
+}
+
+namespace {
+
+// Two values typed in the panel: two undo steps.
+void two_steps(EditSession &session)
+{
+    for (const auto &[number, typed] : {std::pair{"202", "ml"}, std::pair{"207", "Cloison légère"}}) {
+        session.click_row(session.element("Cloison alvéolaire 50"));
+        EditSession::settle();
+        session.type_into(session.panel_field(number), typed);
+        session.press(Qt::Key_Return);
+        EditSession::settle();
+    }
+    session.click_row(session.element("Cloison alvéolaire 50"));
+    EditSession::settle();
+}
+
+} // namespace
+
+// The history popups answer the keyboard as a list does: Escape closes them, the arrows and
+// Return pick a run; any other key closes the popup and does what it does in the window.
+TEST_F(EditFaultsTest, TheHistoryPopupsAnswerTheKeyboard)
+{
+    two_steps(session);
+    ASSERT_EQ(session.undo_count(), 2);
+    WidgetHistory *popup = session.window()->action_bar->undo_widget;
+    const auto open = [&] {
+        session.click(ui()->undo_list_bt);
+        ASSERT_TRUE(popup->isVisible());
+        ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    };
+    // Keys go where the keyboard sends them: to the popup while it is open.
+    const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *target = QApplication::activePopupWidget();
+        QTest::keyClick(target != nullptr ? target->windowHandle() : session.window()->windowHandle(),
+                        Qt::Key(code), modifiers);
+        EditSession::settle();
+    };
+
+    open();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 2);
+
+    open();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_EQ(session.redo_count(), 2);
+    session.click(ui()->redo_bt);
+    session.click(ui()->redo_bt);
+    EditSession::settle();
+    ASSERT_EQ(session.undo_count(), 2);
+
+    open();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 1);
+
+    open();
+    ASSERT_TRUE(session.document()->change_made);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"202\" value=\"ml\"/>"));
 }
