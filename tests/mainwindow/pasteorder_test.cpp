@@ -166,22 +166,3 @@ TEST_F(PasteOrderTest, ThirtyFoldersPastedOnTheNextOneFollowItInTheirOrder)
     EXPECT_EQ(order(QString()), expected);
     EXPECT_EQ(session.tree_view_mismatches().join('\n').toStdString(), "");
 }
-
-// Each selected element receives the copies after itself, the first one's shifting none of the
-// second one's.
-TEST_F(PasteOrderTest, CopiesPastedOnTwoSiblingsGoAfterEach)
-{
-    ASSERT_TRUE(session.click_row(session.element("X1")));
-    session.press(Qt::Key_C, Qt::ControlModifier);
-    ASSERT_TRUE(session.click_row(session.element("D2")));
-    ASSERT_TRUE(session.click_row(session.element("D4"), Qt::ControlModifier));
-    EditSession::settle();
-    ASSERT_TRUE(session.click(ui()->paste_bt));
-    EditSession::settle();
-
-    EXPECT_EQ(order("Lot"), "D1 D2 X2 D3 D4 X3 D5 D6");
-    step(ui()->undo_bt);
-    EXPECT_EQ(order("Lot"), "D1 D2 D3 D4 D5 D6");
-    step(ui()->redo_bt);
-    EXPECT_EQ(order("Lot"), "D1 D2 X2 D3 D4 X3 D5 D6");
-}

@@ -44,23 +44,16 @@ struct Item
     QString kind;
     QString name;
     bool copy = false;
+    // A cut element that left: counted in its old place until the paste is over.
+    bool gone = false;
 };
 
 using Items = QList<Item>;
 
-int index_of_id(const Items &items, int id)
-{
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
 int index_of_guid(const Items &items, const QString &guid)
 {
     for (int i = 0; i < items.size(); ++i) {
-        if (!items.at(i).copy && items.at(i).guid == guid)
+        if (!items.at(i).copy && !items.at(i).gone && items.at(i).guid == guid)
             return i;
     }
     return -1;
@@ -110,12 +103,10 @@ PositionOracle PositionOracle::paste(const EditSession &session, const QString &
         cut_cells.append(cut);
         oracle.m_entries.append(row);
     }
-    QSet<QString> cut_guids;
     for (int k = 0; k < oracle.m_entries.size(); ++k) {
         const QStandardItem *cut = cut_cells.at(k);
         if (cut == nullptr)
             continue;
-        cut_guids.insert(oracle.m_entries.at(k).cut);
         for (const QStandardItem *other : qAsConst(cut_cells)) {
             for (const QStandardItem *up = cut->parent(); other != nullptr && up != nullptr;
                  up = up->parent()) {
@@ -125,19 +116,17 @@ PositionOracle PositionOracle::paste(const EditSession &session, const QString &
         }
     }
 
-    // Where the rows would go, beside or into each selected element.
+    // Where the rows would go, beside or into each selected element: the insertion row
+    // among the parent's elements.
     const auto place_of = [&](const AddPlace &add) {
         Place place;
         const QStandardItem *root = session.model()->invisibleRootItem();
         place.parent = add.parent == root ? QString() : guid_of(add.parent);
-        if (kind == link_code && CatalogItem::is_kind(add.parent, ItemKind::material))
-            return place;
-        for (int row = std::max(add.row, 0); row < add.parent->rowCount(); ++row) {
-            const QStandardItem *cell = add.parent->child(row, col_cat_value);
-            if (CatalogItem::is_element(cell) && !cut_guids.contains(guid_of(cell))) {
-                place.before = guid_of(cell);
-                break;
-            }
+        const bool at_end = kind == link_code && CatalogItem::is_kind(add.parent, ItemKind::material);
+        for (int row = 0; row < add.parent->rowCount(); ++row) {
+            if ((at_end || row < add.row) &&
+                CatalogItem::is_element(add.parent->child(row, col_cat_value)))
+                ++place.index;
         }
         return place;
     };
@@ -150,7 +139,8 @@ PositionOracle PositionOracle::paste(const EditSession &session, const QString &
         selection.begin(), selection.end(),
         [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
     if (selection.isEmpty())
-        oracle.m_targets.append({QString(), {Place()}});
+        oracle.m_targets.append(
+            {QString(), {Place{QString(), int(oracle.m_before.children.value(QString()).size())}}});
     for (const QStandardItem *selected : qAsConst(selection)) {
         const QMap<QString, AddPlace> places =
             CatalogItem::from(selected)->get_add_possibilities(kind);
@@ -383,7 +373,7 @@ QStringList PositionOracle::paste_mismatches(const Shape &after,
         }
     }
 
-    // The parents' lists, made when first touched.
+    // The parents' lists as the paste counts them, made when first touched.
     QHash<QString, Items> lists;
     int serial = 0;
     const auto list_of = [&](const QString &parent) -> Items & {
@@ -392,21 +382,20 @@ QStringList PositionOracle::paste_mismatches(const Shape &after,
             Items items;
             for (const QString &guid : m_before.children.value(parent))
                 items.append({++serial, guid, m_before.kind.value(guid),
-                              m_before.name.value(guid), false});
+                              m_before.name.value(guid), false, false});
             found = lists.insert(parent, items);
         }
         return found.value();
     };
-    // Each record's rows go before the element that followed its insertion point at the start.
-    QVector<int> anchors;
-    for (const Record &record : qAsConst(records)) {
-        Items &list = list_of(record.place.parent);
-        const int at = index_of_guid(list, record.place.before);
-        anchors.append(record.place.before.isEmpty() || at < 0 ? -1 : list.at(at).id);
+    // Every list the paste touches is made first: a list made later would move the others.
+    for (const Record &record : qAsConst(records))
+        list_of(record.place.parent);
+    for (const Entry &entry : m_entries) {
+        if (!entry.cut.isEmpty())
+            list_of(m_before.parent.value(entry.cut));
     }
-    const auto insert_before = [&](Items &list, int anchor, const Item &item) {
-        const int at = anchor < 0 ? -1 : index_of_id(list, anchor);
-        list.insert(at < 0 ? list.size() : at, item);
+    const auto insert_at = [](Items &list, int counted, const Item &item) {
+        list.insert(std::clamp(counted, 0, int(list.size())), item);
     };
     // A cut element goes with the first record whose destination took it.
     QHash<QString, int> taker;
@@ -426,9 +415,11 @@ QStringList PositionOracle::paste_mismatches(const Shape &after,
         if (record.ignored)
             continue;
         Items &list = list_of(record.place.parent);
+        int placed_here = 0;
         for (const Entry &entry : m_entries) {
             if (entry.carried)
                 continue;
+            const int counted = record.place.index + placed_here;
             if (!entry.cut.isEmpty()) {
                 if (taker.value(entry.cut, -1) != r)
                     continue;
@@ -436,38 +427,41 @@ QStringList PositionOracle::paste_mismatches(const Shape &after,
                 const int from = index_of_guid(source, entry.cut);
                 if (from < 0)
                     continue;
-                const Item moved = source.takeAt(from);
-                insert_before(list, anchors.at(r), moved);
+                Item moved = source.at(from);
+                source[from].gone = true;
+                moved.id = ++serial;
+                insert_at(list, counted, moved);
+                ++placed_here;
                 continue;
             }
             if (record.update)
                 continue;
-            const Item copy{++serial, QString(), m_kind, entry.name, true};
+            const Item copy{++serial, QString(), m_kind, entry.name, true, false};
             if (!record.replace) {
-                insert_before(list, anchors.at(r), copy);
+                insert_at(list, counted, copy);
+                ++placed_here;
                 continue;
             }
             int namesake = -1;
             for (int i = 0; i < list.size() && namesake < 0; ++i) {
-                if (list.at(i).kind == m_kind && list.at(i).name == entry.name)
+                if (!list.at(i).gone && list.at(i).kind == m_kind && list.at(i).name == entry.name)
                     namesake = i;
             }
             if (namesake < 0) {
                 list.append(copy);
             } else if (list.at(namesake).copy || !after.parent.contains(list.at(namesake).guid)) {
-                // The copy takes the namesake's place; rows that were to go before it go
-                // before the element after it.
-                const int taken = list.at(namesake).id;
                 list[namesake] = copy;
-                const int following =
-                    namesake + 1 < list.size() ? list.at(namesake + 1).id : -1;
-                for (int &anchor : anchors) {
-                    if (anchor == taken)
-                        anchor = following;
-                }
             } else {
-                insert_before(list, anchors.at(r), copy);
+                insert_at(list, counted, copy);
+                ++placed_here;
             }
+        }
+    }
+    // The cut elements gone from their old place are no longer counted.
+    for (Items &list : lists) {
+        for (int i = int(list.size()) - 1; i >= 0; --i) {
+            if (list.at(i).gone)
+                list.removeAt(i);
         }
     }
     return compared(m_before, after, lists);

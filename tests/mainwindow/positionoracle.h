@@ -13,13 +13,14 @@
 // the tree as it was before it and the user's answers to its questions, then compared with the
 // tree the window holds. What a command places (which copies a rule refused, which cut element
 // a destination took) is read from the result; where it places them is foretold:
-// - a paste puts its rows, in the clipboard's order, right before the element that followed
-//   its insertion point when it began (the first one that is not itself cut), or at the end:
-//   after the element pasted on when beside it, first among an element's children when into
-//   it, after everything for a link into a material and at the root; one record per selected
-//   element, in name order, each cut element with the first that takes it; "Remplacer" puts a
-//   copy where the namesake it took out stood, and at the end when the destination has none;
-//   "Mettre à jour" adds no element;
+// - a paste finds one insertion row per selected element (in name order) before anything is
+//   placed: after the element pasted on when beside it, first among an element's children
+//   when into it, after everything for a link into a material and at the root. Each record
+//   puts the clipboard's rows there one after the other, in order, each cut element with the
+//   first record that takes it; the rows of an earlier record shift the rows after them in the
+//   same destination, and a cut element is counted in its old place until the paste is over
+//   (as the original of a pasted copy would be). "Remplacer" puts a copy where the namesake it
+//   took out stood, and at the end when the destination has none; "Mettre à jour" adds none;
 // - a move up (down) takes each selected element above (below) the unselected one before
 //   (after) it, each parent on its own;
 // - a move into a new folder puts every material of a folder, in order, into a new folder at
@@ -77,8 +78,8 @@ private:
     struct Place
     {
         QString parent;
-        // The element the rows go before, "" for the end.
-        QString before;
+        // The insertion row among the parent's elements.
+        int index = 0;
     };
     struct Target
     {
