@@ -12,6 +12,7 @@
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
+#include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 #include "mainwindow/actionbar.h"
 
@@ -587,4 +588,81 @@ TEST_F(EditFaultsTest, TheHistoryPopupsAnswerTheKeyboard)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(session.document()->change_made);
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"202\" value=\"ml\"/>"));
+}
+
+namespace {
+
+// A material "Mur" with a unit and a formula, and a material "Dalle".
+QByteArray formula_catalog()
+{
+    return "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+           "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+           "  <Node name=\"Lot\">\n"
+           "    <Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/>"
+           "<Attribute id=\"202\" value=\"m²\"/><Attribute id=\"267\" value=\"1\"/></GroupDef>"
+           "</Group>\n"
+           "    <Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" value=\"Dalle\"/>"
+           "<Attribute id=\"202\" value=\"m²\"/></GroupDef></Group>\n"
+           "  </Node>\n</TarveloCatalog>\n";
+}
+
+// Input as the window system gives it: keys to the popup that holds the keyboard while one is
+// open, a click to the window where the pointer is (which a popup open takes first).
+void window_type(EditSession &session, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup != nullptr ? popup->windowHandle() : session.window()->windowHandle(),
+                        c.toLatin1());
+    }
+}
+
+void window_click(EditSession &session, const QStandardItem *element)
+{
+    Hierarchy *view = session.window()->ui->hierarchy;
+    const QModelIndex index = view->get_qm_filter_by_qs(element);
+    view->scrollTo(index);
+    const QPoint at = view->viewport()->mapTo(session.window(), view->visualRect(index).center());
+    QTest::mouseClick(session.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EditSession::settle();
+}
+
+} // namespace
+
+// The completion list a list field or a formula opens while the user types closes at the
+// first click on the tree, and that click selects the row clicked, as on Windows: the typed
+// value is written, once.
+TEST(EditCompletion, TheFirstClickOnTheTreeAfterTypingSelectsItsRow)
+{
+    const struct
+    {
+        const char *number;
+        const char *typed;
+    } cases[] = {{"202", "m"}, {"267", "2*ra"}};
+    EditSession session(formula_catalog());
+    ASSERT_TRUE(session.active());
+    for (const auto &run : cases) {
+        SCOPED_TRACE(run.number);
+        session.open(formula_catalog());
+        ASSERT_TRUE(session.click_row(session.element("Mur")));
+        EditSession::settle();
+        QWidget *field = session.panel_field(run.number);
+        ASSERT_TRUE(field);
+        session.click_into(field);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        window_type(session, run.typed);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the completion list is open";
+        const QString typed = EditSession::shown_value(field);
+        ASSERT_EQ(typed, run.typed);
+
+        window_click(session, session.element("Dalle"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(session.selection().size(), 1);
+        EXPECT_EQ(session.selection().first()->text().toStdString(), "Dalle");
+        EXPECT_EQ(CatalogItem::from(session.element("Mur"))
+                      ->get_attribute_value_by_number(run.number)
+                      .toStdString(),
+                  typed.toStdString());
+        EXPECT_EQ(session.undo_count(), 1);
+    }
 }
