@@ -122,7 +122,8 @@ PositionOracle PositionOracle::paste(const EditSession &session, const QString &
         Place place;
         const QStandardItem *root = session.model()->invisibleRootItem();
         place.parent = add.parent == root ? QString() : guid_of(add.parent);
-        const bool at_end = kind == link_code && CatalogItem::is_kind(add.parent, ItemKind::material);
+        const bool at_end =
+            kind == link_code && CatalogItem::is_kind(add.parent, ItemKind::material);
         for (int row = 0; row < add.parent->rowCount(); ++row) {
             if ((at_end || row < add.row) &&
                 CatalogItem::is_element(add.parent->child(row, col_cat_value)))
@@ -275,8 +276,7 @@ QStringList compared(const PositionOracle::Shape &before, const PositionOracle::
 
 } // namespace
 
-QStringList PositionOracle::paste_mismatches(const Shape &after,
-                                             const QList<Answer> &answers) const
+QStringList PositionOracle::paste_mismatches(const Shape &after, const QList<Answer> &answers) const
 {
     QList<QMessageBox::StandardButton> locations;
     QList<QMessageBox::StandardButton> namesakes;
@@ -381,8 +381,8 @@ QStringList PositionOracle::paste_mismatches(const Shape &after,
         if (found == lists.end()) {
             Items items;
             for (const QString &guid : m_before.children.value(parent))
-                items.append({++serial, guid, m_before.kind.value(guid),
-                              m_before.name.value(guid), false, false});
+                items.append({++serial, guid, m_before.kind.value(guid), m_before.name.value(guid),
+                              false, false});
             found = lists.insert(parent, items);
         }
         return found.value();
@@ -509,7 +509,8 @@ QStringList PositionOracle::new_folder_mismatches(const Shape &after) const
             if (m_before.kind.value(guid) == material_code)
                 materials.append(guid);
             else
-                others.append({0, guid, m_before.kind.value(guid), m_before.name.value(guid), false});
+                others.append(
+                    {0, guid, m_before.kind.value(guid), m_before.name.value(guid), false});
         }
         if (!touched)
             continue;

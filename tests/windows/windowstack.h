@@ -17,8 +17,7 @@ bool in_front(const QWidget *window, const QList<const QWidget *> &below);
 // Waits, events running, until `window` is in front of `below` and is still found there at
 // the next few readings of the window manager's state (it may still act on requests already
 // sent); false when that has not come after `ms`, a bound for a machine under heavy load.
-bool settles_in_front(const QWidget *window, const QList<const QWidget *> &below,
-                      int ms = 30000);
+bool settles_in_front(const QWidget *window, const QList<const QWidget *> &below, int ms = 30000);
 
 // For failure messages: the stacking with the windows named.
 QString describe(const QList<QPair<QString, const QWidget *>> &windows);

@@ -26,8 +26,8 @@ PopupClickThrough::PopupClickThrough(QWidget *popup) : QObject(popup) {}
 
 void PopupClickThrough::install(QWidget *popup)
 {
-    if (popup == nullptr || popup->findChild<PopupClickThrough *>(QString(),
-                                                                   Qt::FindDirectChildrenOnly))
+    if (popup == nullptr ||
+        popup->findChild<PopupClickThrough *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     // The press is handed on here: the platform must not hand it on a second time.
     popup->setAttribute(Qt::WA_NoMouseReplay);
