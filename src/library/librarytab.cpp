@@ -26,7 +26,7 @@
 #include "foundation/ui/splash.h"
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"

@@ -6,7 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "document/ui/catalogdatas.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"

@@ -6,7 +6,7 @@
 #include "library/librarytab.h"
 
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"

@@ -47,7 +47,7 @@
 #include "rooms/widgetroom.h"
 #include "rooms/widgetroomfavoritemodify.h"
 #include "search/replace.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "support/errorreport.h"
 #include "support/helpwidget.h"
 #include "tree/catalogitem.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "support/testenvironment.h"
 
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"

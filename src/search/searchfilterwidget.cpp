@@ -1,4 +1,4 @@
-#include "searchfiterwidget.h"
+#include "searchfilterwidget.h"
 
 #include "ui_searchfilter.h"
 
