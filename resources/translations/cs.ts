@@ -5225,7 +5225,7 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odebrat tento atribut ze seznamu</translation>

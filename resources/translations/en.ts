@@ -5221,7 +5221,7 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Remove this attribute from the list</translation>

@@ -5221,7 +5221,7 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Quitar este atributo de la lista</translation>

@@ -5225,7 +5225,7 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Ukloni ovaj atribut s popisa</translation>

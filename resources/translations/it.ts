@@ -5221,7 +5221,7 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Rimuovi questo attributo dall&apos;elenco</translation>

@@ -5225,7 +5225,7 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Eliminare atribut din listă</translation>

@@ -5225,7 +5225,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Удалить этот атрибут из списка</translation>

@@ -5225,7 +5225,7 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odstrániť tento atribút zo zoznamu</translation>

@@ -5229,7 +5229,7 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
+    <name>SearchFilterWidget</name>
     <message>
         <source>Supprimer cet attribut de la liste</source>
         <translation>Odstrani ta atribut s seznama</translation>

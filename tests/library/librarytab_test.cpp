@@ -159,7 +159,7 @@ TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
     show_library(library_catalog());
     tab->search_text("Comp");
     // The popup opens on the line's text; only its OK searches.
-    SearchFiterWidget *popup = tab->search_filter();
+    SearchFilterWidget *popup = tab->search_filter();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_EQ(tab->ui->search_line->text(), "Comp");
@@ -196,7 +196,7 @@ TEST_F(LibraryTabTest, SearchTakesThePopupsValuesOnItsOwnTree)
 {
     show_library(library_catalog());
     tab->search_text("202");
-    SearchFiterWidget *popup = tab->search_filter();
+    SearchFilterWidget *popup = tab->search_filter();
     popup->form()->search_in_number->setChecked(true);
     popup->search_ok_clicked();
     EXPECT_EQ(popup->search_column, col_cat_number);

@@ -40,7 +40,7 @@ WriterCase search_favourite_export()
             dialog.selectFile(chosen);
             return true;
         });
-        SearchFiterWidget *filter = window.search_bar->search_filter_widget;
+        SearchFilterWidget *filter = window.search_bar->search_filter_widget;
         filter->search_show(QString());
         filter->form()->bt_export->click();
         Browser::set_responder(nullptr);
