@@ -264,8 +264,15 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &VobWidget::vob_formula_editor_closed);
     ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
-    replace_widget = new Replace(this, tarvelo_datas, catalog, library_widget, attributes_widget);
+    replace_widget = new Replace(this, tarvelo_datas, catalog, attributes_widget);
     connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
+    // The replace window's library button: the library in its choice mode over that window,
+    // whose choice goes back to it.
+    connect(replace_widget, &Replace::library_requested, library_widget, [this] {
+        library_widget->show_library(nullptr, replace_widget, QStringLiteral("Replace"));
+    });
+    connect(library_widget, &Library::choisir_attribut_signal, replace_widget,
+            &Replace::library_chosen);
     // The search bar's replace button (it closes the formula editor first).
     connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);
     catalog_commands_connect();

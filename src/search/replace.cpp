@@ -8,7 +8,6 @@
 #include "document/ui/catalogdatas.h"
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
-#include "library/library.h"
 #include "models/attributeswidget.h"
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
@@ -94,10 +93,9 @@ const QRegularExpression decimal_pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.
 } // namespace
 
 Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-                 Library *library_widget, AttributesWidget *attribute_widget)
+                 AttributesWidget *attribute_widget)
     : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), qly(main_window),
-      tarvelo(tarvelo), catalog(catalog), library_widget(library_widget),
-      attribute_widget(attribute_widget)
+      tarvelo(tarvelo), catalog(catalog), attribute_widget(attribute_widget)
 {
     // 1. The form.
     ui->setupUi(this);
@@ -123,7 +121,7 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
         numbers = QStringList{QStringLiteral("83"), QStringLiteral("207")};
     const QString saved_attribute = setting_text(group, "attribute", QStringLiteral("83"));
 
-    // 4. The chooser, the popups, the library and the widgets.
+    // 4. The chooser, the popups and the widgets.
     if (attribute_widget != nullptr)
         connect(attribute_widget, &AttributesWidget::replace_signal, this,
                 &Replace::attribute_changed);
@@ -134,14 +132,6 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
     calendar_widget = new WidgetCalendar(this);
     connect(calendar_widget, &WidgetCalendar::date_changed, ui->lineedit_value,
             &QLineEdit::setText);
-    if (library_widget != nullptr)
-        connect(library_widget, &Library::choisir_attribut_signal, this,
-                [this](const QString &number, const QString &value) {
-                    if (!library_waiting)
-                        return;
-                    library_waiting = false;
-                    library_changed(number, value);
-                });
     connect(ui->value_search, &QLineEdit::textChanged, this, &Replace::results_clear);
     connect(ui->value_reset, &QPushButton::clicked, this, &Replace::value_reset);
     connect(ui->material_bt, &QPushButton::clicked, this, &Replace::results_clear);
@@ -816,10 +806,16 @@ bool Replace::eventFilter(QObject *watched, QEvent *event)
 
 void Replace::library_show()
 {
-    if (library_widget == nullptr)
-        return;
     library_waiting = true;
-    library_widget->show_library(nullptr, this, QStringLiteral("Replace"));
+    emit library_requested();
+}
+
+void Replace::library_chosen(const QString &number, const QString &value)
+{
+    if (!library_waiting)
+        return;
+    library_waiting = false;
+    library_changed(number, value);
 }
 
 void Replace::library_changed(const QString &number, const QString &value)

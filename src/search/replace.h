@@ -17,7 +17,6 @@ class AttributesWidget;
 class CatalogDatas;
 class Formatting;
 class Hierarchy;
-class Library;
 class QSortFilterProxyModel;
 class QStandardItem;
 class QStandardItemModel;
@@ -32,8 +31,9 @@ class WidgetCalendar;
 // rows after a search, the search runs again (or the results are emptied while hidden), so a
 // replacement never reaches rows the tree no longer holds.
 //
-// The main window connects its language change to retranslate() and the search bar's replace
-// button to replace_show().
+// The main window connects its language change to retranslate(), the search bar's replace
+// button to replace_show(), and the library window to library_requested() and
+// library_chosen().
 class Replace : public QWidget
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     static constexpr int col_path = 1;
 
     Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-            Library *library_widget, AttributesWidget *attribute_widget = nullptr);
+            AttributesWidget *attribute_widget = nullptr);
     ~Replace() override;
 
     void replace_show();
@@ -79,6 +79,9 @@ public:
     void replace_by_combo_changed();
     void lineedit_float_formatting();
     void library_changed(const QString &number, const QString &value);
+    // An attribute and value chosen in the library window: taken when this window asked for
+    // it with library_requested(), and only once.
+    void library_chosen(const QString &number, const QString &value);
     void replace_selected();
     void replace_all();
     // Replaces in the results of those rows of the results list, in that order.
@@ -91,6 +94,10 @@ public:
     QStandardItemModel *attributes() const { return attribute_model; }
     bool is_maximized_on() const { return ismaximized_on; }
     QString remembered_text() const { return str_save; }
+
+signals:
+    // The library button: the library window is to be shown in its choice mode over this one.
+    void library_requested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,7 +127,6 @@ private:
     QWidget *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     CatalogDatas *catalog = nullptr;
-    Library *library_widget = nullptr;
     AttributesWidget *attribute_widget = nullptr;
     Formatting *formatting_widget = nullptr;
     WidgetCalendar *calendar_widget = nullptr;
