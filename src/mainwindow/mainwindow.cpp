@@ -134,10 +134,11 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 1. The form; dialogs are placed relative to this window.
     ui->setupUi(this);
     windows_mover.set_main_windows(this);
+    // Leaving the maximized state refits the window on its screen; the editors follow.
+    connect(&m_size, &WindowSizeKeeper::refitted, this, &Mainwindow::ui_resized);
     m_menus = new MainMenu(this, this);
 
     // 2. to 6. Settings files and the application state.
-    ismaximized_on = false;
     actionbar_size = QStringLiteral("2");
     settings_verifications();
     attributes_order = 0;
@@ -171,10 +172,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     document_connect();
 
     // 9. to 11.
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
     help_tooltip = tr("F1 pour ouvrir l'aide");
     help_widget = new HelpWidget(this, this);
     attributes_detail_loader = new AttributesDetailLoader(this, this);
@@ -352,7 +350,7 @@ void Mainwindow::application_chargement_donnees()
     const int height = int_value(value("height"), 875);
     const int x = int_value(value("posx"), 0);
     const int y = int_value(value("posy"), 0);
-    ismaximized_on = bool_value(value("ismaximized_on"), false);
+    m_size.set_maximized(bool_value(value("ismaximized_on"), false));
     apply_geometry(width, height, x, y);
 
     translation_loading();
@@ -389,7 +387,7 @@ void Mainwindow::app_save_datas()
     if (tarvelo_datas)
         settings["brackets_color_on"] = tarvelo_datas->formula_color;
     settings["description_show"] = ui->hierarchy->description_show();
-    settings["ismaximized_on"] = isMaximized();
+    m_size.write(settings);
     settings["language"] = app_text.language();
     settings["path_catalog"] = catalog ? catalog->catalog_path : QString();
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
@@ -397,19 +395,11 @@ void Mainwindow::app_save_datas()
         recent.push_back(text);
     settings["search_recent"] = recent;
 
-    if (isMaximized()) {
-        const QScreen *current = screen();
-        const QRect area = current ? current->geometry() : geometry();
-        settings["posx"] = area.left();
-        settings["posy"] = area.top();
-        settings["height"] = area.height();
-        settings["width"] = area.width();
-    } else {
-        settings["posx"] = pos().x();
-        settings["posy"] = pos().y();
-        settings["height"] = height();
-        settings["width"] = width();
-    }
+    // A maximized window stores its screen's corner, with its screen's size.
+    const QScreen *current = isMaximized() ? screen() : nullptr;
+    const QPoint corner = current ? current->geometry().topLeft() : pos();
+    settings["posx"] = corner.x();
+    settings["posy"] = corner.y();
     if (!settings_save(app_setting_file, settings))
         log_line(QStringLiteral("app_save_datas"), QStringLiteral("save failed"));
 }
@@ -1322,26 +1312,6 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
         }
         ui->search_line->setFocus();
     }
-}
-
-void Mainwindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMaximized())
-        return;
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const bool wider = width() > area.width();
-    const bool higher = height() > area.height();
-    if (wider || higher)
-        resize(wider ? int(area.width() * 0.9) : width(),
-               higher ? int(area.height() * 0.9) : height());
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-    emit ui_resized();
 }
 
 void Mainwindow::closeEvent(QCloseEvent *event)

@@ -43,7 +43,6 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -64,12 +63,6 @@ const QString search_style_flag =
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("search"), QStringLiteral("Replace"), function, detail});
-}
-
-int setting_int(const json &group, const char *key, int fallback)
-{
-    const auto found = group.find(key);
-    return found != group.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
 QString setting_text(const json &group, const char *key, const QString &fallback)
@@ -105,9 +98,9 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
 
     // 3. The settings.
     const json group = settings_read(replace_setting_file);
-    const auto maximized = group.find("ismaximized_on");
-    ismaximized_on = maximized != group.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(setting_int(group, "width", 450), setting_int(group, "height", 600));
+    m_size.read(group, QSize(450, 600));
+    // From the first change of its state on, the placement service sees it.
+    m_size.flag_for_placement();
     ui->lineedit_value->setText(setting_text(group, "replace_by", QString()));
     const bool component = setting_text(group, "ele_type", material_code) == component_code;
     ui->component_bt->setChecked(component);
@@ -240,10 +233,7 @@ void Replace::replace_show()
 {
     ele_type_reset();
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
     attribute_changed(get_catalog_current_number());
     ui->attribute_reset->setEnabled(true);
     if (ui->lineedit_widget->isVisibleTo(this))
@@ -962,17 +952,7 @@ void Replace::replace_settings_save()
     for (const QString &number : get_combo_numbers_list())
         list.push_back(number);
     group["attributes_list"] = list;
-    if (isMaximized()) {
-        const QScreen *current_screen = screen();
-        const QRect area = current_screen != nullptr ? current_screen->geometry() : geometry();
-        group["width"] = area.width();
-        group["height"] = area.height();
-        group["ismaximized_on"] = true;
-    } else {
-        group["width"] = width();
-        group["height"] = height();
-        group["ismaximized_on"] = false;
-    }
+    m_size.write(group);
     if (!settings_save(replace_setting_file, group))
         log_line(QStringLiteral("replace_settings_save"), QStringLiteral("not written"));
 }
@@ -981,17 +961,6 @@ void Replace::closeEvent(QCloseEvent *event)
 {
     replace_settings_save();
     event->accept();
-}
-
-void Replace::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        setProperty("ismaximized_on", ismaximized_on);
-        if (!ismaximized_on && isVisible())
-            DialogMover::move_window(this, this);
-    }
-    QWidget::changeEvent(event);
 }
 
 void Replace::keyPressEvent(QKeyEvent *event)

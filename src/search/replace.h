@@ -2,6 +2,8 @@
 
 #include "replaceresults.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -92,7 +94,7 @@ public:
     Ui::Replace *form() const { return ui.get(); }
     QStandardItemModel *results() const { return results_model; }
     QStandardItemModel *attributes() const { return attribute_model; }
-    bool is_maximized_on() const { return ismaximized_on; }
+    bool is_maximized_on() const { return m_size.maximized(); }
     QString remembered_text() const { return str_save; }
 
 signals:
@@ -101,7 +103,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -137,7 +138,7 @@ private:
     QSortFilterProxyModel *replace_by_filter = nullptr;
     // Keyed by guid: two elements with one path stay two results.
     ReplaceResults found;
-    bool ismaximized_on = false;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
     // Set while the library window was opened from here, so its choice is ours.
     bool library_waiting = false;
     QString str_save;
