@@ -202,6 +202,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The construction's steps, in their order.
+    void application_state_load(bool demo_on);
+    void document_create();
+    void editor_windows_create();
+    void chooser_windows_create();
+    void formula_windows_create();
+    void tool_windows_create();
+    void catalog_models_watch();
+    void menus_connect();
     void apply_geometry(int width, int height, int x, int y);
     void hover_styles_store();
     void hover_styles_restore();
