@@ -154,6 +154,84 @@ protected:
 
 const QString top_folder = QStringLiteral("Gros œuvre");
 
+// The menu's lines, section by section.
+QString title(const QString &text)
+{
+    return QStringLiteral("== --- ") + text + QStringLiteral(" --- ==");
+}
+
+const QStringList save_section = {
+    title("Enregistrer"),
+    "Enregistrer | save.svg |  | Enregistrer le Quillory (CTRL+S) |  | on",
+    "Mettre à jour les catalogues | update_cat.svg |  | Mettre à jour les projets utilisant ce "
+    "catalogue (CTRL+M) |  | on",
+};
+
+// The expand entry's sub-menu is as long as the selection makes it.
+QStringList display_section(int expand_entries)
+{
+    const QString expand = "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des "
+                           "ouvrages |  | on | > ";
+    return {title("Affichage"),
+            "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
+            "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
+            "---", expand + QString::number(expand_entries),
+            "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
+            "on | > 3"};
+}
+
+const QString move_up = "Monter | move_up.svg |  | Monter élément(s) dans la hiérarchie (Ctrl + "
+                        "clic = Placer en premier) |  | on";
+const QString move_down = "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie "
+                          "(Ctrl + clic = Placer en dernier) |  | on";
+const QString to_new_folder = "Déplacer les ouvrages dans un nouveau dossier | merge.png |  | "
+                              "Déplacer les ouvrages dans un nouveau dossier | QLY8758 | on";
+
+const QString add_folder =
+    "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs dossiers) |  | on";
+const QString add_material = "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage "
+                             "(CTRL + clic = Ajouter plusieurs ouvrages) |  | on | > 3";
+const QString add_component =
+    "Composant | component.png | Add_Component | Ajouter un nouveau "
+    "composant (CTRL + clic = Ajouter plusieurs composants) |  | on | > 3";
+const QString add_link = "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2";
+const QString add_attribute =
+    "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | > 5";
+
+// Delete, cut and copy, with the help ids of the selected kind.
+QStringList edit_section(const QString &delete_id, const QString &copy_id)
+{
+    return {title("Édition"),
+            "Supprimer | delete.svg |  | Supprimer (Suppr) | " + delete_id + " | on",
+            "Couper | cut.svg |  | Couper (CTRL + X) | " + copy_id + " | on",
+            "Copier | copy.svg |  | Copier (CTRL + C) | " + copy_id + " | on"};
+}
+const QStringList edit_folder = edit_section("QLY8767", "QLY8768");
+const QStringList edit_material = edit_section("QLY8772", "QLY8773");
+const QStringList edit_component = edit_section("QLY8777", "QLY8778");
+const QStringList edit_link = edit_section("QLY8782", "QLY8783");
+const QString show_links = "Afficher les liens | search.svg |  | Afficher les liens |  | on";
+
+const QString paste_material =
+    "Ouvrage | material.png | Paste_Material | Ouvrage | QLY8774 | on | > 2";
+const QString paste_attribute =
+    "Attribut | paste.svg | Paste_Attribute | Attribut | QLY8790 | on | > 2";
+
+QStringList models_section(bool save)
+{
+    QStringList lines{title("Modèles"), "Afficher les modèles | attribute_model_show.svg |  | "
+                                        "Afficher et gérer les modèles |  | on"};
+    if (save)
+        lines.append("Enregister attributs actuels comme nouveau modèle | "
+                     "attribute_model_save.svg |  | Enregister attributs actuels comme nouveau "
+                     "modèle |  | on");
+    return lines;
+}
+
+const QStringList library_section = {
+    title("Bible externe"),
+    "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on"};
+
 } // namespace
 
 TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
@@ -171,341 +249,61 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
     const auto selecting = [this](const Selection &selection) {
         return [this, selection] { select(selection); };
     };
+    const QString moving = title("Déplacement");
+    const QString adding = title("Ajouter");
+    const QString pasting = title("Coller");
     const Case cases[] = {
-        {"root",
-         selecting({}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"root of a changed catalog",
-         selecting({}),
-         true,
-         {
-             "== --- Enregistrer --- ==",
-             "Enregistrer | save.svg |  | Enregistrer le Quillory (CTRL+S) |  | on",
-             "Mettre à jour les catalogues | update_cat.svg |  | Mettre à jour les projets "
-             "utilisant ce catalogue (CTRL+M) |  | on",
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"top folder",
-         selecting({{top_folder, folder_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 9",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8767 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8768 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8768 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"folder",
-         selecting({{"Murs", folder_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 9",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8767 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8768 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8768 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"material",
-         selecting({{"Mur béton banché 20 cm", material_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 6",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "Déplacer les ouvrages dans un nouveau dossier | merge.png |  | Déplacer les ouvrages "
-             "dans un nouveau dossier | QLY8758 | on",
-             "== --- Ajouter --- ==",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8772 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8773 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8773 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"material used by links",
-         selecting({{"Mortier de pose", material_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 6",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Déplacer les ouvrages dans un nouveau dossier | merge.png |  | Déplacer les ouvrages "
-             "dans un nouveau dossier | QLY8758 | on",
-             "== --- Ajouter --- ==",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8772 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8773 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8773 | on",
-             "Afficher les liens | search.svg |  | Afficher les liens |  | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"component",
-         selecting({{"Béton C25/30", component_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "== --- Ajouter --- ==",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8777 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8778 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8778 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
-        {"link",
-         selecting({{"Mortier de pose", link_code}}),
-         false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Monter | move_up.svg |  | Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer "
-             "en premier) |  | on",
-             "== --- Ajouter --- ==",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8782 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8783 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8783 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+        {"root", selecting({}), false,
+         display_section(4) + QStringList{adding, add_folder} + models_section(false) +
+             library_section},
+        {"root of a changed catalog", selecting({}), true,
+         save_section + display_section(4) + QStringList{adding, add_folder} +
+             models_section(false) + library_section},
+        {"top folder", selecting({{top_folder, folder_code}}), false,
+         display_section(9) + QStringList{adding, add_folder} + edit_folder +
+             models_section(false) + library_section},
+        {"folder", selecting({{"Murs", folder_code}}), false,
+         display_section(9) + QStringList{moving, move_down, adding, add_folder, add_material} +
+             edit_folder + models_section(false) + library_section},
+        {"material", selecting({{"Mur béton banché 20 cm", material_code}}), false,
+         display_section(6) +
+             QStringList{moving, move_down, to_new_folder, adding, add_material, add_component,
+                         add_link, add_attribute} +
+             edit_material + models_section(true) + library_section},
+        {"material used by links", selecting({{"Mortier de pose", material_code}}), false,
+         display_section(6) +
+             QStringList{moving, to_new_folder, adding, add_material, add_component, add_link,
+                         add_attribute} +
+             edit_material + QStringList{show_links} + models_section(true) + library_section},
+        {"component", selecting({{"Béton C25/30", component_code}}), false,
+         display_section(4) +
+             QStringList{moving, move_down, adding, add_component, add_link, add_attribute} +
+             edit_component + models_section(true) + library_section},
+        {"link", selecting({{"Mortier de pose", link_code}}), false,
+         display_section(4) + QStringList{moving, move_up, adding, add_component, add_link} +
+             edit_link + models_section(false) + library_section},
         {"several materials",
          selecting(
              {{"Mur béton banché 20 cm", material_code}, {"Mur blocs béton 20 cm", material_code}}),
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 6",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Déplacer les ouvrages dans un nouveau dossier | merge.png |  | Déplacer les ouvrages "
-             "dans un nouveau dossier | QLY8758 | on",
-             "== --- Ajouter --- ==",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8772 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8773 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8773 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+         display_section(6) +
+             QStringList{moving, to_new_folder, adding, add_material, add_component, add_link,
+                         add_attribute} +
+             edit_material + models_section(false) + library_section},
         {"material and component",
          selecting({{"Mur béton banché 20 cm", material_code}, {"Béton C25/30", component_code}}),
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "== --- Ajouter --- ==",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8777 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8778 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8778 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+         display_section(4) +
+             QStringList{moving, move_down, adding, add_component, add_link, add_attribute} +
+             edit_component + models_section(true) + library_section},
         {"material during a search",
          [this] {
              select({{"Mortier de pose", material_code}});
              ui->search_bt->setChecked(true);
          },
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 6",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Déplacer les ouvrages dans un nouveau dossier | merge.png |  | Déplacer les ouvrages "
-             "dans un nouveau dossier | QLY8758 | on",
-             "== --- Ajouter --- ==",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8772 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8773 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8773 | on",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-         }},
+         display_section(6) + QStringList{moving, to_new_folder, adding, add_attribute} +
+             edit_material + models_section(true)},
         {"folder with a copied material",
          [this] {
              select({{"Mortier de pose", material_code}});
@@ -513,73 +311,19 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
              select({{"Liants", folder_code}});
          },
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 9",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Monter | move_up.svg |  | Monter élément(s) dans la hiérarchie (Ctrl + clic = Placer "
-             "en premier) |  | on",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8767 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8768 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8768 | on",
-             "== --- Coller --- ==",
-             "Ouvrage | material.png | Paste_Material | Ouvrage | QLY8774 | on | > 2",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+         display_section(9) + QStringList{moving, move_up, adding, add_folder, add_material} +
+             edit_folder + QStringList{pasting, paste_material} + models_section(false) +
+             library_section},
         {"component with a copied attribute",
          [this] {
              main->catalog->clipboard_attribute.append("202 -- Unité -- m²", ClipboardValue());
              select({{"Béton C25/30", component_code}});
          },
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 4",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "== --- Ajouter --- ==",
-             "Composant | component.png | Add_Component | Ajouter un nouveau composant (CTRL + "
-             "clic = Ajouter plusieurs composants) |  | on | > 3",
-             "Lien | link.png | Add_Link | Ajouter un nouveau lien |  | on | > 2",
-             "Attribut | attribute_add.png | Add_Attribute | Ajouter un nouvel attribut |  | on | "
-             "> 5",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8777 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8778 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8778 | on",
-             "== --- Coller --- ==",
-             "Attribut | paste.svg | Paste_Attribute | Attribut | QLY8790 | on | > 2",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "Enregister attributs actuels comme nouveau modèle | attribute_model_save.svg |  | "
-             "Enregister attributs actuels comme nouveau modèle |  | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+         display_section(4) +
+             QStringList{moving, move_down, adding, add_component, add_link, add_attribute} +
+             edit_component + QStringList{pasting, paste_attribute} + models_section(true) +
+             library_section},
         {"folder with a copied description",
          [this] {
              main->catalog->clipboard_attribute.append("207 -- Description -- Murs",
@@ -587,35 +331,9 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
              select({{"Murs", folder_code}});
          },
          false,
-         {
-             "== --- Affichage --- ==",
-             "Afficher / Masquer les descriptions de la hiérarchie | description_off.svg |  | "
-             "Afficher / Masquer les descriptions de la hiérarchie | QLY8758 | on",
-             "---",
-             "Déplier | expand_all.png |  | Déplier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 9",
-             "Replier | collapse_all.png |  | Replier l'ensemble des dossiers et des ouvrages |  | "
-             "on | > 3",
-             "== --- Déplacement --- ==",
-             "Descendre | move_down.svg |  | Descendre élément(s) dans la hiérarchie (Ctrl + clic "
-             "= Placer en dernier) |  | on",
-             "== --- Ajouter --- ==",
-             "Dossier | folder.png |  | Ajout un dossier (CTRL + clic = Ajouter plusieurs "
-             "dossiers) |  | on",
-             "Ouvrage | material.png | Add_Material | Ajouter un nouvel ouvrage (CTRL + clic = "
-             "Ajouter plusieurs ouvrages) |  | on | > 3",
-             "== --- Édition --- ==",
-             "Supprimer | delete.svg |  | Supprimer (Suppr) | QLY8767 | on",
-             "Couper | cut.svg |  | Couper (CTRL + X) | QLY8768 | on",
-             "Copier | copy.svg |  | Copier (CTRL + C) | QLY8768 | on",
-             "== --- Coller --- ==",
-             "Attribut | paste.svg | Paste_Attribute | Attribut | QLY8790 | on | > 2",
-             "== --- Modèles --- ==",
-             "Afficher les modèles | attribute_model_show.svg |  | Afficher et gérer les modèles | "
-             " | on",
-             "== --- Bible externe --- ==",
-             "Afficher bibliothèque externe | external_bdd_show.svg |  | Bible externe |  | on",
-         }},
+         display_section(9) + QStringList{moving, move_down, adding, add_folder, add_material} +
+             edit_folder + QStringList{pasting, paste_attribute} + models_section(false) +
+             library_section},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
