@@ -60,8 +60,9 @@ public:
 
     bool maximized() const { return m_maximized; }
     void set_maximized(bool maximized);
-    // The placement service reads the window's property "ismaximized_on" and leaves a window
-    // flagged so at the top left of its screen; from now on the flag follows the state.
+    // The placement service reads the window's property "ismaximized_on" and puts a window
+    // flagged so at the top left of its screen. From the next reading or change of the state
+    // on, the property follows it.
     void flag_for_placement();
 
     // Takes "<prefix>ismaximized_on" (anything but a boolean counts as false) and resizes the
