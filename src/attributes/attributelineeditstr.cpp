@@ -61,7 +61,7 @@ AttributeLineeditStr::AttributeLineeditStr(const QString &tarvelo_version, QStan
       ui(std::make_unique<Ui::AttributeLineeditStr>())
 {
     ui->setupUi(this);
-    set_appareance_button(ui->formatting_bt);
+    set_appearance_button(ui->formatting_bt);
     take_form();
     bind(tarvelo_version, qs_value, qs_desc, attribute_obj, listwidgetitem, is_material);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,

@@ -47,8 +47,8 @@ Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
       ui(std::make_unique<Ui::Attribute335>())
 {
     ui->setupUi(this);
-    set_appareance_button(ui->preview_bt);
-    set_appareance_button(ui->browser_bt);
+    set_appearance_button(ui->preview_bt);
+    set_appearance_button(ui->browser_bt);
     m_normal_style = ui->value_attrib->styleSheet();
     auto *completer = new QCompleter(new QStringListModel(this), this);
     completer->setFilterMode(Qt::MatchContains);
