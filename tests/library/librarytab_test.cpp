@@ -950,7 +950,7 @@ TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
             for (int side = 0; side < 2; ++side) {
                 LibraryTab *each = tabs[side];
                 questions.clear();
-                SearchFiterWidget *filter = each->search_filter();
+                SearchFilterWidget *filter = each->search_filter();
                 filter->search_column = c.column;
                 filter->search_number = c.number;
                 filter->search_type = c.kinds;
