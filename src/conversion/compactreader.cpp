@@ -37,6 +37,18 @@ void CompactReader::deliver_rows()
     m_rows->clear();
 }
 
+void CompactReader::start_rows_again()
+{
+    const std::unique_ptr<CompactRows> dropped = std::move(m_rows);
+    m_rows = std::make_unique<CompactRows>();
+    m_added = 0;
+    // Only a tab that was shown rows is told.
+    if (m_progress && m_progress_timer.isValid()) {
+        m_progress_timer.start();
+        m_progress();
+    }
+}
+
 void CompactReader::progress()
 {
     if (m_progress_timer.isValid() && m_progress_timer.elapsed() < progress_interval_ms)

@@ -37,6 +37,9 @@ public:
 
 protected:
     CompactRows &rows() { return *m_rows; }
+    // The rows read so far are void and read again from the first: a tab showing them is shown
+    // the new rows at once, the old ones no longer shown before they go.
+    void start_rows_again();
     // Before end_loading: the rows become the tree, unless they stay compact.
     void deliver_rows();
     // A reader calls it after each element it added.

@@ -4,36 +4,30 @@
 #include "logger.h"
 #include "pathtools.h"
 #include "readlimits.h"
+#include "xlsxcellvalues.h"
 #include "xlsxnumberformat.h"
+#include "xlsxrowassembler.h"
+#include "xlsxrowreceiver.h"
+#include "xlsxsheetparser.h"
 #include "xmltools.h"
 #include "zipdirectory.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
-#include <libxml/xmlreader.h>
 #include <zip.h>
 
-#include <limits>
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr const char *relationships_namespace_end = "relationships";
 
-// Sheet limits of the format: column XFD, row 1,048,576.
-constexpr int column_limit = 16384;
-constexpr int row_limit = 1048576;
 // A package part larger than this is refused rather than held in memory.
 constexpr zip_uint64_t part_limit = 256u * 1024 * 1024;
-// Cells the sheets of a workbook may hold in all, once laid out as grids (rows times their
-// last column): a few sparse cells far apart, or one sheet listed many times, must not take
-// gigabytes.
-constexpr qint64 grid_limit = 16 * 1024 * 1024;
 
 // One package, opened from memory.
 class ZipPackage
@@ -82,52 +76,68 @@ public:
     // The entry's bytes; nothing when it is missing or unreadable.
     std::optional<QByteArray> entry(const QString &name, QString *error) const
     {
+        QByteArray bytes;
+        const bool read = read_entry(name, error, [&bytes](const char *piece, int size) {
+            bytes.append(piece, size);
+            return true;
+        });
+        return read ? std::optional<QByteArray>(bytes) : std::nullopt;
+    }
+
+    // Hands the entry's bytes to `take` piece by piece, as they are unpacked, until it returns
+    // false; the rest is read all the same, so that an entry that is not what its directory
+    // claims is told whatever `take` made of it. False, with the reason in *error, when the
+    // entry is missing or unreadable.
+    bool read_entry(const QString &name, QString *error,
+                    const std::function<bool(const char *, int)> &take) const
+    {
         const QByteArray encoded = name.toUtf8();
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat(m_archive, encoded.constData(), ZIP_FL_NOCASE, &stat) != 0) {
             *error = QStringLiteral("missing part ") + name;
-            return std::nullopt;
+            return false;
         }
         if (!(stat.valid & ZIP_STAT_SIZE)) {
             *error = QStringLiteral("unreadable part ") + name;
-            return std::nullopt;
+            return false;
         }
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
             zip_fopen_index(m_archive, stat.index, 0), &zip_fclose);
         if (!file) {
             *error = QStringLiteral("unreadable part ") + name;
-            return std::nullopt;
+            return false;
         }
-        // The size in the directory is only a claim: the buffer grows with the data really
-        // read, never past the claim nor past part_limit.
+        // The size in the directory is only a claim: what is handed on grows with the data
+        // really read, never past the claim nor past part_limit.
         const zip_uint64_t claimed = stat.size;
         if (claimed > part_limit) {
             *error = QStringLiteral("part too large ") + name;
-            return std::nullopt;
+            return false;
         }
-        QByteArray bytes;
+        zip_uint64_t read = 0;
+        bool taking = true;
         char chunk[64 * 1024];
         for (;;) {
             const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk);
             if (count < 0) {
                 *error = QStringLiteral("unreadable part ") + name;
-                return std::nullopt;
+                return false;
             }
             if (count == 0)
                 break;
-            if (static_cast<zip_uint64_t>(bytes.size()) + static_cast<zip_uint64_t>(count) >
-                claimed) {
+            if (read + static_cast<zip_uint64_t>(count) > claimed) {
                 *error = QStringLiteral("unreadable part ") + name;
-                return std::nullopt;
+                return false;
             }
-            bytes.append(chunk, static_cast<int>(count));
+            read += static_cast<zip_uint64_t>(count);
+            taking = taking && take(chunk, static_cast<int>(count));
         }
-        if (static_cast<zip_uint64_t>(bytes.size()) != claimed) {
+        if (read != claimed) {
             *error = QStringLiteral("unreadable part ") + name;
-            return std::nullopt;
+            return false;
         }
-        return bytes;
+        return true;
     }
 
 private:
@@ -200,51 +210,6 @@ xmlNodePtr first_child(xmlNodePtr parent, const QString &name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-int hex_digit(QChar character)
-{
-    const ushort code = character.unicode();
-    if (code >= '0' && code <= '9')
-        return code - '0';
-    if (code >= 'a' && code <= 'f')
-        return code - 'a' + 10;
-    if (code >= 'A' && code <= 'F')
-        return code - 'A' + 10;
-    return -1;
-}
-
-// The text of one <t> as its writer meant it: characters XML cannot hold are stored as
-// "_xHHHH_" (one UTF-16 unit in hexadecimal), and an underscore that would begin such a
-// pattern as "_x005F_". Anything else that looks like one stays as written.
-QString decoded_text(const QString &stored)
-{
-    if (!stored.contains(QLatin1String("_x")))
-        return stored;
-    QString text;
-    text.reserve(stored.size());
-    int position = 0;
-    while (position < stored.size()) {
-        const QChar character = stored.at(position);
-        if (character == QLatin1Char('_') && position + 6 < stored.size() &&
-            stored.at(position + 1) == QLatin1Char('x') &&
-            stored.at(position + 6) == QLatin1Char('_')) {
-            int unit = 0;
-            int digit = 0;
-            for (int index = 2; index < 6 && digit >= 0; ++index) {
-                digit = hex_digit(stored.at(position + index));
-                unit = unit * 16 + digit;
-            }
-            if (digit >= 0) {
-                text += QChar(ushort(unit));
-                position += 7;
-                continue;
-            }
-        }
-        text += character;
-        ++position;
-    }
-    return text;
-}
-
 // The text of a string item (<si> or <is>): its <t> and those of its runs, phonetic runs left out.
 QString string_item_text(xmlNodePtr item)
 {
@@ -254,7 +219,7 @@ QString string_item_text(xmlNodePtr item)
             continue;
         const QString name = local_name(child);
         if (name == QLatin1String("t"))
-            text += decoded_text(xml_get_value(child));
+            text += XlsxCellValues::decoded_text(xml_get_value(child));
         else if (name == QLatin1String("r"))
             text += string_item_text(child);
     }
@@ -285,41 +250,8 @@ QString folder_of(const QString &part)
     return slash < 0 ? QString() : part.left(slash);
 }
 
-// Column and row (from 1) of a reference such as "AB12"; 0 for a part that is missing. False
-// for a reference past the sheet's limits.
-bool parse_reference(const QString &reference, int *column, int *row)
-{
-    int position = 0;
-    int letters = 0;
-    while (position < reference.size() && reference.at(position).isLetter()) {
-        const int letter = reference.at(position).toUpper().unicode() - 'A' + 1;
-        if (letter < 1 || letter > 26)
-            return false;
-        letters = letters * 26 + letter;
-        if (letters > column_limit)
-            return false;
-        ++position;
-    }
-    *column = letters;
-    const QStringRef digits = reference.midRef(position);
-    if (digits.isEmpty()) {
-        *row = 0;
-        return true;
-    }
-    bool ok = false;
-    const qlonglong number = digits.toLongLong(&ok);
-    if (!ok) {
-        *row = 0; // not a reference the row counter can use: as before, the next row
-        return true;
-    }
-    if (number > row_limit)
-        return false;
-    *row = static_cast<int>(number);
-    return true;
-}
-
 // The cells of a sheet as read, kept apart until every sheet of the workbook is read: the grids
-// they claim (every row as long as its last cell) are weighed against grid_limit before any is
+// they claim (every row as long as its last cell) are weighed against the bound before any is
 // laid out, so that a few cells far apart cost nothing before they are refused.
 struct SheetCells
 {
@@ -330,9 +262,23 @@ struct SheetCells
         QVariant value;
     };
     QVector<Cell> cells;
-    QHash<int, int> row_ends; // row -> its last column holding a value
-    int last_row = 0;
-    qint64 grid = 0; // cells of the grid claimed so far
+
+    // The grid of the cells stored, a later cell in the place of an earlier one.
+    QVector<QVector<QVariant>> lay_out() const
+    {
+        int last_row = 0;
+        for (const Cell &cell : cells)
+            last_row = std::max(last_row, cell.row);
+        QVector<QVector<QVariant>> rows(last_row);
+        for (const Cell &cell : cells) {
+            QVector<QVariant> &row = rows[cell.row - 1];
+            if (row.size() < cell.column)
+                row.resize(cell.column);
+        }
+        for (const Cell &cell : cells)
+            rows[cell.row - 1][cell.column - 1] = cell.value;
+        return rows;
+    }
 };
 
 class PackageReader
@@ -343,6 +289,95 @@ public:
     std::optional<XlsxWorkbook> read(QString *error)
     {
         m_error = error;
+        QVector<Worksheet> worksheets;
+        int active_index = 0;
+        if (!open(&worksheets, &active_index))
+            return std::nullopt;
+        // Every sheet is read before any is laid out as a grid: the grids the sheets claim are
+        // weighed together first.
+        QVector<SheetCells> read_sheets;
+        for (const Worksheet &worksheet : qAsConst(worksheets)) {
+            SheetCells sheet;
+            const auto keep = [&sheet](int row, int column, const QVariant &value) {
+                sheet.cells.append({row, column, value});
+                return true;
+            };
+            if (read_sheet(worksheet.part, keep) != SheetRead::read)
+                return std::nullopt;
+            read_sheets.append(std::move(sheet));
+        }
+        if (read_sheets.isEmpty()) {
+            *m_error = QStringLiteral("no worksheet");
+            return std::nullopt;
+        }
+        QVector<XlsxSheet> sheets;
+        sheets.reserve(read_sheets.size());
+        for (int index = 0; index < read_sheets.size(); ++index) {
+            sheets.append(XlsxSheet(worksheets.at(index).name, read_sheets.at(index).lay_out()));
+            read_sheets[index] = SheetCells();
+        }
+        return XlsxWorkbook(std::move(sheets), active_index);
+    }
+
+    bool read_active_rows(XlsxRowReceiver &receiver, QString *error)
+    {
+        m_error = error;
+        QVector<Worksheet> worksheets;
+        int active_index = 0;
+        if (!open(&worksheets, &active_index))
+            return false;
+        if (worksheets.isEmpty()) {
+            *m_error = QStringLiteral("no worksheet");
+            return false;
+        }
+        // As XlsxWorkbook takes it.
+        if (active_index < 0 || active_index >= worksheets.size())
+            active_index = 0;
+        const auto check = [](int, int, const QVariant &) { return true; };
+        for (int index = 0; index < worksheets.size(); ++index) {
+            const QString &part = worksheets.at(index).part;
+            if (index != active_index) {
+                if (read_sheet(part, check) != SheetRead::read)
+                    return false;
+                continue;
+            }
+            XlsxRowAssembler rows(receiver);
+            const auto give = [&rows](int row, int column, const QVariant &value) {
+                return rows.take(row, column, value);
+            };
+            const SheetRead read = read_sheet(part, give);
+            if (read == SheetRead::refused)
+                return false;
+            if (rows.out_of_order()) {
+                if (!read_laid_out(part, receiver))
+                    return false;
+            } else if (read == SheetRead::stopped || !rows.finish()) {
+                *m_error = part + QStringLiteral(" : reading stopped");
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Worksheet
+    {
+        QString name;
+        QString part;
+    };
+
+    enum class SheetRead
+    {
+        read,
+        refused, // the reason in *m_error
+        stopped  // by the taker of the cells
+    };
+
+    // Reads the workbook's own parts: its sheets and the cells' shared strings and formats.
+    // The worksheets in the order of their tabs, chart sheets left out, and the place among
+    // them of the one shown when the workbook was saved; false when the workbook is refused.
+    bool open(QVector<Worksheet> *worksheets, int *active_index)
+    {
         m_grid = 0;
         QString workbook_part = QStringLiteral("xl/workbook.xml");
         for (const auto &[type, target] : relationships(QString(), QStringLiteral("_rels/.rels"))) {
@@ -351,7 +386,7 @@ public:
         }
         const XmlDocument workbook = parse(workbook_part);
         if (!workbook)
-            return std::nullopt;
+            return false;
         const QString workbook_folder = folder_of(workbook_part);
         const QHash<QString, std::pair<QString, QString>> targets =
             relationships(workbook_folder,
@@ -360,16 +395,17 @@ public:
                               QStringLiteral(".rels"));
         for (const auto &[type, target] : targets) {
             if (type.endsWith(QLatin1String("/sharedStrings")) && !read_shared_strings(target))
-                return std::nullopt;
+                return false;
             if (type.endsWith(QLatin1String("/styles")))
                 read_styles(target);
         }
 
         xmlNodePtr root = workbook.root();
-        m_date1904 = attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
-                         QLatin1String("1") ||
-                     attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
-                         QLatin1String("true");
+        m_values.set_date1904(
+            attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                QLatin1String("1") ||
+            attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
+                QLatin1String("true"));
         // The active tab counts every sheet, chart sheets too, which are not read: it is
         // turned into its place among the worksheets (the first one when a chart is active).
         const int active_tab =
@@ -377,11 +413,8 @@ public:
                                   QStringLiteral("workbookView")),
                       "activeTab")
                 .toInt();
-        int active_index = 0;
+        *active_index = 0;
         int tab = -1;
-        // Every sheet is read before any is laid out as a grid: the grids the sheets claim are
-        // weighed together first.
-        QVector<std::pair<QString, SheetCells>> read_sheets;
         for (xmlNodePtr sheet :
              children(first_child(root, QStringLiteral("sheets")), QStringLiteral("sheet"))) {
             ++tab;
@@ -390,26 +423,12 @@ public:
                 !target->first.endsWith(QLatin1String("/worksheet")))
                 continue;
             if (tab == active_tab)
-                active_index = read_sheets.size();
-            std::optional<SheetCells> cells = read_sheet(target->second);
-            if (!cells)
-                return std::nullopt;
-            read_sheets.append({attribute(sheet, "name"), std::move(*cells)});
+                *active_index = worksheets->size();
+            worksheets->append({attribute(sheet, "name"), target->second});
         }
-        if (read_sheets.isEmpty()) {
-            *m_error = QStringLiteral("no worksheet");
-            return std::nullopt;
-        }
-        QVector<XlsxSheet> sheets;
-        sheets.reserve(read_sheets.size());
-        for (auto &[name, cells] : read_sheets) {
-            sheets.append(XlsxSheet(name, lay_out(cells)));
-            cells = SheetCells();
-        }
-        return XlsxWorkbook(std::move(sheets), active_index);
+        return true;
     }
 
-private:
     XmlDocument parse(const QString &part)
     {
         const std::optional<QByteArray> content = m_package.entry(part, m_error);
@@ -446,7 +465,7 @@ private:
         if (!document)
             return false;
         for (xmlNodePtr item : children(document.root(), QStringLiteral("si")))
-            m_shared_strings.append(string_item_text(item));
+            m_values.add_shared_string(string_item_text(item));
         return true;
     }
 
@@ -467,224 +486,61 @@ private:
         for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("cellXfs")),
                                           QStringLiteral("xf"))) {
             const int id = attribute(format, "numFmtId").toInt();
-            m_cell_formats.append(written.value(id, XlsxNumberFormat::built_in(id)));
+            m_values.add_cell_format(written.value(id, XlsxNumberFormat::built_in(id)));
         }
     }
 
-    QVariant cell_value(const QString &type, const QString &value, const QString &inline_text,
-                        int style) const
+    // The sheet is streamed from the package: sheets are the large parts of a workbook. A part
+    // that is not what the package's directory claims is told as such, whatever its XML.
+    SheetRead read_sheet(const QString &part, const XlsxSheetParser::Taker &take)
     {
-        if (type == QLatin1String("inlineStr"))
-            return inline_text;
-        if (value.isNull())
-            return QVariant();
-        if (type == QLatin1String("s")) {
-            // Only a whole number names a string: anything else ("1.5", "", a number past
-            // int) is no index at all, not the first string.
-            bool whole = false;
-            const int index = value.toInt(&whole);
-            return whole && index >= 0 && index < m_shared_strings.size()
-                       ? QVariant(m_shared_strings.at(index))
-                       : QVariant();
+        XlsxSheetParser parser(part, m_values, m_grid, take);
+        const bool unpacked = m_package.read_entry(
+            part, m_error,
+            [&parser](const char *bytes, int size) { return parser.parse(bytes, size); });
+        if (!unpacked)
+            return SheetRead::refused;
+        if (parser.error().isEmpty() && !parser.stopped())
+            parser.finish();
+        if (!parser.error().isEmpty()) {
+            *m_error = parser.error();
+            return SheetRead::refused;
         }
-        // A formula's text result escapes characters as strings do.
-        if (type == QLatin1String("str"))
-            return decoded_text(value);
-        if (type == QLatin1String("e"))
-            return value;
-        if (type == QLatin1String("b"))
-            return value.trimmed() == QLatin1String("1") ||
-                   value.trimmed() == QLatin1String("true");
-        if (type == QLatin1String("d"))
-            return QDateTime::fromString(value, Qt::ISODateWithMs);
-        static const QRegularExpression fraction_or_exponent(QStringLiteral("[.eE]"));
-        bool is_whole = false;
-        const qlonglong whole =
-            value.contains(fraction_or_exponent) ? 0 : value.toLongLong(&is_whole);
-        // A whole number too long for 64 bits is read as a decimal one.
-        bool is_number = is_whole;
-        const double number = is_whole ? static_cast<double>(whole) : value.toDouble(&is_number);
-        if (!is_number)
-            return value;
-        const QVariant stored = is_whole ? QVariant(whole) : QVariant(number);
-        return style >= 0 && style < m_cell_formats.size()
-                   ? m_cell_formats.at(style).value(stored, m_date1904)
-                   : stored;
+        if (parser.stopped())
+            return SheetRead::stopped;
+        m_grid += parser.grid();
+        return SheetRead::read;
     }
 
-    // The sheet is streamed: sheets are the large parts of a workbook.
-    std::optional<SheetCells> read_sheet(const QString &part)
+    // A sheet whose cells are not in the order of its rows: read whole, then given row by row
+    // from the first.
+    bool read_laid_out(const QString &part, XlsxRowReceiver &receiver)
     {
-        const std::optional<QByteArray> content = m_package.entry(part, m_error);
-        if (!content)
-            return std::nullopt;
-        const QByteArray url = part.toUtf8();
-        std::unique_ptr<xmlTextReader, decltype(&xmlFreeTextReader)> reader(
-            xmlReaderForMemory(content->constData(), content->size(), url.constData(), nullptr,
-                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-            &xmlFreeTextReader);
-        if (!reader) {
-            *m_error = QStringLiteral("unreadable part ") + part;
-            return std::nullopt;
-        }
-
         SheetCells sheet;
-        int row = 0;
-        int column = 0;
-        QString type;
-        int style = -1;
-        QString value;
-        QString inline_text;
-        // The text of the inline string's <t> being read, decoded when it ends.
-        QString inline_piece;
-        // The element whose text is being read, "v" or "t"; empty between them, so that the
-        // blanks of an indented file are no part of any text.
-        QString element;
-        bool in_inline = false;
-        bool in_phonetic = false;
-        int status = 0;
-        while ((status = xmlTextReaderRead(reader.get())) == 1) {
-            const int node_type = xmlTextReaderNodeType(reader.get());
-            // Package parts hold no document type; one declaring entities would have them
-            // expanded at every attribute read.
-            if (node_type == XML_READER_TYPE_DOCUMENT_TYPE) {
-                *m_error = part + QStringLiteral(" : the part declares a document type");
-                return std::nullopt;
-            }
-            const QString name = QString::fromUtf8(
-                reinterpret_cast<const char *>(xmlTextReaderConstLocalName(reader.get())));
-            if (node_type == XML_READER_TYPE_ELEMENT) {
-                const bool empty = xmlTextReaderIsEmptyElement(reader.get());
-                if (name == QLatin1String("row")) {
-                    const qlonglong given = attribute_of(reader.get(), "r").toLongLong();
-                    row = given > 0 && given <= row_limit ? static_cast<int>(given) : row + 1;
-                    if (given > row_limit || row > row_limit) {
-                        *m_error = part + QStringLiteral(" : row past the sheet's last row");
-                        return std::nullopt;
-                    }
-                    column = 0;
-                } else if (name == QLatin1String("c")) {
-                    int reference_column = 0;
-                    int reference_row = 0;
-                    const QString reference = attribute_of(reader.get(), "r");
-                    if (!parse_reference(reference, &reference_column, &reference_row)) {
-                        *m_error = part + QStringLiteral(" : cell reference past the sheet's "
-                                                         "limits : ") +
-                                   reference.left(32);
-                        return std::nullopt;
-                    }
-                    column = reference_column > 0 ? reference_column : column + 1;
-                    if (reference_row > 0)
-                        row = reference_row;
-                    if (column > column_limit) {
-                        *m_error = part + QStringLiteral(" : cell past the sheet's last column");
-                        return std::nullopt;
-                    }
-                    type = attribute_of(reader.get(), "t");
-                    const QString style_text = attribute_of(reader.get(), "s");
-                    style = style_text.isEmpty() ? -1 : style_text.toInt();
-                    value = QString();
-                    inline_text.clear();
-                    element.clear();
-                    if (empty &&
-                        !store(sheet, row, column, cell_value(type, value, inline_text, style))) {
-                        *m_error = part + QStringLiteral(" : sheet too large");
-                        return std::nullopt;
-                    }
-                } else if (name == QLatin1String("v")) {
-                    // An empty <v/> ends at once: no text follows it.
-                    element = empty ? QString() : name;
-                    value = QStringLiteral("");
-                } else if (name == QLatin1String("is")) {
-                    in_inline = !empty;
-                } else if (name == QLatin1String("rPh")) {
-                    in_phonetic = !empty;
-                } else if (name == QLatin1String("t") && in_inline && !in_phonetic && !empty) {
-                    element = name;
-                    inline_piece.clear();
-                }
-            } else if (node_type == XML_READER_TYPE_TEXT || node_type == XML_READER_TYPE_CDATA ||
-                       node_type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
-                       node_type == XML_READER_TYPE_WHITESPACE) {
-                const QString text = QString::fromUtf8(
-                    reinterpret_cast<const char *>(xmlTextReaderConstValue(reader.get())));
-                if (element == QLatin1String("v"))
-                    value += text;
-                else if (element == QLatin1String("t"))
-                    inline_piece += text;
-            } else if (node_type == XML_READER_TYPE_END_ELEMENT) {
-                if (name == QLatin1String("t") && element == QLatin1String("t"))
-                    inline_text += decoded_text(inline_piece);
-                if (name == QLatin1String("v") || name == QLatin1String("t"))
-                    element.clear();
-                else if (name == QLatin1String("is"))
-                    in_inline = false;
-                else if (name == QLatin1String("rPh"))
-                    in_phonetic = false;
-                else if (name == QLatin1String("c") &&
-                         !store(sheet, row, column, cell_value(type, value, inline_text, style))) {
-                    *m_error = part + QStringLiteral(" : sheet too large");
-                    return std::nullopt;
-                }
-            }
-        }
-        if (status != 0) {
-            *m_error = part + QStringLiteral(" : ") + QStringLiteral("malformed sheet");
-            return std::nullopt;
-        }
-        m_grid += sheet.grid;
-        return sheet;
-    }
-
-    static QString attribute_of(xmlTextReaderPtr reader, const char *name)
-    {
-        xmlChar *value = xmlTextReaderGetAttribute(reader, BAD_CAST name);
-        const QString text =
-            value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
-        xmlFree(value);
-        return text;
-    }
-
-    // Only cells with a value make rows and columns: styled empty cells do not count. False when
-    // the grid claimed, with the sheets read before, would pass grid_limit.
-    bool store(SheetCells &sheet, int row, int column, const QVariant &value)
-    {
-        if (!value.isValid() || row < 1 || column < 1)
+        const auto keep = [&sheet](int row, int column, const QVariant &value) {
+            sheet.cells.append({row, column, value});
             return true;
-        if (row > sheet.last_row) {
-            sheet.grid += row - sheet.last_row;
-            sheet.last_row = row;
-        }
-        int &row_end = sheet.row_ends[row];
-        if (column > row_end) {
-            sheet.grid += column - row_end;
-            row_end = column;
-        }
-        if (m_grid + sheet.grid > grid_limit)
+        };
+        if (read_sheet(part, keep) != SheetRead::read)
             return false;
-        sheet.cells.append({row, column, value});
+        QVector<QVector<QVariant>> rows = sheet.lay_out();
+        sheet = SheetCells();
+        receiver.start_again();
+        for (int index = 0; index < rows.size(); ++index) {
+            if (!receiver.take_row(index + 1, rows.at(index))) {
+                *m_error = part + QStringLiteral(" : reading stopped");
+                return false;
+            }
+            rows[index] = QVector<QVariant>();
+        }
         return true;
-    }
-
-    // The grid of the cells stored, a later cell in the place of an earlier one.
-    static QVector<QVector<QVariant>> lay_out(const SheetCells &sheet)
-    {
-        QVector<QVector<QVariant>> rows(sheet.last_row);
-        for (auto end = sheet.row_ends.constBegin(); end != sheet.row_ends.constEnd(); ++end)
-            rows[end.key() - 1].resize(end.value());
-        for (const SheetCells::Cell &cell : sheet.cells)
-            rows[cell.row - 1][cell.column - 1] = cell.value;
-        return rows;
     }
 
     const ZipPackage &m_package;
     QString *m_error = nullptr;
-    QStringList m_shared_strings;
-    QVector<XlsxNumberFormat> m_cell_formats; // by cell style index
-    bool m_date1904 = false;
+    XlsxCellValues m_values;
     qint64 m_grid = 0; // cells of the sheets read so far, as laid out
 };
-
 } // namespace
 
 std::optional<XlsxWorkbook> XlsxReader::read(const QByteArray &content, QString *error)
@@ -701,41 +557,79 @@ std::optional<XlsxWorkbook> XlsxReader::read(const QByteArray &content, QString 
     return workbook;
 }
 
+bool XlsxReader::read_active_rows(const QByteArray &content, XlsxRowReceiver &receiver,
+                                  QString *error)
+{
+    QString reason;
+    const ZipPackage package(content);
+    bool read = false;
+    if (!package.is_open())
+        reason = package.error();
+    else
+        read = PackageReader(package).read_active_rows(receiver, &reason);
+    if (!read && error)
+        *error = reason;
+    return read;
+}
+
+namespace {
+
+// The bytes of a workbook file or address; nothing, told by `log_line`, when there are none.
+std::optional<QByteArray> workbook_content(const QString &path,
+                                           const std::function<void(const QString &)> &log_line)
+{
+    if (path_to_str(path).isEmpty()) {
+        log_line(QStringLiteral("no path"));
+        return std::nullopt;
+    }
+    if (path.toLower().startsWith(QLatin1String("https"))) {
+        const std::optional<QByteArray> body = get_datas_bytes(path, 10, 200, false, 10);
+        if (!body)
+            log_line(QStringLiteral("no workbook from ") + path);
+        return body;
+    }
+    // Read whole, then unpacked part by part beside it.
+    const QString too_large = file_size_refusal(path_to_str(path));
+    if (!too_large.isEmpty()) {
+        log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + too_large);
+        return std::nullopt;
+    }
+    QFile file(path_to_str(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+} // namespace
+
 std::optional<XlsxWorkbook> excel_load_workbook(const QString &path)
 {
     const auto log_line = [](const QString &detail) {
         logger.print({QStringLiteral("tools"), QStringLiteral("excel_load_workbook"), detail});
     };
-    if (path_to_str(path).isEmpty()) {
-        log_line(QStringLiteral("no path"));
+    const std::optional<QByteArray> content = workbook_content(path, log_line);
+    if (!content)
         return std::nullopt;
-    }
-    QByteArray content;
-    if (path.toLower().startsWith(QLatin1String("https"))) {
-        const std::optional<QByteArray> body = get_datas_bytes(path, 10, 200, false, 10);
-        if (!body) {
-            log_line(QStringLiteral("no workbook from ") + path);
-            return std::nullopt;
-        }
-        content = *body;
-    } else {
-        // Read whole, then unpacked part by part beside it.
-        const QString too_large = file_size_refusal(path_to_str(path));
-        if (!too_large.isEmpty()) {
-            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + too_large);
-            return std::nullopt;
-        }
-        QFile file(path_to_str(path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") +
-                     file.errorString());
-            return std::nullopt;
-        }
-        content = file.readAll();
-    }
     QString error;
-    std::optional<XlsxWorkbook> workbook = XlsxReader::read(content, &error);
+    std::optional<XlsxWorkbook> workbook = XlsxReader::read(*content, &error);
     if (!workbook)
         log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
     return workbook;
+}
+
+bool excel_read_rows(const QString &path, XlsxRowReceiver &receiver)
+{
+    const auto log_line = [](const QString &detail) {
+        logger.print({QStringLiteral("tools"), QStringLiteral("excel_read_rows"), detail});
+    };
+    const std::optional<QByteArray> content = workbook_content(path, log_line);
+    if (!content)
+        return false;
+    QString error;
+    const bool read = XlsxReader::read_active_rows(*content, receiver, &error);
+    if (!read)
+        log_line(QStringLiteral("error : ") + path + QStringLiteral(" : ") + error);
+    return read;
 }
