@@ -1,3 +1,4 @@
+#include "fixturefiles.h"
 #include "readertest.h"
 
 #include "conversion/convertexcel.h"
@@ -11,6 +12,42 @@
 namespace {
 
 const QVariant none;
+
+// A workbook of one sheet holding the XML given, as spreadsheets write it.
+QString write_sheet_workbook(const QString &path, const QByteArray &sheet)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>)";
+    const QByteArray package_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+    const QByteArray workbook =
+        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Tarif" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QByteArray workbook_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)";
+    EXPECT_TRUE(write_zip(path, {{"[Content_Types].xml", types},
+                                 {"_rels/.rels", package_links},
+                                 {"xl/workbook.xml", workbook},
+                                 {"xl/_rels/workbook.xml.rels", workbook_links},
+                                 {"xl/worksheets/sheet1.xml", sheet}}));
+    return path;
+}
+
+// A price list's sheet: titles 83 and 207, then `rows` component rows; without its end when
+// `damaged`.
+QByteArray price_sheet(int rows, bool damaged)
+{
+    QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+                       R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>83</t></is></c>)"
+                       R"(<c r="B1" t="inlineStr"><is><t>207</t></is></c></row>)";
+    for (int row = 2; row <= rows + 1; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        sheet += "<row r=\"" + number + "\"><c r=\"A" + number +
+                 "\" t=\"inlineStr\"><is><t>ART-" + number + "</t></is></c><c r=\"B" + number +
+                 "\" t=\"inlineStr\"><is><t>Bloc " + number + "</t></is></c></row>";
+    }
+    return sheet + (damaged ? "<row r=\"" : "</sheetData></worksheet>");
+}
 
 } // namespace
 
@@ -210,6 +247,33 @@ TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
         read({{"Type", "Parent", "Attribute", "Value", "  ", "Prix"}, {"Folder", none, none, "F"}});
     EXPECT_TRUE(result.errors.isEmpty());
     EXPECT_EQ(lines(result, false), QStringList{"Folder F"});
+}
+
+// The rows of a long list come while its sheet is read, so that a library tab shows the first
+// ones at once: a sheet damaged at its end has shown rows before it is found damaged; its
+// reading then takes them back and tells that the workbook cannot be read.
+TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
+{
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "sound");
+        const QString path = write_sheet_workbook(file("tarif.xlsx"), price_sheet(20000, damaged));
+        ConvertExcel reader(datas(), path, "Tarif");
+        reader.set_rows_kept_compact(true);
+        QVector<quint32> shown;
+        reader.set_progress([&reader, &shown] { shown.append(reader.rows_read().element_count()); });
+        const ReadResult result = run_reader(reader);
+        const std::unique_ptr<CompactRows> rows = reader.take_rows();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_GT(shown.first(), 0u);
+        if (damaged) {
+            EXPECT_EQ(result.errors, QStringList{reader_no_workbook(path)});
+            EXPECT_EQ(rows->element_count(), 0u);
+        } else {
+            EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+            EXPECT_EQ(rows->element_count(), 20001u);
+            EXPECT_LT(shown.first(), 20001u);
+        }
+    }
 }
 
 TEST_F(ConvertExcelTest, AMissingWorkbookGivesAnEmptyModelAndOneError)
