@@ -276,6 +276,43 @@ TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
     }
 }
 
+// An element list's rows are numbered in the order of its tree, the order its tab lists what a
+// search finds, also when a row goes under an element above the one made last.
+TEST_F(ConvertExcelTest, AnElementListsRowsFollowItsTreesOrder)
+{
+    const QList<SheetRow> sheet = {{"Type", "Parent", "Attribute", "Value"},
+                                   {"Folder", none, none, "A"},
+                                   {"Material", "A", none, "M1"},
+                                   {"Material", "A", none, "M2"},
+                                   {"Component", "M2", none, "C1"},
+                                   {"Component", "M1", none, "C"},
+                                   {"Attribute", "C", 207, "Ciment"},
+                                   {"Folder", none, none, "B"}};
+    for (const bool under_earlier : {false, true}) {
+        SCOPED_TRACE(under_earlier ? "under an earlier element" : "in the tree's order");
+        QList<SheetRow> rows = sheet;
+        if (!under_earlier) {
+            // C and its attribute under M1 before M2.
+            rows.move(5, 3);
+            rows.move(6, 4);
+        }
+        ConvertExcel reader(datas(), workbook("liste.xlsx", rows), "Liste");
+        reader.set_rows_kept_compact(true);
+        int progress = 0;
+        reader.set_progress([&progress] { ++progress; });
+        const ReadResult result = run_reader(reader);
+        EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+        const std::unique_ptr<CompactRows> read = reader.take_rows();
+        QStringList names;
+        for (CompactRows::Node node = 1; node <= read->element_count(); ++node)
+            names.append(read->name(node).toString());
+        EXPECT_EQ(names, (QStringList{"A", "M1", "C", "M2", "C1", "B"}));
+        const CompactRows::Node component = read->child(read->child(1, 0), 0);
+        EXPECT_EQ(read->name(component), QStringLiteral("C"));
+        EXPECT_EQ(read->description(component), QStringLiteral("Ciment"));
+    }
+}
+
 TEST_F(ConvertExcelTest, AMissingWorkbookGivesAnEmptyModelAndOneError)
 {
     ConvertExcel reader(datas(), file("absent.xlsx"), "Absent");

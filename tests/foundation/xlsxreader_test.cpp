@@ -1,9 +1,11 @@
 #include "foundation/readlimits.h"
 #include "foundation/xlsxnumberformat.h"
 #include "foundation/xlsxreader.h"
+#include "foundation/xlsxrowreceiver.h"
 #include "support/testenvironment.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,58 @@ QString write_workbook(const QString &path, bool constant_memory)
     worksheet_activate(second);
     workbook_close(workbook);
     return path;
+}
+
+bool same_cell(const QVariant &left, const QVariant &right)
+{
+    if (left.userType() != right.userType())
+        return false;
+    if (left.userType() == qMetaTypeId<XlsxTime>())
+        return left.value<XlsxTime>() == right.value<XlsxTime>();
+    return left == right;
+}
+
+// Checks the rows of a sheet given while it is read against those of the whole read, keeping
+// none of them: hostile sheets hold rows of thousands of empty cells.
+class RowsCompared : public XlsxRowReceiver
+{
+public:
+    explicit RowsCompared(const XlsxSheet *whole = nullptr) : m_whole(whole) {}
+
+    bool take_row(int number, const QVector<QVariant> &values) override
+    {
+        if (number != ++given)
+            faults.append(QStringLiteral("row %1 after %2").arg(number).arg(given - 1));
+        if (m_whole) {
+            const QVector<QVariant> expected = m_whole->rows().value(number - 1);
+            bool same = expected.size() == values.size();
+            for (int index = 0; same && index < values.size(); ++index)
+                same = same_cell(expected.at(index), values.at(index));
+            if (!same)
+                faults.append(QStringLiteral("row %1 differs").arg(number));
+        }
+        return true;
+    }
+    // What was given before is void.
+    void start_again() override
+    {
+        given = 0;
+        faults.clear();
+        ++starts_again;
+    }
+
+    int given = 0;
+    int starts_again = 0;
+    QStringList faults;
+
+private:
+    const XlsxSheet *m_whole;
+};
+
+QByteArray file_content(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -328,4 +382,72 @@ TEST(XlsxNumberFormat, ACodeShowsANumberADateATimeOrASpan)
         SCOPED_TRACE(test.code);
         EXPECT_EQ(XlsxNumberFormat::of_code(QString::fromUtf8(test.code)).shows(), test.shows);
     }
+}
+
+// The rows of the active sheet, given while it is read, are those the whole read lays out, and a
+// workbook the whole read refuses is refused for the same reason: every workbook of the tests
+// and of the fuzz corpus, hostile ones included.
+TEST(XlsxReader, RowsGivenWhileTheSheetIsReadAreTheWholeReadsRows)
+{
+    QStringList files;
+    for (const char *folder : {"/../fuzz/corpus/xlsx", "/../fuzz/corpus/workbook",
+                               "/foundation/workbooks", "/conversion"}) {
+        const QDir directory(QStringLiteral(QUILLORY_FIXTURES) + folder);
+        for (const QString &name : directory.entryList({"*.xlsx"}, QDir::Files))
+            files.append(directory.filePath(name));
+    }
+    ASSERT_GT(files.size(), 30);
+    for (const QString &path : qAsConst(files)) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray content = file_content(path);
+        QString whole_error;
+        const std::optional<XlsxWorkbook> workbook = XlsxReader::read(content, &whole_error);
+        RowsCompared rows(workbook ? workbook->active() : nullptr);
+        QString error;
+        const bool read = XlsxReader::read_active_rows(content, rows, &error);
+        ASSERT_EQ(read, workbook.has_value()) << error.toStdString();
+        EXPECT_EQ(rows.faults.join(", ").toStdString(), "");
+        if (read)
+            EXPECT_EQ(rows.given, workbook->active()->max_row());
+        else
+            EXPECT_EQ(error, whole_error);
+    }
+}
+
+// Rows are written in order by every spreadsheet; a sheet whose cells are not is read whole
+// and its rows given again from the first, as the whole read lays them out.
+TEST(XlsxReader, ASheetWrittenOutOfOrderIsGivenAgainAsLaidOut)
+{
+    const QByteArray content = file_content(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/cells-out-of-order.xlsx"));
+    const std::optional<XlsxWorkbook> workbook = XlsxReader::read(content);
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    EXPECT_EQ(sheet->max_row(), 6);
+    EXPECT_EQ(sheet->cell(1, 2), QVariant(QStringLiteral("207")));
+    EXPECT_EQ(sheet->cell(2, 1), QVariant(QStringLiteral("ART-2b")));
+    EXPECT_EQ(sheet->cell(3, 1), QVariant(QStringLiteral("ART-3")));
+    EXPECT_TRUE(sheet->rows().at(3).isEmpty());
+    EXPECT_EQ(sheet->cell(6, 3), QVariant(6));
+
+    RowsCompared rows(sheet);
+    EXPECT_TRUE(XlsxReader::read_active_rows(content, rows));
+    EXPECT_EQ(rows.starts_again, 1);
+    EXPECT_EQ(rows.given, 6);
+    EXPECT_EQ(rows.faults.join(", ").toStdString(), "");
+}
+
+// A sheet's rows are given before a later sheet is refused; the refusal is the whole read's,
+// and as cheap.
+TEST(XlsxReader, RowsGivenBeforeALaterSheetIsRefusedCostNoMoreMemory)
+{
+    const QByteArray content = file_content(QStringLiteral(
+        QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/failed-rows-claiming-cells-to-xfd.xlsx"));
+    const long before = peak_memory_kb();
+    RowsCompared rows;
+    QString error;
+    EXPECT_FALSE(XlsxReader::read_active_rows(content, rows, &error));
+    EXPECT_EQ(error, "xl/worksheets/sheet1.xml : sheet too large");
+    EXPECT_EQ(rows.given, 600);
+    EXPECT_LT(peak_memory_kb() - before, 32 * 1024);
 }
