@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillory Editor verwendet</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Der Katalog kann nicht geöffnet werden.</translation>
     </message>
@@ -993,20 +981,8 @@
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
@@ -1121,10 +1097,6 @@
         <translation>Komponente</translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>In den Ordner kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Aus der Datenbank konnte kein Element gelesen werden.</translation>
     </message>
@@ -1167,18 +1139,6 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -1228,6 +1188,60 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n Element existiert bereits!</numerusform>
+            <numerusform>%n Elemente existieren bereits!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>In den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillory Editor verwendet</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Katalog wird gespeichert ...</translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
@@ -1252,12 +1266,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden: Der Katalog %1 wurde in seinen vorherigen Zustand zurückversetzt.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation>
-            <numerusform>%n Element existiert bereits!</numerusform>
-            <numerusform>%n Elemente existieren bereits!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
 </context>
 <context>

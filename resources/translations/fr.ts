@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,19 +981,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1121,10 +1097,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,18 +1138,6 @@
     </message>
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1228,6 +1188,60 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation type="unfinished"></translation>
@@ -1252,12 +1266,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

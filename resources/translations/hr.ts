@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Upozorenje, ovaj katalog već koristi drugi Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Katalog se ne može otvoriti.</translation>
     </message>
@@ -993,20 +981,8 @@
         <translation>Učitavanje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Želite li spremiti svoj rad?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog nije otvoreni katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
@@ -1121,10 +1097,6 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>U mapu se ne može pisati.</translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz baze podataka nije se mogao pročitati nijedan element.</translation>
     </message>
@@ -1167,18 +1139,6 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program ne zna čitati baze podataka %1.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -1228,6 +1188,61 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element već postoji!</numerusform>
+            <numerusform>%n elementa već postoje!</numerusform>
+            <numerusform>%n elemenata već postoji!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>U mapu se ne može pisati.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Upozorenje, ovaj katalog već koristi drugi Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Želite li spremiti svoj rad?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog nije otvoreni katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Spremanje kataloga ...</translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Sigurnosna kopija %1 nije mogla biti vraćena: %2</translation>
@@ -1252,13 +1267,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Vraćeni katalog nije se mogao otvoriti: katalog %1 vraćen je u prijašnje stanje.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation>
-            <numerusform>%n element već postoji!</numerusform>
-            <numerusform>%n elementa već postoje!</numerusform>
-            <numerusform>%n elemenata već postoji!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
 </context>
 <context>

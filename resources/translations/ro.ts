@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Dosar nou</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Atenție, acest catalog este deja folosit de un alt Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Catalogul nu poate fi deschis.</translation>
     </message>
@@ -993,20 +981,8 @@
         <translation>Se încarcă ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Catalogul afișat nu este catalogul deschis.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvare</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
@@ -1121,10 +1097,6 @@
         <translation>Componentă</translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Nu se poate scrie în dosar.</translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Niciun element nu a putut fi citit din baza de date.</translation>
     </message>
@@ -1167,18 +1139,6 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Programul nu știe să citească baze de date %1.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -1228,6 +1188,61 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element există deja!</numerusform>
+            <numerusform>%n elemente există deja!</numerusform>
+            <numerusform>%n de elemente există deja!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Nu se poate scrie în dosar.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Dosar nou</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Atenție, acest catalog este deja folosit de un alt Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Catalogul afișat nu este catalogul deschis.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Se salvează catalogul ...</translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Copia de rezervă %1 nu a putut fi restaurată: %2</translation>
@@ -1252,13 +1267,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Catalogul restaurat nu a putut fi deschis: catalogul %1 a fost readus la starea anterioară.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation>
-            <numerusform>%n element există deja!</numerusform>
-            <numerusform>%n elemente există deja!</numerusform>
-            <numerusform>%n de elemente există deja!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
 </context>
 <context>

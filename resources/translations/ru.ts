@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Новая папка</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Внимание, этот каталог уже используется другим Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Не удаётся открыть каталог.</translation>
     </message>
@@ -993,20 +981,8 @@
         <translation>Загрузка ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Сохранить вашу работу?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Отображаемый каталог не является открытым каталогом.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
@@ -1121,10 +1097,6 @@
         <translation>Компонент</translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Невозможно выполнить запись в папку.</translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Не удалось прочитать ни одного элемента из базы данных.</translation>
     </message>
@@ -1167,18 +1139,6 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Программа не умеет читать базы данных %1.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation>Не удалось поменять местами файл %1 и его резервную копию: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation>Не удалось создать папку %1: %2</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -1228,6 +1188,61 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n элемент уже существует!</numerusform>
+            <numerusform>%n элемента уже существуют!</numerusform>
+            <numerusform>%n элементов уже существуют!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Невозможно выполнить запись в папку.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Внимание, этот каталог уже используется другим Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Сохранить вашу работу?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Отображаемый каталог не является открытым каталогом.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Сохранение каталога ...</translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Не удалось восстановить резервную копию %1: %2</translation>
@@ -1252,13 +1267,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Не удалось открыть восстановленный каталог: каталог %1 возвращён в прежнее состояние.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation>
-            <numerusform>%n элемент уже существует!</numerusform>
-            <numerusform>%n элемента уже существуют!</numerusform>
-            <numerusform>%n элементов уже существуют!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Не удалось поменять местами файл %1 и его резервную копию: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
 </context>
 <context>

@@ -937,18 +937,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Pozor, ta katalog že uporablja drug Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Kataloga ni mogoče odpreti.</translation>
     </message>
@@ -993,20 +981,8 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
-        <translation>Ali želite shraniti svoje delo?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog ni odprti katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
     </message>
     <message>
         <source>Enregistrement du catalogue ...</source>
@@ -1121,10 +1097,6 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>V mapo ni mogoče pisati.</translation>
-    </message>
-    <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
         <translation>Iz zbirke podatkov ni bilo mogoče prebrati nobenega elementa.</translation>
     </message>
@@ -1167,18 +1139,6 @@
     <message>
         <source>Le programme ne sait pas lire les bases de données %1.</source>
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
-        <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
         <source>Ajout</source>
@@ -1228,6 +1188,62 @@
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà !</source>
+        <translation>
+            <numerusform>%n element že obstaja!</numerusform>
+            <numerusform>%n elementa že obstajata!</numerusform>
+            <numerusform>%n elementi že obstajajo!</numerusform>
+            <numerusform>%n elementov že obstaja!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
+    <message>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>V mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Pozor, ta katalog že uporablja drug Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail?</source>
+        <translation>Ali želite shraniti svoje delo?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog ni odprti katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Shranjevanje kataloga ...</translation>
+    </message>
     <message>
         <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
         <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
@@ -1252,14 +1268,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovljenega kataloga ni bilo mogoče odpreti: katalog %1 je bil vrnjen v prejšnje stanje.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
-        <translation>
-            <numerusform>%n element že obstaja!</numerusform>
-            <numerusform>%n elementa že obstajata!</numerusform>
-            <numerusform>%n elementi že obstajajo!</numerusform>
-            <numerusform>%n elementov že obstaja!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
 </context>
 <context>

@@ -131,8 +131,8 @@ void AttributesDetailLoader::adopt(AttributeEditor *editor, EditorKind kind)
     for (QWidget *control : editor->watched_controls())
         control->installEventFilter(this);
     if (m_context.catalog != nullptr)
-        connect(editor, &AttributeEditor::attribute_changed_signal, m_context.catalog,
-                &CatalogDatas::history_modify_attribute);
+        connect(editor, &AttributeEditor::attribute_changed_signal, &m_context.catalog->history(),
+                &CatalogHistory::history_modify_attribute);
     if (kind == EditorKind::title)
         connect_title(editor);
 }

@@ -117,7 +117,9 @@ AttributeEditor *make_name(const EditorRequest &request, const PanelContext &con
     auto *editor = new AttributeName(context.tarvelo, request.element, several_folders(request));
     if (context.catalog != nullptr)
         QObject::connect(editor, &AttributeName::icon_changed_signal, context.catalog,
-                         &CatalogDatas::history_change_icon);
+                         [history = &context.catalog->history()](QStandardItem *folder) {
+                             history->recorder().history_change_icon(folder);
+                         });
     connect_header(editor, context);
     return editor;
 }

@@ -109,7 +109,7 @@ void CatalogUpdaterWidget::retranslate()
 
 bool CatalogUpdaterWidget::update_show()
 {
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     const nlohmann::ordered_json settings = settings_read(update_setting_file);
     order = json_int(json_value(settings, "order"), 0);
     const QString search = json_text(json_value(settings, "catalog")) == catalog_path
@@ -258,7 +258,7 @@ QStringList CatalogUpdaterWidget::selected_paths() const
 void CatalogUpdaterWidget::update_action()
 {
     const QList<ProjectCopy> copies = selected_copies();
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     if (!copies.isEmpty() && (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())) {
         log_line(QStringLiteral("update_action"), QStringLiteral("no catalog : ") + catalog_path);
         return;
@@ -309,7 +309,7 @@ void CatalogUpdaterWidget::update_action()
 void CatalogUpdaterWidget::update_save_setting()
 {
     nlohmann::ordered_json settings = settings_read(update_setting_file);
-    settings["catalog"] = catalog ? catalog->catalog_path : QString();
+    settings["catalog"] = catalog ? catalog->files().catalog_path : QString();
     settings["search"] = ui->update_search->text();
     settings["order"] = order;
     window_size_to_settings(*this, settings);
@@ -328,7 +328,7 @@ void CatalogUpdaterWidget::update_save_config()
             kept[it.key()] = it.value();
     }
     const QStringList paths = selected_paths();
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     if (!paths.isEmpty() && !catalog_path.isEmpty()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const QString &path : paths)

@@ -1115,7 +1115,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
         return;
     }
     document->library_synchro_end();
-    document->history_library_synchro();
+    document->history().recorder().history_library_synchro(document->library_synchro_list);
     const QString text =
         total == 1 ? QString::number(total) + QStringLiteral(" ") + tr("élément à été synchronisé.")
                    : tr("%n éléments ont été actualisés.", nullptr, total);

@@ -233,7 +233,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     buttons_connect();
     views_connect();
     if (catalog)
-        connect(catalog, &CatalogDatas::command_ended_signal, this,
+        connect(&catalog->history(), &CatalogHistory::command_ended_signal, this,
                 &ActionBar::deferred_selection_follow);
 }
 
@@ -427,7 +427,7 @@ void ActionBar::hierarchie_gestion_selection()
 
 bool ActionBar::selection_deferred() const
 {
-    return m_replaying || (catalog && catalog->command_running());
+    return m_replaying || (catalog && catalog->history().command_running());
 }
 
 void ActionBar::deferred_selection_follow()
@@ -595,8 +595,9 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     if (!catalog)
         return;
     qly->formula_widget_close();
-    ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
-    const BusyWindow busy(catalog->loading.get(), catalog->history_element_rows(action_ids, undo));
+    ActionsData &list = undo ? catalog->history().undo_list : catalog->history().redo_list;
+    const BusyWindow busy(catalog->loading.get(),
+                          catalog->history().history_element_rows(action_ids, undo));
     m_replaying = true;
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
@@ -604,7 +605,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
             break;
         // A replay that cannot apply takes the older records of its list with it: the run
         // stops there.
-        catalog->history_pressed(record, undo);
+        catalog->history().history_pressed(record, undo);
     }
     m_replaying = false;
     deferred_selection_follow();
@@ -614,14 +615,14 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
 
 void ActionBar::undo_button_pressed()
 {
-    if (catalog && catalog->undo_list.newest())
-        history_replay({catalog->undo_list.newest()->action_id}, true);
+    if (catalog && catalog->history().undo_list.newest())
+        history_replay({catalog->history().undo_list.newest()->action_id}, true);
 }
 
 void ActionBar::redo_button_pressed()
 {
-    if (catalog && catalog->redo_list.newest())
-        history_replay({catalog->redo_list.newest()->action_id}, false);
+    if (catalog && catalog->history().redo_list.newest())
+        history_replay({catalog->history().redo_list.newest()->action_id}, false);
 }
 
 void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
@@ -629,7 +630,8 @@ void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
     if (!catalog || !button->isEnabled())
         return;
     qly->formula_widget_close();
-    popup->chargement(popup == undo_widget ? catalog->undo_list : catalog->redo_list);
+    popup->chargement(popup == undo_widget ? catalog->history().undo_list
+                                           : catalog->history().redo_list);
     move_widget_under_button(button, popup);
     popup->show();
 }
@@ -968,11 +970,12 @@ void ActionBar::hierarchie_coller()
     qly->formula_widget_close();
     if (!catalog)
         return;
-    if (edit_on_attributes(ui->paste_bt) || catalog->clipboard_current == attribute_code) {
-        if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
+    if (edit_on_attributes(ui->paste_bt) ||
+        catalog->clipboards().clipboard_current == attribute_code) {
+        if (catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
             catalog->attribute_paste();
-    } else if (!catalog->clipboard_current.isEmpty()) {
-        catalog->catalog_paste(catalog->clipboard_current);
+    } else if (!catalog->clipboards().clipboard_current.isEmpty()) {
+        catalog->catalog_paste(catalog->clipboards().clipboard_current);
     } else {
         return;
     }
@@ -1004,17 +1007,18 @@ void ActionBar::hierarchie_coller_menu_afficher()
     paste_widget->clear_menu();
     for (const QString &kind : {folder_code, material_code, component_code, link_code}) {
         if (kinds.contains(kind))
-            hierarchie_coller_menu_creation(catalog->get_clipboard(kind).first, kind);
+            hierarchie_coller_menu_creation(catalog->clipboards().get_clipboard(kind).first, kind);
     }
-    bool attributes = catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
-                      catalog->clipboard_attribute.len_datas() > 0;
+    bool attributes =
+        catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
+        catalog->clipboards().clipboard_attribute.len_datas() > 0;
     if (attributes && current_kind == folder_code) {
         attributes = false;
-        for (const QString &key : catalog->clipboard_attribute.keys())
+        for (const QString &key : catalog->clipboards().clipboard_attribute.keys())
             attributes = attributes || key.contains(QLatin1String("207"));
     }
     if (attributes)
-        hierarchie_coller_menu_creation(&catalog->clipboard_attribute, attribute_code);
+        hierarchie_coller_menu_creation(&catalog->clipboards().clipboard_attribute, attribute_code);
     move_widget_under_button(ui->paste_list_bt, paste_widget);
     paste_widget->chargement();
 }

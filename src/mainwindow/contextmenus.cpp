@@ -36,23 +36,24 @@ QString kind_of(const QStandardItem *item)
 // The clipboard a paste of that kind takes: the copied rows, else the cut ones.
 const ClipboardDatas &clipboard_of(const CatalogDatas *catalog, const QString &kind)
 {
+    const CatalogClipboards &all = catalog->clipboards();
     const struct
     {
         const QString &kind;
         const ClipboardDatas &copied;
         const ClipboardDatas &cut;
     } clipboards[] = {
-        {folder_code, catalog->clipboard_folder, catalog->clipboard_folder_cut},
-        {material_code, catalog->clipboard_material, catalog->clipboard_material_cut},
-        {component_code, catalog->clipboard_component, catalog->clipboard_component_cut},
-        {link_code, catalog->clipboard_link, catalog->clipboard_link_cut},
+        {folder_code, all.clipboard_folder, all.clipboard_folder_cut},
+        {material_code, all.clipboard_material, all.clipboard_material_cut},
+        {component_code, all.clipboard_component, all.clipboard_component_cut},
+        {link_code, all.clipboard_link, all.clipboard_link_cut},
     };
     for (const auto &entry : clipboards) {
         if (entry.kind == kind)
             return entry.copied.len_datas() > 0 ? entry.copied : entry.cut;
     }
-    return catalog->clipboard_attribute.len_datas() > 0 ? catalog->clipboard_attribute
-                                                        : catalog->clipboard_attribute_cut;
+    return all.clipboard_attribute.len_datas() > 0 ? all.clipboard_attribute
+                                                   : all.clipboard_attribute_cut;
 }
 
 const QString add_prefix = QStringLiteral("Add_");
@@ -78,7 +79,7 @@ ContextMenus::ContextMenus(ActionBar *bar) : QObject(bar), bar(bar)
             bar->hierarchie_selection_change();
     };
     attribute_paste_is_valid = [bar](const QList<QStandardItem *> &selection) {
-        return bar->catalog && bar->catalog->attribute_paste_is_valid(selection);
+        return bar->catalog && bar->catalog->clipboards().attribute_paste_is_valid(selection);
     };
     models_of_kind = [](const QString &kind) {
         QList<ModelEntry> models;

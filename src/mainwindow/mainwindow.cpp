@@ -195,9 +195,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     first_catalog_open(catalog_path);
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
-                                                  QString::number(shown ? shown->rowCount() : 0) +
-                                                  QStringLiteral(" rows"));
+    log_line(QStringLiteral("first catalog"),
+             catalog->files().catalog_path + QStringLiteral(" -- ") +
+                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
@@ -291,7 +291,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
     // 19. Building the windows marked the catalog modified; an edit already made at the
     // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
-    catalog->change_made = catalog->undo_list.size() > 0;
+    catalog->change_made = catalog->history().undo_list.size() > 0;
 
     // 20. The update check of the French edition.
     if (switches::french_version && !no_update) {
@@ -384,7 +384,7 @@ void Mainwindow::app_save_datas()
     settings["description_show"] = ui->hierarchy->description_show();
     settings["ismaximized_on"] = isMaximized();
     settings["language"] = app_text.language();
-    settings["path_catalog"] = catalog ? catalog->catalog_path : QString();
+    settings["path_catalog"] = catalog ? catalog->files().catalog_path : QString();
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString &text : qAsConst(search_recent))
         recent.push_back(text);
@@ -411,7 +411,7 @@ void Mainwindow::app_save_all()
 {
     app_save_datas();
     if (catalog)
-        catalog->catalog_save_action();
+        catalog->files().catalog_save_action();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -463,7 +463,7 @@ bool Mainwindow::language_save_and_changed(const QString &language)
     // read in. Cancel changes nothing, the stored language included.
     formula_widget_close();
     // The save question commits the field being typed in first, which may make the change.
-    if (catalog && !catalog->catalog_save_ask())
+    if (catalog && !catalog->files().catalog_save_ask())
         return false;
     app_text.set_language(language);
     settings_save_value(app_setting_file, QStringLiteral("language"), app_text.language());
@@ -540,7 +540,7 @@ void Mainwindow::status_menu_show(const QPoint &point)
 bool Mainwindow::backup_restore_menu() const
 {
     return catalog_open() &&
-           backup_restore_available(catalog->catalog_folder, catalog->catalog_name);
+           backup_restore_available(catalog->files().catalog_folder, catalog->files().catalog_name);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -548,7 +548,7 @@ bool Mainwindow::backup_restore_menu() const
 
 bool Mainwindow::catalog_open() const
 {
-    return catalog && !catalog->catalog_path.isEmpty();
+    return catalog && !catalog->files().catalog_path.isEmpty();
 }
 
 void Mainwindow::catalog_save()
@@ -560,13 +560,13 @@ void Mainwindow::catalog_save_key()
 {
     // The save button's own click keeps its Ctrl and Shift meaning; the key saves the catalog.
     if (catalog_open())
-        catalog->catalog_save_action();
+        catalog->files().catalog_save_action();
 }
 
 void Mainwindow::catalogue_update()
 {
     formula_widget_close();
-    if (!catalog_open() || !catalog->catalog_save_ask())
+    if (!catalog_open() || !catalog->files().catalog_save_ask())
         return;
     catalog_updater_widget->update_show();
 }
@@ -574,19 +574,19 @@ void Mainwindow::catalogue_update()
 void Mainwindow::tarvelo_refresh()
 {
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return;
-    catalog->catalog_load_start(catalog->catalog_path);
+    catalog->catalog_load_start(catalog->files().catalog_path);
 }
 
 void Mainwindow::backup_restore_show()
 {
     formula_widget_close();
-    if (!catalog_open() || !catalog->catalog_save_ask())
+    if (!catalog_open() || !catalog->files().catalog_save_ask())
         return;
     // A window per use; one that found no copy stays hidden.
-    auto *restore =
-        new BackupRestore(catalog, catalog->catalog_folder, catalog->catalog_name, this);
+    auto *restore = new BackupRestore(catalog, catalog->files().catalog_folder,
+                                      catalog->files().catalog_name, this);
     if (!restore->isVisible()) {
         restore->deleteLater();
         return;
@@ -633,7 +633,7 @@ bool Mainwindow::ktlg_editor_show()
         return false;
     }
     DialogMover::move_window(this, ktlg_widget->light_widget, true);
-    return ktlg_widget->ktlg_light_show(file, catalog->catalog_name);
+    return ktlg_widget->ktlg_light_show(file, catalog->files().catalog_name);
 }
 
 void Mainwindow::export_excel()
@@ -665,12 +665,12 @@ void Mainwindow::dossier_user()
 
 void Mainwindow::dossier_cat()
 {
-    open_folder(catalog->catalog_folder);
+    open_folder(catalog->files().catalog_folder);
 }
 
 void Mainwindow::fichier_cat()
 {
-    open_file(catalog->catalog_path);
+    open_file(catalog->files().catalog_path);
 }
 
 void Mainwindow::fichier_unite()
@@ -965,7 +965,7 @@ QString Mainwindow::hierarchie_coller_recherche_type() const
     if (!catalog)
         return QString();
     PasteInputs inputs;
-    inputs.recorded_kind = catalog->clipboard_current;
+    inputs.recorded_kind = catalog->clipboards().clipboard_current;
     const CatalogItem *first = CatalogItem::from(first_selected_item());
     inputs.has_selection = first_selected_item() != nullptr;
     if (first) {
@@ -975,15 +975,16 @@ QString Mainwindow::hierarchie_coller_recherche_type() const
     }
     // The attribute clipboard's test on the selection comes with the attribute paste.
     inputs.attribute_paste_valid = false;
+    const CatalogClipboards &clipboards = catalog->clipboards();
     const struct
     {
         const ClipboardDatas &clipboard;
         const QString &kind;
     } copies[] = {
-        {catalog->clipboard_folder, folder_code},
-        {catalog->clipboard_material, material_code},
-        {catalog->clipboard_component, component_code},
-        {catalog->clipboard_link, link_code},
+        {clipboards.clipboard_folder, folder_code},
+        {clipboards.clipboard_material, material_code},
+        {clipboards.clipboard_component, component_code},
+        {clipboards.clipboard_link, link_code},
     };
     for (const auto &copy : copies)
         if (copy.clipboard.len_datas() > 0)
@@ -1019,7 +1020,7 @@ void Mainwindow::attribut_clic()
 {
     const EditFlags flags = bouton_attribut();
     boutons_hierarchie_edition(attribute_code, flags.delete_on, flags.cut_on, flags.copy_on);
-    if (!catalog || catalog->clipboard_attribute.len_datas() == 0)
+    if (!catalog || catalog->clipboards().clipboard_attribute.len_datas() == 0)
         boutons_hierarchie_coller();
     else
         boutons_hierarchie_coller(attribute_code);
@@ -1057,13 +1058,13 @@ void Mainwindow::catalog_load_title()
             model->setHeaderData(0, Qt::Horizontal, QString());
         return;
     }
-    const QFileInfo file(catalog->catalog_path);
+    const QFileInfo file(catalog->files().catalog_path);
     const QString secondary =
         file.exists() ? tr("Dernier enregistrement : %1")
                             .arg(date_time_shown(file.lastModified(), app_text.language()))
                       : tr("Pas encore enregistré");
     if (!demo)
-        setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->catalog_path +
+        setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->files().catalog_path +
                        QStringLiteral(" -- ") + secondary);
 }
 
@@ -1118,11 +1119,11 @@ void Mainwindow::document_connect()
     // An open may leave the selection as it was (empty before and after): the rules run anyway.
     connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::buttons_manage);
     connect(catalog, &CatalogDatas::open_list_signal, this, &Mainwindow::open_list_manage);
-    connect(catalog, &CatalogDatas::undo_enabled_signal, this, [this](bool enabled) {
+    connect(&catalog->history(), &CatalogHistory::undo_enabled_signal, this, [this](bool enabled) {
         ui->undo_bt->setEnabled(enabled);
         ui->undo_list_bt->setEnabled(enabled);
     });
-    connect(catalog, &CatalogDatas::redo_enabled_signal, this, [this](bool enabled) {
+    connect(&catalog->history(), &CatalogHistory::redo_enabled_signal, this, [this](bool enabled) {
         ui->redo_bt->setEnabled(enabled);
         ui->redo_list_bt->setEnabled(enabled);
     });
@@ -1133,8 +1134,8 @@ void Mainwindow::document_connect()
     ui->save_bt->setShortcut(QKeySequence());
     m_save_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_S), this);
     connect(m_save_shortcut, &QShortcut::activated, this, &Mainwindow::catalog_save_key);
-    catalog->undo_button_manage();
-    catalog->redo_button_manage();
+    catalog->history().undo_button_manage();
+    catalog->history().redo_button_manage();
 }
 
 void Mainwindow::catalog_commands_connect()
@@ -1208,7 +1209,7 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     if (!add)
         return true;
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return false;
     log_line(QStringLiteral("verification_drop"), path);
     return catalog->catalog_load_if_correct(path, true);
@@ -1353,11 +1354,11 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         return;
     }
     if (catalog) {
-        if (!catalog->catalog_save_ask()) {
+        if (!catalog->files().catalog_save_ask()) {
             event->ignore();
             return;
         }
-        catalog->catalog_lock_file(catalog->catalog_path, false);
+        catalog->files().catalog_lock_file(catalog->files().catalog_path, false);
     }
     event->accept();
 }

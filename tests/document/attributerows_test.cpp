@@ -20,8 +20,9 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
     EXPECT_TRUE(document->attribute_delete());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
     // One undo step holding one record per deletion.
-    ASSERT_EQ(document->undo_list.size(), 1);
-    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    const auto *command =
+        dynamic_cast<const ActionCommand *>(document->history().undo_list.newest());
     ASSERT_NE(command, nullptr);
     ASSERT_EQ(command->steps().size(), 2u);
     EXPECT_TRUE(command->steps().at(0)->action_name.contains("Groupe Layer"))
@@ -44,7 +45,7 @@ TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
     EXPECT_EQ(numbers(mur20), QStringList({"202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
     EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
@@ -53,19 +54,19 @@ TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
     select({"Mur 20"});
     panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Nom", "83"}});
     document->attribute_copy();
-    EXPECT_EQ(document->clipboard_attribute.keys(),
+    EXPECT_EQ(document->clipboards().clipboard_attribute.keys(),
               QStringList({"Groupe Layer", "202 -- Nom 202 -- m2"}));
-    EXPECT_EQ(document->clipboard_attribute.datas().at(0).value.size(), 15);
-    EXPECT_EQ(document->clipboard_attribute.datas().at(1).value.size(), 3);
-    EXPECT_EQ(document->clipboard_current, "Attribute");
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute.datas().at(0).value.size(), 15);
+    EXPECT_EQ(document->clipboards().clipboard_attribute.datas().at(1).value.size(), 3);
+    EXPECT_EQ(document->clipboards().clipboard_current, "Attribute");
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 
     // A cut on a folder acts as a copy.
     select({"Béton"});
     panel_select({{"Ligne", "207"}});
     document->attribute_cut();
-    EXPECT_EQ(document->clipboard_attribute.len_datas(), 1);
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 }
 
 TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
@@ -78,9 +79,9 @@ TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 15")),
               QStringList({"207", "141", "349", "346", "345", "347", "202"}));
-    ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_TRUE(document->undo_list.newest()->action_name.endsWith("Groupe Layer"))
-        << document->undo_list.newest()->action_name.toStdString();
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_TRUE(document->history().undo_list.newest()->action_name.endsWith("Groupe Layer"))
+        << document->history().undo_list.newest()->action_name.toStdString();
     EXPECT_NE(guid_named(model, "L141"), QString());
 }
 
@@ -131,7 +132,7 @@ TEST_F(AttributeRowsTest, DescriptionPasteReachesTheLinks)
     // A folder takes a single 207 entry without a question.
     select({"Vide"});
     questions.clear();
-    EXPECT_TRUE(document->attribute_paste_is_valid({cell("Vide")}));
+    EXPECT_TRUE(document->clipboards().attribute_paste_is_valid({cell("Vide")}));
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(value(cell("Vide"), "207"), "Dalle pleine");
@@ -143,16 +144,16 @@ TEST_F(AttributeRowsTest, CutMovesTheRowWithItsIdentifier)
     const QString guid = CatalogItem::from(cell("Mur 20")->child(2))->guid(); // 267
     panel_select({{"Formule", "267"}});
     document->attribute_cut();
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
     select({"Mur 15"});
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207", "202", "267"}));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15")->child(2))->guid(), guid);
-    ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->undo_list.newest()), nullptr);
-    EXPECT_TRUE(document->undo_list.newest()->action_name.contains("Mur 20"));
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->history().undo_list.newest()), nullptr);
+    EXPECT_TRUE(document->history().undo_list.newest()->action_name.contains("Mur 20"));
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 }
 
 TEST_F(AttributeRowsTest, CutPastedIntoSeveralBecomesACopyAndLibraryPastesNeverMove)
@@ -163,7 +164,7 @@ TEST_F(AttributeRowsTest, CutPastedIntoSeveralBecomesACopyAndLibraryPastesNeverM
     select({"Mur 15", "Dalle"});
     answers = {QMessageBox::No};
     EXPECT_FALSE(document->attribute_paste());
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 
     // A pending cut of the document stays aside when another clipboard is pasted.
     select({"Mur 20"});
@@ -174,7 +175,7 @@ TEST_F(AttributeRowsTest, CutPastedIntoSeveralBecomesACopyAndLibraryPastesNeverM
     EXPECT_TRUE(document->attribute_paste_action(&library));
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202", "267"}));
     EXPECT_EQ(value(cell("Mur 15"), "267"), "x");
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
 }
 
 TEST_F(AttributeRowsTest, CutPastedBackIntoItsElementKeepsTheRow)
@@ -199,7 +200,7 @@ TEST_F(AttributeRowsTest, GroupPastedOverALastMemberStillRecords)
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "347"), "mine");
     EXPECT_EQ(value(cell("Mur 15"), "349"), "L349");
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)
@@ -266,9 +267,9 @@ TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)
     select({"Mur 20"});
     panel_select({{"Formule", "267"}});
     document->attribute_cut();
-    ASSERT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    ASSERT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
     open_sample();
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
     select({"Mur 15"});
     EXPECT_TRUE(document->attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "267"), "@1@*");

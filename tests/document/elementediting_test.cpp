@@ -210,18 +210,19 @@ TEST_F(ElementEditingTest, AttributeNumbersFoldGroupsAndSort)
 
 TEST_F(ElementEditingTest, ClipboardsByKind)
 {
-    EXPECT_EQ(document->get_clipboard("Info").first, nullptr);
+    EXPECT_EQ(document->clipboards().get_clipboard("Info").first, nullptr);
     select({"Mur 15"});
     document->catalog_copy_action();
     select({"Béton", "Brique"});
     document->catalog_copy_action();
-    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Mur 15"}));
-    EXPECT_EQ(document->clipboard_folder.keys(), QStringList({"Béton - b", "Brique - b"}));
-    EXPECT_EQ(document->clipboard_current, "Folder");
+    EXPECT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Mur 15"}));
+    EXPECT_EQ(document->clipboards().clipboard_folder.keys(),
+              QStringList({"Béton - b", "Brique - b"}));
+    EXPECT_EQ(document->clipboards().clipboard_current, "Folder");
     select({"Brique 10"});
     document->catalog_copy_action();
-    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Brique 10"}));
-    EXPECT_EQ(document->clipboard_folder.len_datas(), 2);
+    EXPECT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Brique 10"}));
+    EXPECT_EQ(document->clipboards().clipboard_folder.len_datas(), 2);
 }
 
 TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
@@ -232,7 +233,7 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     // Into another folder: no namesake there, still a new name.
     select({"Brique 10"});
     children_answers = {QMessageBox::Yes};
-    document->catalog_paste(document->clipboard_current);
+    document->catalog_paste(document->clipboards().clipboard_current);
     // A trailing number is raised: the copy of Mur 20 is Mur 21.
     QStandardItem *copy = cell("Mur 21");
     ASSERT_NE(copy, nullptr);
@@ -243,9 +244,9 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     EXPECT_EQ(link_list, QStringList({"Dalle", "Dalle"}));
     EXPECT_EQ(link_look("Dalle"), 2);
     EXPECT_TRUE(material_upper_list.contains("MUR 21"));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 21"}));
-    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
 }
 
 TEST_F(ElementEditingTest, NamesakeAnswers)
@@ -289,15 +290,15 @@ TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
     select({"Mur 15"});
     document->catalog_copy_action(true);
     select({"Brique 10"});
-    document->catalog_paste(document->clipboard_current);
+    document->catalog_paste(document->clipboards().clipboard_current);
     QStandardItem *moved = cell("Mur 15");
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->parent()->text(), "Brique");
     EXPECT_EQ(CatalogItem::from(moved)->guid(), guid);
     EXPECT_EQ(cell("Béton")->rowCount(), 2); // 207 and Mur 20
     EXPECT_EQ(material_list.count("Mur 15"), 1);
-    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 15"}));
 
     // A second paste inserts a copy with a new name and identifiers, beside its namesake.
@@ -332,8 +333,8 @@ TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
     EXPECT_EQ(cell("Mur 20")->rowCount(), 5);
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
     EXPECT_EQ(link_list, QStringList({"Dalle"}));
-    EXPECT_EQ(document->clipboard_link_cut.len_datas(), 0);
-    EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_link_cut.len_datas(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 0);
 }
 
 TEST_F(ElementEditingTest, LinkPasteChecks)
@@ -378,7 +379,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     for (int row = 1; row < lot->rowCount(); ++row)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }
 
@@ -417,7 +418,7 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     EXPECT_NE(cell("Dalle"), nullptr);
     EXPECT_EQ(cell("DALLE BA"), nullptr);
     EXPECT_FALSE(material_list.contains("DALLE BA"));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 
     answers = {QMessageBox::No};
     select({"Mur 15"});
@@ -432,8 +433,8 @@ TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)
     auto *other = sample_catalog();
     view->loading_model(other, {}, {}, "Autre");
     document->catalog_load_end(other);
-    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
-    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
 }
 
 TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
@@ -449,7 +450,7 @@ TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
     for (int row = 0; row < folder->rowCount(); ++row)
         names.append(folder->child(row)->text());
     EXPECT_EQ(names, QStringList({"premier", "Mur 20", "Mur 15", "B1", "a2"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
@@ -459,7 +460,7 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
     document->material_code_renamed("Brique 10", "Ouvrage");
     select({"Mur 15", "Ouvrage"});
     document->catalog_copy_action();
-    ASSERT_EQ(document->clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
+    ASSERT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
     select({"Dalle"});
     EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code));
     QStringList names;
@@ -472,7 +473,7 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
     EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code, "0", true));
     EXPECT_EQ(dalles->rowCount(), 6);
     EXPECT_FALSE(document->hierarchy_paste_action("Absent", material_code));
-    EXPECT_EQ(document->clipboard_current, material_code);
+    EXPECT_EQ(document->clipboards().clipboard_current, material_code);
 }
 
 TEST_F(ElementEditingTest, GoingToMaterialsAndComponents)
@@ -535,7 +536,7 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     EXPECT_TRUE(questions.isEmpty());
 
     // The material gone with every link to it: nothing to paste, and said.
-    document->history_pressed(document->undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_list.newest(), true);
     select({"Mur 20"});
     answers = {QMessageBox::Ok};
     document->catalog_delete();

@@ -101,12 +101,12 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
              QStandardItem *beton = cell("Béton");
              const CatalogRow cells = beton->takeRow(2);
              CatalogItem::from(beton)->insertRow(1, cells);
-             document->history_move_ele(cells.first(), 2, 1);
+             document->history().recorder().history_move_ele(cells.first(), 2, 1);
          },
          true},
         {"folder icon",
          [this] {
-             document->history_change_icon(cell("Vide"));
+             document->history().recorder().history_change_icon(cell("Vide"));
              static_cast<Folder *>(CatalogItem::from(cell("Vide")))
                  ->set_icon_path_str(":/Images/folder_red.png");
          },
@@ -155,7 +155,7 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
              document->library_synchro("Mur 15", "202", "m2", "-1", "Material", false);
              document->library_synchro("Mur 15", "267", "2", "-1", "Material", true);
              document->library_synchro("Dalle", "207", "Dalle", "-1", "Material", false);
-             document->history_library_synchro();
+             document->history().recorder().history_library_synchro(document->library_synchro_list);
          },
          true},
     };
@@ -173,14 +173,16 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
         c.edit();
         const State after = state();
         ASSERT_FALSE(after == before);
-        ASSERT_GT(document->undo_list.size(), 0);
-        while (const ActionInfo *record = document->undo_list.newest())
-            ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true))
+        ASSERT_GT(document->history().undo_list.size(), 0);
+        while (const ActionInfo *record = document->history().undo_list.newest())
+            ASSERT_TRUE(
+                document->history().history_pressed(document->history().undo_list.newest(), true))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(document->change_made);
-        while (const ActionInfo *record = document->redo_list.newest())
-            ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false))
+        while (const ActionInfo *record = document->history().redo_list.newest())
+            ASSERT_TRUE(
+                document->history().history_pressed(document->history().redo_list.newest(), false))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), after);
     }
@@ -194,16 +196,16 @@ TEST_F(ReplayTest, AFailedReplayLeavesItsListWithTheOlderRecords)
     document->catalog_paste(material_code);
     select({"DALLE BA"});
     document->catalog_delete();
-    ASSERT_EQ(document->undo_list.size(), 2);
+    ASSERT_EQ(document->history().undo_list.size(), 2);
     QList<bool> undo_enabled;
-    QObject::connect(document.get(), &CatalogDatas::undo_enabled_signal,
+    QObject::connect(&document->history(), &CatalogHistory::undo_enabled_signal,
                      [&undo_enabled](bool enabled) { undo_enabled.append(enabled); });
     // The folder that held it is gone: the record cannot put it back.
     QStandardItem *dalles = cell("Dalles");
     model->root()->removeRow(dalles->row());
-    EXPECT_FALSE(document->history_pressed(document->undo_list.newest(), true));
-    EXPECT_EQ(document->undo_list.size(), 0);
-    EXPECT_EQ(document->redo_list.size(), 0);
+    EXPECT_FALSE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().redo_list.size(), 0);
     EXPECT_EQ(undo_enabled.value(undo_enabled.size() - 1, true), false);
 }
 
@@ -214,7 +216,7 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
     select({"Vide"});
     document->catalog_paste(material_code);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
-    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
     EXPECT_FALSE(material_list.contains("Mur 16"));
 }
@@ -238,14 +240,16 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
     QStringList after;
     describe(model->root(), 0, true, &after);
-    ASSERT_EQ(document->undo_list.size(), 1);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     QStringList undone;
     describe(model->root(), 0, true, &undone);
     EXPECT_EQ(undone, before);
-    while (document->redo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false));
+    while (document->history().redo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().redo_list.newest(), false));
     QStringList redone;
     describe(model->root(), 0, true, &redone);
     EXPECT_EQ(redone, after);
@@ -263,9 +267,10 @@ TEST_F(ReplayTest, DeletingAFolderWithOneOfItsFoldersSelectedUndoesInFull)
     answers = {QMessageBox::Ok};
     document->catalog_delete();
     EXPECT_EQ(model->rowCount(), 1); // Dalles stays
-    EXPECT_EQ(document->undo_list.size(), 1);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), 1);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     QStringList after;
     describe(model->root(), 0, true, &after);
     EXPECT_EQ(after, before);
@@ -298,8 +303,8 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     auto done = [&](const char *command) {
         steps.append(command);
         states.append(state());
-        ASSERT_EQ(document->undo_list.size(), steps.size()) << command;
-        EXPECT_EQ(document->undo_list.newest()->action_name.toStdString(),
+        ASSERT_EQ(document->history().undo_list.size(), steps.size()) << command;
+        EXPECT_EQ(document->history().undo_list.newest()->action_name.toStdString(),
                   QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
     };
 
@@ -323,12 +328,16 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     done("Supprimer");
 
     for (int step = steps.size() - 1; step >= 0; --step) {
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true)) << step;
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true))
+            << step;
         EXPECT_EQ(state(), states.at(step)) << "undo of " << steps.at(step).toStdString();
     }
-    EXPECT_EQ(document->redo_list.size(), steps.size());
+    EXPECT_EQ(document->history().redo_list.size(), steps.size());
     for (int step = 0; step < steps.size(); ++step) {
-        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false)) << step;
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().redo_list.newest(), false))
+            << step;
         EXPECT_EQ(state(), states.at(step + 1)) << "redo of " << steps.at(step).toStdString();
     }
 
@@ -344,9 +353,10 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
             {{QStringLiteral("G%1a").arg(i), QString()}, {QStringLiteral("G%1b").arg(i), QString()}},
             folder_code));
     }
-    EXPECT_EQ(document->undo_list.size(), ActionsData::nb_max);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(state(), after_five);
     EXPECT_FALSE(state() == opened);
 }
@@ -382,15 +392,15 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
         return State{tree, sorted(material_list), sorted(link_list)};
     };
     const State before = state();
-    const int records = document->undo_list.size();
+    const int records = document->history().undo_list.size();
     select({"Vide"});
     document->catalog_paste(folder_code);
     ASSERT_NE(cell("Mur 20"), nullptr);
-    ASSERT_EQ(document->undo_list.size(), records + 1);
+    ASSERT_EQ(document->history().undo_list.size(), records + 1);
 
-    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(cell("Mur 20"), nullptr);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(document->undo_list.size(), records);
-    EXPECT_EQ(document->redo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), records);
+    EXPECT_EQ(document->history().redo_list.size(), 1);
 }

@@ -111,7 +111,7 @@ protected:
 
     const ActionModifyAttribute *newest() const
     {
-        return dynamic_cast<const ActionModifyAttribute *>(document->undo_list.newest());
+        return dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
     }
 
     QString project;
@@ -140,7 +140,7 @@ TEST_F(FillingTest, LoadingShowsTheStoredType)
           filling->ui->line_picture, filling->ui->line_style})
         EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(filling->ui->numero_identification->text(), "0");
-    EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 0);
 }
 
 TEST_F(FillingTest, TypeClicks)
@@ -148,7 +148,7 @@ TEST_F(FillingTest, TypeClicks)
     AttributeFilling *filling = open("Vide");
     filling->ui->chb_hachurage->click();
     EXPECT_EQ(group("Vide"), QStringList({"1", "", "-1", "", "-1", ""}));
-    ASSERT_EQ(document->undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
     EXPECT_EQ(newest()->attribute_data.size(), 4);
 
@@ -167,7 +167,7 @@ TEST_F(FillingTest, TypeClicks)
 
     filling->ui->chb_style->click();
     EXPECT_EQ(group("Vide"), QStringList({"0", "", "-1", "", "-1", ""}));
-    EXPECT_EQ(document->undo_list.size(), 5);
+    EXPECT_EQ(document->history().undo_list.size(), 5);
 }
 
 TEST_F(FillingTest, TheRowKeepsThePanelsWidthWhenLinesShowOrHide)
@@ -192,7 +192,7 @@ TEST_F(FillingTest, UntickingTheColourKeepsTheHatching)
     EXPECT_EQ(group("Hachure"), QStringList({"1", "007 -- Briques", "7", "", "-1", ""}));
     EXPECT_TRUE(filling->ui->chb_hachurage->isChecked());
     EXPECT_TRUE(filling->ui->line_color->isHidden());
-    ASSERT_EQ(document->undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
 
     // Unticking the hatching itself resets the group.
     filling->ui->chb_hachurage->click();
@@ -205,12 +205,12 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
     leave(filling->ui->hachurage, "5");
     EXPECT_EQ(cell("Hachure", "111"), "5");
     EXPECT_EQ(cell("Hachure", "111", col_cat_index), "5");
-    ASSERT_EQ(document->undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
 
     leave(filling->ui->hachurage, "7");
     EXPECT_EQ(filling->ui->hachurage->currentText(), "5") << "007 has a description";
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 
     leave(filling->ui->couleur, "9");
     EXPECT_EQ(cell("Hachure", "252"), "9");
@@ -225,7 +225,7 @@ TEST_F(FillingTest, FocusAloneKeepsAStoredValueTheListLacks)
     QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(filling->ui->hachurage, &event);
     EXPECT_EQ(cell("Inconnu", "111", col_cat_index), "99");
-    EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 0);
 }
 
 TEST_F(FillingTest, ABitmapIsStoredRelativeToTheDesignFolder)
@@ -248,5 +248,5 @@ TEST_F(FillingTest, ThePickersNoneRowEmptiesTheStyle)
     filling->popup_enregitrer("40", "Béton");
     EXPECT_EQ(cell("Style", "111"), "Béton");
     EXPECT_EQ(cell("Style", "111", col_cat_index), "40");
-    EXPECT_EQ(document->undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_list.size(), 2);
 }

@@ -209,7 +209,7 @@ TEST_F(ActionBarTest, TheOrderWindowOpensFromThePanelAndItsSaveReordersThePanel)
 TEST_F(ActionBarTest, TheHistoryPopupsOpenFromTheirButtonsAndARightClick)
 {
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
-    ASSERT_TRUE(main->catalog->history_modify_attribute(
+    ASSERT_TRUE(main->catalog->history().history_modify_attribute(
         CatalogItem::from(element("Mur béton banché 20 cm"))->guid(),
         {AttributeModifyData("202", "m²")}, "Mur béton banché 20 cm", {{"202", {"m²", "m³"}}}));
     EXPECT_TRUE(main->ui->undo_bt->isEnabled());
@@ -288,7 +288,7 @@ TEST_F(ActionBarTest, CopyAndPasteFromTheButtons)
     QStandardItem *folder = element("Mur béton banché 20 cm")->parent();
     const int rows = folder->rowCount();
     main->action_bar->hierarchy_copy();
-    EXPECT_EQ(main->catalog->clipboard_current, "Material");
+    EXPECT_EQ(main->catalog->clipboards().clipboard_current, "Material");
     main->action_bar->hierarchie_coller();
     EXPECT_EQ(folder->rowCount(), rows + 1);
     EXPECT_NE(element("Mur béton banché 20 cm - 1"), nullptr);
@@ -358,7 +358,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
     ASSERT_TRUE(code);
     auto *field = code->findChild<QLineEdit *>("value_attrib");
     ASSERT_TRUE(field);
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     field->setText("Mortier bâtard");
     field->setModified(true);
     emit field->editingFinished();
@@ -395,7 +395,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
         EXPECT_EQ(CatalogItem::from(material)->guid(), material_guid);
     };
     expect_renamed(true);
-    ASSERT_EQ(main->catalog->undo_list.size(), records + 1);
+    ASSERT_EQ(main->catalog->history().undo_list.size(), records + 1);
 
     main->action_bar->undo_button_pressed();
     expect_renamed(false);
@@ -423,11 +423,11 @@ TEST_F(ActionBarTest, TheNewLinkDialogLocksLoopsAndTheDocumentRefusesThemPerDest
     selection->select(view_index("Mur béton banché 20 cm"),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(main->ui->hierarchy->get_qs_selection_list().size(), 2);
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     emit dialog->link_add_signal({{"Mur blocs béton 20 cm", ""}});
     EXPECT_TRUE(links_of("Mortier de pose").isEmpty());
     ASSERT_EQ(links_of("Mur béton banché 20 cm").size(), 1);
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
 }
 
@@ -444,7 +444,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
         if (name == "Mortier de pose" || name == "Mur blocs béton 20 cm")
             chosen->select(list->index(row, 0), QItemSelectionModel::Select);
     }
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     dialog->save();
     const auto links = links_of("Mur béton banché 20 cm");
     ASSERT_EQ(links.size(), 2);
@@ -460,7 +460,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
     }();
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
     // One command: one undo step.
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
     EXPECT_EQ(link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));

@@ -149,7 +149,7 @@ TEST_F(CatalogCommandsTest, RecentEntryOpensItsCatalogAndKeysReachThePickers)
                     recent = path;
     ASSERT_TRUE(recent);
     recent->trigger();
-    EXPECT_EQ(main->catalog->catalog_path, other);
+    EXPECT_EQ(main->catalog->files().catalog_path, other);
 
     QStringList pickers;
     Browser::set_responder([&pickers](QFileDialog &dialog) {
@@ -194,7 +194,7 @@ TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
     dialog()->close();
 
     EXPECT_TRUE(main->verification_drop(catalog_xml, true));
-    EXPECT_EQ(main->catalog->catalog_path, catalog_xml);
+    EXPECT_EQ(main->catalog->files().catalog_path, catalog_xml);
 }
 
 // "Importer une base de données", a Zorv table picked, Importer, Ok. A table cut short (the
@@ -230,7 +230,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString open = main->catalog->catalog_path;
+        const QString open = main->catalog->files().catalog_path;
         const QString lock = QFileInfo(open).absolutePath() + "/QLY_settings/" +
                              QFileInfo(open).completeBaseName() + ".lck";
         ASSERT_TRUE(QFileInfo::exists(lock));
@@ -256,7 +256,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         EXPECT_EQ(answers.messages.at(1), c.told);
         const QString catalog = folder + "Nouveau catalogue.xml";
         if (c.components.isEmpty()) {
-            EXPECT_EQ(main->catalog->catalog_path, open);
+            EXPECT_EQ(main->catalog->files().catalog_path, open);
             EXPECT_TRUE(main->catalog->catalog_shown());
             EXPECT_TRUE(QFileInfo::exists(lock)) << "still held";
             EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -268,7 +268,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         }
         EXPECT_TRUE(answers.details.at(1).contains("cannot be read"))
             << answers.details.at(1).toStdString();
-        ASSERT_EQ(main->catalog->catalog_path, catalog);
+        ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         EXPECT_FALSE(QFileInfo::exists(lock)) << "the former catalog is let go";
         QFile written(catalog);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -316,7 +316,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
          },
          {}},
     };
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         CatalogModel *model = main->ui->hierarchy->cat_model();
@@ -328,7 +328,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         c.command();
         ASSERT_FALSE(answers.messages.isEmpty());
         EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail?");
-        ASSERT_EQ(main->catalog->catalog_path, open);
+        ASSERT_EQ(main->catalog->files().catalog_path, open);
         EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
         EXPECT_TRUE(main->catalog->change_made);
         EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
@@ -350,7 +350,7 @@ TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
                                              {"E", "F", "", "1", "Murs", "Murs"},
                                              {"P", "p1", "F", "1", "p1", "Brique"}});
     const QString folder = environment.make_folder("Cat") + "/";
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     import_pick(base);
     ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
     dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
@@ -362,7 +362,7 @@ TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
     ASSERT_EQ(answers.messages.size(), 2) << answers.messages.join(" | ").toStdString();
     EXPECT_EQ(answers.messages.at(1).toStdString(), "La base de données n'existe pas.");
     EXPECT_EQ(answers.details.at(1).toStdString(), base.toStdString());
-    EXPECT_EQ(main->catalog->catalog_path, open);
+    EXPECT_EQ(main->catalog->files().catalog_path, open);
     EXPECT_TRUE(main->catalog->catalog_shown());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
@@ -388,7 +388,7 @@ TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
          "Erreur -- Cette base de données n'a pas été reconnue."},
         {"component", component, "Cette base de données est une base composant."},
     };
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QMimeData data;
@@ -404,6 +404,6 @@ TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
         EXPECT_EQ(answers.messages.first().toStdString(), c.told.toStdString());
         EXPECT_EQ(answers.details.first().toStdString(), c.path.toStdString());
         EXPECT_FALSE(dialog()->isVisible());
-        EXPECT_EQ(main->catalog->catalog_path, open);
+        EXPECT_EQ(main->catalog->files().catalog_path, open);
     }
 }

@@ -140,9 +140,10 @@ private:
     bool cut_waiting() const
     {
         CatalogDatas *catalog = m_session->document();
-        const ClipboardDatas *cut = catalog->get_clipboard(catalog->clipboard_current).second;
-        return catalog->clipboard_current != QLatin1String("Attribute") && cut != nullptr &&
-               cut->len_datas() > 0;
+        const ClipboardDatas *cut =
+            catalog->clipboards().get_clipboard(catalog->clipboards().clipboard_current).second;
+        return catalog->clipboards().clipboard_current != QLatin1String("Attribute") &&
+               cut != nullptr && cut->len_datas() > 0;
     }
     QString report() const;
 
@@ -219,7 +220,7 @@ void RandomRun::check(const QString &when)
                 shown = line->text();
             panel.append(row.kind + QLatin1Char(':') + row.number + QLatin1Char('=') + shown);
         }
-        const ActionInfo *newest = m_session->document()->undo_list.newest();
+        const ActionInfo *newest = m_session->document()->history().undo_list.newest();
         log(QStringLiteral("      [selected %1 | panel %2 | undo %3 (%4) redo %5]")
                 .arg(selected.join(QLatin1Char(',')), panel.join(QLatin1Char(' ')))
                 .arg(m_session->undo_count())
@@ -250,7 +251,8 @@ void RandomRun::check(const QString &when)
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);
     const CatalogDatas *catalog = m_session->document();
-    for (const int id : catalog->undo_list.action_get_list() + catalog->redo_list.action_get_list())
+    for (const int id : catalog->history().undo_list.action_get_list() +
+                            catalog->history().redo_list.action_get_list())
         m_records_seen.insert(id);
     if (m_records_seen.size() >= ActionsData::nb_max)
         m_overflow = true;
@@ -412,7 +414,7 @@ void RandomRun::narrow_selection()
     CatalogDatas *catalog = m_session->document();
     int copied = 0;
     for (const QString *kind : {&folder_code, &material_code, &component_code, &link_code}) {
-        const ClipboardDatas *clipboard = catalog->get_clipboard(*kind).first;
+        const ClipboardDatas *clipboard = catalog->clipboards().get_clipboard(*kind).first;
         copied = qMax(copied, clipboard != nullptr ? clipboard->len_datas() : 0);
     }
     if (selected.size() <= paste_targets_max && selected.size() * copied <= pasted_copies_max)
@@ -637,7 +639,8 @@ void RandomRun::attribute_rows()
     }
     if (rows.isEmpty())
         return;
-    if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
+    if (m_session->document()->clipboards().clipboard_current == QLatin1String("Attribute") &&
+        chance(40)) {
         // A click on a row of the panel offers the paste of attribute rows.
         const EditSession::PanelRow row = one_of(rows);
         log(QStringLiteral("select the panel row %1, click %2")
@@ -742,7 +745,7 @@ void RandomRun::many()
     m_session->click_row(all.at(last), Qt::ShiftModifier);
     EditSession::settle();
 
-    const QList<int> before = m_session->document()->undo_list.action_get_list();
+    const QList<int> before = m_session->document()->history().undo_list.action_get_list();
     const int draw = pick(100);
     if (draw < 30) {
         log(QStringLiteral("click ") + ui()->del_bt->objectName());
@@ -769,7 +772,7 @@ void RandomRun::many()
     EditSession::settle();
     // One command, one undo step.
     int made = 0;
-    for (const int id : m_session->document()->undo_list.action_get_list())
+    for (const int id : m_session->document()->history().undo_list.action_get_list())
         made += before.contains(id) ? 0 : 1;
     if (made > 1)
         fail(QStringLiteral("one command on %1 elements made %2 undo steps")
@@ -790,7 +793,7 @@ void RandomRun::close_run()
     // Everything undone, one record at a time or in runs from the popup.
     while (!failed() && m_session->undo_count() > 0) {
         const int before = m_session->undo_count();
-        const QString name = m_session->document()->undo_list.newest()->action_name;
+        const QString name = m_session->document()->history().undo_list.newest()->action_name;
         if (chance(15)) {
             const int position = pick(before);
             log(QStringLiteral("end: undo popup, entry %1 of %2").arg(position + 1).arg(before));
@@ -816,7 +819,7 @@ void RandomRun::close_run()
     // The records undone are redone; those the run had undone itself stay in the redo list.
     for (int redo = 0; redo < undone && !failed(); ++redo) {
         const int before = m_session->redo_count();
-        const QString name = m_session->document()->redo_list.newest()->action_name;
+        const QString name = m_session->document()->history().redo_list.newest()->action_name;
         log(QStringLiteral("end: click redo_bt (%1)").arg(name));
         m_session->click(ui()->redo_bt);
         check(QStringLiteral("redoing everything"));

@@ -74,8 +74,8 @@ protected:
         QApplication::setActiveWindow(main.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
-        EXPECT_TRUE(
-            QTest::qWaitFor([this, path] { return main->catalog->catalog_path == path; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, path] { return main->catalog->files().catalog_path == path; }, 2000));
     }
 
     // No attribute 4711 is left in the open catalog.
@@ -95,7 +95,7 @@ protected:
         EXPECT_TRUE(main->catalog->change_made);
         answers.next = {QMessageBox::No};
         open_with_keys(other);
-        EXPECT_EQ(main->catalog->catalog_path, other);
+        EXPECT_EQ(main->catalog->files().catalog_path, other);
         EXPECT_EQ(count_of(answers.messages, save_question), 1)
             << answers.messages.join('\n').toStdString();
     }
@@ -116,7 +116,7 @@ TEST_F(UnknownAttributesTest, DeletingThemAtCtrlOMarksTheCatalogModified)
     main = std::make_unique<Mainwindow>(false, true);
     ASSERT_FALSE(main->start_failed());
     open_with_keys(unknown);
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
@@ -126,7 +126,7 @@ TEST_F(UnknownAttributesTest, DeletingThemAtStartKeepsTheCatalogModified)
 {
     main = std::make_unique<Mainwindow>(false, true, unknown);
     ASSERT_FALSE(main->start_failed());
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
@@ -136,7 +136,7 @@ TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
 {
     answers.next = {QMessageBox::Cancel};
     main = std::make_unique<Mainwindow>(false, true, unknown);
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     EXPECT_FALSE(unknown_rows_gone());
     EXPECT_FALSE(main->catalog->change_made);
 }
@@ -152,7 +152,7 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
     const QString showcase = sample + "/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml";
     answers.next = {QMessageBox::Cancel};
     main = std::make_unique<Mainwindow>(false, true, showcase);
-    ASSERT_EQ(main->catalog->catalog_path, showcase);
+    ASSERT_EQ(main->catalog->files().catalog_path, showcase);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     main->show();
@@ -170,7 +170,7 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
         ASSERT_TRUE(entry);
         entry->trigger();
         EXPECT_EQ(app_text.language().toStdString(), code);
-        EXPECT_EQ(main->catalog->catalog_path, showcase);
+        EXPECT_EQ(main->catalog->files().catalog_path, showcase);
         EXPECT_FALSE(main->catalog->change_made);
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     }
@@ -199,7 +199,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
         "</Group></Node></TarveloCatalog>\n");
     answers.next = {QMessageBox::Cancel}; // the unknown attributes are kept
     main = std::make_unique<Mainwindow>(false, true, linked);
-    ASSERT_EQ(main->catalog->catalog_path, linked);
+    ASSERT_EQ(main->catalog->files().catalog_path, linked);
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Hierarchy *view = main->ui->hierarchy;
@@ -253,7 +253,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     unchanged("a delete refused for its links");
 
     const int questions = count_of(answers.messages, save_question);
-    EXPECT_TRUE(main->catalog->catalog_save_ask());
+    EXPECT_TRUE(main->catalog->files().catalog_save_ask());
     EXPECT_EQ(count_of(answers.messages, save_question), questions);
 
     // A delete that takes something is a change.

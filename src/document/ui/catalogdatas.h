@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/catalogclipboards.h"
 #include "document/catalogfilepaths.h"
 #include "document/historyrecorder.h"
 #include "document/materialregistry.h"
 #include "document/pastedestination.h"
+#include "document/ui/catalogfiles.h"
+#include "document/ui/cataloghistory.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -63,41 +66,9 @@ public:
     explicit CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent = nullptr);
     ~CatalogDatas() override;
 
-    // --- Side files and a new catalog
-
-    // Writes the path file, then the new catalog and its display file. The document's fields
-    // are not touched: the caller opens the new catalog next. False, the user told once which
-    // file failed and why, when no catalog was made; a path file already put in place is then
-    // the caller's to take back.
-    bool catalog_create_new(const QString &catalog_path, const QString &user_data_path,
-                            const QString &tarvelo_version, const QString &attribute_default);
-    // A catalog holding the last-save marker and one folder "Nouveau dossier", written with a
-    // byte-order mark, and its display file. The catalog is written whole before anything takes
-    // its place: then the staged path file (when given), the catalog, the display file. A
-    // display file that cannot be written is told and leaves the catalog made.
-    bool catalog_create_new_action(const QString &version, const QString &catalog_path,
-                                   StagedFile *path_file = nullptr);
-    // Derives and stores the six path fields together; false (they keep their values) when the
-    // path has no folder or no name.
-    bool catalog_define_paths(const QString &catalog_path);
-    // Writes the catalog's path file; false, the user told, when it cannot be written.
-    static bool catalog_create_path_file(const QString &catalog_path, const QString &user_data_path,
-                                         const QString &tarvelo_version,
-                                         const QString &attribute_default);
-    // The catalog's path file written whole under a temporary name beside its place, for a
-    // creation to put in place once it has made the rest; null, the user told as by
-    // catalog_create_path_file, when it cannot be written.
-    static std::unique_ptr<StagedFile> catalog_path_file_stage(const QString &catalog_path,
-                                                               const QString &user_data_path,
-                                                               const QString &tarvelo_version,
-                                                               const QString &attribute_default);
-    // Puts the catalog's host version, user data folder and code attribute in force; false when
-    // the version's Std or Prj folder is missing.
-    bool catalog_load_path_file(const QString &path_file);
-    static bool catalog_is_locked(const QString &catalog_path);
-    // Adds or removes this computer's and user's lock entry; taking a lock that another holds
-    // warns and goes on.
-    bool catalog_lock_file(const QString &catalog_path, bool lock);
+    // The catalog's files: its paths, lock, path file, save, backups and restore.
+    CatalogFiles &files() { return m_files; }
+    const CatalogFiles &files() const { return m_files; }
 
     // --- Opening
 
@@ -136,100 +107,47 @@ public:
     // catalog stays open: reading it again for a change of interface language (catalog_reload)
     // asks nothing about the same attributes and does as the user answered.
     void catalog_number_error_show(const QStringList &numbers);
+    // The open of a catalog file: false when the new catalog was refused and nothing changed.
+    // With `checked_events`, the caller has checked the file and they are what its check
+    // parsed, `unkept` what it found that the editor does not keep; otherwise the open checks
+    // it.
+    bool catalog_open(const QString &catalog_path,
+                      std::unique_ptr<SaxRecording> checked_events = nullptr,
+                      const QString &unkept = QString());
+    // Tells the user that the catalog cannot be opened and why (`reason`, translated); `error`
+    // goes to the log.
+    void catalog_open_refused(const QString &catalog_path, const QString &error,
+                              const QString &reason);
     // Reads the open catalog again, as it is on disk, for a change of interface language; the
     // catalog stays open: the answers given about it stand.
     void catalog_reload();
 
-    // --- Saving and the modified flag
+    // --- The modified flag and the busy window
 
     // Commits the field of the attribute panel that has the focus, as its loss of the focus
     // would; every command that reads or writes the whole catalog does this first (the save
     // question and the save do it themselves).
     void focused_edit_commit();
-
-    // Asked before anything replaces or leaves the catalog: true when the caller may go on.
-    // A save that is declined or fails answers false and keeps the flag set.
-    bool catalog_save_ask(const QString &excluded_attribute = QString());
     // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
     void catalog_save();
-    // Saves the catalog and its display file after backups; false when the user declined to save
-    // over another's lock or the files could not be written (the flag then stays set). A staged
-    // path file (catalog_path_file_stage) takes its place with the catalog, last: when either
-    // cannot, both stay as they were.
-    bool catalog_save_action(const QString &excluded_attribute = QString(),
-                             StagedFile *path_file = nullptr);
+    void busy_show(const QString &text);
+    void busy_close();
 
-    // --- Backup restore
+    // The undo history: each edit changes the tree, then records itself through
+    // history().recorder(); a user command keeps its records as one step
+    // (CatalogHistory::Command).
+    CatalogHistory &history() { return m_history; }
+    const CatalogHistory &history() const { return m_history; }
 
-    // Exchanges the catalog with a backup copy (index "00" for the copy under its own name,
-    // "01" to "25" for the numbered ones) and the display file with the copy of the same save,
-    // then reopens the catalog. The empty text on success, else the error in a sentence the
-    // user reads, naming the file and the reason (what failed is logged); *told (when given)
-    // says whether the user was already told why (a backup or catalog that cannot be opened).
-    // A display file that could not be exchanged leaves the catalog restored:
-    // *display_failure (when given) then names it with the reason.
-    QString backup_restore_action(const QString &backup_path, const QString &backup_index,
-                                  bool *told = nullptr, QString *display_failure = nullptr);
-
-    // --- Undo buttons
-
-    void undo_button_manage();
-    void redo_button_manage();
-    // Empties the redo list and refreshes its buttons.
-    void redo_clear();
-
-    // --- Undo recording: each edit changes the tree, then records itself through one of
-    // these (see HistoryRecorder); a recorded edit refreshes the undo and redo buttons.
-
-    // Keeps the records of one user command, however many elements it touches, as one undo
-    // step, shown once in the history popups; the undo and redo buttons follow at its end.
-    // While one runs (command_running), the window leaves its reactions to the tree's changes
-    // (the panel of each selection it passes through) to its end.
-    //     CatalogDatas::Command command(*this);
-    //     ... edits, each recorded ...
-    //     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), count));
-    // The name is shown when the command made several records; a single record keeps its own.
-    class Command
-    {
-    public:
-        explicit Command(CatalogDatas &document);
-        ~Command();
-        Command(const Command &) = delete;
-        Command &operator=(const Command &) = delete;
-        void set_name(const QString &name) { m_name = name; }
-
-    private:
-        CatalogDatas &m_document;
-        QString m_name;
-    };
-
-    bool history_add_ele(const QStandardItem *element, bool paste = false);
-    bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
-                         const CatalogRow &qs_list);
-    bool history_move_ele(const QStandardItem *element, int row_before, int row_after);
-    bool history_cut_ele(const QString &guid_parent, const QStandardItem *element, int row);
-    bool history_move_materials(const QString &guid_folder, const QString &guid_material,
-                                const QString &guid_new_folder, const QString &material_name);
-    bool history_change_icon(const QStandardItem *folder);
-    bool history_add_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
-                               const QString &owner_name, const QString &number_label);
-    bool history_del_attribute(const QString &guid_parent, const QList<AttributeData> &rows,
-                               const QString &owner_name, const QString &number_label);
-    bool history_cut_attribute(const QString &guid_source, const QString &guid_target,
-                               const QList<AttributeCutData> &rows, const QString &source_name,
-                               const QString &number_label);
-    // Records library_synchro_list as it is; nothing when it is empty.
-    void history_library_synchro();
     // The cell of the open catalog carrying the guid (see guid_get_qs of guidlookup.h).
     QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
                                int column = col_cat_value) const;
 
     // --- Clipboards and queries
 
-    // The copy and cut clipboards of a kind, emptied first with `reset`; (null, null) for a
-    // kind that has none.
-    QPair<ClipboardDatas *, ClipboardDatas *> get_clipboard(const QString &kind,
-                                                            bool reset = false);
+    // The clipboards of the elements and attribute rows copied or cut.
+    CatalogClipboards &clipboards() { return m_clipboards; }
+    const CatalogClipboards &clipboards() const { return m_clipboards; }
     // The attribute numbers the catalog uses (groups folded on their first member, without the
     // code attribute and 207), sorted by number (`order_column` 0) or as text (1), descending
     // when `order` is 1.
@@ -315,7 +233,6 @@ public:
     // left aside.
     bool attribute_paste_action(const ClipboardDatas *clipboard, const QString &title = QString(),
                                 const QString &id = QStringLiteral("0"));
-    bool attribute_paste_is_valid(const QList<QStandardItem *> &selection) const;
     void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
                                 QList<QPair<QString, CatalogRow>> &paste_map,
                                 const QString &id = QStringLiteral("0")) const;
@@ -328,26 +245,6 @@ public:
     int library_synchro(const QString &code, const QString &number, const QString &value,
                         const QString &index, const QString &kind, bool creation);
     void library_synchro_end();
-
-    // --- Undo and redo replay: each applier exchanges what the record holds with what the
-    // tree holds; false when it cannot be applied. A command's record replays its steps.
-
-    // Replays the record, selects what it put back once, then moves it to the other list; one
-    // that cannot be applied leaves its list together with the older records of that list.
-    bool history_pressed(ActionInfo *record, bool undo = true);
-    bool action_add_ele(ActionInfo *record);
-    bool action_del_ele(ActionInfo *record);
-    bool action_move_ele(ActionInfo *record);
-    bool action_cut_ele(ActionInfo *record);
-    bool action_change_icon(ActionInfo *record);
-    bool action_move_material(ActionInfo *record, bool undo);
-    bool action_add_attribute(ActionInfo *record);
-    bool action_del_attribute(ActionInfo *record);
-    bool action_modify_attribute(ActionInfo *record);
-    bool action_cut_attribute(ActionInfo *record, bool undo);
-    bool action_library_synchro(ActionInfo *record, bool undo);
-    bool undo_action_end(int action_id);
-    bool redo_action_end(int action_id);
 
     // --- Adding and moving elements, adding attribute rows
 
@@ -375,27 +272,13 @@ public:
     // (groups reduced to their first member) named after it; the model's name, or empty.
     QString hierarchy_modele_save();
 
-    // The element rows that replaying those records of the undo (or redo) list touches,
-    // counted as far as the busy window's threshold.
-    int history_element_rows(const QList<int> &action_ids, bool undo) const;
-
-    bool command_running() const { return undo_list.command_open(); }
-
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
     // True when the tree shows the rows read for the open catalog (its last open completed).
     bool catalog_shown() const
     {
-        return m_model && !catalog_path.isEmpty() && m_shown_path == catalog_path;
+        return m_model && !m_files.catalog_path.isEmpty() && m_shown_path == m_files.catalog_path;
     }
-
-    // Paths of the open catalog, all empty before the first open and changed only together.
-    QString catalog_path;
-    QString catalog_folder; // ends with "/"
-    QString catalog_name;
-    QString catalog_settings_folder; // ends with "/"
-    QString catalog_setting_path_file;
-    QString catalog_setting_display_file;
 
     TarveloDatas *tarvelo_datas = nullptr;
     // The main tree view, which shows the open catalog; set by the main window before the first
@@ -408,32 +291,11 @@ public:
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
 
-    ActionsData undo_list;
-    ActionsData redo_list;
     QList<LibraryData> library_synchro_list;
-
-    ClipboardDatas clipboard_folder{folder_code};
-    ClipboardDatas clipboard_folder_cut{folder_code};
-    ClipboardDatas clipboard_material{material_code};
-    ClipboardDatas clipboard_material_cut{material_code};
-    ClipboardDatas clipboard_component{component_code};
-    ClipboardDatas clipboard_component_cut{component_code};
-    ClipboardDatas clipboard_link{link_code};
-    ClipboardDatas clipboard_link_cut{link_code};
-    ClipboardDatas clipboard_attribute{attribute_code};
-    ClipboardDatas clipboard_attribute_cut{attribute_code};
-    // Kind code of the last element copy or cut; empty for none.
-    QString clipboard_current;
 
 public slots:
     // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
     void catalog_modif_manage();
-    // The change report of every attribute editor of the panel: one undo step per report.
-    bool history_modify_attribute(const QString &guid_parent,
-                                  const QList<AttributeModifyData> &attribute_data,
-                                  const QString &owner_name, const AttributeChanges &changes,
-                                  const QString &group_label = QString());
-
 signals:
     void formula_color_change_signal();
     void formula_size_change_signal(int size);
@@ -450,8 +312,6 @@ signals:
     // The window title shows the catalog and its last save.
     void title_signal();
     void open_list_signal(const QStringList &catalogs);
-    void undo_enabled_signal(bool enabled);
-    void redo_enabled_signal(bool enabled);
     void app_save_datas_signal();
     void app_save_all_signal();
     // The unknown-attribute question: "Modifier le chemin de données" opens the catalog dialog
@@ -462,27 +322,8 @@ signals:
     void paste_buttons_signal(const QString &kind);
     // Ends the search and the formula-error search before the tree selects an element.
     void search_end_signal();
-    // A user command (see Command) ended: what waited for its end (the panel of the selection
-    // it changed) may follow.
-    void command_ended_signal();
 
 private:
-    // The host version, user data folder and code attribute of a path file, read and corrected,
-    // without putting them in force. `content_file`: where the content lies while it is not yet
-    // under the path file's name (a staged file), nothing then being written back.
-    std::optional<CatalogPaths> catalog_path_file_read(const QString &path_file,
-                                                       const QString &content_file = QString());
-    // Puts a staged path file in place, its former file first copied into the backups; false,
-    // the user told, when it cannot.
-    static bool catalog_path_file_commit(StagedFile &path_file);
-    // Tells that the path file of a catalog to be made cannot be written: `failure` names the
-    // file and why.
-    static void path_file_refused(const QString &failure);
-    // Why the side folder beside that catalog could not be made, naming it.
-    static QString side_folder_failure(const QString &catalog_path);
-    void catalog_path_file_apply(const CatalogPaths &paths);
-    QString catalog_default_version(const QString &path_file) const;
-    void catalog_paths_store(const CatalogFilePaths &paths);
     // Runs the catalog reader on the file; its report ends the open.
     // `checked_events`: what the check before the open parsed of it; `unkept`: what the check
     // found that the editor does not keep, told once the tree is read.
@@ -491,62 +332,18 @@ private:
                             const QString &unkept = QString());
     // Takes the model a reader built when no tree view took it.
     void catalog_model_keep(QStandardItemModel *model, const ConvertTemplate *reader);
-    // Writes the shown rows into the catalog and its display file; false when they were not
-    // both written.
-    bool catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file);
-    void busy_show(const QString &text);
-    void busy_close();
     void catalog_name_warnings(const QString &name);
-    // Tells the user that the catalog cannot be opened and why (`reason`, translated); `error`
-    // goes to the log.
-    void catalog_open_refused(const QString &catalog_path, const QString &error,
-                              const QString &reason);
     // The refusals of an open that the file itself does not cause.
     static CatalogFileVerdict no_catalog_folder_or_name();
     static CatalogFileVerdict host_folders_missing();
     // Gives up the open catalog (its lock, the panel, the undo lists, the search) for the one
     // at `catalog_path`, whose paths are stored.
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
-    // The open of a catalog file: false when the new catalog was refused and nothing changed.
-    // With `checked_events`, the caller has checked the file and they are what its check
-    // parsed, `unkept` what it found that the editor does not keep; otherwise the open checks
-    // it.
-    bool catalog_open(const QString &catalog_path,
-                      std::unique_ptr<SaxRecording> checked_events = nullptr,
-                      const QString &unkept = QString());
-    // The sentence telling that a file could not be exchanged with its copy, and why.
-    static QString swap_failure(const QString &path, const QString &reason);
-    // The display copy made by the same save as the catalog copy of that index.
-    QString display_backup_path(const QString &backup_index) const;
-    // Exchanges the display file with the copy of the same save as the catalog copy; false
-    // (logged) when there is none or the exchange failed, with *failure naming the file and
-    // the reason in the latter case.
-    bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
-                             QString *failure);
-    // Puts back in place what restores of this catalog cut short by the end of the program
-    // left beside its copies and its display file's copies (swap_leftover_settle). A file that
-    // stays there is told, with where it is; true when the user was told.
-    bool exchange_leftovers_settle(const QString &catalog_path);
     void log_line(const QString &function, const QString &detail) const;
 
-    // Moves every material of `folder`, in order, into `new_folder` (one of its folders).
-    void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
     // Tells once, when there are any, that a paste or a library add brought values the host
     // cannot hold (OutOfBoundsValues): they are kept as they are and marked in the panel.
     static void out_of_bounds_tell(const QStringList &lines);
-    // The applier of the record's kind.
-    bool history_apply(ActionInfo *record, bool undo);
-    // Replays every step of a command; a step that cannot apply takes back the steps already
-    // replayed, and the command is refused whole.
-    bool command_apply(ActionCommand &command, bool undo);
-    // What a replay selects once it is over: the elements its steps put in the tree (`placed`),
-    // else what its last step chose.
-    void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
-    void replay_selection_apply();
-    // Ends an applied replay: the modified flag, then the record changes list.
-    bool replay_end(const ActionInfo *record, bool undo);
-    // Refreshes the buttons after a recorder's answer, which it passes on.
-    bool history_recorded(bool recorded);
     // Selects the rows of the guids, scrolls to them and opens them.
     void tree_select(const QStringList &guids, bool scroll_to, bool expand);
     QList<QStandardItem *> selected_elements() const;
@@ -556,17 +353,9 @@ private:
     bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
                                  AttributeCutData *data) const;
 
-    HistoryRecorder m_history{undo_list, redo_list};
-    struct ReplaySelection
-    {
-        QStringList placed;
-        bool placed_scroll = false;
-        bool placed_expand = false;
-        QStringList last;
-        bool last_scroll = false;
-        bool last_expand = false;
-    };
-    ReplaySelection m_replay_selection;
+    CatalogFiles m_files{*this};
+    CatalogHistory m_history{*this};
+    CatalogClipboards m_clipboards;
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

@@ -79,7 +79,7 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                                                          : tr("Composant");
     QStandardItem *root = m_model->root();
     const QList<QStandardItem *> selection = selected_elements();
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int added_count = 0;
     const auto name_command = [&] {
         command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
@@ -103,7 +103,7 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                 qDeleteAll(row);
                 continue;
             }
-            history_add_ele(row.first());
+            m_history.recorder().history_add_ele(row.first());
             ++added_count;
             last = guid_of(row.first());
         }
@@ -197,7 +197,7 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                 qDeleteAll(row);
                 continue;
             }
-            history_add_ele(row.first());
+            m_history.recorder().history_add_ele(row.first());
             ++added;
             ++added_count;
             if (kind != component_code && !expand.contains(guid_of(destination)) && !at_root)
@@ -234,7 +234,7 @@ bool CatalogDatas::attribute_add_list(const QStringList &numbers)
         {attribute_numbers(attribute_val_layer), app_text.layer_group_text()},
         {attribute_numbers(attribute_val_fill), app_text.fill_group_text()},
         {attribute_numbers(attribute_val_room), app_text.room_group_text()}};
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     command.set_name(
         HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
     for (QStandardItem *element : selection) {
@@ -284,14 +284,16 @@ bool CatalogDatas::attribute_add_list(const QStringList &numbers)
                     group_index = g;
             }
             if (group_index < 0) {
-                history_add_attribute(guid_of(element), {data}, element->text(),
-                                      HistoryRecorder::number_label(number));
+                m_history.recorder().history_add_attribute(guid_of(element), {data},
+                                                           element->text(),
+                                                           HistoryRecorder::number_label(number));
                 continue;
             }
             collected[group_index].append(data);
             if (groups.at(group_index).members.last() == number) {
-                history_add_attribute(guid_of(element), collected.at(group_index), element->text(),
-                                      groups.at(group_index).label);
+                m_history.recorder().history_add_attribute(
+                    guid_of(element), collected.at(group_index), element->text(),
+                    groups.at(group_index).label);
                 collected[group_index].clear();
             }
         }
@@ -319,7 +321,7 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
         rows[parent].append(element->row());
     }
     QStringList selection;
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int moved = 0;
     for (QStandardItem *parent : qAsConst(parents)) {
         const int first = first_element_row(parent);
@@ -339,7 +341,7 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
                 const CatalogRow cells = parent->takeRow(from);
                 insert_catalog_row(parent, to, cells, QStringLiteral("CatalogDatas"),
                                    QStringLiteral("elements_move"));
-                history_move_ele(cells.first(), from, to);
+                m_history.recorder().history_move_ele(cells.first(), from, to);
                 ++moved;
                 selection.append(guid_of(cells.first()));
             }
@@ -360,7 +362,7 @@ bool CatalogDatas::elements_move(bool up, bool to_end)
                 const CatalogRow cells = parent->takeRow(from);
                 insert_catalog_row(parent, to, cells, QStringLiteral("CatalogDatas"),
                                    QStringLiteral("elements_move"));
-                history_move_ele(cells.first(), from, to);
+                m_history.recorder().history_move_ele(cells.first(), from, to);
                 ++moved;
                 selection.append(guid_of(cells.first()));
             }
@@ -381,7 +383,7 @@ bool CatalogDatas::lien_ajouter_action(const QList<TitleEntry> &choices)
     if (!m_model || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
         return false;
     QString last;
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int added = 0;
     for (QStandardItem *selected : selected_elements()) {
         if (CatalogItem::is_kind(selected, ItemKind::folder))
@@ -418,7 +420,7 @@ bool CatalogDatas::lien_ajouter_action(const QList<TitleEntry> &choices)
             if (!material_with_link_list.contains(destination->text().toUpper()))
                 material_with_link_list.append(destination->text().toUpper());
             material_refresh_look(choice.first);
-            history_add_ele(cells.first());
+            m_history.recorder().history_add_ele(cells.first());
             ++added;
             last = guid_of(cells.first());
         }

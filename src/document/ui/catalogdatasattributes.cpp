@@ -206,7 +206,7 @@ bool CatalogDatas::attribute_delete_action(QStandardItem *element, const QString
         const CatalogRow cells = taken.value(row.second);
         removed.append({guid_of(cells.value(0)), row.second, HeldCells(cells)});
     }
-    history_del_attribute(guid_of(element), removed, element->text(), label);
+    m_history.recorder().history_del_attribute(guid_of(element), removed, element->text(), label);
     return true;
 }
 
@@ -219,7 +219,7 @@ bool CatalogDatas::attribute_delete()
     if (numbers.isEmpty())
         return false;
     QStandardItem *element = elements.first();
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int deleted = 0;
     for (const QString &number : numbers) {
         if (number == attribut_default_obj.current || number == QLatin1String("207"))
@@ -243,7 +243,7 @@ void CatalogDatas::attribute_delete_unknown()
         return;
     QList<QPair<QStandardItem *, QString>> found;
     collect_unknown(m_model->root(), &found);
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
         if (attribute_delete_action(pair.first, pair.second)) {
@@ -315,8 +315,8 @@ void CatalogDatas::attribute_copy_search(bool cut)
     QStandardItem *source = elements.first();
     if (CatalogItem::is_kind(source, ItemKind::link))
         return;
-    get_clipboard(attribute_code, true);
-    clipboard_current = attribute_code;
+    m_clipboards.get_clipboard(attribute_code, true);
+    m_clipboards.clipboard_current = attribute_code;
     const QList<RowGroup> groups = row_groups();
     for (const QListWidgetItem *item : items) {
         const QString kind = item->data(type_role).toString();
@@ -344,12 +344,12 @@ void CatalogDatas::attribute_copy_search(bool cut)
                 qDeleteAll(cells);
                 continue;
             }
-            clipboard_attribute.append(group->label, ClipboardValue::copies(cells));
+            m_clipboards.clipboard_attribute.append(group->label, ClipboardValue::copies(cells));
             if (cut) {
                 const QList<QStandardItem *> originals =
                     attribute_get_original(source, group->members);
                 if (originals.size() == group->members.size())
-                    clipboard_attribute_cut.append(
+                    m_clipboards.clipboard_attribute_cut.append(
                         group->label, ClipboardValue::references(CatalogRow{source} + originals));
             }
             continue;
@@ -364,13 +364,13 @@ void CatalogDatas::attribute_copy_search(bool cut)
         }
         const QString key = number + QStringLiteral(" -- ") + definition->name +
                             QStringLiteral(" -- ") + copies.first()->text();
-        clipboard_attribute.append(key, ClipboardValue::copies(copies));
+        m_clipboards.clipboard_attribute.append(key, ClipboardValue::copies(copies));
         // The description is a row of every element, which no deletion takes out either: its
         // cut acts as a copy.
         if (cut && number != QLatin1String("207")) {
             const QList<QStandardItem *> originals = attribute_get_original(source, {number});
             if (originals.size() == 1)
-                clipboard_attribute_cut.append(
+                m_clipboards.clipboard_attribute_cut.append(
                     key, ClipboardValue::references(CatalogRow{source, originals.first()}));
         }
     }
@@ -379,25 +379,6 @@ void CatalogDatas::attribute_copy_search(bool cut)
 
 // -------------------------------------------------------------------------------------------
 // Pasting
-
-bool CatalogDatas::attribute_paste_is_valid(const QList<QStandardItem *> &selection) const
-{
-    if (selection.isEmpty() || clipboard_attribute.len_datas() == 0)
-        return false;
-    const QStandardItem *first = selection.first();
-    if (CatalogItem::is_kind(first, ItemKind::link))
-        return false;
-    if (CatalogItem::is_kind(first, ItemKind::folder)) {
-        if (clipboard_attribute.len_datas() != 1 || clipboard_attribute_cut.len_datas() != 0)
-            return false;
-        for (const QString &key : clipboard_attribute.keys()) {
-            if (key.contains(QLatin1String("207")))
-                return true;
-        }
-        return false;
-    }
-    return !(selection.size() > 1 && clipboard_attribute_cut.len_datas() > 0);
-}
 
 void CatalogDatas::attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
                                           QList<QPair<QString, CatalogRow>> &paste_map,
@@ -469,7 +450,7 @@ bool CatalogDatas::attribute_get_cut_datas(QStandardItem **source,
 {
     *source = nullptr;
     moves->clear();
-    for (const ClipboardDatas::Entry &entry : clipboard_attribute_cut.datas()) {
+    for (const ClipboardDatas::Entry &entry : m_clipboards.clipboard_attribute_cut.datas()) {
         const CatalogRow cells = entry.value.cells();
         QStandardItem *element = cells.value(0);
         // References find their cells again by identifier; a gone cell ends the gathering.
@@ -492,7 +473,7 @@ bool CatalogDatas::attribute_get_cut_datas(QStandardItem **source,
 
 bool CatalogDatas::attribute_paste(const QString &title, const QString &id)
 {
-    return attribute_paste_action(&clipboard_attribute, title, id);
+    return attribute_paste_action(&m_clipboards.clipboard_attribute, title, id);
 }
 
 bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const QString &title,
@@ -513,11 +494,11 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
     if (paste_map.isEmpty())
         return false;
     // Only the document's own clipboard moves its pending cut.
-    const bool own = clipboard == &clipboard_attribute;
+    const bool own = clipboard == &m_clipboards.clipboard_attribute;
 
     if (elements.size() > 1) {
         if (own)
-            clipboard_attribute_cut.clear();
+            m_clipboards.clipboard_attribute_cut.clear();
         if (paste_map.size() == 1 && paste_map.first().second.size() != col_cat_count)
             return false;
         const MessageDialog question(
@@ -529,7 +510,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         if (question.response() != QMessageBox::Ok)
             return false;
     }
-    const bool move = own && clipboard_attribute_cut.len_datas() > 0;
+    const bool move = own && m_clipboards.clipboard_attribute_cut.len_datas() > 0;
     QStringList map_numbers;
     for (const auto &entry : qAsConst(paste_map))
         map_numbers.append(entry.first);
@@ -570,8 +551,8 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         source = nullptr;
         moves.clear();
     }
-    std::optional<Command> command;
-    command.emplace(*this);
+    std::optional<CatalogHistory::Command> command;
+    command.emplace(m_history);
     command->set_name(HistoryRecorder::command_name(
         moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
     // The copies pasted that the host cannot hold, said once at the end.
@@ -586,13 +567,14 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         auto flush = [&](const QString &label) {
             GroupPending &group = pending[label];
             if (!group.modified.isEmpty())
-                history_modify_attribute(owner_guid, group.modified, element->text(), group.changes,
-                                         label);
+                m_history.recorder().history_modify_attribute(
+                    owner_guid, group.modified, element->text(), group.changes, label);
             if (!group.added.isEmpty())
-                history_add_attribute(owner_guid, group.added, element->text(), label);
+                m_history.recorder().history_add_attribute(owner_guid, group.added, element->text(),
+                                                           label);
             if (!group.moved.isEmpty() && source != nullptr)
-                history_cut_attribute(guid_of(source), owner_guid, group.moved, source->text(),
-                                      label);
+                m_history.recorder().history_cut_attribute(guid_of(source), owner_guid, group.moved,
+                                                           source->text(), label);
             pending.remove(label);
         };
         for (const auto &entry : qAsConst(paste_map)) {
@@ -692,7 +674,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             flush(label);
     }
     if (own)
-        clipboard_attribute_cut.clear();
+        m_clipboards.clipboard_attribute_cut.clear();
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
         tree_select({guid_of(last)}, true, true);

@@ -4,6 +4,7 @@
 #include "catalogdatas.h"
 
 #include "document/elementplacer.h"
+#include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
 
 #include "foundation/apptext.h"
@@ -96,27 +97,6 @@ QString bold(const QString &text)
 
 // -------------------------------------------------------------------------------------------
 // Clipboards and queries
-
-QPair<ClipboardDatas *, ClipboardDatas *> CatalogDatas::get_clipboard(const QString &kind,
-                                                                      bool reset)
-{
-    QPair<ClipboardDatas *, ClipboardDatas *> pair{nullptr, nullptr};
-    if (kind == folder_code)
-        pair = {&clipboard_folder, &clipboard_folder_cut};
-    else if (kind == material_code)
-        pair = {&clipboard_material, &clipboard_material_cut};
-    else if (kind == component_code)
-        pair = {&clipboard_component, &clipboard_component_cut};
-    else if (kind == link_code)
-        pair = {&clipboard_link, &clipboard_link_cut};
-    else if (kind == attribute_code)
-        pair = {&clipboard_attribute, &clipboard_attribute_cut};
-    if (reset && pair.first != nullptr) {
-        pair.first->clear();
-        pair.second->clear();
-    }
-    return pair;
-}
 
 QStringList CatalogDatas::get_attributes_list(int order_column, int order) const
 {
@@ -352,19 +332,6 @@ bool CatalogDatas::material_to_new_folder()
     return material_to_new_folder_action(hierarchy->get_qs_selection_list());
 }
 
-void CatalogDatas::materials_into_folder(QStandardItem *folder, QStandardItem *new_folder)
-{
-    const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
-    for (int row = folder->rowCount() - 1; row >= 0; --row) {
-        if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
-            continue;
-        const CatalogRow cells = folder->takeRow(row);
-        if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("CatalogDatas"),
-                                QStringLiteral("materials_into_folder")))
-            qDeleteAll(cells);
-    }
-}
-
 bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials)
 {
     if (materials.isEmpty() || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
@@ -399,7 +366,7 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
     }
     const BusyWindow busy(loading.get(),
                           element_rows_within(left_folders, BusyWindow::element_rows_threshold));
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
         const QStandardItem *description =
@@ -433,10 +400,10 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
         if (new_folder == nullptr)
             continue;
         new_folders.remove(folder);
-        materials_into_folder(folder, new_folder);
-        history_move_materials(folder->data(guid_role).toString(),
-                               material->data(guid_role).toString(),
-                               new_folder->data(guid_role).toString(), material->text());
+        HistoryReplay::materials_into_folder(folder, new_folder);
+        m_history.recorder().history_move_materials(
+            folder->data(guid_role).toString(), material->data(guid_role).toString(),
+            new_folder->data(guid_role).toString(), material->text());
     }
     command.set_name(
         HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
@@ -479,7 +446,7 @@ void CatalogDatas::catalog_delete()
     BusyWindow busy(loading.get(),
                     element_rows_within(elements, BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = registry();
-    Command command(*this);
+    CatalogHistory::Command command(m_history);
     int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
@@ -493,7 +460,7 @@ void CatalogDatas::catalog_delete()
         QStandardItem *parent = catalog_parent(element);
         const int row = element->row();
         const CatalogRow cells = parent->takeRow(row);
-        history_del_ele(parent, cells.first(), row, cells);
+        m_history.recorder().history_del_ele(parent, cells.first(), row, cells);
         ++deleted;
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
@@ -558,9 +525,9 @@ void CatalogDatas::catalog_copy_action(bool cut)
     QString copied_kind;
     for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
-        clipboard_current = kind;
+        m_clipboards.clipboard_current = kind;
         const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
-            get_clipboard(kind, !reset_kinds.contains(kind));
+            m_clipboards.get_clipboard(kind, !reset_kinds.contains(kind));
         reset_kinds.insert(kind);
         if (clipboards.first == nullptr)
             continue;
@@ -587,7 +554,7 @@ void CatalogDatas::catalog_copy_action(bool cut)
 
 void CatalogDatas::catalog_paste(const QString &kind)
 {
-    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = m_clipboards.get_clipboard(kind);
     if (clipboards.first != nullptr)
         attribute_paste_manage(clipboards.first, clipboards.second);
 }
@@ -595,7 +562,7 @@ void CatalogDatas::catalog_paste(const QString &kind)
 bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &kind,
                                           const QString &id, bool whole)
 {
-    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = get_clipboard(kind);
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = m_clipboards.get_clipboard(kind);
     if (clipboards.first == nullptr || clipboards.second == nullptr)
         return false;
     const bool attributes = kind == attribute_code;
@@ -615,7 +582,7 @@ bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &k
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
         return false;
     }
-    clipboard_current = kind;
+    m_clipboards.clipboard_current = kind;
     return true;
 }
 
@@ -749,11 +716,13 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     BusyWindow busy(loading.get(), touched);
     const MaterialRegistry names_registry = registry();
     ElementPlacer::Hooks hooks;
-    hooks.record_paste = [this](const QStandardItem *element) { history_add_ele(element, true); };
+    hooks.record_paste = [this](const QStandardItem *element) {
+        m_history.recorder().history_add_ele(element, true);
+    };
     hooks.record_cut = [this](const QStandardItem *source, const QStandardItem *element, int row) {
-        history_cut_ele(source == m_model->root() ? m_model->root_guid()
-                                                  : source->data(guid_role).toString(),
-                        element, row);
+        m_history.recorder().history_cut_ele(
+            source == m_model->root() ? m_model->root_guid() : source->data(guid_role).toString(),
+            element, row);
     };
     hooks.expand = [this](QStandardItem *destination) {
         if (hierarchy != nullptr)
@@ -762,17 +731,18 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     hooks.record_modify = [this](const QStandardItem *element,
                                  const QList<AttributeModifyData> &rows,
                                  const AttributeChanges &changes) {
-        history_modify_attribute(element->data(guid_role).toString(), rows, element->text(),
-                                 changes);
+        m_history.recorder().history_modify_attribute(element->data(guid_role).toString(), rows,
+                                                      element->text(), changes);
     };
     hooks.record_add_row = [this](const QStandardItem *element, const AttributeData &row,
                                   const QString &number) {
-        history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
-                              HistoryRecorder::number_label(number));
+        m_history.recorder().history_add_attribute(element->data(guid_role).toString(), {row},
+                                                   element->text(),
+                                                   HistoryRecorder::number_label(number));
     };
     ElementPlacer placer(names_registry, hooks);
-    std::optional<Command> command;
-    command.emplace(*this);
+    std::optional<CatalogHistory::Command> command;
+    command.emplace(m_history);
 
     QStringList placed_guids;
     QSet<const QStandardItem *> moved;
@@ -809,7 +779,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 if (old != nullptr && names_registry.material_delete(old)) {
                     placer.names_changed();
                     const CatalogRow cells = destination->takeRow(namesake);
-                    history_del_ele(destination, cells.first(), namesake, cells);
+                    m_history.recorder().history_del_ele(destination, cells.first(), namesake,
+                                                         cells);
                     position = namesake;
                     current_index = namesake;
                 } else if (old == nullptr) {

@@ -77,7 +77,7 @@ void next_start(WriterWorld &world)
     world.told.clear();
     WorldMessages messages(world, QMessageBox::Ok);
     Mainwindow window(false, true, QString());
-    EXPECT_EQ(window.catalog->catalog_path, world.path(catalog));
+    EXPECT_EQ(window.catalog->files().catalog_path, world.path(catalog));
     const QList<QByteArray> &before = arranged();
     const QList<QByteArray> pairs[] = {{read_bytes(world.path(catalog)), read_bytes(world.path(copy))},
                                        {read_bytes(world.path(display)),
@@ -109,7 +109,7 @@ WriterCase backup_restore()
         world.environment->load_main_datas();
         {
             Mainwindow window(false, true, world.path(catalog));
-            window.catalog->catalog_save_action();
+            window.catalog->files().catalog_save_action();
         }
         write_bytes(world.path(copy), catalog_bytes("Apres"));
         write_bytes(world.path(display_copy),
