@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Chcete zobrazit šablony atributů?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materiál nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta nebyla nalezena.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -987,14 +995,6 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukládání katalogu ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materiál nebyl nalezen.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponenta nebyla nalezena.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>

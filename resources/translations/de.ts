@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Möchten Sie die Attributvorlagen anzeigen?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Das Material wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Die Komponente wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -987,14 +995,6 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Katalog wird gespeichert ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Das Material wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Die Komponente wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>

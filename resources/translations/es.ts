@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>¿Desea mostrar las plantillas de atributos?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el material.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el componente.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -987,14 +995,6 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Guardando el catálogo ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el material.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el componente.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Doriți să afișați șabloanele de atribute?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materialul nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Componenta nu a fost găsită.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -987,14 +995,6 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Se salvează catalogul ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materialul nu a fost găsit.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Componenta nu a fost găsită.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>

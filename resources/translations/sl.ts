@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
         <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materiala ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponente ni bilo mogoče najti.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -987,14 +995,6 @@
     <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Shranjevanje kataloga ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materiala ni bilo mogoče najti.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
     <message>
         <source>Voulez-vous vraiment supprimer cet élément?</source>

@@ -78,7 +78,7 @@ MainBar::MainBar(QWidget *qly, const MainBarButtons &buttons, CatalogDatas *cata
                 &MainBar::menu_cat_recent_show);
     }
     if (ui.save_bt) {
-        connect(ui.save_bt, &QPushButton::clicked, catalog, &CatalogDatas::catalog_save);
+        connect(ui.save_bt, &QPushButton::clicked, this, &MainBar::catalog_save_request);
         help_modify_tooltips(ui.save_bt, help_cat_save, help_text);
     }
     if (ui.update_cat_bt) {

@@ -6,6 +6,7 @@
 #include "formula.h"
 #include "formulafavorite.h"
 #include "formulafavoritemenu.h"
+#include "formulalook.h"
 #include "textformule.h"
 #include "widgetautocompletion.h"
 
@@ -13,7 +14,6 @@
 #include "attributes/attributesdetailloader.h"
 #include "attributes/editorrequest.h"
 #include "attributes/panelcontext.h"
-#include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/ui/looks.h"
@@ -68,14 +68,14 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
     }
     ui->value_attrib->chargement(m_context.tarvelo);
     connect(ui->formula_color_bt, &QPushButton::clicked, this,
-            [this] { formula_change_highlighter(m_context.catalog); });
-    if (m_context.catalog != nullptr) {
-        connect(m_context.catalog, &CatalogDatas::formula_color_change_signal, ui->value_attrib,
+            [this] { formula_change_highlighter(m_context); });
+    if (m_context.look != nullptr) {
+        connect(m_context.look, &FormulaLook::formula_color_change_signal, ui->value_attrib,
                 &TextFormule::change_highlighter_action);
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, ui->value_attrib,
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, ui->value_attrib,
                 &TextFormule::setsize);
         connect(ui->value_attrib, &TextFormule::size_change, this,
-                [this](int size) { formula_size_broadcast(m_context.catalog, size); });
+                [this](int size) { formula_size_broadcast(m_context, size); });
     }
     connect(ui->formula_favorite_bt, &QPushButton::clicked, this, &AttributeFormula::formule_menu);
     connect(ui->formula_favorite_bt, &QWidget::customContextMenuRequested, this,

@@ -15,7 +15,6 @@
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
-#include "library/library.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/catalognames.h"
@@ -35,6 +34,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
+#include "library/library.h"
 #include "models/attributeswidget.h"
 #include "models/modelconfig.h"
 #include "models/models.h"
@@ -42,10 +42,11 @@
 #include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/history/actioninfo.h"
+#include "tree/material.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/viewrows.h"
-#include "tree/history/actioninfo.h"
 #include "tree/view/widgethistory.h"
 
 #include <QGuiApplication>
@@ -281,11 +282,11 @@ void ActionBar::panel_context_set()
                                                    const QString &description) {
             document->material_desc_changed(name, description);
         };
-        context.goto_material = [document](const QString &name) { document->goto_material(name); };
-        context.goto_component = [document](const QString &material, const QString &component) {
-            document->goto_component(material, component);
-        };
     }
+    context.goto_material = [this](const QString &name) { goto_material(name); };
+    context.goto_component = [this](const QString &material, const QString &component) {
+        goto_component(material, component);
+    };
     context.order_state = [this] {
         return OrderState{qly->attributes_order, qly->attributes_order_col,
                           qly->attributes_order_custom, qly->attributes_order_list};
@@ -295,6 +296,53 @@ void ActionBar::panel_context_set()
             &AttributesDetailLoader::width_changed);
     connect(qly, &Mainwindow::ui_resized, attributes_detail_loader,
             &AttributesDetailLoader::width_changed);
+}
+
+QList<QModelIndex> ActionBar::get_qm_filter_by_material_name(const QString &name) const
+{
+    QList<QModelIndex> indexes;
+    if (hierarchy == nullptr || catalog == nullptr)
+        return indexes;
+    for (const QStandardItem *material : catalog->registry().materials_named(name)) {
+        const QModelIndex index = hierarchy->get_qm_filter_by_qs(material);
+        if (index.isValid())
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+void ActionBar::goto_material(const QString &name)
+{
+    qly->search_end();
+    const QStandardItem *material = catalog->get_qs_by_material_name(name);
+    if (material == nullptr || get_qm_filter_by_material_name(name).isEmpty()) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    hierarchy->tree_select_list({material->data(guid_role).toString()}, true, true);
+}
+
+void ActionBar::goto_component(const QString &material_name, const QString &component_name)
+{
+    qly->search_end();
+    const auto *material = static_cast<Material *>(catalog->get_qs_by_material_name(material_name));
+    if (material == nullptr) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    const QStandardItem *component = material->get_component_by_name(component_name);
+    if (component == nullptr || hierarchy == nullptr ||
+        !hierarchy->get_qm_filter_by_qs(component).isValid()) {
+        MessageDialog(tr("Le composant n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    hierarchy->tree_select_list({component->data(guid_role).toString()}, true, false);
 }
 
 void ActionBar::buttons_connect()

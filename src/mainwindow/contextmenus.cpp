@@ -156,8 +156,7 @@ bool ContextMenus::hierarchie_menu_fill()
 
     if (qly->catalog->change_made) {
         menu->add_title(tr("Enregistrer"));
-        button_action(ui->save_bt, save_icon, tr("Enregistrer"),
-                      [qly] { qly->catalog->catalog_save(); });
+        button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, update_cat_icon, tr("Mettre à jour les catalogues"),
                       [qly] { qly->catalogue_update(); });
     }
@@ -343,8 +342,7 @@ bool ContextMenus::attribut_menu_fill()
 
     if (qly->catalog->change_made) {
         menu->add_title(tr("Enregistrer"));
-        button_action(ui->save_bt, save_icon, tr("Enregistrer"),
-                      [qly] { qly->catalog->catalog_save(); });
+        button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, refresh_icon, tr("Mettre à jour les catalogues"),
                       [qly] { qly->catalogue_update(); });
     }

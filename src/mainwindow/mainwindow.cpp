@@ -18,14 +18,15 @@
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
-#include "document/catalogfilecheck.h"
 #include "conversion/ui/exportexcelcommand.h"
+#include "document/catalogfilecheck.h"
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/attributeformula.h"
 #include "formulas/finishing.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
+#include "formulas/formulalook.h"
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
 #include "foundation/formats.h"
@@ -187,7 +188,6 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &CatalogUpdaterWidget::retranslate);
     library_widget = new Library(this, tarvelo_datas, catalog);
     connect(this, &Mainwindow::langue_change, library_widget, &Library::language_changed);
-    connect(catalog, &CatalogDatas::close_library_signal, library_widget, &Library::tabs_reset_all);
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });
@@ -209,7 +209,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     FormulaContext formula_context;
     formula_context.main_window = this;
     formula_context.tarvelo = tarvelo_datas;
-    formula_context.catalog = catalog;
+    formula_context.look = new FormulaLook(this);
     formula_context.formula_widget_close = [this] { formula_widget_close(); };
     formula_context.attribute_show = [this](const QString &mode, QWidget *caller) {
         attributes_widget->attribute_show(mode, caller);
@@ -553,7 +553,25 @@ bool Mainwindow::catalog_open() const
 
 void Mainwindow::catalog_save()
 {
-    catalog->catalog_save();
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
+        app_save_datas();
+    else
+        app_save_all();
+}
+
+void Mainwindow::formula_error_search_end()
+{
+    if (ui->search_error_bt->isChecked())
+        ui->search_error_bt->click();
+}
+
+void Mainwindow::search_end()
+{
+    if (ui->search_bt->isChecked())
+        ui->search_bt->click();
+    else if (ui->search_error_bt->isChecked())
+        ui->search_error_bt->click();
 }
 
 void Mainwindow::catalog_save_key()
@@ -1095,24 +1113,20 @@ void Mainwindow::catalog_model_connect()
 
 void Mainwindow::document_connect()
 {
-    connect(catalog, &CatalogDatas::attributes_clear_signal, ui->attributes_detail,
-            &QListWidget::clear);
-    connect(catalog, &CatalogDatas::formula_error_search_end_signal, this, [this] {
-        if (ui->search_error_bt->isChecked())
-            ui->search_error_bt->click();
-    });
-    connect(catalog, &CatalogDatas::search_end_signal, this, [this] {
-        if (ui->search_bt->isChecked())
-            ui->search_bt->click();
-        else if (ui->search_error_bt->isChecked())
-            ui->search_error_bt->click();
-    });
-    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
-            &Mainwindow::boutons_hierarchie_coller);
-    connect(catalog, &CatalogDatas::search_clear_signal, this, [this] {
+    // What the window shows of a catalog given up for another goes: the library tabs (once the
+    // library window exists), the panel, the formula-error search and the search line.
+    connect(catalog, &CatalogDatas::catalog_switch_signal, this, [this] {
+        if (library_widget != nullptr)
+            library_widget->tabs_reset_all();
+        ui->attributes_detail->clear();
+        formula_error_search_end();
         if (!ui->search_line->text().isEmpty())
             ui->search_line->clear();
     });
+    connect(catalog, &CatalogDatas::formula_error_search_end_signal, this,
+            &Mainwindow::formula_error_search_end);
+    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
+            &Mainwindow::boutons_hierarchie_coller);
     connect(catalog, &CatalogDatas::status_signal, ui->statusbar,
             [this](const QString &text) { ui->statusbar->showMessage(text); });
     connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::catalog_load_title);
@@ -1127,8 +1141,6 @@ void Mainwindow::document_connect()
         ui->redo_bt->setEnabled(enabled);
         ui->redo_list_bt->setEnabled(enabled);
     });
-    connect(catalog, &CatalogDatas::app_save_datas_signal, this, &Mainwindow::app_save_datas);
-    connect(catalog, &CatalogDatas::app_save_all_signal, this, &Mainwindow::app_save_all);
     // Ctrl+S saves the catalog: the form's shortcut would reach the button, whose click with
     // Ctrl held saves the settings only.
     ui->save_bt->setShortcut(QKeySequence());
@@ -1152,6 +1164,7 @@ void Mainwindow::catalog_commands_connect()
         new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget, help_tooltip, this);
     connect(main_bar, &MainBar::formula_close_request, this, &Mainwindow::formula_widget_close);
     connect(main_bar, &MainBar::catalogue_update_request, this, &Mainwindow::catalogue_update);
+    connect(main_bar, &MainBar::catalog_save_request, this, &Mainwindow::catalog_save);
     connect(main_bar, &MainBar::open_list_changed, this, &Mainwindow::open_list_manage);
     connect(this, &Mainwindow::langue_change, main_bar, &MainBar::retranslate);
     connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
@@ -1309,7 +1322,7 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
         catalogue_update();
     } else if (ctrl && key == Qt::Key_F && !ui->search_error_bt->isChecked()) {
         // The focused panel field's text, else the selected row's.
-        const QString text = catalog ? catalog->search_current_selection_text() : QString();
+        const QString text = search_bar ? search_bar->search_current_selection_text() : QString();
         if (!text.isEmpty()) {
             ui->search_line->setText(text);
             ui->search_bt->setChecked(true);

@@ -7,9 +7,6 @@
 #include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
-#include <QApplication>
-#include <QLineEdit>
-
 using AttributeRowsTest = EditingTest;
 
 TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
@@ -229,37 +226,6 @@ TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)
             << c.number << " " << c.kind;
     EXPECT_EQ(value(cell("Dalle"), "202"), "m3");
     EXPECT_EQ(document->library_synchro_list.size(), 3);
-}
-
-TEST_F(AttributeRowsTest, SearchTextFollowsTheFocusedPanelField)
-{
-    QLineEdit line;
-    line.setText("Voile porteur");
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "Voile porteur");
-    line.setSelection(0, 5);
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "Voile");
-    line.clear();
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "x");
-    EXPECT_EQ(CatalogDatas::search_selected_text(nullptr, "x"), "x");
-
-    select({"Mur 20"});
-    EXPECT_EQ(document->search_current_selection_text(), "Mur 20");
-    // An editor row of the panel with the focus in its value field.
-    panel.clear();
-    auto *item = new QListWidgetItem(&panel);
-    item->setData(type_role, "Ligne");
-    auto *editor = new QWidget;
-    auto *value = new QLineEdit(editor);
-    value->setObjectName("value_attrib");
-    value->setText("m2");
-    panel.setItemWidget(item, editor);
-    panel.show();
-    QApplication::setActiveWindow(&panel);
-    value->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), value);
-    EXPECT_EQ(document->search_current_selection_text(), "m2");
-    select({"Mur 20", "Mur 15"});
-    EXPECT_EQ(document->search_current_selection_text(), QString());
 }
 
 TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSignalSpy>
 
 namespace {
 
@@ -474,23 +473,6 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
     EXPECT_EQ(dalles->rowCount(), 6);
     EXPECT_FALSE(document->hierarchy_paste_action("Absent", material_code));
     EXPECT_EQ(document->clipboards().clipboard_current, material_code);
-}
-
-TEST_F(ElementEditingTest, GoingToMaterialsAndComponents)
-{
-    QSignalSpy search_end(document.get(), &CatalogDatas::search_end_signal);
-    document->goto_material("mur 20");
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.first().message, "L'ouvrage n'a pas été trouvé.");
-    document->goto_material("Mur 20");
-    EXPECT_EQ(selected_names(*view), QStringList({"Mur 20"}));
-    document->goto_component("Mur 20", "Coffrage");
-    EXPECT_EQ(selected_names(*view), QStringList({"Coffrage"}));
-    document->goto_component("Mur 20", "Absent");
-    EXPECT_EQ(questions.last().message, "Le composant n'a pas été trouvé.");
-    EXPECT_EQ(search_end.count(), 4);
-    EXPECT_EQ(document->get_qm_filter_by_material_name("Dalle").size(), 1);
-    EXPECT_TRUE(document->get_qm_filter_by_material_name("").isEmpty());
 }
 
 // "Remplacer" on a namesake that a link names cannot take it out: the copy goes beside it, and

@@ -77,7 +77,7 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
     const QString foreign = write_catalog("Bad/Foreign.xml", "<Other/>");
     const QString empty = write_catalog("Bad/Empty.xml", " ");
     const QString missing = environment.root() + "/Bad/Missing.xml";
-    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    QSignalSpy closing(document.get(), &CatalogDatas::catalog_switch_signal);
     for (const QString &path : {broken, foreign, empty, missing}) {
         questions.clear();
         document->catalog_load_start(path);
@@ -114,7 +114,7 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
     const QString foreign = write_catalog("Bad/Foreign.xml", "<Other><Node/></Other>");
     const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
     const QString missing = environment.root() + "/Bad/Missing.xml";
-    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    QSignalSpy closing(document.get(), &CatalogDatas::catalog_switch_signal);
     for (const bool message : {false, true}) {
         for (const QString &path : {no_node, foreign, broken, missing}) {
             questions.clear();
@@ -218,18 +218,13 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
     const auto record = [&order](const char *name) {
         return [&order, name] { order.append(name); };
     };
-    QObject::connect(document.get(), &CatalogDatas::close_library_signal, record("library"));
-    QObject::connect(document.get(), &CatalogDatas::attributes_clear_signal, record("attributes"));
-    QObject::connect(document.get(), &CatalogDatas::formula_error_search_end_signal,
-                     record("formula search"));
-    QObject::connect(document.get(), &CatalogDatas::search_clear_signal, record("search"));
+    QObject::connect(document.get(), &CatalogDatas::catalog_switch_signal, record("switch"));
     QObject::connect(document.get(), &CatalogDatas::status_signal, record("status"));
     document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
     document->history().redo_list.action_change_icon("icon", "guid", "folder.png");
 
     document->catalog_load_start(catalog);
-    EXPECT_EQ(order.mid(0, 5),
-              (QStringList{"library", "attributes", "formula search", "search", "status"}));
+    EXPECT_EQ(order.mid(0, 2), (QStringList{"switch", "status"}));
     EXPECT_EQ(document->history().undo_list.size(), 0);
     EXPECT_EQ(document->history().redo_list.size(), 0);
     EXPECT_FALSE(document->change_made);

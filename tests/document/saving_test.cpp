@@ -8,10 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSignalSpy>
-#include <QTest>
-#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -103,36 +100,6 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(document->change_made);
     EXPECT_EQ(search_end.size(), 1);
-}
-
-TEST_F(SavingTest, SaveCommandWithModifiers)
-{
-    QSignalSpy settings_only(document.get(), &CatalogDatas::app_save_datas_signal);
-    QSignalSpy everything(document.get(), &CatalogDatas::app_save_all_signal);
-    QWindow window;
-    window.show();
-    const struct
-    {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool settings_only;
-    } cases[] = {{Qt::Key_unknown, Qt::NoModifier, false},
-                 {Qt::Key_Control, Qt::ControlModifier, true},
-                 {Qt::Key_Shift, Qt::ShiftModifier, true},
-                 {Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier, false},
-                 {Qt::Key_Alt, Qt::AltModifier, false}};
-    for (const auto &c : cases) {
-        settings_only.clear();
-        everything.clear();
-        if (c.key != Qt::Key_unknown)
-            QTest::keyPress(&window, c.key, c.modifiers);
-        ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
-        document->catalog_save();
-        if (c.key != Qt::Key_unknown)
-            QTest::keyRelease(&window, c.key, Qt::NoModifier);
-        EXPECT_EQ(settings_only.size(), c.settings_only ? 1 : 0) << int(c.modifiers);
-        EXPECT_EQ(everything.size(), c.settings_only ? 0 : 1) << int(c.modifiers);
-    }
 }
 
 TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)

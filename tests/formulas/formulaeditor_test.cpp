@@ -8,6 +8,7 @@
 #include "formulas/formulacontext.h"
 #include "formulas/formulafavorite.h"
 #include "formulas/formulafavoritetab.h"
+#include "formulas/formulalook.h"
 #include "formulas/textformule.h"
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
@@ -39,7 +40,7 @@ protected:
         main_window = std::make_unique<QWidget>();
         context.main_window = main_window.get();
         context.tarvelo = datas.get();
-        context.catalog = document.get();
+        context.look = &look;
         favorites = std::make_unique<FormulaFavorite>(context);
         editor = std::make_unique<Formula>(context, favorites.get());
         favorites->set_formula_editor(editor.get());
@@ -98,6 +99,7 @@ protected:
     }
 
     std::unique_ptr<CatalogDatas> document;
+    FormulaLook look;
     std::unique_ptr<QWidget> main_window;
     FormulaContext context;
     std::unique_ptr<FormulaFavorite> favorites;

@@ -1,6 +1,8 @@
 #include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/searchbar.h"
+#include "search/searchfiterwidget.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -516,6 +518,38 @@ TEST_F(ActionBarTest, WithoutLinksOrSelectionTheLinkCommandsSaySo)
     EXPECT_FALSE(main->action_bar->link_again_widget->isVisible());
 }
 
+// Going to a material or a component ends the search first; what the tree does not show is
+// told.
+TEST_F(ActionBarTest, GoingToAMaterialOrAComponentEndsTheSearch)
+{
+    const QStandardItem *link = nullptr;
+    const QStandardItem *holder = element("Mur blocs béton 20 cm");
+    for (int row = 0; row < holder->rowCount(); ++row)
+        if (CatalogItem::is_kind(holder->child(row), ItemKind::link))
+            link = holder->child(row);
+    ASSERT_TRUE(link);
+    main->ui->search_line->setText("Mortier de pose");
+    main->search_bar->search_filter_enter_pressed();
+    main->search_bar->search_filter_widget->search_ok_clicked();
+    ASSERT_TRUE(main->ui->search_bt->isChecked());
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    auto *row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    emit row->material_open("Mortier de pose");
+    EXPECT_FALSE(main->ui->search_bt->isChecked());
+    EXPECT_EQ(selected_names(), QStringList({"Mortier de pose"}));
+
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    answers.messages.clear();
+    emit row->component_open("Mortier de pose", "Absent");
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.messages.last(), "Le composant n'a pas été trouvé.");
+    emit row->component_open("Absent", "Mortier");
+    EXPECT_EQ(answers.messages.last(), "L'ouvrage n'a pas été trouvé.");
+}
+
 TEST_F(ActionBarTest, TheLinkRowGoesToItsMaterialAndComponentThroughTheDocument)
 {
     ASSERT_TRUE(select("Mur blocs béton 20 cm"));
@@ -550,7 +584,7 @@ TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     main->ui->hierarchy->setFocus();
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "Mur béton banché 20 cm");
     auto *code = panel_row<AttributeCode>();
     ASSERT_TRUE(code);
     auto *field = code->findChild<QLineEdit *>("value_attrib");
@@ -559,9 +593,9 @@ TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
     if (QApplication::focusWidget() != field)
         GTEST_SKIP() << "no keyboard focus on this platform";
     field->setSelection(4, 5);
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "béton");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "béton");
     field->deselect();
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "Mur béton banché 20 cm");
 }
 
 TEST_F(ActionBarTest, ALinkedMaterialsCodeRowRefreshesItsLinkCount)

@@ -10,6 +10,7 @@
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
+#include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
@@ -23,11 +24,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -405,5 +408,40 @@ TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
         EXPECT_EQ(answers.details.first().toStdString(), c.path.toStdString());
         EXPECT_FALSE(dialog()->isVisible());
         EXPECT_EQ(main->catalog->files().catalog_path, open);
+    }
+}
+
+// The save button, menu entry and context menus run the window's save command: with exactly
+// Ctrl or exactly Shift held, the application settings alone; else the settings and the
+// catalog.
+TEST_F(CatalogCommandsTest, SaveCommandWithModifiers)
+{
+    QWindow window;
+    window.show();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool settings_only;
+    } cases[] = {{Qt::Key_unknown, Qt::NoModifier, false},
+                 {Qt::Key_Control, Qt::ControlModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier, false},
+                 {Qt::Key_Alt, Qt::AltModifier, false}};
+    ASSERT_TRUE(main->ui->save_bt->isEnabled());
+    int size = 1;
+    for (const auto &c : cases) {
+        main->actionbar_size = QString::number(++size);
+        main->catalog->change_made = true;
+        if (c.key != Qt::Key_unknown)
+            QTest::keyPress(&window, c.key, c.modifiers);
+        ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
+        main->ui->save_bt->click();
+        if (c.key != Qt::Key_unknown)
+            QTest::keyRelease(&window, c.key, Qt::NoModifier);
+        EXPECT_EQ(json_text(settings_read(app_setting_file)["actionbar_size"]),
+                  QString::number(size))
+            << int(c.modifiers);
+        EXPECT_EQ(main->catalog->change_made, c.settings_only) << int(c.modifiers);
     }
 }

@@ -619,6 +619,57 @@ TEST_F(SearchBarTest, CtrlFTakesTheFocusedFieldsText)
     EXPECT_TRUE(ui->search_line->hasFocus());
 }
 
+// The text a search starts from: the selected text of the panel field that has the focus,
+// else its whole text, else the value of the one selected row.
+TEST_F(SearchBarTest, SearchTextFollowsTheFocusedPanelField)
+{
+    QLineEdit line;
+    line.setText("Voile porteur");
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "Voile porteur");
+    line.setSelection(0, 5);
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "Voile");
+    line.clear();
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "x");
+    EXPECT_EQ(SearchBar::search_selected_text(nullptr, "x"), "x");
+
+    select("Mortier de pose");
+    EXPECT_EQ(bar->search_current_selection_text(), "Mortier de pose");
+    // An editor row of the panel with the focus in its value field.
+    QListWidget *panel = ui->attributes_detail;
+    panel->clear();
+    auto *item = new QListWidgetItem(panel);
+    item->setData(type_role, "Ligne");
+    auto *editor = new QWidget;
+    auto *value = new QLineEdit(editor);
+    value->setObjectName("value_attrib");
+    value->setText("m2");
+    panel->setItemWidget(item, editor);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    value->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(bar->search_current_selection_text(), "m2");
+    ui->hierarchy->selectAll();
+    EXPECT_EQ(bar->search_current_selection_text(), QString());
+}
+
+// Another catalog opened takes away what the window showed of the former: the formula-error
+// search ends and the search line is emptied.
+TEST_F(SearchBarTest, AnotherCatalogEndsTheErrorSearchAndEmptiesTheLine)
+{
+    add_formula(find_element(*main, "Béton C25/30"), "267", "2*(", "Erreur");
+    ui->search_error_bt->click();
+    ASSERT_TRUE(ui->search_error_bt->isChecked());
+    const QString catalog = main->catalog->files().catalog_path;
+    main->catalog->catalog_load_start(catalog);
+    EXPECT_FALSE(ui->search_error_bt->isChecked());
+
+    ui->search_line->setText("Mur");
+    main->catalog->catalog_load_start(catalog);
+    EXPECT_EQ(ui->search_line->text(), "");
+    EXPECT_EQ(main->catalog->files().catalog_path, catalog);
+}
+
 // The menus' hooks reach the stored models, the bar's add commands and the document.
 TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
 {

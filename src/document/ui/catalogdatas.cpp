@@ -38,7 +38,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -278,14 +277,11 @@ void CatalogDatas::catalog_switch(const QString &path, const CatalogFilePaths &p
         m_files.catalog_lock_file(m_files.catalog_path, false);
     if (QFileInfo(path).isFile())
         m_files.catalog_lock_file(path, true);
-    emit close_library_signal();
+    emit catalog_switch_signal();
     m_files.catalog_paths_store(paths);
-    emit attributes_clear_signal();
     m_history.history_clear();
     // The edits of the catalog given up go with it.
     change_made = false;
-    emit formula_error_search_end_signal();
-    emit search_clear_signal();
     logger.print(QString(60, QLatin1Char('-')));
     if (!path.isEmpty())
         catalog_name_warnings(m_files.catalog_name);
@@ -429,15 +425,6 @@ void CatalogDatas::focused_edit_commit()
     // The commit may have rebuilt the panel.
     if (field != nullptr && field->isVisible())
         field->setFocus(Qt::OtherFocusReason);
-}
-
-void CatalogDatas::catalog_save()
-{
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
-        emit app_save_datas_signal();
-    else
-        emit app_save_all_signal();
 }
 
 QStandardItem *CatalogDatas::guid_get_qs(const QString &guid, const QModelIndex &parent,

@@ -128,8 +128,6 @@ public:
     // would; every command that reads or writes the whole catalog does this first (the save
     // question and the save do it themselves).
     void focused_edit_commit();
-    // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
-    void catalog_save();
     void busy_show(const QString &text);
     void busy_close();
 
@@ -152,15 +150,7 @@ public:
     // code attribute and 207), sorted by number (`order_column` 0) or as text (1), descending
     // when `order` is 1.
     QStringList get_attributes_list(int order_column = 0, int order = 0) const;
-    // The text a search starts from: the focused field of the attribute panel, else the value
-    // of the one selected row; empty unless exactly one row is selected.
-    QString search_current_selection_text() const;
-    // The selected text of a line, combo or text field, else its whole text, else `fallback`.
-    static QString search_selected_text(const QWidget *field, const QString &fallback);
-    QList<QModelIndex> get_qm_filter_by_material_name(const QString &name) const;
     QStandardItem *get_qs_by_material_name(const QString &name) const;
-    void goto_material(const QString &name);
-    void goto_component(const QString &material_name, const QString &component_name);
 
     // --- Name registries of the open catalog (see MaterialRegistry)
 
@@ -224,7 +214,6 @@ public:
                                                   const QStringList &numbers) const;
     QList<QListWidgetItem *> get_attribute_selection_list() const;
     QStringList get_attribute_number_selection_list() const;
-    void attributes_clean_up();
 
     // --- Attribute rows: pasting
 
@@ -297,31 +286,23 @@ public slots:
     // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
     void catalog_modif_manage();
 signals:
-    void formula_color_change_signal();
-    void formula_size_change_signal(int size);
-    // At every open: the library window drops its tabs.
-    void close_library_signal();
-
-    // To the main window.
-    void attributes_clear_signal();
-    // The formula-error search ends when it is on (its toggle released and clicked).
+    // Another catalog replaces the open one, whose paths still stand: the window drops what it
+    // shows of it (the library tabs, the attribute panel, the formula-error search, the search
+    // line).
+    void catalog_switch_signal();
+    // The save question was answered by a save or by "Non": the formula-error search ends
+    // when it is on.
     void formula_error_search_end_signal();
-    // The search line is emptied when it holds text.
-    void search_clear_signal();
     void status_signal(const QString &text);
     // The window title shows the catalog and its last save.
     void title_signal();
     void open_list_signal(const QStringList &catalogs);
-    void app_save_datas_signal();
-    void app_save_all_signal();
     // The unknown-attribute question: "Modifier le chemin de données" opens the catalog dialog
     // in its modify mode; "Tous supprimer" deletes every row of an unknown attribute.
     void catalog_modify_signal();
     void attribute_delete_unknown_signal();
     // The paste buttons follow the clipboards of that kind (empty: none to paste).
     void paste_buttons_signal(const QString &kind);
-    // Ends the search and the formula-error search before the tree selects an element.
-    void search_end_signal();
 
 private:
     // Runs the catalog reader on the file; its report ends the open.

@@ -168,12 +168,6 @@ QStringList CatalogDatas::get_attribute_number_selection_list() const
     return numbers;
 }
 
-void CatalogDatas::attributes_clean_up()
-{
-    if (attributes_detail != nullptr)
-        attributes_detail->clear();
-}
-
 bool CatalogDatas::attribute_delete_action(QStandardItem *element, const QString &number)
 {
     CatalogItem *owner = CatalogItem::from(element);

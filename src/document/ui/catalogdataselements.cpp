@@ -25,13 +25,8 @@
 #include "tree/material.h"
 #include "tree/view/hierarchy.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QHash>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>
@@ -134,123 +129,9 @@ QStringList CatalogDatas::get_attributes_list(int order_column, int order) const
     return numbers;
 }
 
-QString CatalogDatas::search_selected_text(const QWidget *field, const QString &fallback)
-{
-    QString selected;
-    QString whole;
-    if (const auto *line = qobject_cast<const QLineEdit *>(field)) {
-        selected = line->selectedText();
-        whole = line->text();
-    } else if (const auto *combo = qobject_cast<const QComboBox *>(field)) {
-        selected = combo->lineEdit() ? combo->lineEdit()->selectedText() : QString();
-        whole = combo->currentText();
-    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(field)) {
-        selected = plain->textCursor().selectedText();
-        whole = plain->toPlainText();
-    } else if (const auto *rich = qobject_cast<const QTextEdit *>(field)) {
-        selected = rich->textCursor().selectedText();
-        whole = rich->toPlainText();
-    }
-    if (!selected.isEmpty())
-        return selected;
-    return whole.isEmpty() ? fallback : whole;
-}
-
-QString CatalogDatas::search_current_selection_text() const
-{
-    if (hierarchy == nullptr)
-        return QString();
-    const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
-    if (selection.size() != 1)
-        return QString();
-    const QString fallback = selection.first()->text();
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->parentWidget() == nullptr || attributes_detail == nullptr)
-        return fallback;
-    static const QStringList value_kinds = {QStringLiteral("Nom"),     QStringLiteral("Code"),
-                                            QStringLiteral("Ligne"),   QStringLiteral("Date"),
-                                            QStringLiteral("Texture"), QStringLiteral("Formule"),
-                                            QStringLiteral("Combo")};
-    for (int row = 0; row < attributes_detail->count(); ++row) {
-        QListWidgetItem *item = attributes_detail->item(row);
-        const QString kind = item->data(type_role).toString();
-        if (kind == QLatin1String("Checkbox") || kind == QLatin1String("Lien"))
-            continue;
-        const QWidget *editor = attributes_detail->itemWidget(item);
-        if (editor == nullptr || !editor->isAncestorOf(focus))
-            continue;
-        if (value_kinds.contains(kind))
-            return search_selected_text(
-                editor->findChild<QWidget *>(QStringLiteral("value_attrib")), fallback);
-        QStringList fields;
-        if (kind == QLatin1String("Layer"))
-            fields = QStringList{QStringLiteral("value_141")};
-        else if (kind == QLatin1String("Remplissage"))
-            fields = QStringList{QStringLiteral("style"), QStringLiteral("surface")};
-        else if (kind == QLatin1String("Piece"))
-            fields = QStringList{QStringLiteral("valeur_fav"), QStringLiteral("valeur_231"),
-                                 QStringLiteral("valeur_235"), QStringLiteral("valeur_232"),
-                                 QStringLiteral("valeur_233")};
-        for (const QString &name : qAsConst(fields)) {
-            const QWidget *field = editor->findChild<QWidget *>(name);
-            if (field != nullptr && (field == focus || field->isAncestorOf(focus)))
-                return search_selected_text(field, fallback);
-        }
-        return fallback;
-    }
-    return fallback;
-}
-
-QList<QModelIndex> CatalogDatas::get_qm_filter_by_material_name(const QString &name) const
-{
-    QList<QModelIndex> indexes;
-    if (hierarchy == nullptr)
-        return indexes;
-    for (const QStandardItem *material : registry().materials_named(name)) {
-        const QModelIndex index = hierarchy->get_qm_filter_by_qs(material);
-        if (index.isValid())
-            indexes.append(index);
-    }
-    return indexes;
-}
-
 QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
 {
     return registry().get_qs_by_material_name(name);
-}
-
-void CatalogDatas::goto_material(const QString &name)
-{
-    emit search_end_signal();
-    const QStandardItem *material = get_qs_by_material_name(name);
-    if (material == nullptr || get_qm_filter_by_material_name(name).isEmpty()) {
-        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      warning_icon);
-        return;
-    }
-    tree_select({material->data(guid_role).toString()}, true, true);
-}
-
-void CatalogDatas::goto_component(const QString &material_name, const QString &component_name)
-{
-    emit search_end_signal();
-    const auto *material = static_cast<Material *>(get_qs_by_material_name(material_name));
-    if (material == nullptr) {
-        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      warning_icon);
-        return;
-    }
-    const QStandardItem *component = material->get_component_by_name(component_name);
-    if (component == nullptr || hierarchy == nullptr ||
-        !hierarchy->get_qm_filter_by_qs(component).isValid()) {
-        MessageDialog(tr("Le composant n'a pas été trouvé."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      warning_icon);
-        return;
-    }
-    tree_select({component->data(guid_role).toString()}, true, false);
 }
 
 void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool expand)
