@@ -63,7 +63,9 @@ QString BenchSample::write_catalog(int count, const std::function<void(CatalogMo
     if (shape)
         shape(*built);
     const HostAttributeLookup lookup = tarvelo_attribute_lookup(datas.get());
-    CatalogSaver(built.get(), folders, selected, &lookup, path,
-                 folder + QStringLiteral("/QLY_settings/") + name + QStringLiteral("_display.ini"));
+    CatalogSaver saver(built.get(), folders, selected, &lookup, path,
+                       folder + QStringLiteral("/QLY_settings/") + name +
+                           QStringLiteral("_display.ini"));
+    CatalogSaver::tell(saver.save());
     return path;
 }

@@ -224,13 +224,15 @@ void MainBar::catalog_save_as()
         return;
     }
     Hierarchy *view = catalog->hierarchy;
-    const CatalogSaver saver(
+    CatalogSaver saver(
         catalog->catalog_model(), view ? view->get_qm_model_expanded_list() : QStringList(),
         view ? view->get_guid_selection_list() : QStringList(), tarvelo, path, display_file);
-    if (!saver.result()) {
-        // The writer told why. Without its catalog the path file has nothing to stand for.
+    const CatalogSaver::Result saved = saver.save();
+    CatalogSaver::tell(saved);
+    if (!saved.written) {
+        // The user was told why. Without its catalog the path file has nothing to stand for.
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("not written : ") + path);
-        if (!saver.catalog_written() && !path_file.take_back()) {
+        if (!saved.catalog_written && !path_file.take_back()) {
             log_line(QStringLiteral("catalog_save_as"), path_file.failure());
             error(path_file.failure());
         }

@@ -91,8 +91,9 @@ protected:
     {
         const QString root = host.environment.make_folder(folder);
         host.environment.make_folder(folder + "/QLY_settings");
-        CatalogSaver(result.model.get(), result.expanded, result.selected, host.datas.get(),
-                     root + "/Maison.xml", root + "/QLY_settings/Maison_display.ini");
+        CatalogSaver saver(result.model.get(), result.expanded, result.selected, host.datas.get(),
+                           root + "/Maison.xml", root + "/QLY_settings/Maison_display.ini");
+        CatalogSaver::tell(saver.save());
     }
     QByteArray written(const QString &relative) const
     {

@@ -364,10 +364,12 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     if (path_file && !m_files.catalog_path_file_commit(*path_file))
         return give_up();
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
-    const CatalogSaver saver(model, reader->expanded(), reader->selected(), &host,
-                             paths->catalog_path, paths->catalog_setting_display_file);
-    // The writer has told the user what failed; without a catalog file nothing changes.
-    if (!saver.result())
+    CatalogSaver saver(model, reader->expanded(), reader->selected(), &host, paths->catalog_path,
+                       paths->catalog_setting_display_file);
+    const CatalogSaver::Result saved = saver.save();
+    // The user learns what failed; without a catalog file nothing changes.
+    CatalogSaver::tell(saved);
+    if (!saved.written)
         log_line(QStringLiteral("catalog_convert"),
                  QStringLiteral("not saved : ") + paths->catalog_path);
     if (!QFileInfo(paths->catalog_path).isFile())

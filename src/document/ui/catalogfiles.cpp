@@ -614,7 +614,9 @@ bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedF
     const Hierarchy *view = m_document.hierarchy;
     const QStringList expanded = view ? view->get_qm_model_expanded_list() : QStringList();
     const QStringList selected = view ? view->get_guid_selection_list() : QStringList();
-    const CatalogSaver saver(m_document.catalog_model(), expanded, selected, &host, catalog_path,
-                             catalog_setting_display_file, excluded_attribute, path_file);
-    return saver.result();
+    CatalogSaver saver(m_document.catalog_model(), expanded, selected, &host, catalog_path,
+                       catalog_setting_display_file, excluded_attribute, path_file);
+    const CatalogSaver::Result saved = saver.save();
+    CatalogSaver::tell(saved);
+    return saved.written;
 }
