@@ -8,7 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -406,11 +406,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -546,19 +546,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -677,7 +677,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -771,11 +771,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -791,11 +791,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -834,7 +834,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -893,22 +893,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -917,6 +913,10 @@
     </message>
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -969,7 +969,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -997,11 +997,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1017,11 +1017,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1065,15 +1065,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1105,27 +1105,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1173,23 +1173,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -1203,19 +1207,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nouveau dossier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1243,10 +1239,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1259,19 +1251,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1279,34 +1283,6 @@
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1322,7 +1298,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1419,22 +1395,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1496,15 +1476,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1664,19 +1644,35 @@
         <source>Composant</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1684,7 +1680,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1703,6 +1699,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1710,17 +1714,13 @@
         <source>Favoris Tarvelo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation type="unfinished"></translation>
@@ -1749,15 +1749,55 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> est orphenlin</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1768,43 +1808,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation type="unfinished"></translation>
@@ -1814,22 +1846,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1876,7 +1912,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1884,7 +1920,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1899,7 +1935,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1907,7 +1943,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2036,10 +2072,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2123,6 +2155,10 @@
         <source>caractères</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2139,7 +2175,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2147,7 +2183,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -2177,11 +2213,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2220,7 +2256,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2290,11 +2326,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2643,15 +2679,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2851,15 +2887,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3105,27 +3141,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3345,7 +3381,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3353,7 +3389,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3384,8 +3420,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3452,7 +3488,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3642,7 +3678,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3666,11 +3702,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -3748,11 +3784,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3808,14 +3844,20 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3846,7 +3888,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3884,7 +3926,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4237,18 +4279,6 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4305,11 +4335,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4324,42 +4354,54 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <source>Réessayer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4443,11 +4485,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4606,15 +4648,15 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4669,7 +4711,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4710,7 +4752,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4729,7 +4771,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4847,7 +4889,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4862,7 +4904,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5005,11 +5047,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5025,15 +5067,15 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5170,7 +5212,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5334,15 +5376,15 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5379,11 +5421,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5462,7 +5504,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5470,7 +5512,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5750,7 +5792,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5782,27 +5824,27 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5848,14 +5890,14 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6034,7 +6076,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6053,11 +6095,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6088,19 +6130,19 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6163,7 +6205,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6175,15 +6217,15 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6199,7 +6241,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6262,7 +6304,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6326,7 +6368,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6383,7 +6425,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6391,7 +6433,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6406,11 +6448,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6422,7 +6464,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6516,11 +6558,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6873,6 +6915,10 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Le fichier &apos;.prj&apos; n&apos;existe pas dans le dossier PRJ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6961,27 +7007,27 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6993,11 +7039,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7005,7 +7051,7 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7013,11 +7059,11 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7025,19 +7071,19 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7069,23 +7115,39 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7097,23 +7159,343 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produit %1&#xa0;: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

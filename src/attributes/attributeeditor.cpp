@@ -2,6 +2,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/xmlcharacters.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 
@@ -98,13 +99,15 @@ int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
     return qMax(1, lines);
 }
 
-bool AttributeEditor::commit_value(const QString &number, QStandardItem *value, const QString &text,
-                                   QStandardItem *index, const QString &index_text,
-                                   QStandardItem *description)
+bool AttributeEditor::commit_value(const QString &number, QStandardItem *value,
+                                   const QString &typed, QStandardItem *index,
+                                   const QString &index_text, QStandardItem *description)
 {
     // Loading happens before the row is shown: whatever a control reports then is no edit.
     if (value == nullptr || !may_commit())
         return false;
+    // A pasted text may carry characters a catalog cannot hold.
+    const QString text = XmlCharacters::storable_form(typed);
     const QString old_text = value->text();
     const QString old_index = index != nullptr ? index->text() : QStringLiteral("-1");
     const bool index_changed = index != nullptr && old_index != index_text;

@@ -5,6 +5,7 @@
 #include "foundation/attributetables.h"
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
+#include "foundation/xmlcharacters.h"
 #include "tree/catalogrows.h"
 
 #include <QEvent>
@@ -196,8 +197,9 @@ void AttributeLineeditStr::lineedit_changed()
 {
     QPlainTextEdit *box = ui->value_attrib;
     const QString text = box->toPlainText();
-    QString new_text = text;
-    if (text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator) ||
+    // What a catalog cannot hold never reaches the box's value (a vertical tab is a line break).
+    QString new_text = XmlCharacters::storable_form(text);
+    if (new_text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator) ||
         text.contains(QChar::LineSeparator) || text.contains(QLatin1Char('\r'))) {
         new_text.remove(QLatin1Char('\n'));
         new_text.remove(QChar::ParagraphSeparator);

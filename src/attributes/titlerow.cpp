@@ -7,6 +7,7 @@
 #include "foundation/ui/formatting.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/xmlcharacters.h"
 #include "tree/catalogitem.h"
 
 #include <QLineEdit>
@@ -89,7 +90,8 @@ bool TitleRow::title_check_before_update(const QString &value_new)
     if (qs_value == nullptr || !may_commit())
         return true;
     const QString current = qs_value->text();
-    const QString title = value_new.trimmed();
+    // A pasted name may carry characters a catalog cannot hold.
+    const QString title = XmlCharacters::storable_form(value_new).trimmed();
     if (title != value_new) {
         const QSignalBlocker blocker(m_field);
         m_field->setText(title);
@@ -143,7 +145,7 @@ bool TitleRow::formatting_changed(const QString &new_text)
 void TitleRow::verification_show_msg()
 {
     if (m_verification->toolTip() == TitleCheck::reason(TitleCheck::State::valid))
-        show_message(tr("Ce titre est correct, pas de soucis!"), valid_icon);
+        show_message(tr("Ce titre est correct, pas de soucis !"), valid_icon);
     else
         show_message(m_verification->toolTip(), error_icon);
 }

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -160,6 +161,10 @@ struct Check
     bool cut_short = false;
     // What the user is told of its cause, in a few words; empty when none is named.
     QString cause;
+    // The general entities the file's document type declares, which are never read: a
+    // reference to one is told as such rather than as an unknown entity.
+    QSet<QByteArray> declared_entities;
+    QString declared_entity_used;
     SaxRecording *events = nullptr;
     // The element open at each depth (the document at 0), for what the editor keeps of it.
     std::array<Tag, catalog_depth_limit + 1> tags{};
@@ -192,14 +197,25 @@ void instruction_seen(void *argument, const xmlChar *, const xmlChar *data)
                 data ? line_breaks(data, xmlStrlen(data)) : 0);
 }
 
-void cdata_seen(void *argument, const xmlChar *value, int length)
+// The push parser hands a CDATA section over before it moves past it: its line is the
+// section's first.
+void cdata_seen(void *argument, const xmlChar *, int)
 {
-    note_unkept(static_cast<Check *>(argument), unkept_cdata, line_breaks(value, length));
+    note_unkept(static_cast<Check *>(argument), unkept_cdata);
 }
 
 void document_type_seen(void *argument, const xmlChar *, const xmlChar *, const xmlChar *)
 {
     note_unkept(static_cast<Check *>(argument), unkept_doctype);
+}
+
+// Only the name of a declared entity is kept: its content is never read.
+void entity_declared(void *argument, const xmlChar *name, int type, const xmlChar *,
+                     const xmlChar *, xmlChar *)
+{
+    auto *check = static_cast<Check *>(argument);
+    if (name && type != XML_INTERNAL_PARAMETER_ENTITY && type != XML_EXTERNAL_PARAMETER_ENTITY)
+        check->declared_entities.insert(QByteArray(reinterpret_cast<const char *>(name)));
 }
 
 // Text between elements: blanks are the file's layout, anything else is lost.
@@ -217,6 +233,20 @@ void text_seen(void *argument, const xmlChar *text, int length)
     }
 }
 
+// The line breaks inside the start tag just parsed: the parser's line is that of the tag's
+// end, the user looks for its start. The whole tag is still in the parser's buffer, and no
+// "<" stands inside it.
+int start_tag_lines(xmlParserCtxtPtr context)
+{
+    const xmlParserInputPtr input = context->input;
+    if (!input || !input->base || !input->cur || input->cur < input->base)
+        return 0;
+    const xmlChar *start = input->cur;
+    while (start > input->base && *start != '<')
+        --start;
+    return line_breaks(start, int(input->cur - start));
+}
+
 // Whether the editor keeps the element just opened at check->depth, and its attributes.
 void element_kept(Check *check, const xmlChar *local_name, int attribute_count,
                   const xmlChar **attributes)
@@ -226,14 +256,14 @@ void element_kept(Check *check, const xmlChar *local_name, int attribute_count,
     const Tag tag = tag_of(local_name);
     check->tags[std::size_t(check->depth)] = tag;
     if (tag == Tag::unknown || !kept_inside(check->tags[std::size_t(check->depth - 1)], tag)) {
-        note_unkept(check, unkept_element);
+        note_unkept(check, unkept_element, start_tag_lines(check->context));
         check->unkept_depth = check->depth;
         return;
     }
     for (int index = 0; index < attribute_count; ++index) {
         const xmlChar **fields = attributes + 5 * index;
         if (!kept_attribute(tag, fields[0], fields[1], fields[2])) {
-            note_unkept(check, unkept_attribute);
+            note_unkept(check, unkept_attribute, start_tag_lines(check->context));
             return;
         }
     }
@@ -260,8 +290,8 @@ QString unkept_sentence(quint8 unkept, int line)
     }
     return QCoreApplication::translate("tools",
                                        "Ce catalogue contient des données que l'éditeur ne "
-                                       "conserve pas : %1 (la première à la ligne %2). Elles "
-                                       "seront perdues au premier enregistrement ; d'ici là, le "
+                                       "conserve pas : %1 (la première à la ligne %2). Elles "
+                                       "seront perdues au premier enregistrement ; d'ici là, le "
                                        "fichier reste tel quel.")
         .arg(named.join(QStringLiteral(", ")))
         .arg(line);
@@ -283,40 +313,33 @@ QString utf8(const char *text)
     return QString::fromUtf8(text ? text : "");
 }
 
-// The encoding the file declares, UTF-8 when it declares none.
-QString declared_encoding(xmlParserCtxtPtr context)
+QString undecodable_cause(const XmlPushParse &parse)
 {
-    const xmlChar *encoding = context ? context->encoding : nullptr;
-    return encoding ? utf8(reinterpret_cast<const char *>(encoding)) : QStringLiteral("UTF-8");
+    return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
+        .arg(parse.encoding());
 }
 
 // The cause of a parser's error, in a few words for the user; empty for the causes left to the
 // line alone.
 QString error_cause(const Check &check, const xmlError &error)
 {
-    const xmlParserCtxtPtr context = check.context;
-    // Bytes the declared encoding cannot decode stop its decoder: the parser then meets the
-    // text cut short and tells that instead.
-    const bool undecodable = context && context->input && context->input->buf &&
-                             context->input->buf->error != 0;
     const QString message = utf8(error.message);
-    if (undecodable || error.code == XML_ERR_INVALID_ENCODING ||
+    if (error.code == XML_ERR_INVALID_ENCODING ||
         (error.code == XML_ERR_INVALID_CHAR && message.startsWith(QLatin1String("Input is not"))))
-        return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
-            .arg(declared_encoding(context));
+        return undecodable_cause(*check.parse);
     switch (error.code) {
     case XML_ERR_NAME_REQUIRED:
         if (!message.contains(QLatin1String("EntityRef")))
             return QString();
         Q_FALLTHROUGH();
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
+        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
     case XML_ERR_UNDECLARED_ENTITY:
-        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
+        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
             .arg(QLatin1Char('&') + utf8(error.str1) + QLatin1Char(';'));
     case XML_ERR_TAG_NAME_MISMATCH:
         // "Opening and ending tag mismatch": the element left open, then the end tag found.
-        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
+        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
             .arg(QStringLiteral("</") + utf8(error.str2) + QLatin1Char('>'),
                  QStringLiteral("</") + utf8(error.str1) + QLatin1Char('>'));
     default:
@@ -326,18 +349,26 @@ QString error_cause(const Check &check, const xmlError &error)
 
 void keep_error(void *argument, xmlErrorPtr error)
 {
-    auto *check = static_cast<Check *>(argument);
-    // Namespace slips leave the file well-formed and touch nothing a catalog holds: every
-    // reading of the file lets them through.
-    if (!check->error.isEmpty() || !error || error->level < XML_ERR_ERROR || !error->message ||
-        error->domain == XML_FROM_NAMESPACE)
+    auto *check = static_cast<Check *>(XmlPushParse::error_user_data(argument, error));
+    // Namespace slips and validity errors leave the file well-formed and touch nothing a
+    // catalog holds: every reading of the file lets them through.
+    if (!check || !check->parse || !check->error.isEmpty() || !error ||
+        error->level < XML_ERR_ERROR || !error->message || XmlPushParse::leaves_well_formed(*error))
         return;
     check->error =
         QString::fromUtf8(error->message).trimmed() + QStringLiteral(" (line %1)").arg(error->line);
     check->error_line = error->line;
+    // Bytes the file's encoding cannot decode stop its decoder: the parser then meets the text
+    // cut short and tells that instead.
+    if (check->parse->stopped_at_undecodable_bytes()) {
+        check->cause = undecodable_cause(*check->parse);
+        return;
+    }
     check->cause = error_cause(*check, *error);
-    const bool at_end = check->parse && check->parse->at_end();
-    check->cut_short = at_end && check->depth > 0;
+    if (error->code == XML_ERR_UNDECLARED_ENTITY && error->str1 &&
+        check->declared_entities.contains(QByteArray(error->str1)))
+        check->declared_entity_used = QLatin1Char('&') + utf8(error->str1) + QLatin1Char(';');
+    check->cut_short = check->parse->at_end() && check->depth > 0;
 }
 
 void element_start(void *argument, const xmlChar *local_name, const xmlChar *, const xmlChar *, int,
@@ -391,6 +422,15 @@ bool holds_only_blanks(QFile &file)
                        [](char byte) { return blanks.contains(byte); });
 }
 
+// Whether the file is written in UTF-32, told by its byte order mark or by the "<" it starts
+// with, in either byte order.
+bool in_utf32(QFile &file)
+{
+    const QByteArray start = file.read(4);
+    return start == QByteArray("\xFF\xFE\0\0", 4) || start == QByteArray("\0\0\xFE\xFF", 4) ||
+           start == QByteArray("<\0\0\0", 4) || start == QByteArray("\0\0\0<", 4);
+}
+
 // A refusal: the text for the log and the sentence for the user.
 CatalogFileVerdict refused(const QString &error, const QString &reason)
 {
@@ -419,6 +459,16 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
     QFile file(catalog_path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("file cannot be read"), unreadable);
+    // libxml2 reads some UTF-32 files as empty and others not at all, depending on its
+    // decoders: none is read, and the user is told why.
+    if (in_utf32(file))
+        return refused(QStringLiteral("UTF-32"),
+                       QCoreApplication::translate("tools",
+                                                   "Le fichier est encodé en UTF-32, que l'éditeur "
+                                                   "ne lit pas : enregistrez-le en UTF-8 ou en "
+                                                   "UTF-16."));
+    if (!file.seek(0))
+        return refused(QStringLiteral("file cannot be read"), unreadable);
 
     // Only the parser's checks run: no node is built, so a big catalog is checked at the
     // speed of its tokenizer.
@@ -434,6 +484,7 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
         handler.cdataBlock = cdata_seen;
         handler.characters = text_seen;
         handler.internalSubset = document_type_seen;
+        handler.entityDecl = entity_declared;
     }
     if (check.events)
         check.events->reserve_for(file.size());
@@ -448,12 +499,12 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
     if (check.root_seen && !check.catalog)
         return refused(QStringLiteral("not a catalog"),
                        QCoreApplication::translate("tools",
-                                                   "Le fichier n'est pas un catalogue : son "
+                                                   "Le fichier n'est pas un catalogue : son "
                                                    "élément racine n'est pas TarveloCatalog."));
     if (check.too_deep)
         return refused(depth_refusal(), QCoreApplication::translate(
                                             "tools", "Le catalogue imbrique ses éléments sur plus "
-                                                     "de %1 niveaux à la ligne %2 : il ne peut pas "
+                                                     "de %1 niveaux à la ligne %2 : il ne peut pas "
                                                      "être lu.")
                                             .arg(catalog_depth_limit)
                                             .arg(check.too_deep_line));
@@ -463,27 +514,33 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
         // libxml2 stops at bytes its decoder cannot take without telling the handler.
         check.error_line = parse.undecodable_line();
         check.error = QStringLiteral("input conversion failed (line %1)").arg(check.error_line);
-        check.cause = QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
-                          .arg(declared_encoding(check.context));
+        check.cause = undecodable_cause(parse);
     }
     if (!parse.well_formed()) {
         const QString error =
             check.error.isEmpty() ? QStringLiteral("not well-formed XML") : check.error;
         if (!check.root_seen && holds_only_blanks(file))
             return refused(error, text_empty());
+        if (!check.declared_entity_used.isEmpty())
+            return refused(error, QCoreApplication::translate(
+                                      "tools", "Le fichier utilise à la ligne %1 l'entité « %2 », "
+                                               "qu'il déclare lui-même : l'éditeur ne lit pas les "
+                                               "entités déclarées dans un fichier.")
+                                      .arg(check.error_line)
+                                      .arg(check.declared_entity_used));
         if (check.cut_short)
             return refused(error,
                            QCoreApplication::translate("tools", "Le fichier s'arrête à la ligne "
                                                                 "%1, avant la fin du catalogue.")
                                .arg(check.error_line));
         if (!check.cause.isEmpty())
-            return refused(error, QCoreApplication::translate("tools",
-                                                              "Le fichier n'est pas un XML bien "
-                                                              "formé : %1 à la ligne %2.")
-                                      .arg(check.cause, QString::number(check.error_line)));
+            return refused(error,
+                           QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
+                                                                "formé : %1 à la ligne %2.")
+                               .arg(check.cause, QString::number(check.error_line)));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
-                                                            "formé : erreur à la ligne %1.")
+                                                            "formé : erreur à la ligne %1.")
                            .arg(check.error_line));
     }
     if (!check.root_seen)
@@ -521,6 +578,12 @@ bool catalog_file_is_blank(const QString &catalog_path)
 {
     QFile file(catalog_path);
     return file.open(QIODevice::ReadOnly) && holds_only_blanks(file);
+}
+
+bool catalog_file_in_utf32(const QString &catalog_path)
+{
+    QFile file(catalog_path);
+    return file.open(QIODevice::ReadOnly) && in_utf32(file);
 }
 
 bool catalog_file_starts_right(const QString &catalog_path)

@@ -49,3 +49,6 @@ bool catalog_file_starts_right(const QString &catalog_path);
 
 // Whether the file holds nothing but blanks (none at all included): the open tells it empty.
 bool catalog_file_is_blank(const QString &catalog_path);
+
+// Whether the file is written in UTF-32, which the editor does not read: the open tells it.
+bool catalog_file_in_utf32(const QString &catalog_path);

@@ -15,6 +15,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/stagedgroup.h"
 #include "foundation/usermessage.h"
+#include "foundation/xmlcharacters.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +59,9 @@ template <typename Visit> void for_each_element(const QStandardItem *parent, Vis
             visit(cell, row);
     }
 }
+
+// Bytes at the head of a display file within which its last-save marker stands.
+constexpr int marker_head_bytes = 1024;
 
 // The root of a new file, its start tag left open: `first` writes what comes before the
 // elements of the new root (the last-save marker).
@@ -130,7 +135,7 @@ void CatalogSaver::tell(const Result &result)
         show_user_message(
             QCoreApplication::translate(
                 "CatalogSaver",
-                "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
+                "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
                 "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
                 .arg(result.date_order),
             warning_icon, result.unread_dates);
@@ -138,6 +143,60 @@ void CatalogSaver::tell(const Result &result)
         show_user_message(result.failures.first(), error_icon,
                           result.failures.size() > 1 ? QVariant(result.failures.mid(1))
                                                      : QVariant());
+}
+
+CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, const QString &display_path)
+    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
+      m_selected(selected.cbegin(), selected.cend()), m_attributes(nullptr, QString()),
+      m_display_path(display_path)
+{
+}
+
+bool CatalogSaver::save_display_only(const CatalogModel *model, const QStringList &expanded,
+                                     const QStringList &selected, const QString &display_path)
+{
+    const QString function = QStringLiteral("save_display_only");
+    if (!model || display_path.isEmpty()) {
+        log_line(function, QStringLiteral("no tree or no path"));
+        return false;
+    }
+    CatalogSaver saver(model, expanded, selected, display_path);
+    // The names the materials take in the file, which the display file names them by.
+    saver.plan_names(model->invisibleRootItem());
+    // No save took place: the file keeps the last-save marker it had (none when it had none).
+    QByteArray head;
+    QFile existing(display_path);
+    if (existing.open(QIODevice::ReadOnly))
+        head = existing.read(marker_head_bytes);
+    existing.close();
+    static const QRegularExpression marker_node(
+        QStringLiteral("<Node name=\"(-{19} [^\"<>&]* -{19})\"/>"));
+    const QString marker = marker_node.match(QString::fromUtf8(head)).captured(1);
+    const XmlDocument display_root = catalog_display_new_init(false);
+    if (!marker.isEmpty() && display_root.root()) {
+        xmlNodePtr node =
+            xmlNewChild(display_root.root(), nullptr, BAD_CAST catalog_tag::node, nullptr);
+        xml_set_attribute(node, catalog_key::name, marker);
+    }
+    QString failure;
+    if (saver.save_display_file(display_root, &failure))
+        return true;
+    log_line(function, failure);
+    return false;
+}
+
+bool CatalogSaver::save_display_file(const XmlDocument &display_root, QString *failure)
+{
+    return xml_write_stream(
+        m_display_path,
+        [this, &display_root](XmlStreamWriter &display) {
+            start_root(display, display_root, [](XmlStreamWriter &) {});
+            save_display(m_model->invisibleRootItem(), display);
+            display.end_element();
+            return !display.failed();
+        },
+        false, failure);
 }
 
 bool CatalogSaver::save_catalog()
@@ -155,8 +214,8 @@ bool CatalogSaver::save_catalog()
     // The root takes the Region of the interface language: the dates follow it.
     m_attributes.set_regions(m_model->region(), catalog_xml_region());
     const XmlDocument catalog_root = catalog_new_init();
-    const XmlDocument display_root = catalog_display_new_init();
     QString failure;
+    m_refused_element = QString();
     const bool catalog_written = write_catalog(
         [this, &catalog_root](XmlStreamWriter &catalog) {
             // The link block goes before the marker.
@@ -170,6 +229,18 @@ bool CatalogSaver::save_catalog()
         },
         &failure);
     if (!catalog_written) {
+        if (!m_refused_element.isNull()) {
+            log_line(QStringLiteral("save_catalog"),
+                     QStringLiteral("character XML cannot hold : ") + m_refused_character +
+                         QStringLiteral(" in ") + m_refused_element);
+            failure = QCoreApplication::translate(
+                          "CatalogSaver",
+                          "L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
+                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
+                          "tel qu'il était.")
+                          .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
+                               m_catalog_path);
+        }
         m_result.failures.prepend(failure);
         return false;
     }
@@ -182,15 +253,7 @@ bool CatalogSaver::save_catalog()
         m_result.unread_dates = unread;
         m_result.date_order = date_order_shown(m_model->region());
     }
-    const bool display_written = xml_write_stream(
-        m_display_path,
-        [this, &display_root](XmlStreamWriter &display) {
-            start_root(display, display_root, [](XmlStreamWriter &) {});
-            save_display(m_model->invisibleRootItem(), display);
-            display.end_element();
-            return !display.failed();
-        },
-        false, &failure);
+    const bool display_written = save_display_file(catalog_display_new_init(), &failure);
     if (!display_written)
         m_result.failures.prepend(failure);
     return display_written;
@@ -246,6 +309,14 @@ void CatalogSaver::plan_names(const QStandardItem *parent)
             break;
         }
     });
+}
+
+void CatalogSaver::note_refused(const QStandardItem *element, const XmlStreamWriter &catalog)
+{
+    if (m_refused_element.isNull() && !catalog.refused_character().isEmpty()) {
+        m_refused_element = element->text();
+        m_refused_character = catalog.refused_character();
+    }
 }
 
 QString CatalogSaver::written_name(const QStandardItem *material) const
@@ -309,6 +380,7 @@ void CatalogSaver::save_folder(const QStandardItem *folder, XmlStreamWriter &cat
                     name + QLatin1String(folder_description_separator) + description);
         catalog.attribute(catalog_key::comment, description);
     }
+    note_refused(folder, catalog);
     save_hierarchy(folder, catalog);
     catalog.end_element();
 }
@@ -319,6 +391,7 @@ void CatalogSaver::save_material(const QStandardItem *material, XmlStreamWriter 
     start_named(catalog, catalog_tag::group, name);
     catalog.start_element(catalog_tag::group_def);
     m_attributes.save_attribute(material, catalog, name);
+    note_refused(material, catalog);
     catalog.end_element();
     save_hierarchy(material, catalog);
     catalog.end_element();
@@ -330,6 +403,7 @@ void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter
     start_named(catalog, catalog_tag::position, name);
     catalog.start_element(catalog_tag::position_def);
     m_attributes.save_attribute(component, catalog, name);
+    note_refused(component, catalog);
     catalog.end_element();
     catalog.end_element();
 }
@@ -337,6 +411,7 @@ void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter
 void CatalogSaver::new_link(const QStandardItem *link, XmlStreamWriter &catalog)
 {
     start_named(catalog, catalog_tag::link, link->text());
+    note_refused(link, catalog);
     catalog.end_element();
 }
 
@@ -363,6 +438,8 @@ void CatalogSaver::save_links(XmlStreamWriter &catalog)
     catalog.start_element(catalog_tag::links);
     for (const QString &target : qAsConst(filled)) {
         start_named(catalog, catalog_tag::link_def, target);
+        if (const QStandardItem *material = m_written_materials.value(target))
+            note_refused(material, catalog);
         QSet<QString> visited;
         save_sub_links(target, visited, [this, &catalog](const QStandardItem *component) {
             new_component(component, catalog);

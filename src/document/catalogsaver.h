@@ -17,6 +17,7 @@ class CatalogModel;
 class QStandardItem;
 class StagedFile;
 class TarveloDatas;
+class XmlDocument;
 class XmlStreamWriter;
 
 // Writes a catalog tree into its catalog file and its display file. save() performs the whole
@@ -45,6 +46,14 @@ public:
                  const QStringList &selected, TarveloDatas *tarvelo, const QString &catalog_path,
                  const QString &display_path, const QString &excluded = QString());
 
+    // Writes the display file alone (the rows shown opened and selected, the folders' icons)
+    // for a catalog whose file stays as it is: a side file, written through a temporary file
+    // renamed over the old one, without a backup copy (the copies of the backup folder go in
+    // pairs with the catalog's). It keeps the last-save marker it had: no save took place.
+    // False, logged and not told, when it could not be written.
+    static bool save_display_only(const CatalogModel *model, const QStringList &expanded,
+                                  const QStringList &selected, const QString &display_path);
+
     // What a save did, and what the user is to learn of it.
     struct Result
     {
@@ -69,6 +78,9 @@ private:
     // Writes both files.
     bool save_catalog();
 
+    // The saver of the display file alone (see save_display_only).
+    CatalogSaver(const CatalogModel *model, const QStringList &expanded,
+                 const QStringList &selected, const QString &display_path);
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, std::optional<HostAttributeLookup> own_host,
                  const HostAttributeLookup *host, const QString &catalog_path,
@@ -76,6 +88,10 @@ private:
 
     // The catalog file written, and put in place with the path file when there is one.
     bool write_catalog(const XmlStreamProducer &produce, QString *failure);
+
+    // Writes the display file under that root (with its last-save marker); false, with the
+    // failure in `failure`, when it was not written.
+    bool save_display_file(const XmlDocument &display_root, QString *failure);
 
     // Called for each component a link definition copies; false stops the walk.
     using ComponentVisit = std::function<bool(const QStandardItem *component)>;
@@ -96,6 +112,10 @@ private:
     void save_display(const QStandardItem *parent, XmlStreamWriter &display);
     void set_flags(const QStandardItem *element, XmlStreamWriter &display,
                    bool with_expanded) const;
+
+    // Notes the element whose texts the catalog writer refused (a character XML cannot hold),
+    // the first one only: the user is told which element to mend.
+    void note_refused(const QStandardItem *element, const XmlStreamWriter &catalog);
 
     // The name a material row takes in the file.
     QString written_name(const QStandardItem *material) const;
@@ -121,4 +141,7 @@ private:
     QSet<QString> m_taken_upper;
     QHash<QString, const QStandardItem *> m_written_materials;
     QSet<QString> m_link_targets;
+    // The element and the character the writer refused; a null name when it refused none.
+    QString m_refused_element;
+    QString m_refused_character;
 };

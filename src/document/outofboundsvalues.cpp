@@ -1,6 +1,7 @@
 #include "outofboundsvalues.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/xmlcharacters.h"
 #include "host/attributesdict.h"
 #include "tree/catalogitem.h"
 
@@ -27,7 +28,7 @@ void OutOfBoundsValues::check(const QString &owner_name, const QString &number,
 {
     const ValueBounds &held = bounds(number);
     if (held.checks() && !held.accepts(value))
-        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
                            .arg(owner_name, number, value));
 }
 
@@ -48,5 +49,61 @@ void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
         } else if (branch) {
             check_element(value, true);
         }
+    }
+}
+
+QString OutOfBoundsValues::storable(const QString &owner_name, const QString &number,
+                                    const QString &value)
+{
+    if (XmlCharacters::storable(value))
+        return value;
+    const QString stored = XmlCharacters::storable_form(value);
+    m_storable_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+                                .arg(XmlCharacters::storable_form(owner_name), number, stored));
+    return stored;
+}
+
+bool OutOfBoundsValues::storable_row(const CatalogRow &row)
+{
+    for (const QStandardItem *cell : row) {
+        if (cell != nullptr && !XmlCharacters::storable(cell->text()))
+            return false;
+    }
+    const QStandardItem *value = row.value(col_cat_value);
+    for (int child = 0; value != nullptr && child < value->rowCount(); ++child) {
+        CatalogRow below;
+        for (int column = 0; column < col_cat_count; ++column)
+            below.append(value->child(child, column));
+        if (!storable_row(below))
+            return false;
+    }
+    return true;
+}
+
+void OutOfBoundsValues::make_storable(const CatalogRow &row)
+{
+    QStandardItem *value = row.value(col_cat_value);
+    if (value == nullptr)
+        return;
+    if (!XmlCharacters::storable(value->text())) {
+        value->setText(XmlCharacters::storable_form(value->text()));
+        m_storable_lines.append(value->text());
+    }
+    // The description mirrors the 207 row, which is told.
+    if (QStandardItem *description = row.value(col_cat_desc))
+        description->setText(XmlCharacters::storable_form(description->text()));
+    for (int child = 0; child < value->rowCount(); ++child) {
+        QStandardItem *cell = value->child(child, col_cat_value);
+        if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
+            const QStandardItem *number = value->child(child, col_cat_number);
+            if (!XmlCharacters::storable(cell->text()))
+                cell->setText(
+                    storable(value->text(), number ? number->text() : QString(), cell->text()));
+            continue;
+        }
+        CatalogRow below;
+        for (int column = 0; column < col_cat_count; ++column)
+            below.append(value->child(child, column));
+        make_storable(below);
     }
 }

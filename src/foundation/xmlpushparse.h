@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <libxml/parser.h>
 
 #include <memory>
@@ -35,6 +37,22 @@ public:
     // Bytes the file's encoding cannot decode stopped the parse, at that line (from 1).
     bool undecodable() const { return m_undecodable; }
     int undecodable_line() const { return m_undecodable_line; }
+    // Whether an error raised now stems from bytes the decoder could not take: it stopped at
+    // them and the parser has used up the text decoded before them. An error met earlier in
+    // the text has a cause of its own.
+    bool stopped_at_undecodable_bytes() const;
+    // The encoding the parser decodes the file with (the byte order mark's, else the
+    // declared one, else UTF-8), as libxml2 names it.
+    QString encoding() const;
+
+    // The user data a structured error handler (the handler's serror) belongs to. libxml2
+    // hands it the parser's user data for parse errors, but the parser context itself for the
+    // validity errors of a document type (a repeated value in an attribute list): the data is
+    // taken from the error's parser context, whichever path the error came through.
+    static void *error_user_data(void *argument, const xmlError *error);
+    // Whether an error leaves the file well-formed: namespace slips and validity errors of a
+    // document type, which touch nothing a catalog holds.
+    static bool leaves_well_formed(const xmlError &error);
 
 private:
     QFile &m_file;
@@ -43,6 +61,8 @@ private:
     bool m_undecodable = false;
     int m_undecodable_line = 0;
 
-    // Whether the decoder of the file's encoding failed on the bytes handed so far.
+    // Whether the decoder of the file's encoding failed on the bytes handed so far (all of
+    // them once the parser is told the file ends).
     bool decoder_failed();
+    bool decoder_stopped() const;
 };

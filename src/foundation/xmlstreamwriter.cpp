@@ -1,5 +1,6 @@
 #include "xmlstreamwriter.h"
 
+#include "xmlcharacters.h"
 #include "xmltools.h"
 
 #include <QIODevice>
@@ -99,6 +100,14 @@ void XmlStreamWriter::start_element(const char *tag)
 
 void XmlStreamWriter::attribute(const char *name, const QString &value)
 {
+    if (m_failed)
+        return;
+    // Its UTF-8 form would stop at a zero character and cut the value short.
+    if (!XmlCharacters::storable(value)) {
+        m_refused_character = XmlCharacters::first_unstorable(value);
+        m_failed = true;
+        return;
+    }
     attribute_utf8(name, xml_utf8(value));
 }
 

@@ -27,6 +27,7 @@ public:
     XmlStreamWriter &operator=(const XmlStreamWriter &) = delete;
 
     void start_element(const char *tag);
+    // A value holding a character XML cannot hold fails the writer (see refused_character).
     void attribute(const char *name, const QString &value);
     // An attribute whose value is already UTF-8.
     void attribute_utf8(const char *name, const char *value);
@@ -42,6 +43,9 @@ public:
     // failed since the writer was made.
     bool finish();
     bool failed() const { return m_failed; }
+    // The character XML cannot hold ("U+000B") that made the writer fail, so that no file is
+    // written that the readers refuse; empty when none did.
+    const QString &refused_character() const { return m_refused_character; }
 
 private:
     // Ends the open start tag of the innermost element before a child.
@@ -58,4 +62,5 @@ private:
     // The innermost element's start tag still takes attributes.
     bool m_start_open = false;
     bool m_failed = false;
+    QString m_refused_character;
 };

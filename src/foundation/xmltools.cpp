@@ -193,6 +193,7 @@ XmlDocument xml_parse_bytes(const QByteArray &content, const QString &name, bool
         options |= XML_PARSE_NOBLANKS;
     if (read_only)
         options |= XML_PARSE_COMPACT;
+    options |= xml_byte_order_mark_options(content.left(4));
     xml_refuse_entities(context.get());
     const QByteArray url = name.toUtf8();
     XmlDocument document(xmlCtxtReadMemory(context.get(), content.constData(), content.size(),
@@ -224,6 +225,13 @@ void xml_refuse_entities(xmlParserCtxtPtr context)
 bool xml_entities_refused(xmlParserCtxtPtr context)
 {
     return context && context->_private == &entities_refused_mark;
+}
+
+int xml_byte_order_mark_options(const QByteArray &start)
+{
+    const bool marked = start.startsWith("\xEF\xBB\xBF") || start.startsWith("\xFF\xFE") ||
+                        start.startsWith("\xFE\xFF");
+    return marked ? XML_PARSE_IGNORE_ENC : 0;
 }
 
 void xml_free_parser_context(xmlParserCtxtPtr context)

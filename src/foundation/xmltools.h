@@ -59,6 +59,12 @@ bool xml_entities_refused(xmlParserCtxtPtr context);
 // entities a DOCTYPE declares: xmlFreeParserCtxt leaves that document behind.
 void xml_free_parser_context(xmlParserCtxtPtr context);
 
+// The parser options a file's first bytes call for: a byte order mark carries the encoding in
+// the bytes themselves, so a declaration that names another one (a file saved again by a
+// program that kept the old declaration) is not followed, which would garble every accent or
+// refuse the file. Every reading of a file takes the same side.
+int xml_byte_order_mark_options(const QByteArray &start);
+
 class StagedFile;
 class XmlStreamWriter;
 

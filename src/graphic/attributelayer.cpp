@@ -416,6 +416,11 @@ bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
                     QApplication::sendEvent(area, event);
                 return true;
             }
+            // Escape takes back what was typed: the stored entry, and nothing to write.
+            if (key == Qt::Key_Escape) {
+                combo_load(entry);
+                return true;
+            }
             break;
         }
         default:

@@ -763,9 +763,10 @@ void Mainwindow::settings_reset_param(const QString &key)
 void Mainwindow::app_infos()
 {
     formula_widget_close();
-    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
-                      QStringLiteral("<br><br>") +
-                      tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
+    MessageDialog(QStringLiteral("<center><br>") +
+                      tr("Version actuelle : %1").arg(application_version) +
+                      QStringLiteral("<br><br>") + tr("Application créée par") +
+                      QStringLiteral(" Veldramont<br></center>"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), information_icon);
 }
@@ -788,7 +789,7 @@ void Mainwindow::app_aide()
                       QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return;
     }
-    open_file(manual);
+    open_manual(manual);
 }
 
 void Mainwindow::help_request(const QString &help_id)
@@ -1078,7 +1079,7 @@ void Mainwindow::catalog_load_title()
     }
     const QFileInfo file(catalog->files().catalog_path);
     const QString secondary =
-        file.exists() ? tr("Dernier enregistrement : %1")
+        file.exists() ? tr("Dernier enregistrement : %1")
                             .arg(date_time_shown(file.lastModified(), app_text.language()))
                       : tr("Pas encore enregistré");
     if (!demo)
@@ -1216,8 +1217,9 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     // Catalogs of either kind open, those this program wrote included. While dragging, and
     // before the save question, only the start of the file is looked at; the open checks the
     // whole file in the pass that reads it. Other files are refused without a word, but an
-    // empty one: the open tells it empty, as every other way of opening does.
-    if (!catalog_file_starts_right(path) && !catalog_file_is_blank(path))
+    // empty one and one in UTF-32: the open tells why, as every other way of opening does.
+    if (!catalog_file_starts_right(path) && !catalog_file_is_blank(path) &&
+        !catalog_file_in_utf32(path))
         return false;
     if (!add)
         return true;

@@ -5,6 +5,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/xmlcharacters.h"
 
 #include <QSet>
 
@@ -34,7 +35,8 @@ void log_refusal(const QString &function, const QString &detail)
 
 ReplaceAction::ReplaceAction(const ReplaceCriteria &criteria, const QString &replacement,
                              const QString &index)
-    : m_criteria(criteria), m_replacement(replacement),
+    // A pasted replacement may carry characters a catalog cannot hold.
+    : m_criteria(criteria), m_replacement(XmlCharacters::storable_form(replacement)),
       m_index(index.isEmpty() ? QStringLiteral("-1") : index)
 {
 }

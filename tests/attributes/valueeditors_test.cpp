@@ -23,13 +23,14 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QCompleter>
 #include <QTest>
 #include <QTextLayout>
 
@@ -57,7 +58,7 @@ CatalogModel *editors_catalog()
                       {link_row("Mur", "Mur banché")}));
     QStandardItem *wall = walls->child(1);
     // The fixed list keeps an index the list lacks.
-    wall->insertRow(0, attribute_row("1500", "Index non valide !", "77"));
+    wall->insertRow(0, attribute_row("1500", "Index non valide !", "77"));
     return model;
 }
 
@@ -217,7 +218,7 @@ TEST_F(ValueEditorsTest, TypedDecimalTakesTheVersionSeparatorAndCommitsOnce)
         emit field->editingFinished();
         emit field->editingFinished();
         EXPECT_EQ(attribute_cell("Mur", "120")->text(), expected);
-        EXPECT_EQ(newest_step(), "[Mur] modification : 120");
+        EXPECT_EQ(newest_step(), "[Mur] modification : 120");
         attribute_cell("Mur", "120")->setText("2");
     }
     EXPECT_EQ(document->history().undo_list.size(), 2);
@@ -252,7 +253,7 @@ TEST_F(ValueEditorsTest, LeavingAnUntouchedLineWritesNothing)
     EXPECT_EQ(attribute_cell("Mur", "110")->text(), "35,50");
     ASSERT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(document->history().undo_list.newest()->action_tooltips,
-              "[Mur] modification : 110\n      35,5  --> 35,50");
+              "[Mur] modification : 110\n      35,5  --> 35,50");
 }
 
 TEST_F(ValueEditorsTest, APastedTextThatIsNoNumberBringsTheStoredValueBack)
@@ -455,7 +456,7 @@ TEST_F(ValueEditorsTest, ChoosingAnEntryWritesValueAndIndexInOneStep)
     ASSERT_EQ(step->attribute_data.size(), 1);
     EXPECT_EQ(step->attribute_data.first().value_new, "m²");
     EXPECT_EQ(step->attribute_data.first().value_index_new, "-1");
-    EXPECT_EQ(step->action_name, "[Mur] modification : 202");
+    EXPECT_EQ(step->action_name, "[Mur] modification : 202");
 }
 
 TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
@@ -497,7 +498,7 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
     auto *combo = row<AttributeCombobox>("1500");
     ASSERT_TRUE(combo) << rows().join(", ").toStdString();
     EXPECT_EQ(combo->ui->lock_attrib->toolTip(), "Cette liste déroulante n'est pas éditable");
-    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
+    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
     EXPECT_EQ(combo->ui->index_attrib->text(), "77");
     focus_out(combo->ui->value_attrib);
     QTest::keyClick(combo->ui->value_attrib->lineEdit(), Qt::Key_Return);
@@ -508,7 +509,7 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
     combo->ui->value_attrib->lineEdit()->setText("Mu");
     combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
-    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
+    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
     EXPECT_EQ(document->history().undo_list.size(), 0);
     combo->ui->value_attrib->lineEdit()->setText("Dalles");
     combo->ui->value_attrib->lineEdit()->setModified(true);
@@ -596,7 +597,7 @@ TEST_F(ValueEditorsTest, CheckBoxWritesOneOrZero)
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "1");
     EXPECT_EQ(document->history().undo_list.newest()->action_tooltips,
-              "[Mur] modification : 10000\n     2 --> 1");
+              "[Mur] modification : 10000\n     2 --> 1");
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "0");
     EXPECT_EQ(document->history().undo_list.size(), 2);
@@ -745,6 +746,23 @@ TEST_F(ValueEditorsTest, TextJoinsPastedLinesAndStopsAtTheLimit)
     EXPECT_EQ(box->toPlainText().size(), 2048);
     box->setPlainText(QString(2049, QLatin1Char('b')));
     EXPECT_EQ(box->toPlainText(), QString(2048, QLatin1Char('a')));
+}
+
+// A text pasted from another program may carry control characters XML cannot hold: the box
+// keeps what a catalog can hold (a vertical tab is a line break, which the box joins), and so
+// does the value written.
+TEST_F(ValueEditorsTest, PastedControlCharactersNeverReachTheValue)
+{
+    select({"Coffrage"});
+    auto *text = row<AttributeLineeditStr>("207");
+    ASSERT_TRUE(text);
+    QPlainTextEdit *box = text->ui->value_attrib;
+    box->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Bois\vbrut\f \x01raboté"));
+    box->paste();
+    EXPECT_EQ(box->toPlainText().toStdString(), "Boisbrut raboté");
+    focus_out(box);
+    EXPECT_EQ(attribute_cell("Coffrage", "207")->text().toStdString(), "Boisbrut raboté");
 }
 
 TEST_F(ValueEditorsTest, MaterialTextsHaveNoLimit)

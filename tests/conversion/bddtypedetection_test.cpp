@@ -2,11 +2,14 @@
 #include "localtlsserver.h"
 
 #include "conversion/bddtypedetection.h"
+#include "document/catalogfilecheck.h"
 
+#include "foundation/catalogcheck.h"
 #include "foundation/databasekinds.h"
 #include "foundation/maindatas.h"
 #include "foundation/readlimits.h"
 #include "foundation/settingsstore.h"
+#include "foundation/xmltools.h"
 #include "support/languageguard.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
@@ -251,7 +254,7 @@ TEST_F(BddTypeDetectionTest, AFileThatCannotBeReadSaysWhy)
         GTEST_SKIP() << "root reads every file";
     const QString locked = file(QStringLiteral("Verrou.KAT"), "h\r\nh\r\nh\r\n");
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
-    const QString expected = QStringLiteral("Erreur -- Le fichier ne peut pas être lu : ");
+    const QString expected = QStringLiteral("Erreur -- Le fichier ne peut pas être lu : ");
     BddTypeDetection detection;
     EXPECT_FALSE(detection.search_bdd_type(locked));
     EXPECT_TRUE(detection.error_message.startsWith(expected))
@@ -395,4 +398,44 @@ TEST_F(BddTypeDetectionTest, TheActiveSheetIsLookedAtWhenAChartSheetComesFirst)
         QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first-pendrix.xlsx")));
     EXPECT_EQ(detection.bdd_type, bdd_type_pendrix_xlsx);
     EXPECT_EQ(detection.bdd_title, QString::fromUtf8("Données"));
+}
+
+// A byte order mark wins over the declaration when a catalog is opened or dropped: the library
+// reads such a catalog alike, with its accents as the mark's encoding gives them.
+TEST_F(BddTypeDetectionTest, ACatalogWhoseMarkContradictsItsDeclarationIsRecognised)
+{
+    const auto catalog = [](const char *declared) {
+        return QStringLiteral("<?xml version='1.0' encoding='%1'?>\n"
+                              "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                              "  <Node name=\"Béton\"/>\n</TarveloCatalog>\n")
+            .arg(QLatin1String(declared));
+    };
+    const auto utf16 = [](const QString &text) {
+        return QByteArray("\xFF\xFE", 2) +
+               QByteArray(reinterpret_cast<const char *>(text.utf16()), int(text.size()) * 2);
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"utf-8-declaring-utf-16.xml", "\xEF\xBB\xBF" + catalog("UTF-16").toUtf8()},
+        {"utf-8-declaring-us-ascii.xml", "\xEF\xBB\xBF" + catalog("US-ASCII").toUtf8()},
+        {"utf-16-declaring-windows-1252.xml", utf16(catalog("windows-1252"))},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString path = file(QString::fromLatin1(test.name), test.content);
+        EXPECT_EQ(catalog_file_verdict(path).kind, catalog_kind_xml_o);
+        BddTypeDetection detection;
+        EXPECT_TRUE(detection.search_bdd_type(path)) << detection.error_message.toStdString();
+        EXPECT_EQ(detection.bdd_type, bdd_type_xml);
+        const XmlDocument document = xml_get_root(path, true, false);
+        ASSERT_TRUE(document);
+        const xmlNodePtr folder = xmlFirstElementChild(document.root());
+        ASSERT_NE(folder, nullptr);
+        xmlChar *name = xmlGetProp(folder, BAD_CAST "name");
+        EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(name)), "Béton");
+        xmlFree(name);
+    }
 }

@@ -4,8 +4,10 @@
 
 #include "conversion/databasereaders.h"
 
+#include "document/catalogfilecheck.h"
 #include "document/converttemplate.h"
 
+#include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 
 namespace {
@@ -67,6 +69,42 @@ TEST_F(ConversionOpeningTest, EachConvertibleKindBecomesANewCatalog)
         EXPECT_TRUE(read(path).contains(test.material.toUtf8())) << read(path).toStdString();
     }
     EXPECT_TRUE(questions.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A database text holding what XML cannot hold (a line break of a spreadsheet cell comes as a
+// vertical tab) made a new catalog that could not be opened again: the conversion makes it
+// storable and says so once.
+TEST_F(ConversionOpeningTest, ControlCharactersOfADatabaseBecomeWhatXmlHolds)
+{
+    const QString velkor =
+        environment.write_file("bases/velkor/chapters.KAT", "h\r\nh\r\nh\r\n01 Chapitre\r\n");
+    environment.write_file("bases/velkor/01.KAT", "h\r\nh\r\nh\r\n011 Murs\r\n");
+    environment.write_file("bases/velkor/011.KAT",
+                           "h\r\nh\r\nh\r\nM1 m2 Mur\vporteur\x0c banch\xc3\xa9\r\n");
+    const QString path = environment.root() + "/New/VELKOR.xml";
+    document->catalog_load_start(path, "VELKOR", velkor);
+    ASSERT_NE(document->catalog_model(), nullptr);
+    QStringList told;
+    for (const Question &question : qAsConst(questions)) {
+        if (question.message.contains("ne peut pas contenir"))
+            told.append(question.details);
+    }
+    ASSERT_EQ(told.size(), 1) << questions.size();
+    EXPECT_TRUE(told.first().contains("Mur\nporteur banché")) << told.first().toStdString();
+    const QStandardItem *chapter = document->catalog_model()->item(0);
+    ASSERT_TRUE(chapter && chapter->rowCount() > 0);
+    const QStandardItem *walls = chapter->child(chapter->rowCount() - 1);
+    ASSERT_TRUE(walls && walls->rowCount() > 0);
+    EXPECT_EQ(CatalogItem::from(walls->child(walls->rowCount() - 1))
+                  ->get_attribute_value_by_number("207")
+                  .toStdString(),
+              "Mur\nporteur banch\xc3\xa9");
+    EXPECT_FALSE(read(path).contains('\v'));
+    EXPECT_FALSE(catalog_file_verdict(path).kind.isEmpty());
 }
 
 } // namespace

@@ -86,16 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
         FavoriteCase{"layer_member_without_141", {"83=M", "349=2"}, {"  Material M", "    @207 "}},
         FavoriteCase{"layer_141",
                      {"83=M", "300=a", "141=3"},
-                     {"  Material M", "    @207 ", "    @141 Index non valide ! [3]", "    @349 0",
+                     {"  Material M", "    @207 ", "    @141 Index non valide ! [3]", "    @349 0",
                       "    @346 0.13 [1]", "    @345 01 [1]", "    @347 1 [1]", "    @300 a [5]"}},
-        FavoriteCase{"excluded_numbers_and_filling",
-                     {"83=M", "267=@220@", "336=tex", "4=x", "118=0"},
-                     {"  Material M", "    @207 ", "    @118 0", "    @111 ", "    @252 ",
-                      "    @336 "}},
+        FavoriteCase{
+            "excluded_numbers_and_filling",
+            {"83=M", "267=@220@", "336=tex", "4=x", "118=0"},
+            {"  Material M", "    @207 ", "    @118 0", "    @111 ", "    @252 ", "    @336 "}},
         FavoriteCase{"room_231",
                      {"83=M", "233=2", "231=S"},
-                     {"  Material M", "    @207 ", "    @231 S [1]", "    @235 SU [0]", "    @232 N [0]",
-                      "    @266 1.000", "    @233 SE [2]", "    @264 1.000"}},
+                     {"  Material M", "    @207 ", "    @231 S [1]", "    @235 SU [0]",
+                      "    @232 N [0]", "    @266 1.000", "    @233 SE [2]", "    @264 1.000"}},
         FavoriteCase{"later_value_replaces_keeping_place",
                      {"83=M", "300=a", "2000=b", "300=c", "12345=unknown"},
                      {"  Material M", "    @207 ", "    @300 c [5]", "    @2000 b"}}),
@@ -140,7 +140,7 @@ TEST_F(ConvertFavoriteTest, UnreadableFileEndsWithAnEmptyModel)
         EXPECT_EQ(result.model->rowCount(), 0);
         EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+        EXPECT_TRUE(result.errors.first().startsWith("Le fichier ")) << joined(result.errors);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(ConvertFavoriteTest, EntityBombIsRefusedEvenWhenRecovering)
     const ReadResult result = read(bomb);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().contains("déclare des entités XML")) << joined(result.errors);
 }
 
 TEST_F(ConvertFavoriteTest, DeclaredEntitiesAreRefusedEvenWhenRecovering)
@@ -169,5 +169,5 @@ TEST_F(ConvertFavoriteTest, DeclaredEntitiesAreRefusedEvenWhenRecovering)
              "</V>\n");
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_EQ(result.errors.first(), "run -- the document declares entities");
+    EXPECT_TRUE(result.errors.first().contains("déclare des entités XML")) << joined(result.errors);
 }

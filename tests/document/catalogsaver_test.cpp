@@ -486,8 +486,8 @@ TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
         ASSERT_EQ(messages.size(), test.told ? 1 : 0);
         if (test.told) {
             const QStringList details = messages.at(0).details.toStringList();
-            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
-                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
+            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
+                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
         }
     }
 }
@@ -510,4 +510,48 @@ TEST_F(CatalogSaverTest, TheSaveWaitsForItsCallAndLeavesTheMessagesToItsCaller)
     CatalogSaver::tell(result);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message, result.failures.first());
+}
+
+// A value holding what XML cannot hold (a vertical tab, a form feed, a zero character) made a
+// file the program's own reader refuses, its backup left alone to open; a zero character cut
+// the value short. The save is refused, naming the element, and the file stays as it was.
+TEST_F(CatalogSaverTest, AValueXmlCannotHoldRefusesTheSaveAndNamesTheElement)
+{
+    model.appendRow(with_children(folder_row("F"), {material_row("Mur")}));
+    ASSERT_TRUE(save());
+    const QByteArray old_catalog = read_file(catalog_path);
+    const QByteArray old_display = read_file(display_path);
+    const struct
+    {
+        const char *title;
+        CatalogRow row;
+        const char *element;
+        const char *character;
+    } cases[] = {
+        {"vertical tab in a value",
+         with_attributes(material_row("Banche"), {{"209", QString::fromUtf8("Béton\vbanché")}}),
+         "Banche", "U+000B"},
+        {"zero character in a value",
+         with_attributes(material_row("Banche"), {{"209", QString::fromUtf8("ab\0cd", 5)}}),
+         "Banche", "U+0000"},
+        {"form feed in a folder's name", folder_row("Murs\f"), "Murs", "U+000C"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        messages.clear();
+        model.item(0)->appendRow(test.row);
+        EXPECT_FALSE(save());
+        EXPECT_EQ(read_file(catalog_path), old_catalog);
+        EXPECT_EQ(read_file(display_path), old_display);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.at(0).message.toStdString(),
+                  QString("L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
+                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
+                          "tel qu'il était.")
+                      .arg(test.element, test.character, catalog_path)
+                      .toStdString());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
+        model.item(0)->removeRow(model.item(0)->rowCount() - 1);
+    }
+    EXPECT_TRUE(save());
 }

@@ -56,7 +56,8 @@ TEST(ConvertTemplateTest, WhatAReaderThrowsEndsItsRunWithTheEndSignalsAndAnError
         std::function<void()> failure;
         int rows;
     } cases[] = {
-        {"memory out once reading", true, [] { throw std::bad_alloc(); }, 1},
+        // What was read is freed first when memory ran out: telling the user needs some.
+        {"memory out once reading", true, [] { throw std::bad_alloc(); }, 0},
         {"memory out before reading", false, [] { throw std::bad_alloc(); }, 0},
         {"library error", true, [] { throw std::runtime_error("zip -- broken"); }, 1},
         {"anything else", true, [] { throw 42; }, 1},
@@ -103,6 +104,8 @@ TEST(ConvertTemplateTest, WhatAReaderThrowsEndsItsRunWithTheEndSignalsAndAnError
         EXPECT_EQ(model->rowCount(), test.rows);
         ASSERT_EQ(errors.size(), 1);
         EXPECT_FALSE(errors.first().isEmpty());
+        // What the library said is for the log: the user reads a sentence of the program.
+        EXPECT_FALSE(errors.first().contains("zip -- broken")) << errors.first().toStdString();
         // A reset begun is ended, so that views follow the model again.
         EXPECT_EQ(resets_ended, test.started ? 1 : 0);
     }

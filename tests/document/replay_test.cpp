@@ -305,7 +305,7 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
         states.append(state());
         ASSERT_EQ(document->history().undo_list.size(), steps.size()) << command;
         EXPECT_EQ(document->history().undo_list.newest()->action_name.toStdString(),
-                  QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
+                  QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
     };
 
     view->selectionModel()->clear();

@@ -1,4 +1,5 @@
 #include "foundation/readlimits.h"
+#include "foundation/xmlcharacters.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
 #include "support/recordedmessages.h"
@@ -82,7 +83,7 @@ TEST_F(XmlToolsTest, WriteFailureIsReportedAndLeavesNoFile)
     EXPECT_FALSE(xml_write_root(environment.root() + "/missing/folder/out.xml", document));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message,
-              QString("Le fichier %1/missing/folder/out.xml n'a pas pu être écrit : Le fichier "
+              QString("Le fichier %1/missing/folder/out.xml n'a pas pu être écrit : Le fichier "
                       "ou le dossier n'existe pas.")
                   .arg(environment.root()));
     EXPECT_FALSE(xml_write_root(QString(), document));
@@ -173,7 +174,7 @@ TEST_F(XmlToolsTest, FilesTooLargeToBeReadWholeAreRefusedBeforeReading)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message, "Le fichier est inaccessible");
     EXPECT_TRUE(messages.at(0).details.toString().endsWith(
-        "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo."))
+        "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo."))
         << messages.at(0).details.toString().toStdString();
     ASSERT_TRUE(file.resize(xml_file_size_limit));
     EXPECT_EQ(file_size_refusal(path), QString());
@@ -246,13 +247,60 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
     }));
     EXPECT_EQ(read(path), "old");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message,
-              QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written")
-                  .arg(path));
+    EXPECT_EQ(
+        messages.at(0).message,
+        QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written").arg(path));
     EXPECT_EQ(QDir(environment.root() + "/stream").entryList(QDir::Files | QDir::Hidden),
               QStringList{"out.xml"});
     EXPECT_FALSE(xml_write_stream(
         environment.root() + "/missing/folder/out.xml", [](XmlStreamWriter &) { return true; },
         false));
     EXPECT_EQ(messages.size(), 1);
+}
+
+// What a spreadsheet cell or a pasted text may carry and XML 1.0 cannot hold.
+TEST(XmlCharacters, AVerticalTabIsALineBreakAndTheOthersGo)
+{
+    const struct
+    {
+        QString text;
+        bool storable;
+        QString stored;
+        QString first;
+    } cases[] = {
+        {"Béton\tbanché\r\n", true, "Béton\tbanché\r\n", ""},
+        {"Ligne 1\vLigne 2", false, "Ligne 1\nLigne 2", "U+000B"},
+        {"page\fsuivante", false, "pagesuivante", "U+000C"},
+        {QString::fromUtf8("avant\0après", 12), false, "avantaprès", "U+0000"},
+        {QString("a") + QChar(0x1F) + QChar(0xFFFE) + "b" + QChar(0xFFFF), false, "ab", "U+001F"},
+        {QString::fromUtf8("clé \xF0\x9D\x84\x9E"), true, QString::fromUtf8("clé \xF0\x9D\x84\x9E"),
+         ""},
+        {QString("x") + QChar(0xD834) + "y" + QChar(0xDD1E), false, "xy", "U+D834"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.text.toStdString());
+        EXPECT_EQ(XmlCharacters::storable(test.text), test.storable);
+        EXPECT_EQ(XmlCharacters::storable_form(test.text), test.stored);
+        EXPECT_EQ(XmlCharacters::first_unstorable(test.text), test.first);
+    }
+}
+
+// A streamed value XML cannot hold fails the write: the file stays as it was.
+TEST_F(XmlToolsTest, AStreamedValueXmlCannotHoldLeavesTheOldFile)
+{
+    const QString path = environment.write_file("stream/out.xml", "old");
+    for (const QString &value : {QString("a\vb"), QString::fromUtf8("a\0b", 3)}) {
+        bool refused = false;
+        EXPECT_FALSE(xml_write_stream(
+            path,
+            [&value, &refused](XmlStreamWriter &writer) {
+                writer.start_element("Root");
+                writer.attribute("name", value);
+                refused = writer.failed() && !writer.refused_character().isEmpty();
+                return !writer.failed();
+            },
+            false));
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(read(path), "old");
+    }
 }

@@ -1,8 +1,10 @@
-// The catalog reader on a catalog file and its display file. The input is the catalog, then,
-// after the first zero byte, the display file (none without a zero byte).
+// The check before an open and the catalog reader on a catalog file and its display file. The
+// input is the catalog, then, after the first zero byte, the display file (none without a zero
+// byte).
 
 #include "fuzzworld.h"
 
+#include "document/catalogfilecheck.h"
 #include "document/catalogload.h"
 
 #include "foundation/catalogsidefiles.h"
@@ -28,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     else
         FuzzWorld::write(display, input.mid(split + 1));
 
+    // The check an open makes first, with its verdict and its report of what is not kept.
+    catalog_file_verdict(catalog);
     std::unique_ptr<QStandardItemModel> model;
     CatalogLoad reader(&datas, catalog, QStringLiteral("Fuzz"));
     QObject::connect(&reader, &ConvertTemplate::loading_completed,

@@ -8,10 +8,12 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "ui_attributefilling.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -62,7 +64,7 @@ protected:
         folder->appendRow(filled("Hachure", "1", "007 -- Briques", "7", "7"));
         folder->appendRow(filled("Vide", "0", "", "0", "-1"));
         folder->appendRow(filled("Couleur", "3", "12", "12", "-1"));
-        folder->appendRow(filled("Inconnu", "1", "Index non valide !", "99", "-1"));
+        folder->appendRow(filled("Inconnu", "1", "Index non valide !", "99", "-1"));
         folder->appendRow(filled("Style", "5", "Béton", "40", "-1"));
         show(model);
         panel->resize(900, 700);
@@ -149,7 +151,7 @@ TEST_F(FillingTest, TypeClicks)
     filling->ui->chb_hachurage->click();
     EXPECT_EQ(group("Vide"), QStringList({"1", "", "-1", "", "-1", ""}));
     ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
+    EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
     EXPECT_EQ(newest()->attribute_data.size(), 4);
 
     filling->ui->couleur->setCurrentIndex(3); // colour 2, not shown yet: nothing written
@@ -206,7 +208,7 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
     EXPECT_EQ(cell("Hachure", "111"), "5");
     EXPECT_EQ(cell("Hachure", "111", col_cat_index), "5");
     ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
+    EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
 
     leave(filling->ui->hachurage, "7");
     EXPECT_EQ(filling->ui->hachurage->currentText(), "5") << "007 has a description";
@@ -220,7 +222,7 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
 TEST_F(FillingTest, FocusAloneKeepsAStoredValueTheListLacks)
 {
     AttributeFilling *filling = open("Inconnu");
-    EXPECT_EQ(filling->ui->hachurage->currentText(), "Index non valide !");
+    EXPECT_EQ(filling->ui->hachurage->currentText(), "Index non valide !");
     EXPECT_EQ(filling->ui->numero_hachurage->text(), "99");
     QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(filling->ui->hachurage, &event);
@@ -234,7 +236,7 @@ TEST_F(FillingTest, ABitmapIsStoredRelativeToTheDesignFolder)
     filling->ui->chb_surface->click();
     filling->surface_choose(project.toUpper().left(1) + project.mid(1) + "DESIGN/Wood/Oak.JPG");
     EXPECT_EQ(cell("Vide", "336"), "Wood\\\\Oak.JPG");
-    EXPECT_EQ(newest()->action_name, "[Vide] modification : 336");
+    EXPECT_EQ(newest()->action_name, "[Vide] modification : 336");
     EXPECT_TRUE(filling->ui->preview_bt->isHidden()) << "no such file";
 }
 
@@ -249,4 +251,46 @@ TEST_F(FillingTest, ThePickersNoneRowEmptiesTheStyle)
     EXPECT_EQ(cell("Style", "111"), "Béton");
     EXPECT_EQ(cell("Style", "111", col_cat_index), "40");
     EXPECT_EQ(document->history().undo_list.size(), 2);
+}
+
+// Escape takes back what was typed in a list of the group (once the completion list is
+// closed): the stored entry comes back, and leaving the field then writes nothing.
+TEST_F(FillingTest, EscapeBringsTheStoredEntryBack)
+{
+    const struct
+    {
+        const char *element;
+        const char *field;
+        const char *typed;
+        const char *stored;
+    } cases[] = {{"Hachure", "hachurage", "5", "007 -- Briques"},
+                 {"Hachure", "couleur", "9", "7"},
+                 {"Couleur", "couleur", "9", "12"},
+                 {"Style", "style", "", "Béton"}};
+    for (const auto &run : cases) {
+        SCOPED_TRACE(std::string(run.element) + " " + run.field);
+        AttributeFilling *filling = open(run.element);
+        ASSERT_TRUE(filling);
+        QComboBox *combo = filling->findChild<QComboBox *>(run.field);
+        ASSERT_TRUE(combo);
+        const QStringList stored = group(run.element);
+        QApplication::setActiveWindow(combo->window());
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        combo->lineEdit()->selectAll();
+        if (QString(run.typed).isEmpty())
+            QTest::keyClick(combo, Qt::Key_Delete);
+        else
+            QTest::keyClicks(combo, run.typed);
+        ASSERT_EQ(combo->lineEdit()->text(), QString::fromUtf8(run.typed));
+        // The first Escape closes the completion list, which holds the keyboard.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        EXPECT_EQ(combo->lineEdit()->text(), QString::fromUtf8(run.stored));
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &out);
+        EXPECT_EQ(group(run.element), stored);
+        EXPECT_EQ(document->history().undo_list.size(), 0);
+    }
 }

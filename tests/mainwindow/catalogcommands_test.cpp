@@ -269,7 +269,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
                        .toStdString();
             continue;
         }
-        EXPECT_TRUE(answers.details.at(1).contains("cannot be read"))
+        EXPECT_TRUE(answers.details.at(1).contains("ne peut pas être lu"))
             << answers.details.at(1).toStdString();
         ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         EXPECT_FALSE(QFileInfo::exists(lock)) << "the former catalog is let go";
@@ -330,7 +330,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;
         c.command();
         ASSERT_FALSE(answers.messages.isEmpty());
-        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail?");
+        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail ?");
         ASSERT_EQ(main->catalog->files().catalog_path, open);
         EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
         EXPECT_TRUE(main->catalog->change_made);
@@ -339,7 +339,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         answers.messages.clear();
         answers.next = {QMessageBox::Cancel};
         EXPECT_FALSE(main->close()) << "the edits are asked about";
-        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
         dialog()->close();
     }
 }

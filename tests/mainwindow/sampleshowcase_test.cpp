@@ -29,15 +29,17 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLineEdit>
 #include <QComboBox>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSet>
-#include <QTabWidget>
 #include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,16 @@ int element_count(const QStandardItem *parent)
         if (CatalogItem::is_element(child))
             count += 1 + element_count(child);
     }
+    return count;
+}
+
+// The rows below `parent` of a library tab's tree as it shows them (elements only, whichever
+// tree the tab uses), at every level.
+int shown_element_count(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    int count = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        count += 1 + shown_element_count(model, model->index(row, 0, parent));
     return count;
 }
 
@@ -355,7 +367,7 @@ TEST_F(SampleShowcase, TheLibraryWindowReadsEverySampleLibrary)
         EXPECT_TRUE(tab->tree_has_rows()) << answers.details.join('\n').toStdString();
         for (const QString &message : answers.messages)
             EXPECT_NE(message, "Une ou des erreurs ont été détectées");
-        EXPECT_EQ(element_count(tab->hierarchy->cat_model()->invisibleRootItem()),
+        EXPECT_EQ(shown_element_count(qobject_cast<QTreeView *>(tab->focus_widget())->model()),
                   entry.elements);
         // What was read can be compared with the catalog.
         EXPECT_TRUE(tab->ui->library_synchro->isEnabled());
@@ -548,4 +560,35 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
     field->setModified(true);
     emit field->editingFinished();
     EXPECT_EQ(date->qs_value->text().toStdString(), "04/03/2026");
+}
+
+// Selecting a material of the showcase changes nothing, whether links name it ("Mortier de
+// pose", "Peinture acrylique") or not: closing afterwards asks nothing.
+TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
+{
+    main->catalog->change_made = false;
+    for (const char *name :
+         {"Mortier de pose", "Mur béton banché 20 cm", "Peinture acrylique", "Mortier de pose"}) {
+        SCOPED_TRACE(name);
+        const QStandardItem *item = element(ItemKind::material, name, QString());
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+        // The panel shows the material's name row.
+        const QListWidget *panel = main->ui->attributes_detail;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [panel, name] {
+                for (int row = 0; row < panel->count(); ++row) {
+                    const QWidget *editor = panel->itemWidget(panel->item(row));
+                    const auto *field = editor != nullptr
+                                            ? editor->findChild<QLineEdit *>("value_attrib")
+                                            : nullptr;
+                    if (field != nullptr && field->text() == QString::fromUtf8(name))
+                        return true;
+                }
+                return false;
+            },
+            10000));
+        QApplication::processEvents();
+        EXPECT_FALSE(main->catalog->change_made);
+    }
 }

@@ -5,28 +5,34 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/languages.h"
+#include "foundation/ui/browser.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "mainwindow/mainmenu.h"
-#include "foundation/ui/browser.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString delete_question = "Des attributs n'existent pas";
-const QString save_question = "Voulez-vous sauvegarder votre travail?";
+const QString save_question = "Voulez-vous sauvegarder votre travail ?";
 
 // A catalog whose material carries an attribute the sample host does not define.
 QByteArray catalog_with_unknown_attribute()
@@ -62,6 +68,20 @@ protected:
     {
         Browser::set_responder(nullptr);
         main.reset();
+    }
+
+    // Whether the attribute panel shows the element of that name (its name row).
+    bool panel_shows(const QString &name) const
+    {
+        const QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row) {
+            const QWidget *editor = panel->itemWidget(panel->item(row));
+            const auto *field =
+                editor != nullptr ? editor->findChild<QLineEdit *>("value_attrib") : nullptr;
+            if (field != nullptr && field->text() == name)
+                return true;
+        }
+        return false;
     }
 
     // Ctrl+O with `path` picked in the file dialog.
@@ -130,6 +150,33 @@ TEST_F(UnknownAttributesTest, DeletingThemAtStartKeepsTheCatalogModified)
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
+}
+
+// Return at the question answers with the button that keeps the catalog as it is, "Annuler":
+// the attribute stays, and no settings dialog opens.
+TEST_F(UnknownAttributesTest, ReturnAtTheQuestionKeepsThem)
+{
+    MessageDialog::set_responder(nullptr);
+    // The question comes once the catalog is read, after the window's first events.
+    QString pressed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *question = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        poll.stop();
+        if (auto *button = qobject_cast<QPushButton *>(question->focusWidget()))
+            pressed = button->text();
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    poll.start(20);
+    main = std::make_unique<Mainwindow>(false, true, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
+    EXPECT_EQ(pressed.toStdString(), "Annuler");
+    EXPECT_FALSE(unknown_rows_gone());
+    EXPECT_FALSE(main->catalog->change_made);
+    QApplication::processEvents();
+    EXPECT_FALSE(main->new_catalog_widget->isVisible());
 }
 
 TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
@@ -203,6 +250,8 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Hierarchy *view = main->ui->hierarchy;
+    // A row that opens slides into place, and the view takes no click while it slides.
+    view->setAnimated(false);
     const auto row_of = [this, view](const QString &name) {
         QStandardItem *item = nullptr;
         for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
@@ -225,8 +274,10 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     main->catalog->change_made = false;
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Mur"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Mur"); }, 10000));
     unchanged("a click on the element holding an unknown attribute");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Dalle"); }, 10000));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
     QTest::keyClick(main.get(), Qt::Key_F3);
     unchanged("a row clicked twice, then F3");
@@ -262,4 +313,51 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     main->ui->del_bt->click();
     EXPECT_TRUE(main->catalog->catalog_model()->elements_named("Chape").isEmpty());
     EXPECT_TRUE(main->catalog->change_made);
+}
+
+// Selecting a material shows its panel and changes nothing, whether links name it or not: its
+// title row refreshes the link count it shows, and a count that is what it was marks nothing.
+TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUnmodified)
+{
+    const QString linked = environment.write_file(
+        "Cat/Lie.xml",
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<TarveloCatalog Region=\"FR\" version=\"1.0\"><Node name=\"Murs\">"
+        "<Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/></GroupDef></Group>"
+        "</Node><Node name=\"Sols\"><Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" "
+        "value=\"Dalle\"/></GroupDef><Link name=\"Mur\"/></Group>"
+        "<Group name=\"Chape\"><GroupDef><Attribute id=\"83\" value=\"Chape\"/></GroupDef>"
+        "</Group></Node></TarveloCatalog>\n");
+    main = std::make_unique<Mainwindow>(false, true, linked);
+    ASSERT_EQ(main->catalog->files().catalog_path, linked);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Hierarchy *view = main->ui->hierarchy;
+    // A row that opens slides into place, and the view takes no click while it slides.
+    view->setAnimated(false);
+    for (const QString name : {"Mur", "Chape", "Mur"}) {
+        SCOPED_TRACE(name.toStdString());
+        main->catalog->change_made = false;
+        QStandardItem *item = nullptr;
+        for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
+            if (!CatalogItem::is_kind(found, ItemKind::link))
+                item = found;
+        }
+        ASSERT_TRUE(item);
+        // The link count is shown from the opening on, a LinkDef or not.
+        EXPECT_EQ(static_cast<Material *>(item)->linked_look(), name == "Mur");
+        const QModelIndex index = view->get_qm_filter_by_qs(item);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            view->expand(parent);
+        QApplication::processEvents();
+        view->scrollTo(index);
+        QApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(index).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel_shows(name); }, 10000));
+        QApplication::processEvents();
+        EXPECT_FALSE(main->catalog->change_made);
+    }
+    EXPECT_TRUE(main->catalog->files().catalog_save_ask());
+    EXPECT_EQ(count_of(answers.messages, save_question), 0);
 }

@@ -7,6 +7,7 @@
 #include "document/converttemplate.h"
 #include "document/fileswap.h"
 #include "document/guidlookup.h"
+#include "document/outofboundsvalues.h"
 #include "document/saxrecording.h"
 #include "document/tarvelolookup.h"
 
@@ -25,11 +26,12 @@
 #include "foundation/stagedfile.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "foundation/xmlcharacters.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
-#include "tree/nestingdepth.h"
 #include "tree/catalogmodel.h"
+#include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
 #include <QApplication>
@@ -99,7 +101,7 @@ void CatalogDatas::catalog_name_warnings(const QString &name)
         if (length <= catalog_name_max)
             return;
         message = tr("Le nom de catalogue ne doit pas dépassé 27 caractères") +
-                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
+                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
                   QStringLiteral(".<br>") + hidden;
     }
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
@@ -139,11 +141,12 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
     std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
         return left.toLongLong() < right.toLongLong();
     });
+    // Enter keeps the catalog as it is: deleting and choosing another data path are asked for.
     const MessageDialog question(
         tr("Des attributs n'existent pas dans le chemin de données choisi,") +
-            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue?") +
+            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue ?") +
             QStringLiteral("</b>"),
-        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
         warning_icon, sorted, true);
     m_unknown_answer = question.response();
@@ -334,7 +337,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         busy_close();
         return false;
     };
-    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
+    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
                                    : tr("Chargement en cours ..."));
     m_files.catalog_path_file_apply(*settings);
     if (other_host)
@@ -360,6 +363,12 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         return false;
     }
 
+    // Texts an XML file cannot hold came from the database: made storable before the save,
+    // and told once the new catalog is open.
+    OutOfBoundsValues brought(nullptr);
+    for (int row = 0; row < model->rowCount(); ++row)
+        brought.make_storable(catalog_row_at(model->invisibleRootItem(), row));
+
     busy_show(tr("Enregistrement du catalogue ..."));
     if (path_file && !m_files.catalog_path_file_commit(*path_file))
         return give_up();
@@ -377,15 +386,22 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
 
     // The new catalog exists: it becomes the open one, with the tree and the names read.
     catalog_switch(paths->catalog_path, *paths);
-    material_list = reader->materials();
-    material_upper_list = reader->materials_upper();
-    link_list = reader->links();
-    material_with_link_list = reader->materials_with_links();
+    // The names as the tree now holds them.
+    const auto storable = [](QStringList names) {
+        for (QString &name : names)
+            name = XmlCharacters::storable_form(name);
+        return names;
+    };
+    material_list = storable(reader->materials());
+    material_upper_list = storable(reader->materials_upper());
+    link_list = storable(reader->links());
+    material_with_link_list = storable(reader->materials_with_links());
     if (hierarchy)
         hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
     else
         catalog_model_keep(model, reader.get());
     catalog_load_end(model);
+    out_of_bounds_tell(brought);
     catalog_error_show(reader->errors());
     catalog_number_error_show(reader->unknown_numbers());
     return true;
@@ -405,6 +421,8 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     m_history.undo_button_manage();
     m_history.redo_button_manage();
     change_made = false;
+    // The view has put back the rows the display file holds opened and selected.
+    m_files.display_state_keep();
 }
 
 // -------------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include <optional>
 
 class ActionCommand;
+class OutOfBoundsValues;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
@@ -229,8 +230,8 @@ public:
 
     // --- Library synchronisation
 
-    // Writes a library value into every element of that code and kind; the number of elements
-    // changed.
+    // Writes a library value, as the catalog may hold it (XmlCharacters), into every element
+    // of that code and kind; the number of elements changed.
     int library_synchro(const QString &code, const QString &number, const QString &value,
                         const QString &index, const QString &kind, bool creation);
     void library_synchro_end();
@@ -322,9 +323,10 @@ private:
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     void log_line(const QString &function, const QString &detail) const;
 
-    // Tells once, when there are any, that a paste or a library add brought values the host
-    // cannot hold (OutOfBoundsValues): they are kept as they are and marked in the panel.
-    static void out_of_bounds_tell(const QStringList &lines);
+    // Tells once, when there are any, that a paste, a library add or a conversion brought
+    // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
+    // they are and marked in the panel (OutOfBoundsValues).
+    static void out_of_bounds_tell(const OutOfBoundsValues &brought);
     // Selects the rows of the guids, scrolls to them and opens them.
     void tree_select(const QStringList &guids, bool scroll_to, bool expand);
     QList<QStandardItem *> selected_elements() const;

@@ -11,6 +11,7 @@
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/xmlcharacters.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -497,8 +498,8 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             return false;
         const MessageDialog question(
             paste_map.size() == 1
-                ? tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?")
-                : tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés?"),
+                ? tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés ?")
+                : tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés ?"),
             QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, QStringLiteral("Ok"),
             tr("Non"), QString(), QString(), warning_icon);
         if (question.response() != QMessageBox::Ok)
@@ -528,7 +529,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             continue;
         const MessageDialog question(
             present.first() + QStringLiteral(" ") +
-                tr("existe déjà, voulez-vous le mettre à jour?"),
+                tr("existe déjà, voulez-vous le mettre à jour ?"),
             QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Ok,
             tr("Mettre à jour"), tr("Ignorer"), QString(), tr("Annuler"), help_icon);
         if (question.response() == QMessageBox::No)
@@ -584,36 +585,46 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                     continue;
                 if (cells.size() != col_cat_count)
                     return false;
+                // The text as the catalog may hold it: the clipboard's row (a library's)
+                // stays as it is.
+                const auto storable = [&] {
+                    return brought.storable(element->text(), number,
+                                            cells.at(col_cat_value)->text());
+                };
                 if (has && update) {
                     const CatalogRow row = owner->get_attribute_line_by_number(number);
                     if (row.size() != col_cat_count)
                         return false;
                     const QString old_value = row.at(col_cat_value)->text();
                     const QString old_index = row.at(col_cat_index)->text();
-                    row.at(col_cat_value)->setText(cells.at(col_cat_value)->text());
+                    const QString pasted = storable();
+                    row.at(col_cat_value)->setText(pasted);
                     row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
-                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
+                    brought.check(element->text(), number, pasted);
                     change_made = true;
                     QString guid_desc;
                     if (number == QLatin1String("207")) {
-                        attributs_update_description(element, cells.first()->text());
+                        attributs_update_description(element, pasted);
                         const QStandardItem *parent = catalog_parent(element);
                         guid_desc =
                             guid_of(parent ? parent->child(element->row(), col_cat_desc) : nullptr);
                     }
                     GroupPending &collected = pending[label];
                     collected.modified.append({number, old_value, old_index, guid_desc});
-                    collected.changes.append({number, {old_value, cells.first()->text()}});
+                    collected.changes.append({number, {old_value, pasted}});
                 } else if (!has) {
                     const int at = owner->get_attribute_insertion_index(number);
                     const CatalogRow copies = copy_row(cells, true);
+                    const QString pasted = storable();
+                    if (copies.size() == col_cat_count)
+                        copies.at(col_cat_value)->setText(pasted);
                     if (copies.size() != col_cat_count ||
                         !owner->insertRow(std::min(at, element->rowCount()), copies)) {
                         qDeleteAll(copies);
                         return false;
                     }
                     change_made = true;
-                    brought.check(element->text(), number, cells.at(col_cat_value)->text());
+                    brought.check(element->text(), number, pasted);
                     pending[label].added.append(
                         {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
                 }
@@ -673,18 +684,21 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
     if (is_attribute_owner(last))
         tree_select({guid_of(last)}, true, true);
     command.reset();
-    out_of_bounds_tell(brought.lines());
+    out_of_bounds_tell(brought);
     return true;
 }
 
 // -------------------------------------------------------------------------------------------
 // Library synchronisation
 
-int CatalogDatas::library_synchro(const QString &code, const QString &number, const QString &value,
-                                  const QString &index, const QString &kind, bool creation)
+int CatalogDatas::library_synchro(const QString &code, const QString &number,
+                                  const QString &library_value, const QString &index,
+                                  const QString &kind, bool creation)
 {
     if (!m_model || code.isEmpty() || number.isEmpty())
         return 0;
+    // The library's text as the catalog may hold it.
+    const QString value = XmlCharacters::storable_form(library_value);
     int changed = 0;
     for (QStandardItem *element : registry().cells_named(code)) {
         CatalogItem *owner = CatalogItem::from(element);

@@ -6,6 +6,7 @@
 #include "document/elementplacer.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
+#include "document/pasteplaces.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -21,8 +22,10 @@
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
-#include "tree/nestingdepth.h"
+#include "tree/catalogmodel.h"
+#include "tree/heldcells.h"
 #include "tree/material.h"
+#include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
 #include <QHash>
@@ -315,8 +318,8 @@ void CatalogDatas::catalog_delete()
     for (const QStandardItem *element : elements)
         names.append(element->text());
     const bool single = elements.size() == 1;
-    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément?")
-                                        : tr("Voulez-vous vraiment supprimer ces éléments?"),
+    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément ?")
+                                        : tr("Voulez-vous vraiment supprimer ces éléments ?"),
                                  QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                  tr("Annuler"), warning_icon, single ? QVariant() : QVariant(names),
@@ -518,6 +521,21 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     }
     if (!moving && clipboard_cut != nullptr)
         clipboard_cut->clear();
+    // What the rows bring that the host or an XML file cannot hold, told once at the end.
+    // Texts an XML file cannot hold are made storable on copies before anything is placed:
+    // the rows the clipboard refers to (a library's) stay as they are.
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr);
+    std::vector<HeldCells> storable_copies;
+    for (int k = 0; k < rows.size(); ++k) {
+        if (cut_elements.at(k) != nullptr || OutOfBoundsValues::storable_row(rows.at(k)))
+            continue;
+        const CatalogRow copy = CatalogModel::clone_line(rows.at(k), false);
+        if (copy.size() != col_cat_count)
+            continue;
+        brought.make_storable(copy);
+        storable_copies.emplace_back(copy);
+        rows[k] = copy;
+    }
     // A cut element below another cut one goes with it.
     QList<bool> carried;
     for (const QStandardItem *element : qAsConst(cut_elements)) {
@@ -625,7 +643,20 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     std::optional<CatalogHistory::Command> command;
     command.emplace(m_history);
 
+    // Each record's rows go one after the other from the insertion row found for it before
+    // anything was placed; rows placed for an earlier record shift the rows after them in the
+    // same destination. A row that is not placed (refused, or carried by a cut element above
+    // it) takes no place, and a cut element that leaves its parent is counted in its old place
+    // until the paste is over, as the original of a pasted copy would be.
+    PastePlaces places;
+    for (const PasteDestination &record : qAsConst(records))
+        places.hold(record.qstandarditem_destination.item());
+
     QStringList placed_guids;
+    // The copies placed, with whether their branch came, and the rows merged into namesakes:
+    // the values they brought are checked afterwards.
+    QList<QPair<QString, bool>> placed_copies;
+    QSet<int> merged_rows;
     QSet<const QStandardItem *> moved;
     // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
     QStringList kept_namesakes;
@@ -637,40 +668,55 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             continue;
         int current_index =
             current == m_model->root() ? m_model->root()->rowCount() : current->row();
+        // The rows placed for the record at its insertion row.
+        int placed_here = 0;
         for (int k = 0; k < rows.size(); ++k) {
             const CatalogRow &row = rows.at(k);
-            int position = record.index_insertion + k;
+            int counted = record.index_insertion + placed_here;
+            int position = places.tree_row(destination, counted);
             if (carried.at(k))
                 continue;
             if (QStandardItem *element = cut_elements.at(k)) {
                 // A cut element has one place: the first destination that takes it.
                 if (moved.contains(element))
                     continue;
+                QStandardItem *source = catalog_parent(element);
+                places.hold(source);
                 if (placer.move_cut(destination, position, element)) {
                     moved.insert(element);
+                    places.left(source, element);
+                    places.placed(destination, counted, element);
+                    ++placed_here;
                     placed_guids.append(element->data(guid_role).toString());
                 }
                 continue;
             }
             const bool children = branch_goes.at(k);
+            // Whether the row goes at the record's insertion row, not in a namesake's place.
+            bool in_turn = true;
             if (record.remplacer) {
                 const int namesake =
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
                 if (old != nullptr && names_registry.material_delete(old)) {
                     placer.names_changed();
+                    places.removed(destination, old);
                     const CatalogRow cells = destination->takeRow(namesake);
                     m_history.recorder().history_del_ele(destination, cells.first(), namesake,
                                                          cells);
                     position = namesake;
                     current_index = namesake;
+                    in_turn = false;
                 } else if (old == nullptr) {
                     position = destination->rowCount();
                     current_index = position;
+                    in_turn = false;
                 } else if (!kept_namesakes.contains(old->text())) {
                     // A linked namesake stays: the row goes beside it, and the user is told.
                     kept_namesakes.append(old->text());
                 }
+                if (!in_turn)
+                    counted = places.counted_row(destination, position);
             }
             const int before = destination->rowCount();
             if (placer.coller_update(destination, row, position, current_index, children,
@@ -686,9 +732,16 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
             } else if (inserted) {
                 placed = destination->child(at);
+                places.placed(destination, counted, placed);
+                placed_here += in_turn ? 1 : 0;
             }
-            if (placed != nullptr && CatalogItem::is_element(placed))
+            if (placed != nullptr && CatalogItem::is_element(placed)) {
                 placed_guids.append(placed->data(guid_role).toString());
+                if (record.update)
+                    merged_rows.insert(k);
+                else
+                    placed_copies.append({placed->data(guid_role).toString(), children});
+            }
         }
         if (stopped)
             break;
@@ -700,44 +753,50 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                                                     int(placed_guids.size())));
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
-    // Values the host cannot hold came with the copies: said once, after the command.
-    QStringList out_of_bounds;
+    // Values the host cannot hold came with the copies: said once, after the command, under
+    // the names the copies bear in the catalog (a copied material is often renamed).
     if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
-        OutOfBoundsValues brought(&tarvelo_datas->attributes_dict);
+        for (const QPair<QString, bool> &copy : qAsConst(placed_copies))
+            brought.check_element(m_model->get_qs_by_guid(copy.first), copy.second);
         for (int k = 0; k < rows.size(); ++k) {
-            if (cut_elements.at(k) == nullptr)
+            if (merged_rows.contains(k))
                 brought.check_element(rows.at(k).first(), branch_goes.at(k));
         }
-        out_of_bounds = brought.lines();
     }
     command.reset();
     busy.end();
     if (!kept_namesakes.isEmpty())
         MessageDialog(kept_namesakes.size() == 1
                           ? tr("Un élément n'a pas été remplacé, il est encore utilisé en tant "
-                               "que lien : sa copie a été ajoutée à côté.")
+                               "que lien : sa copie a été ajoutée à côté.")
                           : tr("Des éléments n'ont pas été remplacés, ils sont encore utilisés en "
-                               "tant que lien : leurs copies ont été ajoutées à côté."),
+                               "tant que lien : leurs copies ont été ajoutées à côté."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(kept_namesakes), true);
     if (!placer.links_without_material().isEmpty())
-        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
+        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
                          "nom."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon,
-                      QVariant(placer.links_without_material()), true);
-    out_of_bounds_tell(out_of_bounds);
+                      QString(), QString(), warning_icon, QVariant(placer.links_without_material()),
+                      true);
+    if (!placed_guids.isEmpty())
+        out_of_bounds_tell(brought);
     return true;
 }
 
-void CatalogDatas::out_of_bounds_tell(const QStringList &lines)
+void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
 {
-    if (lines.isEmpty())
-        return;
-    MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
-                     "sont gardées telles quelles et marquées dans le panneau."),
-                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                  QString(), QString(), warning_icon, QVariant(lines), true);
+    if (!brought.storable_lines().isEmpty())
+        MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
+                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
+                         "la ligne, les autres caractères ont été retirés."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
+    if (!brought.lines().isEmpty())
+        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+                         "sont gardées telles quelles et marquées dans le panneau."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.lines()), true);
 }
 
 QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
@@ -770,8 +829,8 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
                 const bool at_root = sibling.parent == root;
                 MessageLocation question;
                 question.show_message_location(
-                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément?")
-                                       : tr("Où voulez-vous ajouter ces éléments?"),
+                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
+                                       : tr("Où voulez-vous ajouter ces éléments ?"),
                     at_root ? tr("Racine de la hiérarchie") : sibling.parent->text(),
                     at_root ? folder_code : kind_code_of(sibling.parent), selected->text(),
                     kind_code_of(selected));
@@ -851,13 +910,12 @@ std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<Cat
         for (const CatalogRow &child : children)
             names.append(child.first()->text());
         const bool one = children.size() == 1;
-        const QString message =
-            bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
-            QStringLiteral(" ") +
-            (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                       tr("Voulez-vous l'ajouter également ?")
-                 : tr("contient des enfants") + QStringLiteral(". ") +
-                       tr("Voulez-vous les ajouter également?"));
+        const QString message = bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
+                                QStringLiteral(" ") +
+                                (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
+                                           tr("Voulez-vous l'ajouter également ?")
+                                     : tr("contient des enfants") + QStringLiteral(". ") +
+                                           tr("Voulez-vous les ajouter également ?"));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
                                        i + 1, asked.size(), tooltip, names, focus);
@@ -947,10 +1005,10 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
         details.append(found);
         const QString message =
             found.size() == 1
-                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
-                      tr("Que souhaitez-vous faire ?")
-                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
-                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
+                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
+                      tr("Que souhaitez-vous faire ?")
+                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
+                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
         question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
                                        tr("Remplacer et ses enfants"),
                                        tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),

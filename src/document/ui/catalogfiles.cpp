@@ -129,7 +129,7 @@ QString CatalogFiles::side_folder_failure(const QString &catalog_path)
     int reason = ENOTDIR;
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
         reason = errno;
-    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
+    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
 }
 
 bool CatalogFiles::catalog_create_path_file(const QString &path, const QString &user_data_path,
@@ -366,9 +366,11 @@ bool CatalogFiles::catalog_save_ask(const QString &excluded_attribute)
     const CatalogModel *model = m_document.catalog_model();
     if (!model || model->rowCount() == 0)
         return true;
-    if (!m_document.change_made)
+    if (!m_document.change_made) {
+        display_file_keep();
         return true;
-    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail?"), QString(),
+    }
+    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                  tr("Annuler"), save_icon);
@@ -440,7 +442,7 @@ QString CatalogFiles::backup_restore_action(const QString &backup_path, const QS
         return sentence;
     };
     const auto copy_refused = [&](const QString &reason) {
-        return tr("La sauvegarde %1 n'a pas pu être restaurée : %2")
+        return tr("La sauvegarde %1 n'a pas pu être restaurée : %2")
             .arg(QDir::toNativeSeparators(backup_path), reason);
     };
     if (backup_path.isEmpty())
@@ -491,18 +493,18 @@ QString CatalogFiles::backup_restore_action(const QString &backup_path, const QS
     if (!back.isEmpty()) {
         log_line(function, QStringLiteral("error swap back: ") + back);
         return tr("Le catalogue restauré n'a pas pu être ouvert, et le catalogue %1 n'a pas pu "
-                  "être remis tel qu'il était : %2")
+                  "être remis tel qu'il était : %2")
             .arg(QDir::toNativeSeparators(catalog_path), back);
     }
     log_line(function, QStringLiteral("error reopen catalog: ") + catalog_path);
-    return tr("Le catalogue restauré n'a pas pu être ouvert : le catalogue %1 a été remis tel "
+    return tr("Le catalogue restauré n'a pas pu être ouvert : le catalogue %1 a été remis tel "
               "qu'il était.")
         .arg(QDir::toNativeSeparators(catalog_path));
 }
 
 QString CatalogFiles::swap_failure(const QString &path, const QString &reason)
 {
-    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
+    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -599,7 +601,7 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
     }
     if (left.isEmpty())
         return false;
-    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
+    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
                      "pas pu être remis à sa place.")
                       .arg(left.join(QStringLiteral(", "))),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -618,5 +620,43 @@ bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedF
                        catalog_setting_display_file, excluded_attribute, path_file);
     const CatalogSaver::Result saved = saver.save();
     CatalogSaver::tell(saved);
+    if (saved.written)
+        m_display_written = display_state();
     return saved.written;
+}
+
+void CatalogFiles::display_state_keep()
+{
+    m_display_written = display_state();
+}
+
+void CatalogFiles::display_file_keep()
+{
+    const Hierarchy *view = m_document.hierarchy;
+    if (!m_document.catalog_shown() || !view || !QFileInfo(catalog_path).isFile())
+        return;
+    // The rows shown as the display file has them: nothing to write.
+    const QStringList shown = display_state();
+    if (shown == m_display_written)
+        return;
+    const QFileInfo display(catalog_setting_display_file);
+    if (!display.absoluteDir().exists()) {
+        log_line(QStringLiteral("display_file_keep"),
+                 QStringLiteral("no side folder : ") + display.absolutePath());
+        return;
+    }
+    if (CatalogSaver::save_display_only(
+            m_document.catalog_model(), view->get_qm_model_expanded_list(),
+            view->get_guid_selection_list(), catalog_setting_display_file))
+        m_display_written = shown;
+}
+
+QStringList CatalogFiles::display_state() const
+{
+    const Hierarchy *view = m_document.hierarchy;
+    if (!view)
+        return {};
+    QStringList selected = view->get_guid_selection_list();
+    selected.sort();
+    return view->get_qm_model_expanded_list() + QStringList{QString()} + selected;
 }

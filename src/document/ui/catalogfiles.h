@@ -95,7 +95,8 @@ public:
     // --- Saving
 
     // Asked before anything replaces or leaves the catalog: true when the caller may go on.
-    // A save that is declined or fails answers false and keeps the flag set.
+    // A save that is declined or fails answers false and keeps the flag set. An unmodified
+    // catalog asks nothing: its display file alone is written (display_file_keep).
     bool catalog_save_ask(const QString &excluded_attribute = QString());
     // Saves the catalog and its display file after backups; false when the user declined to save
     // over another's lock or the files could not be written (the flag then stays set). A staged
@@ -103,6 +104,9 @@ public:
     // cannot, both stay as they were.
     bool catalog_save_action(const QString &excluded_attribute = QString(),
                              StagedFile *path_file = nullptr);
+    // The rows the tree shows opened and selected are those the display file holds (an open
+    // has just put them back).
+    void display_state_keep();
 
     // --- Backup restore
 
@@ -130,6 +134,12 @@ private:
     // Writes the shown rows into the catalog and its display file; false when they were not
     // both written.
     bool catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file);
+    // Writes the display file of the open catalog, left unmodified, so that the rows opened
+    // and selected come back at its next open without a save of the catalog; a failure is
+    // only logged (the catalog itself is whole).
+    void display_file_keep();
+    // The rows the tree shows opened and selected (selection sorted); compared, not read.
+    QStringList display_state() const;
     // The sentence telling that a file could not be exchanged with its copy, and why.
     static QString swap_failure(const QString &path, const QString &reason);
     // The display copy made by the same save as the catalog copy of that index.
@@ -142,4 +152,7 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     CatalogDatas &m_document;
+    // The display state (display_state) that the display file holds: read at the open, or
+    // written by the last save or display_file_keep.
+    QStringList m_display_written;
 };
