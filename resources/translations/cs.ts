@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Načítání ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukládání katalogu ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Opravdu chcete odstranit tento prvek?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Opravdu chcete odstranit tyto prvky?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam chcete tento prvek přidat?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam chcete tyto prvky přidat?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Kořen hierarchie</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podřízený prvek</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podřízené prvky</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podřízeným prvkem</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podřízenými prvky</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podřízeného prvku</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podřízených prvků</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualizovat i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Nahradit i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplikovat i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>již existuje, chcete jej aktualizovat?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorovat</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>aktuálně: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete jej přidat také?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete je přidat také?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; již existuje!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Co chcete udělat?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,64 +1068,12 @@
         <translation>Program neumí číst databáze %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Přidání</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Přesun</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vyjmout/Vložit</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Přesun do složky</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, ostatní znaky byly odstraněny.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n prvek již existuje!</numerusform>
-            <numerusform>%n prvky již existují!</numerusform>
-            <numerusform>%n prvků již existuje!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7379,157 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalog %1 nelze otevřít. %2 Ověřte, že stále existuje a že máte právo jej číst.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Přidání</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam chcete tento prvek přidat?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam chcete tyto prvky přidat?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Kořen hierarchie</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Přesun</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Přesun do složky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Opravdu chcete odstranit tento prvek?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podřízený prvek</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Chcete jej přidat také?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podřízené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Chcete je přidat také?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podřízeným prvkem</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podřízenými prvky</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podřízeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podřízených prvků</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; již existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Co chcete udělat?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n prvek již existuje!</numerusform>
+            <numerusform>%n prvky již existují!</numerusform>
+            <numerusform>%n prvků již existuje!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovat i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradit i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovat i s podřízenými</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Katalog wird gespeichert ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Wurzel der Struktur</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>enthält 1 Unterelement</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>enthält Unterelemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Mit Unterelement</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Ohne Unterelement</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Ohne Unterelemente</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualisieren, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Ersetzen, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplizieren, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>derzeit: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; existiert bereits!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,63 +1068,12 @@
         <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Ausschneiden/Einfügen</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>In Ordner verschieben</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, die anderen Zeichen wurden entfernt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n Element existiert bereits!</numerusform>
-            <numerusform>%n Elemente existieren bereits!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7500,6 +7376,156 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Der Katalog %1 kann nicht geöffnet werden. %2 Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Wurzel der Struktur</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>enthält 1 Unterelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>enthält Unterelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Mit Unterelement</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Ohne Unterelement</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Ohne Unterelemente</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n Element existiert bereits!</numerusform>
+            <numerusform>%n Elemente existieren bereits!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualisieren, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Ersetzen, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplizieren, mit Unterelementen</translation>
     </message>
 </context>
 </TS>

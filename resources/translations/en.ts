@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attribute into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attributes into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Loading ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Saving the catalog ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Do you really want to delete this element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Do you really want to delete these elements?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>One element was not deleted: it is still used as a link.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Some elements were not deleted: they are still used as links.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Where do you want to add this element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Where do you want to add these elements?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Root of the tree</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contains 1 child</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contains children</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>With the child</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>With the children</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Without the child</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Without the children</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Update, with its children</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Replace, with its children</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicate, with its children</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attribute into the selected elements?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attributes into the selected elements?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>already exists, do you want to update it?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>currently: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Do you want to add it too?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Do you want to add them too?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; already exists!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>What do you want to do?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,63 +1068,12 @@
         <translation>The program cannot read %1 databases.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cut/Paste</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Move to folder</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>One element was not replaced: it is still used as a link. Its copy was added beside it.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Some elements were not replaced: they are still used as links. Their copies were added beside them.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Some links were not pasted: the catalog no longer holds a material of that name.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, the other characters were removed.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element already exists!</numerusform>
-            <numerusform>%n elements already exist!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7500,6 +7376,156 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>The catalog %1 cannot be opened. %2 Check that it still exists and that you are allowed to read it.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Where do you want to add this element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Where do you want to add these elements?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the tree</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Do you really want to delete this element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Do you really want to delete these elements?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>One element was not deleted: it is still used as a link.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Some elements were not deleted: they are still used as links.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>One element was not replaced: it is still used as a link. Its copy was added beside it.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Some elements were not replaced: they are still used as links. Their copies were added beside them.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Some links were not pasted: the catalog no longer holds a material of that name.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contains 1 child</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Do you want to add it too?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contains children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Do you want to add them too?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>With the child</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>With the children</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Without the child</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Without the children</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; already exists!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>What do you want to do?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element already exists!</numerusform>
+            <numerusform>%n elements already exist!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Update, with its children</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Replace, with its children</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicate, with its children</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>ya existe, ¿desea actualizarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Cargando ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Guardando el catálogo ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>¿Desea realmente eliminar este elemento?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>¿Desea realmente eliminar estos elementos?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>¿Dónde desea añadir este elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>¿Dónde desea añadir estos elementos?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Raíz de la jerarquía</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 hijo</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene hijos</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Con el hijo</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Con los hijos</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Sin el hijo</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Sin los hijos</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Actualizar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Reemplazar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>ya existe, ¿desea actualizarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>actualmente: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlo también?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlos también?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>¡&apos;%1&apos; ya existe!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,63 +1068,12 @@
         <translation>El programa no sabe leer las bases de datos %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Adición</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cortar/Pegar</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Desplazamiento a carpeta</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>¡%n elemento ya existe!</numerusform>
-            <numerusform>¡%n elementos ya existen!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7500,6 +7376,156 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adición</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>¿Dónde desea añadir este elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>¿Dónde desea añadir estos elementos?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Raíz de la jerarquía</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Desplazamiento a carpeta</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>¿Desea realmente eliminar este elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>¿Desea realmente eliminar estos elementos?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 hijo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>¿Desea añadirlo también?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene hijos</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>¿Desea añadirlos también?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con el hijo</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con los hijos</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Sin el hijo</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Sin los hijos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>¡&apos;%1&apos; ya existe!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>¿Qué desea hacer?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>¡%n elemento ya existe!</numerusform>
+            <numerusform>¡%n elementos ya existen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Reemplazar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicar, con sus hijos</translation>
     </message>
 </context>
 </TS>

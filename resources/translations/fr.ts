@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,111 +1036,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1106,22 +1049,6 @@
     </message>
     <message>
         <source>actuellement&#xa0;: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1141,63 +1068,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7496,6 +7372,156 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

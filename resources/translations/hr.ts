@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>već postoji, želite li ga ažurirati?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Zanemari</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Učitavanje ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Spremanje kataloga ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Želite li zaista izbrisati ovaj element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Želite li zaista izbrisati ove elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Gdje želite dodati ovaj element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Gdje želite dodati ove elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Korijen hijerarhije</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>sadrži 1 podelement</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>sadrži podelemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podelementom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podelementima</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podelementa</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podelemenata</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Ažuriraj, s podelementima</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Zamijeni, s podelementima</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Dupliciraj, s podelementima</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>već postoji, želite li ga ažurirati?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Ažuriraj</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Zanemari</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>trenutačno: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Želite li i njega dodati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Želite li i njih dodati?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; već postoji!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Što želite učiniti?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,64 +1068,12 @@
         <translation>Program ne zna čitati baze podataka %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Dodavanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premještanje</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Zalijepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premještanje u mapu</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, ostali znakovi su uklonjeni.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element već postoji!</numerusform>
-            <numerusform>%n elementa već postoje!</numerusform>
-            <numerusform>%n elemenata već postoji!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7379,157 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalog %1 ne može se otvoriti. %2 Provjerite postoji li još i imate li pravo čitati ga.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodavanje</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Gdje želite dodati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Gdje želite dodati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Korijen hijerarhije</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premještanje</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premještanje u mapu</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Želite li zaista izbrisati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Želite li zaista izbrisati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>sadrži 1 podelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Želite li i njega dodati?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>sadrži podelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Želite li i njih dodati?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podelementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podelementima</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podelementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podelemenata</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; već postoji!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Što želite učiniti?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element već postoji!</numerusform>
+            <numerusform>%n elementa već postoje!</numerusform>
+            <numerusform>%n elemenata već postoji!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Ažuriraj, s podelementima</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamijeni, s podelementima</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Dupliciraj, s podelementima</translation>
     </message>
 </context>
 </TS>

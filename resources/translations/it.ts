@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>esiste già, aggiornarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Caricamento in corso ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Salvataggio del catalogo ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Eliminare davvero questo elemento?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Eliminare davvero questi elementi?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Dove aggiungere questo elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Dove aggiungere questi elementi?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Radice della struttura</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 figlio</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene dei figli</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Con il figlio</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Con i figli</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Senza il figlio</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Senza i figli</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aggiorna, con i figli</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Sostituisci, con i figli</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplica, con i figli</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>esiste già, aggiornarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiale</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>attualmente: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questo?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questi?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; esiste già!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Cosa si desidera fare?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,63 +1068,12 @@
         <translation>Il programma non sa leggere le banche dati %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Aggiunta</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Spostamento</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Taglia/Incolla</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Spostamento nella cartella</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n elemento esiste già!</numerusform>
-            <numerusform>%n elementi esistono già!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7500,6 +7376,156 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Il catalogo %1 non può essere aperto. %2 Verificare che esista ancora e di avere il diritto di leggerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Aggiunta</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Dove aggiungere questo elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Dove aggiungere questi elementi?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Radice della struttura</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Spostamento nella cartella</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Eliminare davvero questo elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Eliminare davvero questi elementi?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 figlio</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Aggiungere anche questo?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene dei figli</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Aggiungere anche questi?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con il figlio</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con i figli</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Senza il figlio</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Senza i figli</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; esiste già!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Cosa si desidera fare?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n elemento esiste già!</numerusform>
+            <numerusform>%n elementi esistono già!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aggiorna, con i figli</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Sostituisci, con i figli</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplica, con i figli</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergere atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>există deja, doriți să îl actualizați?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Se încarcă ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Se salvează catalogul ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Sigur doriți să ștergeți acest element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Unde doriți să adăugați acest element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Unde doriți să adăugați aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Rădăcina ierarhiei</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>conține 1 copil</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>conține copii</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Cu copilul</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Cu copiii</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Fără copil</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Fără copii</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Actualizare, cu copiii</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Înlocuire, cu copiii</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicare, cu copiii</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>există deja, doriți să îl actualizați?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizare</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorare</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>în prezent: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Doriți să îl adăugați și pe acesta?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Doriți să îi adăugați și pe aceștia?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; există deja!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Ce doriți să faceți?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,64 +1068,12 @@
         <translation>Programul nu știe să citească baze de date %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Mutare</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Ștergere atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Decupare/Lipire</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Mutare în dosar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, celelalte caractere au fost eliminate.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element există deja!</numerusform>
-            <numerusform>%n elemente există deja!</numerusform>
-            <numerusform>%n de elemente există deja!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7379,157 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Catalogul %1 nu poate fi deschis. %2 Verificați că există în continuare și că aveți dreptul să-l citiți.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Unde doriți să adăugați acest element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Unde doriți să adăugați aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Rădăcina ierarhiei</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Mutare în dosar</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Sigur doriți să ștergeți acest element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>conține 1 copil</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Doriți să îl adăugați și pe acesta?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>conține copii</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Doriți să îi adăugați și pe aceștia?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Cu copilul</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Cu copiii</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Fără copil</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Fără copii</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; există deja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Ce doriți să faceți?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element există deja!</numerusform>
+            <numerusform>%n elemente există deja!</numerusform>
+            <numerusform>%n de elemente există deja!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizare, cu copiii</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Înlocuire, cu copiii</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicare, cu copiii</translation>
     </message>
 </context>
 </TS>

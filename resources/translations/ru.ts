@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>уже существует, обновить его?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Загрузка ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Сохранение каталога ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Вы действительно хотите удалить этот элемент?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Вы действительно хотите удалить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Куда добавить этот элемент?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Куда добавить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Корень иерархии</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>содержит 1 дочерний элемент</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>содержит дочерние элементы</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>С дочерним элементом</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>С дочерними элементами</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Без дочернего элемента</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Без дочерних элементов</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Обновить вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Заменить вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Дублировать вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>уже существует, обновить его?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>в настоящее время: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Добавить и его?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Добавить и их?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; уже существует!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Что вы хотите сделать?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,64 +1068,12 @@
         <translation>Программа не умеет читать базы данных %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Добавление</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Перемещение</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Вырезать/Вставить</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Перемещение в папку</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, остальные символы удалены.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n элемент уже существует!</numerusform>
-            <numerusform>%n элемента уже существуют!</numerusform>
-            <numerusform>%n элементов уже существуют!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7379,157 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Не удаётся открыть каталог %1. %2 Проверьте, что он всё ещё существует и что у вас есть право его читать.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Куда добавить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Куда добавить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Корень иерархии</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Перемещение в папку</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Вы действительно хотите удалить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Вы действительно хотите удалить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>содержит 1 дочерний элемент</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Добавить и его?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>содержит дочерние элементы</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Добавить и их?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>С дочерним элементом</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>С дочерними элементами</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Без дочернего элемента</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Без дочерних элементов</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; уже существует!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n элемент уже существует!</numerusform>
+            <numerusform>%n элемента уже существуют!</numerusform>
+            <numerusform>%n элементов уже существуют!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Обновить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Заменить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Дублировать вместе с дочерними</translation>
     </message>
 </context>
 </TS>

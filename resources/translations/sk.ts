@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>už existuje, chcete ho aktualizovať?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovať</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Načítava sa ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukladá sa katalóg ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Naozaj chcete odstrániť tento prvok?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam chcete pridať tento prvok?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam chcete pridať tieto prvky?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Koreň hierarchie</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podriadený prvok</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podriadené prvky</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podriadeným prvkom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podriadenými prvkami</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podriadeného prvku</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podriadených prvkov</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualizovať aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Nahradiť aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplikovať aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>už existuje, chcete ho aktualizovať?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovať</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorovať</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>aktuálne: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete ho pridať tiež?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete ich pridať tiež?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; už existuje!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Čo chcete urobiť?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,64 +1068,12 @@
         <translation>Program nevie čítať databázy %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Pridanie</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Presun</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstrániť atribút</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepiť</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vystrihnúť/Vložiť</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Presun do priečinka</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, ostatné znaky boli odstránené.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n prvok už existuje!</numerusform>
-            <numerusform>%n prvky už existujú!</numerusform>
-            <numerusform>%n prvkov už existuje!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7379,157 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalóg %1 nemožno otvoriť. %2 Overte, či ešte existuje a či máte právo ho čítať.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Pridanie</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam chcete pridať tento prvok?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam chcete pridať tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koreň hierarchie</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Presun</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Presun do priečinka</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Naozaj chcete odstrániť tento prvok?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podriadený prvok</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Chcete ho pridať tiež?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podriadené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Chcete ich pridať tiež?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podriadeným prvkom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podriadenými prvkami</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podriadeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podriadených prvkov</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; už existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Čo chcete urobiť?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n prvok už existuje!</numerusform>
+            <numerusform>%n prvky už existujú!</numerusform>
+            <numerusform>%n prvkov už existuje!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovať aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradiť aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovať aj s podriadenými</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,53 @@
     </message>
 </context>
 <context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>že obstaja, ali ga želite posodobiti?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
+    </message>
+</context>
+<context>
     <name>AttributeUnknown</name>
     <message>
         <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
@@ -989,112 +1036,8 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Shranjevanje kataloga ...</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Ali res želite izbrisati ta element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Ali res želite izbrisati te elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam želite dodati ta element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam želite dodati te elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Koren hierarhije</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>vsebuje 1 podrejeni element</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>vsebuje podrejene elemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podrejenim elementom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podrejenimi elementi</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Brez podrejenega elementa</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Brez podrejenih elementov</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Posodobi, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Zamenjaj, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Podvoji, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>že obstaja, ali ga želite posodobiti?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Posodobi</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Prezri</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1107,22 +1050,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>trenutno: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Ali ga želite tudi dodati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Ali jih želite tudi dodati?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; že obstaja!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Kaj želite storiti?</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1141,65 +1068,12 @@
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
     </message>
     <message>
-        <source>Ajout</source>
-        <translation>Dodajanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premik</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Prilepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premik v mapo</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
     <message>
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, drugi znaki so bili odstranjeni.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element že obstaja!</numerusform>
-            <numerusform>%n elementa že obstajata!</numerusform>
-            <numerusform>%n elementi že obstajajo!</numerusform>
-            <numerusform>%n elementov že obstaja!</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -7508,6 +7382,158 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Kataloga %1 ni mogoče odpreti. %2 Preverite, ali še obstaja in ali ga imate pravico brati.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodajanje</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam želite dodati ta element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam želite dodati te elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koren hierarhije</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premik</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premik v mapo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Ali res želite izbrisati ta element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Ali res želite izbrisati te elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
+    </message>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>vsebuje 1 podrejeni element</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Ali ga želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>vsebuje podrejene elemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Ali jih želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podrejenim elementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podrejenimi elementi</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Brez podrejenega elementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Brez podrejenih elementov</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; že obstaja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Kaj želite storiti?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element že obstaja!</numerusform>
+            <numerusform>%n elementa že obstajata!</numerusform>
+            <numerusform>%n elementi že obstajajo!</numerusform>
+            <numerusform>%n elementov že obstaja!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Posodobi, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamenjaj, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Podvoji, s podrejenimi</translation>
     </message>
 </context>
 </TS>

@@ -624,7 +624,7 @@ void ActionBar::attributs_ajouter()
 
 void ActionBar::attribute_add_list(const QStringList &numbers)
 {
-    if (catalog && catalog->attribute_add_list(numbers))
+    if (catalog && catalog->attribute_rows().attribute_add_list(numbers))
         hierarchie_selection_change();
 }
 
@@ -743,14 +743,14 @@ void ActionBar::monter()
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->elements_move(true, single_modifier());
+        catalog->elements().elements_move(true, single_modifier());
 }
 
 void ActionBar::descendre()
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->elements_move(false, single_modifier());
+        catalog->elements().elements_move(false, single_modifier());
 }
 
 void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
@@ -758,7 +758,7 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
+        catalog->elements().item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind, const QString &model_name)
@@ -962,7 +962,7 @@ void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
     qly->formula_widget_close();
     if (!catalog)
         return;
-    QList<CatalogDatas::TitleEntry> choices;
+    QList<ElementCommands::TitleEntry> choices;
     for (const QStringList &link : links) {
         if (link.size() != 2) {
             log_line(QStringLiteral("lien_ajouter_action"), QStringLiteral("not a link choice"));
@@ -970,7 +970,7 @@ void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
         }
         choices.append({link.at(0), link.at(1)});
     }
-    catalog->lien_ajouter_action(choices);
+    catalog->elements().lien_ajouter_action(choices);
 }
 
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
@@ -985,11 +985,11 @@ void ActionBar::hierarchie_supprimer()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->del_bt)) {
-        if (catalog->attribute_delete())
+        if (catalog->attribute_rows().attribute_delete())
             hierarchie_selection_change();
         return;
     }
-    catalog->catalog_delete();
+    catalog->elements().catalog_delete();
     hierarchie_selection_change();
 }
 
@@ -998,9 +998,9 @@ void ActionBar::hierarchy_cut()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->cut_bt))
-        catalog->attribute_cut();
+        catalog->attribute_rows().attribute_cut();
     else
-        catalog->catalog_copy_action(true);
+        catalog->elements().catalog_copy_action(true);
 }
 
 void ActionBar::hierarchy_copy()
@@ -1008,9 +1008,9 @@ void ActionBar::hierarchy_copy()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->copy_bt))
-        catalog->attribute_copy();
+        catalog->attribute_rows().attribute_copy();
     else
-        catalog->catalog_copy_action(false);
+        catalog->elements().catalog_copy_action(false);
 }
 
 void ActionBar::hierarchie_coller()
@@ -1021,9 +1021,9 @@ void ActionBar::hierarchie_coller()
     if (edit_on_attributes(ui->paste_bt) ||
         catalog->clipboards().clipboard_current == attribute_code) {
         if (catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
-            catalog->attribute_paste();
+            catalog->attribute_rows().attribute_paste();
     } else if (!catalog->clipboards().clipboard_current.isEmpty()) {
-        catalog->catalog_paste(catalog->clipboards().clipboard_current);
+        catalog->elements().catalog_paste(catalog->clipboards().clipboard_current);
     } else {
         return;
     }
@@ -1076,7 +1076,7 @@ void ActionBar::hierarchy_modele_save()
     if (!catalog || ui->attributes_detail->count() == 0)
         return;
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
-    const QString name = catalog->hierarchy_modele_save();
+    const QString name = catalog->elements().hierarchy_modele_save();
     if (name.isEmpty())
         return;
     const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs ?"), QString(),
@@ -1123,7 +1123,7 @@ bool ActionBar::eventFilter(QObject *watched, QEvent *event)
 void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,
                                        bool whole)
 {
-    if (catalog && catalog->hierarchy_paste_action(title, kind, id, whole))
+    if (catalog && catalog->elements().hierarchy_paste_action(title, kind, id, whole))
         hierarchie_selection_change();
 }
 void ActionBar::hierarchie_bible_afficher()

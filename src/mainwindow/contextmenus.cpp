@@ -75,7 +75,7 @@ ContextMenus::ContextMenus(ActionBar *bar) : QObject(bar), bar(bar)
     };
     material_to_new_folder = [bar] {
         bar->qly->formula_widget_close();
-        if (bar->catalog && bar->catalog->material_to_new_folder())
+        if (bar->catalog && bar->catalog->elements().material_to_new_folder())
             bar->hierarchie_selection_change();
     };
     attribute_paste_is_valid = [bar](const QList<QStandardItem *> &selection) {

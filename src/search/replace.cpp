@@ -306,7 +306,8 @@ QString Replace::get_catalog_current_value(const QString &number)
 QString Replace::get_catalog_current_number() const
 {
     if (catalog != nullptr) {
-        const QList<QListWidgetItem *> rows = catalog->get_attribute_selection_list();
+        const QList<QListWidgetItem *> rows =
+            catalog->attribute_rows().get_attribute_selection_list();
         if (rows.size() == 1) {
             const QString number = rows.first()->data(user_data_number).toString();
             if (!number.isEmpty())

@@ -216,6 +216,7 @@ TEST(HistoryDocument, RecordingRefreshesTheButtons)
     undo_on.clear();
     EXPECT_FALSE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {}}}));
     EXPECT_TRUE(undo_on.isEmpty());
-    document.history().recorder().history_library_synchro(document.library_synchro_list);
+    document.history().recorder().history_library_synchro(
+        document.attribute_rows().library_synchro_list);
     EXPECT_EQ(document.history().undo_list.size(), 1) << "an empty synchronisation records nothing";
 }

@@ -403,7 +403,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
 {
     show_library(library_catalog());
     select({"Mur 15"});
-    document->catalog_copy_action(true);
+    document->elements().catalog_copy_action(true);
     ASSERT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 1);
     const int rows_before = cell("Béton")->rowCount();
 

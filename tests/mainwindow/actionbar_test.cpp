@@ -510,7 +510,7 @@ TEST_F(ActionBarTest, WithoutLinksOrSelectionTheLinkCommandsSaySo)
     EXPECT_FALSE(main->action_bar->link_add_widget->isVisible());
 
     ASSERT_TRUE(select("Mur blocs béton 20 cm"));
-    main->catalog->catalog_delete();
+    main->catalog->elements().catalog_delete();
     ASSERT_EQ(element("Mur blocs béton 20 cm"), nullptr);
     ASSERT_TRUE(select("Mortier de pose"));
     main->action_bar->link_menu_show();

@@ -135,14 +135,14 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
         {"a component below the deepest material",
          [&] {
              ASSERT_TRUE(select("Fond"));
-             main->catalog->item_ajouter_action({{"Trop", ""}}, component_code);
+             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, component_code);
          }},
         {"a material below a new deepest folder",
          [&] {
              ASSERT_TRUE(select("Vide"));
-             main->catalog->item_ajouter_action({{"Dernier", ""}}, folder_code);
+             main->catalog->elements().item_ajouter_action({{"Dernier", ""}}, folder_code);
              ASSERT_TRUE(select("Dernier"));
-             main->catalog->item_ajouter_action({{"Trop", ""}}, material_code);
+             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, material_code);
          }},
         {"a folder pasted into its own descendant",
          [&] {
@@ -162,7 +162,7 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
         {"the deepest material moved into a new folder",
          [&] {
              ASSERT_TRUE(select("Fond"));
-             main->catalog->material_to_new_folder();
+             main->catalog->elements().material_to_new_folder();
          }},
     };
     for (const auto &test : refused) {

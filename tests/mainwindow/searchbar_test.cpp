@@ -507,7 +507,7 @@ TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
         pasted.append(title + "/" + kind + "/" + id);
     };
     select("Mortier de pose");
-    main->catalog->catalog_copy_action();
+    main->catalog->elements().catalog_copy_action();
     ASSERT_EQ(main->catalog->clipboards().clipboard_material.len_datas(), 1);
     const auto count = [&] {
         return main->ui->hierarchy->cat_model()

@@ -13,6 +13,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
 #include "foundation/backup.h"
 #include "foundation/catalogcheck.h"
 #include "foundation/catalognames.h"
@@ -30,7 +31,9 @@
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
+#include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
@@ -46,12 +49,45 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace {
+
+// The group whose first member stands for a number, or the number itself.
+QString group_first(const QString &number)
+{
+    if (attribute_numbers(attribute_val_layer).contains(number))
+        return attribute_val_layer_first;
+    if (attribute_numbers(attribute_val_fill).contains(number))
+        return attribute_val_fill_first;
+    if (attribute_numbers(attribute_val_room).contains(number))
+        return attribute_val_room_first;
+    return number;
+}
+
+void collect_numbers(const QStandardItem *parent, QStringList *numbers)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *cell = parent->child(row, col_cat_value);
+        if (cell == nullptr)
+            continue;
+        if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
+            const QStandardItem *number = parent->child(row, col_cat_number);
+            const QVariant text = number ? number->data(Qt::DisplayRole) : QVariant();
+            if (text.type() == QVariant::String)
+                numbers->append(text.toString());
+        } else if (cell->hasChildren()) {
+            collect_numbers(cell, numbers);
+        }
+    }
+}
+
+} // namespace
+
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
     : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
 {
     // "Tous supprimer" of the unknown-attribute question.
     connect(this, &CatalogDatas::attribute_delete_unknown_signal, this,
-            &CatalogDatas::attribute_delete_unknown);
+            [this] { m_attribute_rows.attribute_delete_unknown(); });
 }
 
 CatalogDatas::~CatalogDatas() = default;
@@ -524,4 +560,132 @@ void CatalogDatas::busy_show(const QString &text)
 void CatalogDatas::busy_close()
 {
     loading->close();
+}
+
+// -------------------------------------------------------------------------------------------
+// Queries and the name registries
+
+QStringList CatalogDatas::get_attributes_list(int order_column, int order) const
+{
+    QStringList all;
+    if (m_model)
+        collect_numbers(m_model->root(), &all);
+    QStringList numbers;
+    for (const QString &number : qAsConst(all)) {
+        if (number == attribut_default_obj.current || number == QLatin1String("207"))
+            continue;
+        const QString first = group_first(number);
+        if (!numbers.contains(first))
+            numbers.append(first);
+    }
+    const bool descending = order == 1;
+    if (order_column == 0) {
+        bool all_whole = true;
+        for (const QString &number : qAsConst(numbers)) {
+            bool ok = false;
+            number.toLongLong(&ok);
+            all_whole = all_whole && ok;
+        }
+        if (all_whole)
+            std::stable_sort(numbers.begin(), numbers.end(),
+                             [descending](const QString &a, const QString &b) {
+                                 return descending ? a.toLongLong() > b.toLongLong()
+                                                   : a.toLongLong() < b.toLongLong();
+                             });
+    } else {
+        std::stable_sort(numbers.begin(), numbers.end(),
+                         [descending](const QString &a, const QString &b) {
+                             return descending ? b < a : a < b;
+                         });
+    }
+    return numbers;
+}
+
+QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
+{
+    return registry().get_qs_by_material_name(name);
+}
+
+void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool expand)
+{
+    if (hierarchy != nullptr && !guids.isEmpty())
+        hierarchy->tree_select_list(guids, scroll_to, expand);
+}
+
+QList<QStandardItem *> CatalogDatas::selected_elements() const
+{
+    QList<QStandardItem *> elements;
+    if (hierarchy == nullptr)
+        return elements;
+    for (QStandardItem *item : hierarchy->get_qs_selection_list()) {
+        if (CatalogItem::is_element(item))
+            elements.append(item);
+    }
+    return elements;
+}
+
+MaterialRegistry CatalogDatas::registry() const
+{
+    return MaterialRegistry(m_model ? m_model->root() : nullptr);
+}
+
+void CatalogDatas::material_update_link_number(const QString &name) const
+{
+    registry().material_update_link_number(name);
+}
+
+void CatalogDatas::material_refresh_look(const QString &name) const
+{
+    registry().material_refresh_look(name);
+}
+
+bool CatalogDatas::material_code_renamed(const QString &old_name, const QString &new_name) const
+{
+    return registry().material_code_renamed(old_name, new_name);
+}
+
+bool CatalogDatas::material_desc_changed(const QString &name, const QString &description) const
+{
+    return registry().material_desc_changed(name, description);
+}
+
+bool CatalogDatas::material_is_deletable(const QStandardItem *item)
+{
+    return MaterialRegistry::material_is_deletable(item);
+}
+
+bool CatalogDatas::material_delete(const QStandardItem *item) const
+{
+    return registry().material_delete(item);
+}
+
+bool CatalogDatas::material_add(const QStandardItem *item) const
+{
+    return registry().material_add(item);
+}
+
+bool CatalogDatas::link_get_structure(const QString &name, QStandardItem *preview_parent,
+                                      QSet<QString> &visited) const
+{
+    return registry().link_get_structure(name, preview_parent, visited);
+}
+
+bool CatalogDatas::link_get_forbidden_list(const QString &name, QSet<QString> &names) const
+{
+    return registry().link_get_forbidden_list(name, names);
+}
+
+void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
+{
+    if (!brought.storable_lines().isEmpty())
+        MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
+                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
+                         "la ligne, les autres caractères ont été retirés."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
+    if (!brought.lines().isEmpty())
+        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+                         "sont gardées telles quelles et marquées dans le panneau."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.lines()), true);
 }

@@ -5,8 +5,10 @@
 #include "document/historyrecorder.h"
 #include "document/materialregistry.h"
 #include "document/pastedestination.h"
+#include "document/ui/attributerowcommands.h"
 #include "document/ui/catalogfiles.h"
 #include "document/ui/cataloghistory.h"
+#include "document/ui/elementcommands.h"
 
 #include "foundation/catalogsidefiles.h"
 #include "foundation/elementkinds.h"
@@ -51,14 +53,18 @@ class TarveloDatas;
 using DatabaseReaderMaker = std::function<std::unique_ptr<ConvertTemplate>(
     TarveloDatas *tarvelo_datas, const QString &database_path, const QString &title)>;
 
-// The catalog document: the one catalog the main window has open. It owns the catalog's paths,
-// its lock entry, the modified flag, the undo history and the in-program clipboards; the rows
-// belong to the tree model, which every open replaces.
+// The catalog document: the one catalog the main window has open. It opens the catalog (reads
+// its file, or builds it from a database), keeps the tree model shown, the modified flag and the
+// name registries, and owns the parts that do the rest: the catalog's files (CatalogFiles), its
+// undo history (CatalogHistory), its clipboards (CatalogClipboards) and the commands that change
+// it (ElementCommands, AttributeRowCommands). The rows belong to the tree model, which every
+// open replaces.
 //
-// The document never reaches into the main window: besides the tree view that shows the catalog,
-// what the window must do for it (empty the attribute panel, end a search, show the title, the
-// status line, the recent list, the undo buttons) goes out as signals, which the main window
-// connects once. Questions go through MessageDialog.
+// The document never reaches into the main window: besides the tree view that shows the catalog
+// and the attribute panel whose rows its commands take, what the window must do for it (drop
+// what it shows of the former catalog, show the title, the status line, the recent list, the
+// paste buttons) goes out as signals, which the main window connects once. Questions go through
+// MessageDialog.
 class CatalogDatas : public QObject
 {
     Q_OBJECT
@@ -152,6 +158,14 @@ public:
     // when `order` is 1.
     QStringList get_attributes_list(int order_column = 0, int order = 0) const;
     QStandardItem *get_qs_by_material_name(const QString &name) const;
+    // The elements among the tree's selected rows.
+    QList<QStandardItem *> selected_elements() const;
+    // Selects the rows of the guids, scrolls to them and opens them.
+    void tree_select(const QStringList &guids, bool scroll_to, bool expand);
+    // Tells once, when there are any, that a paste, a library add or a conversion brought
+    // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
+    // they are and marked in the panel (OutOfBoundsValues).
+    static void out_of_bounds_tell(const OutOfBoundsValues &brought);
 
     // --- Name registries of the open catalog (see MaterialRegistry)
 
@@ -166,101 +180,15 @@ public:
     bool link_get_structure(const QString &name, QStandardItem *preview_parent,
                             QSet<QString> &visited) const;
     bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
-    // Moves every material of the folders of the selected materials into a new folder named
-    // after the first selected material of each folder (in name order), with its description.
-    bool material_to_new_folder();
-    bool material_to_new_folder_action(const QList<QStandardItem *> &materials);
 
-    // --- Deleting, copying and pasting elements
+    // --- The commands that change the catalog
 
-    void catalog_delete();
-    void catalog_copy_action(bool cut = false);
-    // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
-    // cell is not a catalog cell.
-    CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
-    void catalog_paste(const QString &kind);
-    // True when the paste ran to its end, false when it ended before placing anything.
-    bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
-                                const QString &title = QString(),
-                                const QString &id = QStringLiteral("0"));
-    QList<PasteDestination> recherche_localisation(const QString &kind, const QStringList &titles);
-    std::optional<QList<CatalogRow>> recherche_enfants(const QList<CatalogRow> &rows);
-    QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
-                                               const QString &title, const QStringList &titles);
-    // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
-    // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
-    // the title, which may well be the kind's own word ("Ouvrage" is a default name).
-    bool hierarchy_paste_action(const QString &title, const QString &kind,
-                                const QString &id = QStringLiteral("0"), bool whole = false);
-    // Ends a cut once its paste moved the cut elements: empties the cut clipboard.
-    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut);
-
-    // --- Attribute rows: deleting, copying, cutting (the panel's selected rows)
-
+    // On its elements: add, move, delete, copy, cut, paste, links, new folders, models.
+    ElementCommands &elements() { return m_elements; }
+    // On attribute rows: the panel's selected rows, rows added, the library's values.
+    AttributeRowCommands &attribute_rows() { return m_attribute_rows; }
     // The attribute panel the main window shows under the tree; null without one.
     QListWidget *attributes_detail = nullptr;
-
-    bool attribute_delete();
-    // Removes the row of that number, or the whole group when it is a group's first member,
-    // with one deletion record; false when no row was removed.
-    bool attribute_delete_action(QStandardItem *element, const QString &number);
-    void attribute_delete_unknown();
-    void attribute_copy();
-    void attribute_cut();
-    void attribute_copy_search(bool cut = false);
-    // Copies of the three cells of the element's row of that number, identifiers kept.
-    CatalogRow attribute_copy_action(const QStandardItem *element, const QString &number) const;
-    // The live value cells of those numbers; empty unless a material or component holds all.
-    QList<QStandardItem *> attribute_get_original(const QStandardItem *element,
-                                                  const QStringList &numbers) const;
-    QList<QListWidgetItem *> get_attribute_selection_list() const;
-    QStringList get_attribute_number_selection_list() const;
-
-    // --- Attribute rows: pasting
-
-    bool attribute_paste(const QString &title = QString(), const QString &id = QStringLiteral("0"));
-    // `clipboard` may be another window's (the library's): the document's pending cut is then
-    // left aside.
-    bool attribute_paste_action(const ClipboardDatas *clipboard, const QString &title = QString(),
-                                const QString &id = QStringLiteral("0"));
-    void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
-                                QList<QPair<QString, CatalogRow>> &paste_map,
-                                const QString &id = QStringLiteral("0")) const;
-    bool attributs_update_description(QStandardItem *element, const QString &description) const;
-
-    // --- Library synchronisation
-
-    // Writes a library value, as the catalog may hold it (XmlCharacters), into every element
-    // of that code and kind; the number of elements changed.
-    int library_synchro(const QString &code, const QString &number, const QString &value,
-                        const QString &index, const QString &kind, bool creation);
-    void library_synchro_end();
-
-    // --- Adding and moving elements, adding attribute rows
-
-    // One title of an add: the name (empty for the kind's default name) and the description.
-    using TitleEntry = QPair<QString, QString>;
-    // Adds one element per title at the selection (the end of the root for folders when nothing
-    // is selected), with the model's attribute rows for materials and components; one record
-    // per element. False when nothing was added or the location question was cancelled.
-    bool item_ajouter_action(const QList<TitleEntry> &titles, const QString &kind,
-                             const QStringList &model_numbers = QStringList());
-    // Adds the rows of those numbers to every selected material and component; groups make one
-    // record each. False when the first selected item is no material or component.
-    bool attribute_add_list(const QStringList &numbers);
-    // Moves the selected elements by one row, or to the top (bottom) of their parent with
-    // `to_end`, one record per moved row; false when nothing could move.
-    bool elements_move(bool up, bool to_end);
-
-    // --- Links and attribute models
-
-    // Inserts one link per choice (material name, description) under each selected material (a
-    // selected component or link stands for its material), refusing for each destination the
-    // materials that would close a loop; one record per link.
-    bool lien_ajouter_action(const QList<TitleEntry> &choices);
-    // Saves the selected material's or component's attribute numbers as a new attribute model
-    // (groups reduced to their first member) named after it; the model's name, or empty.
-    QString hierarchy_modele_save();
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
@@ -280,8 +208,6 @@ public:
     bool change_made = false;
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
-
-    QList<LibraryData> library_synchro_list;
 
 public slots:
     // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
@@ -323,22 +249,11 @@ private:
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     void log_line(const QString &function, const QString &detail) const;
 
-    // Tells once, when there are any, that a paste, a library add or a conversion brought
-    // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
-    // they are and marked in the panel (OutOfBoundsValues).
-    static void out_of_bounds_tell(const OutOfBoundsValues &brought);
-    // Selects the rows of the guids, scrolls to them and opens them.
-    void tree_select(const QStringList &guids, bool scroll_to, bool expand);
-    QList<QStandardItem *> selected_elements() const;
-    // The move data of the pending attribute cut, by number, and its source element; false when
-    // a row or its element is gone.
-    bool attribute_get_cut_datas(QStandardItem **source, QHash<QString, AttributeCutData> *moves);
-    bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
-                                 AttributeCutData *data) const;
-
     CatalogFiles m_files{*this};
     CatalogHistory m_history{*this};
     CatalogClipboards m_clipboards;
+    ElementCommands m_elements{*this};
+    AttributeRowCommands m_attribute_rows{*this};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

@@ -1,23 +1,32 @@
-// The attribute row operations of the catalog document: deleting, copying, cutting and pasting
-// attribute rows, and the library synchronisation.
+#include "attributerowcommands.h"
 
 #include "catalogdatas.h"
 
 #include "document/outofboundsvalues.h"
-
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/catalognames.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/messagelocation.h"
 #include "foundation/xmlcharacters.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
+#include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -26,7 +35,8 @@ namespace {
 
 void log_attribute(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("document"), QStringLiteral("CatalogDatas"), function, detail});
+    logger.print(
+        {QStringLiteral("document"), QStringLiteral("AttributeRowCommands"), function, detail});
 }
 
 // A group of attributes handled as one block.
@@ -124,17 +134,28 @@ struct GroupPending
     QList<AttributeCutData> moved;
 };
 
+bool refuse(const QString &function, const QString &detail)
+{
+    logger.print(
+        {QStringLiteral("document"), QStringLiteral("AttributeRowCommands"), function, detail});
+    return false;
+}
+
 } // namespace
 
-// -------------------------------------------------------------------------------------------
-// Deleting, copying and cutting
+AttributeRowCommands::AttributeRowCommands(CatalogDatas &document) : m_document(document) {}
 
-QList<QListWidgetItem *> CatalogDatas::get_attribute_selection_list() const
+CatalogModel *AttributeRowCommands::model() const
+{
+    return m_document.catalog_model();
+}
+
+QList<QListWidgetItem *> AttributeRowCommands::get_attribute_selection_list() const
 {
     QList<QListWidgetItem *> items;
-    if (attributes_detail == nullptr)
+    if (m_document.attributes_detail == nullptr)
         return items;
-    for (QListWidgetItem *item : attributes_detail->selectedItems()) {
+    for (QListWidgetItem *item : m_document.attributes_detail->selectedItems()) {
         const QString number = item->data(user_data_number).toString();
         if (number == attribut_default_obj.current || number == QLatin1String("title") ||
             number == QLatin1String("Lien"))
@@ -143,17 +164,17 @@ QList<QListWidgetItem *> CatalogDatas::get_attribute_selection_list() const
             items.append(item);
     }
     std::stable_sort(items.begin(), items.end(), [this](QListWidgetItem *a, QListWidgetItem *b) {
-        return attributes_detail->row(a) < attributes_detail->row(b);
+        return m_document.attributes_detail->row(a) < m_document.attributes_detail->row(b);
     });
     return items;
 }
 
-QStringList CatalogDatas::get_attribute_number_selection_list() const
+QStringList AttributeRowCommands::get_attribute_number_selection_list() const
 {
     QStringList numbers;
-    if (attributes_detail == nullptr)
+    if (m_document.attributes_detail == nullptr)
         return numbers;
-    for (const QListWidgetItem *item : attributes_detail->selectedItems()) {
+    for (const QListWidgetItem *item : m_document.attributes_detail->selectedItems()) {
         const QString number = item->data(user_data_number).toString();
         if (number == attribut_default_obj.current || number == QLatin1String("title") ||
             number == QLatin1String("Lien") || numbers.contains(number))
@@ -169,7 +190,7 @@ QStringList CatalogDatas::get_attribute_number_selection_list() const
     return numbers;
 }
 
-bool CatalogDatas::attribute_delete_action(QStandardItem *element, const QString &number)
+bool AttributeRowCommands::attribute_delete_action(QStandardItem *element, const QString &number)
 {
     CatalogItem *owner = CatalogItem::from(element);
     if (owner == nullptr)
@@ -201,56 +222,57 @@ bool CatalogDatas::attribute_delete_action(QStandardItem *element, const QString
         const CatalogRow cells = taken.value(row.second);
         removed.append({guid_of(cells.value(0)), row.second, HeldCells(cells)});
     }
-    m_history.recorder().history_del_attribute(guid_of(element), removed, element->text(), label);
+    m_document.history().recorder().history_del_attribute(guid_of(element), removed,
+                                                          element->text(), label);
     return true;
 }
 
-bool CatalogDatas::attribute_delete()
+bool AttributeRowCommands::attribute_delete()
 {
-    const QList<QStandardItem *> elements = selected_elements();
+    const QList<QStandardItem *> elements = m_document.selected_elements();
     if (elements.size() != 1 || !is_material_or_component(elements.first()))
         return false;
     const QStringList numbers = get_attribute_number_selection_list();
     if (numbers.isEmpty())
         return false;
     QStandardItem *element = elements.first();
-    CatalogHistory::Command command(m_history);
+    CatalogHistory::Command command(m_document.history());
     int deleted = 0;
     for (const QString &number : numbers) {
         if (number == attribut_default_obj.current || number == QLatin1String("207"))
             continue;
         if (attribute_delete_action(element, number))
             ++deleted;
-        change_made = true;
+        m_document.change_made = true;
     }
     command.set_name(HistoryRecorder::command_name(
         QStringLiteral("[") + element->text() + QStringLiteral("] ") + tr("Supprimer attribut"),
         deleted));
-    tree_select({guid_of(element)}, false, false);
-    if (attributes_detail != nullptr)
-        attributes_detail->setFocus();
+    m_document.tree_select({guid_of(element)}, false, false);
+    if (m_document.attributes_detail != nullptr)
+        m_document.attributes_detail->setFocus();
     return true;
 }
 
-void CatalogDatas::attribute_delete_unknown()
+void AttributeRowCommands::attribute_delete_unknown()
 {
-    if (!m_model)
+    if (!model())
         return;
     QList<QPair<QStandardItem *, QString>> found;
-    collect_unknown(m_model->root(), &found);
-    CatalogHistory::Command command(m_history);
+    collect_unknown(model()->root(), &found);
+    CatalogHistory::Command command(m_document.history());
     int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
         if (attribute_delete_action(pair.first, pair.second)) {
-            change_made = true;
+            m_document.change_made = true;
             ++deleted;
         }
     }
     command.set_name(HistoryRecorder::command_name(tr("Supprimer attribut"), deleted));
 }
 
-CatalogRow CatalogDatas::attribute_copy_action(const QStandardItem *element,
-                                               const QString &number) const
+CatalogRow AttributeRowCommands::attribute_copy_action(const QStandardItem *element,
+                                                       const QString &number) const
 {
     if (element == nullptr)
         return CatalogRow();
@@ -274,8 +296,9 @@ CatalogRow CatalogDatas::attribute_copy_action(const QStandardItem *element,
     return CatalogRow();
 }
 
-QList<QStandardItem *> CatalogDatas::attribute_get_original(const QStandardItem *element,
-                                                            const QStringList &numbers) const
+QList<QStandardItem *>
+AttributeRowCommands::attribute_get_original(const QStandardItem *element,
+                                             const QStringList &numbers) const
 {
     QList<QStandardItem *> cells;
     const CatalogItem *owner = CatalogItem::from(element);
@@ -291,27 +314,27 @@ QList<QStandardItem *> CatalogDatas::attribute_get_original(const QStandardItem 
     return cells;
 }
 
-void CatalogDatas::attribute_copy()
+void AttributeRowCommands::attribute_copy()
 {
     attribute_copy_search(false);
 }
 
-void CatalogDatas::attribute_cut()
+void AttributeRowCommands::attribute_cut()
 {
     attribute_copy_search(true);
 }
 
-void CatalogDatas::attribute_copy_search(bool cut)
+void AttributeRowCommands::attribute_copy_search(bool cut)
 {
     const QList<QListWidgetItem *> items = get_attribute_selection_list();
-    const QList<QStandardItem *> elements = selected_elements();
+    const QList<QStandardItem *> elements = m_document.selected_elements();
     if (items.isEmpty() || elements.isEmpty())
         return;
     QStandardItem *source = elements.first();
     if (CatalogItem::is_kind(source, ItemKind::link))
         return;
-    m_clipboards.get_clipboard(attribute_code, true);
-    m_clipboards.clipboard_current = attribute_code;
+    m_document.clipboards().get_clipboard(attribute_code, true);
+    m_document.clipboards().clipboard_current = attribute_code;
     const QList<RowGroup> groups = row_groups();
     for (const QListWidgetItem *item : items) {
         const QString kind = item->data(type_role).toString();
@@ -339,12 +362,13 @@ void CatalogDatas::attribute_copy_search(bool cut)
                 qDeleteAll(cells);
                 continue;
             }
-            m_clipboards.clipboard_attribute.append(group->label, ClipboardValue::copies(cells));
+            m_document.clipboards().clipboard_attribute.append(group->label,
+                                                               ClipboardValue::copies(cells));
             if (cut) {
                 const QList<QStandardItem *> originals =
                     attribute_get_original(source, group->members);
                 if (originals.size() == group->members.size())
-                    m_clipboards.clipboard_attribute_cut.append(
+                    m_document.clipboards().clipboard_attribute_cut.append(
                         group->label, ClipboardValue::references(CatalogRow{source} + originals));
             }
             continue;
@@ -352,32 +376,31 @@ void CatalogDatas::attribute_copy_search(bool cut)
         const QString number = item->data(user_data_number).toString();
         const CatalogRow copies = attribute_copy_action(source, number);
         const AttributeDatasPtr definition =
-            tarvelo_datas ? tarvelo_datas->attributes_dict.value(number) : nullptr;
+            m_document.tarvelo_datas ? m_document.tarvelo_datas->attributes_dict.value(number)
+                                     : nullptr;
         if (copies.size() != col_cat_count || !definition) {
             qDeleteAll(copies);
             continue;
         }
         const QString key = number + QStringLiteral(" -- ") + definition->name +
                             QStringLiteral(" -- ") + copies.first()->text();
-        m_clipboards.clipboard_attribute.append(key, ClipboardValue::copies(copies));
+        m_document.clipboards().clipboard_attribute.append(key, ClipboardValue::copies(copies));
         // The description is a row of every element, which no deletion takes out either: its
         // cut acts as a copy.
         if (cut && number != QLatin1String("207")) {
             const QList<QStandardItem *> originals = attribute_get_original(source, {number});
             if (originals.size() == 1)
-                m_clipboards.clipboard_attribute_cut.append(
+                m_document.clipboards().clipboard_attribute_cut.append(
                     key, ClipboardValue::references(CatalogRow{source, originals.first()}));
         }
     }
-    emit paste_buttons_signal(attribute_code);
+    emit m_document.paste_buttons_signal(attribute_code);
 }
 
-// -------------------------------------------------------------------------------------------
-// Pasting
-
-void CatalogDatas::attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
-                                          QList<QPair<QString, CatalogRow>> &paste_map,
-                                          const QString &id) const
+void AttributeRowCommands::attributs_coller_datas(const ClipboardDatas *clipboard,
+                                                  const QString &key,
+                                                  QList<QPair<QString, CatalogRow>> &paste_map,
+                                                  const QString &id) const
 {
     const ClipboardValue *value = clipboard ? clipboard->get_datas_title(key, id) : nullptr;
     if (value == nullptr)
@@ -406,8 +429,8 @@ void CatalogDatas::attributs_coller_datas(const ClipboardDatas *clipboard, const
     put(key.left(separator), cells);
 }
 
-bool CatalogDatas::attributs_update_description(QStandardItem *element,
-                                                const QString &description) const
+bool AttributeRowCommands::attributs_update_description(QStandardItem *element,
+                                                        const QString &description) const
 {
     if (!is_attribute_owner(element))
         return false;
@@ -417,12 +440,12 @@ bool CatalogDatas::attributs_update_description(QStandardItem *element,
         return false;
     cell->setText(description);
     if (CatalogItem::is_kind(element, ItemKind::material))
-        material_desc_changed(element->text(), description);
+        m_document.material_desc_changed(element->text(), description);
     return true;
 }
 
-bool CatalogDatas::attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
-                                           AttributeCutData *data) const
+bool AttributeRowCommands::attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
+                                                   AttributeCutData *data) const
 {
     if (!CatalogItem::is_kind(cell, ItemKind::attribute) || cell->parent() != source)
         return false;
@@ -440,12 +463,13 @@ bool CatalogDatas::attribute_get_cut_infos(const QStandardItem *source, QStandar
     return true;
 }
 
-bool CatalogDatas::attribute_get_cut_datas(QStandardItem **source,
-                                           QHash<QString, AttributeCutData> *moves)
+bool AttributeRowCommands::attribute_get_cut_datas(QStandardItem **source,
+                                                   QHash<QString, AttributeCutData> *moves)
 {
     *source = nullptr;
     moves->clear();
-    for (const ClipboardDatas::Entry &entry : m_clipboards.clipboard_attribute_cut.datas()) {
+    for (const ClipboardDatas::Entry &entry :
+         m_document.clipboards().clipboard_attribute_cut.datas()) {
         const CatalogRow cells = entry.value.cells();
         QStandardItem *element = cells.value(0);
         // References find their cells again by identifier; a gone cell ends the gathering.
@@ -466,15 +490,15 @@ bool CatalogDatas::attribute_get_cut_datas(QStandardItem **source,
     return *source != nullptr && !moves->isEmpty();
 }
 
-bool CatalogDatas::attribute_paste(const QString &title, const QString &id)
+bool AttributeRowCommands::attribute_paste(const QString &title, const QString &id)
 {
-    return attribute_paste_action(&m_clipboards.clipboard_attribute, title, id);
+    return attribute_paste_action(&m_document.clipboards().clipboard_attribute, title, id);
 }
 
-bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const QString &title,
-                                          const QString &id)
+bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboard,
+                                                  const QString &title, const QString &id)
 {
-    const QList<QStandardItem *> elements = selected_elements();
+    const QList<QStandardItem *> elements = m_document.selected_elements();
     if (elements.isEmpty() || clipboard == nullptr)
         return false;
     QList<QPair<QString, CatalogRow>> paste_map;
@@ -489,11 +513,11 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
     if (paste_map.isEmpty())
         return false;
     // Only the document's own clipboard moves its pending cut.
-    const bool own = clipboard == &m_clipboards.clipboard_attribute;
+    const bool own = clipboard == &m_document.clipboards().clipboard_attribute;
 
     if (elements.size() > 1) {
         if (own)
-            m_clipboards.clipboard_attribute_cut.clear();
+            m_document.clipboards().clipboard_attribute_cut.clear();
         if (paste_map.size() == 1 && paste_map.first().second.size() != col_cat_count)
             return false;
         const MessageDialog question(
@@ -505,7 +529,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         if (question.response() != QMessageBox::Ok)
             return false;
     }
-    const bool move = own && m_clipboards.clipboard_attribute_cut.len_datas() > 0;
+    const bool move = own && m_document.clipboards().clipboard_attribute_cut.len_datas() > 0;
     QStringList map_numbers;
     for (const auto &entry : qAsConst(paste_map))
         map_numbers.append(entry.first);
@@ -547,12 +571,12 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         moves.clear();
     }
     std::optional<CatalogHistory::Command> command;
-    command.emplace(m_history);
+    command.emplace(m_document.history());
     command->set_name(HistoryRecorder::command_name(
         moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
     // The copies pasted that the host cannot hold, said once at the end.
-    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict
-                                                       : nullptr);
+    OutOfBoundsValues brought(
+        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
 
     for (QStandardItem *element : elements) {
         CatalogItem *owner = CatalogItem::from(element);
@@ -562,14 +586,14 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
         auto flush = [&](const QString &label) {
             GroupPending &group = pending[label];
             if (!group.modified.isEmpty())
-                m_history.recorder().history_modify_attribute(
+                m_document.history().recorder().history_modify_attribute(
                     owner_guid, group.modified, element->text(), group.changes, label);
             if (!group.added.isEmpty())
-                m_history.recorder().history_add_attribute(owner_guid, group.added, element->text(),
-                                                           label);
+                m_document.history().recorder().history_add_attribute(owner_guid, group.added,
+                                                                      element->text(), label);
             if (!group.moved.isEmpty() && source != nullptr)
-                m_history.recorder().history_cut_attribute(guid_of(source), owner_guid, group.moved,
-                                                           source->text(), label);
+                m_document.history().recorder().history_cut_attribute(
+                    guid_of(source), owner_guid, group.moved, source->text(), label);
             pending.remove(label);
         };
         for (const auto &entry : qAsConst(paste_map)) {
@@ -601,7 +625,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                     row.at(col_cat_value)->setText(pasted);
                     row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
                     brought.check(element->text(), number, pasted);
-                    change_made = true;
+                    m_document.change_made = true;
                     QString guid_desc;
                     if (number == QLatin1String("207")) {
                         attributs_update_description(element, pasted);
@@ -623,7 +647,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                         qDeleteAll(copies);
                         return false;
                     }
-                    change_made = true;
+                    m_document.change_made = true;
                     brought.check(element->text(), number, pasted);
                     pending[label].added.append(
                         {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
@@ -667,7 +691,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
                     data.row_original = source_index;
                     data.qs_list_original = HeldCells(source->takeRow(source_index));
                 }
-                change_made = true;
+                m_document.change_made = true;
                 pending[label].moved.append(data);
             }
             if (closes)
@@ -679,37 +703,35 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             flush(label);
     }
     if (own)
-        m_clipboards.clipboard_attribute_cut.clear();
+        m_document.clipboards().clipboard_attribute_cut.clear();
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
-        tree_select({guid_of(last)}, true, true);
+        m_document.tree_select({guid_of(last)}, true, true);
     command.reset();
-    out_of_bounds_tell(brought);
+    CatalogDatas::out_of_bounds_tell(brought);
     return true;
 }
 
-// -------------------------------------------------------------------------------------------
-// Library synchronisation
-
-int CatalogDatas::library_synchro(const QString &code, const QString &number,
-                                  const QString &library_value, const QString &index,
-                                  const QString &kind, bool creation)
+int AttributeRowCommands::library_synchro(const QString &code, const QString &number,
+                                          const QString &library_value, const QString &index,
+                                          const QString &kind, bool creation)
 {
-    if (!m_model || code.isEmpty() || number.isEmpty())
+    if (!model() || code.isEmpty() || number.isEmpty())
         return 0;
     // The library's text as the catalog may hold it.
     const QString value = XmlCharacters::storable_form(library_value);
     int changed = 0;
-    for (QStandardItem *element : registry().cells_named(code)) {
+    for (QStandardItem *element : m_document.registry().cells_named(code)) {
         CatalogItem *owner = CatalogItem::from(element);
         if (owner == nullptr || owner->kind_code() != kind || !is_attribute_owner(element))
             continue;
         const CatalogRow row = owner->get_attribute_line_by_number(number);
         if (row.isEmpty()) {
-            if (!creation || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
+            if (!creation || m_document.tarvelo_datas == nullptr ||
+                m_document.tarvelo_datas->creation_line == nullptr)
                 continue;
             const int at = owner->get_attribute_insertion_index(number);
-            const CatalogRow created = tarvelo_datas->creation_line->attribute_line(
+            const CatalogRow created = m_document.tarvelo_datas->creation_line->attribute_line(
                 index != QLatin1String("-1") ? index : value, number);
             if (created.size() != col_cat_count ||
                 !owner->insertRow(std::min(at, element->rowCount()), created)) {
@@ -733,7 +755,7 @@ int CatalogDatas::library_synchro(const QString &code, const QString &number,
         QString guid_desc;
         if (number == QLatin1String("207")) {
             // A top-level element's row hangs from the model's root.
-            QStandardItem *parent = element->parent() ? element->parent() : m_model->root();
+            QStandardItem *parent = element->parent() ? element->parent() : model()->root();
             QStandardItem *description = parent->child(element->row(), col_cat_desc);
             if (description == nullptr)
                 continue;
@@ -752,12 +774,101 @@ int CatalogDatas::library_synchro(const QString &code, const QString &number,
     return changed;
 }
 
-void CatalogDatas::library_synchro_end()
+void AttributeRowCommands::library_synchro_end()
 {
-    catalog_modif_manage();
-    if (hierarchy == nullptr)
+    m_document.catalog_modif_manage();
+    if (m_document.hierarchy == nullptr)
         return;
-    const QStringList guids = hierarchy->get_guid_selection_list();
+    const QStringList guids = m_document.hierarchy->get_guid_selection_list();
     if (!guids.isEmpty())
-        hierarchy->tree_select_list(guids, false, false);
+        m_document.hierarchy->tree_select_list(guids, false, false);
+}
+
+bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
+{
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    if (selection.isEmpty())
+        return refuse(QStringLiteral("attribute_add_list"), QStringLiteral("empty selection"));
+    const auto is_owner = [](const QStandardItem *item) {
+        return CatalogItem::is_kind(item, ItemKind::material) ||
+               CatalogItem::is_kind(item, ItemKind::component);
+    };
+    if (!is_owner(selection.first()))
+        return refuse(QStringLiteral("attribute_add_list"),
+                      QStringLiteral("first item is no material or component"));
+    struct Group
+    {
+        QStringList members;
+        QString label;
+    };
+    const QList<Group> groups = {
+        {attribute_numbers(attribute_val_layer), app_text.layer_group_text()},
+        {attribute_numbers(attribute_val_fill), app_text.fill_group_text()},
+        {attribute_numbers(attribute_val_room), app_text.room_group_text()}};
+    CatalogHistory::Command command(m_document.history());
+    command.set_name(HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
+    for (QStandardItem *element : selection) {
+        if (!is_owner(element)) {
+            refuse(QStringLiteral("attribute_add_list"), QStringLiteral("item of another kind"));
+            continue;
+        }
+        CatalogItem *owner = CatalogItem::from(element);
+        QStringList present = owner->get_attribute_numbers_list();
+        present.prepend(attribut_default_obj.current);
+        QVector<QList<AttributeData>> collected(groups.size());
+        for (const QString &number : numbers) {
+            if (present.contains(number)) {
+                refuse(QStringLiteral("attribute_add_list"),
+                       QStringLiteral("number already present ") + number);
+                continue;
+            }
+            QString value;
+            if (number == QLatin1String("232"))
+                value = TarveloDatas::translate_val_232(QString(), app_text.language(), true);
+            else if (number == QLatin1String("233"))
+                value = TarveloDatas::translate_val_233(QString(), app_text.language(), true);
+            else if (number == QLatin1String("235"))
+                value = TarveloDatas::translate_val_235(QString(), app_text.language(), true);
+            else if (attribute_numbers(attribute_val_room).contains(number))
+                value = attribute_default_value(attribute_val_room, number);
+            else if (m_document.tarvelo_datas != nullptr)
+                if (const AttributeDatasPtr definition =
+                        m_document.tarvelo_datas->attributes_dict.value(number))
+                    value = definition->value;
+            const int at = owner->get_attribute_insertion_index(number);
+            const CatalogRow row =
+                m_document.tarvelo_datas && m_document.tarvelo_datas->creation_line
+                    ? m_document.tarvelo_datas->creation_line->attribute_line(value, number)
+                    : CatalogRow();
+            if (row.size() != col_cat_count ||
+                !CatalogItem::is_kind(row.first(), ItemKind::attribute) ||
+                !owner->insertRow(std::min(at, element->rowCount()), row)) {
+                qDeleteAll(row);
+                continue;
+            }
+            present.append(number);
+            m_document.change_made = true;
+            const AttributeData data{guid_of(row.first()), row.first()->row(), HeldCells(row)};
+            int group_index = -1;
+            for (int g = 0; g < groups.size(); ++g) {
+                if (groups.at(g).members.contains(number))
+                    group_index = g;
+            }
+            if (group_index < 0) {
+                m_document.history().recorder().history_add_attribute(
+                    guid_of(element), {data}, element->text(),
+                    HistoryRecorder::number_label(number));
+                continue;
+            }
+            collected[group_index].append(data);
+            if (groups.at(group_index).members.last() == number) {
+                m_document.history().recorder().history_add_attribute(
+                    guid_of(element), collected.at(group_index), element->text(),
+                    groups.at(group_index).label);
+                collected[group_index].clear();
+            }
+        }
+    }
+    m_document.change_made = true;
+    return true;
 }

@@ -1,19 +1,22 @@
-// The element editing operations of the catalog document: clipboards, queries, the name
-// registries, deleting, copying, cutting and pasting elements.
+#include "elementcommands.h"
 
+#include "attributerowcommands.h"
 #include "catalogdatas.h"
 
 #include "document/elementplacer.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
 #include "document/pasteplaces.h"
-
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/catalognames.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
 #include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
@@ -28,8 +31,11 @@
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QListWidget>
+#include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -38,36 +44,7 @@ namespace {
 
 void log_element(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("document"), QStringLiteral("CatalogDatas"), function, detail});
-}
-
-// The group whose first member stands for a number, or the number itself.
-QString group_first(const QString &number)
-{
-    if (attribute_numbers(attribute_val_layer).contains(number))
-        return attribute_val_layer_first;
-    if (attribute_numbers(attribute_val_fill).contains(number))
-        return attribute_val_fill_first;
-    if (attribute_numbers(attribute_val_room).contains(number))
-        return attribute_val_room_first;
-    return number;
-}
-
-void collect_numbers(const QStandardItem *parent, QStringList *numbers)
-{
-    for (int row = 0; row < parent->rowCount(); ++row) {
-        const QStandardItem *cell = parent->child(row, col_cat_value);
-        if (cell == nullptr)
-            continue;
-        if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
-            const QStandardItem *number = parent->child(row, col_cat_number);
-            const QVariant text = number ? number->data(Qt::DisplayRole) : QVariant();
-            if (text.type() == QVariant::String)
-                numbers->append(text.toString());
-        } else if (cell->hasChildren()) {
-            collect_numbers(cell, numbers);
-        }
-    }
+    logger.print({QStringLiteral("document"), QStringLiteral("ElementCommands"), function, detail});
 }
 
 QString kind_code_of(const QStandardItem *item)
@@ -91,134 +68,391 @@ QString bold(const QString &text)
     return QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
 }
 
+bool refuse(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("ElementCommands"), function, detail});
+    return false;
+}
+
+QString guid_of(const QStandardItem *item)
+{
+    return item ? item->data(guid_role).toString() : QString();
+}
+
+// Upper-case names of the element rows under `parent` (every row under the root).
+QStringList child_names_upper(const QStandardItem *parent, bool root)
+{
+    QStringList names;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *cell = parent->child(row, col_cat_value);
+        if (cell != nullptr && (root || CatalogItem::is_element(cell)))
+            names.append(cell->text().toUpper());
+    }
+    return names;
+}
+
+// The first row of elements: after the attribute rows, 0 under the root.
+int first_element_row(const QStandardItem *parent)
+{
+    const CatalogItem *item = CatalogItem::from(parent);
+    return item ? item->get_attribute_numbers_list().size() : 0;
+}
+
 } // namespace
 
-// -------------------------------------------------------------------------------------------
-// Clipboards and queries
+ElementCommands::ElementCommands(CatalogDatas &document) : m_document(document) {}
 
-QStringList CatalogDatas::get_attributes_list(int order_column, int order) const
+CatalogModel *ElementCommands::model() const
 {
-    QStringList all;
-    if (m_model)
-        collect_numbers(m_model->root(), &all);
-    QStringList numbers;
-    for (const QString &number : qAsConst(all)) {
-        if (number == attribut_default_obj.current || number == QLatin1String("207"))
-            continue;
-        const QString first = group_first(number);
-        if (!numbers.contains(first))
-            numbers.append(first);
-    }
-    const bool descending = order == 1;
-    if (order_column == 0) {
-        bool all_whole = true;
-        for (const QString &number : qAsConst(numbers)) {
-            bool ok = false;
-            number.toLongLong(&ok);
-            all_whole = all_whole && ok;
-        }
-        if (all_whole)
-            std::stable_sort(numbers.begin(), numbers.end(),
-                             [descending](const QString &a, const QString &b) {
-                                 return descending ? a.toLongLong() > b.toLongLong()
-                                                   : a.toLongLong() < b.toLongLong();
-                             });
-    } else {
-        std::stable_sort(numbers.begin(), numbers.end(),
-                         [descending](const QString &a, const QString &b) {
-                             return descending ? b < a : a < b;
-                         });
-    }
-    return numbers;
+    return m_document.catalog_model();
 }
 
-QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
+bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
+                                          const QString &kind_given,
+                                          const QStringList &model_numbers)
 {
-    return registry().get_qs_by_material_name(name);
-}
-
-void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool expand)
-{
-    if (hierarchy != nullptr && !guids.isEmpty())
-        hierarchy->tree_select_list(guids, scroll_to, expand);
-}
-
-QList<QStandardItem *> CatalogDatas::selected_elements() const
-{
-    QList<QStandardItem *> elements;
-    if (hierarchy == nullptr)
-        return elements;
-    for (QStandardItem *item : hierarchy->get_qs_selection_list()) {
-        if (CatalogItem::is_element(item))
-            elements.append(item);
-    }
-    return elements;
-}
-
-// -------------------------------------------------------------------------------------------
-// Name registries
-
-MaterialRegistry CatalogDatas::registry() const
-{
-    return MaterialRegistry(m_model ? m_model->root() : nullptr);
-}
-
-void CatalogDatas::material_update_link_number(const QString &name) const
-{
-    registry().material_update_link_number(name);
-}
-
-void CatalogDatas::material_refresh_look(const QString &name) const
-{
-    registry().material_refresh_look(name);
-}
-
-bool CatalogDatas::material_code_renamed(const QString &old_name, const QString &new_name) const
-{
-    return registry().material_code_renamed(old_name, new_name);
-}
-
-bool CatalogDatas::material_desc_changed(const QString &name, const QString &description) const
-{
-    return registry().material_desc_changed(name, description);
-}
-
-bool CatalogDatas::material_is_deletable(const QStandardItem *item)
-{
-    return MaterialRegistry::material_is_deletable(item);
-}
-
-bool CatalogDatas::material_delete(const QStandardItem *item) const
-{
-    return registry().material_delete(item);
-}
-
-bool CatalogDatas::material_add(const QStandardItem *item) const
-{
-    return registry().material_add(item);
-}
-
-bool CatalogDatas::link_get_structure(const QString &name, QStandardItem *preview_parent,
-                                      QSet<QString> &visited) const
-{
-    return registry().link_get_structure(name, preview_parent, visited);
-}
-
-bool CatalogDatas::link_get_forbidden_list(const QString &name, QSet<QString> &names) const
-{
-    return registry().link_get_forbidden_list(name, names);
-}
-
-bool CatalogDatas::material_to_new_folder()
-{
-    if (hierarchy == nullptr)
+    if (!model() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
         return false;
-    return material_to_new_folder_action(hierarchy->get_qs_selection_list());
+    Creation *creation = m_document.tarvelo_datas->creation_line;
+    const QString kind = kind_given.isEmpty() ? material_code : kind_given;
+    const QString default_name = kind == folder_code     ? tr("Dossier")
+                                 : kind == material_code ? tr("Ouvrage")
+                                                         : tr("Composant");
+    QStandardItem *root = model()->root();
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    CatalogHistory::Command command(m_document.history());
+    int added_count = 0;
+    const auto name_command = [&] {
+        command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
+    };
+
+    if (selection.isEmpty()) {
+        if (kind != folder_code)
+            return false;
+        QStringList names = child_names_upper(root, true);
+        QString last;
+        for (const TitleEntry &title : titles) {
+            QString name = title.first.trimmed();
+            if (name.isEmpty())
+                name = default_name;
+            name = find_new_title(name, names);
+            names.append(name.toUpper());
+            const CatalogRow row = creation->folder_line(name, title.second);
+            if (row.size() != col_cat_count ||
+                !insert_catalog_row(root, -1, row, QStringLiteral("ElementCommands"),
+                                    QStringLiteral("item_ajouter_action"))) {
+                qDeleteAll(row);
+                continue;
+            }
+            m_document.history().recorder().history_add_ele(row.first());
+            ++added_count;
+            last = guid_of(row.first());
+        }
+        name_command();
+        m_document.tree_select({last}, true, false);
+        m_document.change_made = true;
+        return !last.isEmpty();
+    }
+
+    QStringList expand;
+    QString last;
+    bool depth_refused = false;
+    for (QStandardItem *selected : selection) {
+        const QMap<QString, AddPlace> places =
+            CatalogItem::from(selected)->get_add_possibilities(kind);
+        if (places.isEmpty() || places.size() > 2)
+            continue;
+        AddPlace place = places.first();
+        if (places.size() == 2) {
+            const AddPlace brother = places.value(app_text.brother_txt());
+            const AddPlace child = places.value(app_text.child_txt());
+            const bool at_root = brother.parent == root;
+            if (at_root && kind != folder_code)
+                continue;
+            MessageLocation question;
+            question.show_message_location(
+                titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
+                                   : tr("Où voulez-vous ajouter ces éléments ?"),
+                at_root ? tr("Racine de la hiérarchie") : brother.parent->text(),
+                at_root ? folder_code : kind_code_of(brother.parent), selected->text(),
+                kind_code_of(selected));
+            if (question.reponse() == QMessageBox::Yes)
+                place = child;
+            else if (question.reponse() == QMessageBox::No)
+                place = brother;
+            else
+                return false;
+        }
+        QStandardItem *destination = place.parent;
+        const bool at_root = destination == root;
+        if (!NestingDepth::kind_fits_under(destination, kind)) {
+            if (!depth_refused)
+                CatalogDatas::depth_refusal_show();
+            depth_refused = true;
+            continue;
+        }
+        int added = 0;
+        for (const TitleEntry &title : titles) {
+            QStringList names;
+            if (at_root) {
+                if (kind != folder_code)
+                    continue;
+                names = child_names_upper(root, true);
+            } else if (kind == material_code) {
+                names = material_upper_list;
+            } else {
+                names = child_names_upper(destination, false);
+            }
+            QString name = title.first.trimmed();
+            if (name.isEmpty())
+                name = default_name;
+            name = find_new_title(name, names);
+            const QString description =
+                title.second.isEmpty() && kind != folder_code ? name : title.second;
+            CatalogRow row;
+            if (kind == folder_code) {
+                row = creation->folder_line(name, description);
+            } else if (kind == material_code) {
+                row = creation->material_line(name, description);
+                material_upper_list.append(name.toUpper());
+                material_list.append(name);
+            } else {
+                row = creation->component_line(name, description);
+            }
+            if (row.size() != col_cat_count) {
+                qDeleteAll(row);
+                continue;
+            }
+            if (kind != folder_code) {
+                for (const QString &number : model_numbers) {
+                    const CatalogRow attribute =
+                        creation->attribute_line(QString(), number, nullptr, true);
+                    if (attribute.size() != col_cat_count ||
+                        !CatalogItem::from(row.first())->appendRow(attribute))
+                        qDeleteAll(attribute);
+                }
+            }
+            if (!insert_catalog_row(
+                    destination, std::min(place.row + added, destination->rowCount()), row,
+                    QStringLiteral("ElementCommands"), QStringLiteral("item_ajouter_action"))) {
+                qDeleteAll(row);
+                continue;
+            }
+            m_document.history().recorder().history_add_ele(row.first());
+            ++added;
+            ++added_count;
+            if (kind != component_code && !expand.contains(guid_of(destination)) && !at_root)
+                expand.append(guid_of(destination));
+            last = guid_of(row.first());
+        }
+    }
+    name_command();
+    if (m_document.hierarchy != nullptr && !expand.isEmpty())
+        m_document.hierarchy->expand_list(expand);
+    m_document.tree_select({last}, true, false);
+    m_document.change_made = true;
+    return !last.isEmpty();
 }
 
-bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &materials)
+bool ElementCommands::elements_move(bool up, bool to_end)
 {
-    if (materials.isEmpty() || tarvelo_datas == nullptr || tarvelo_datas->creation_line == nullptr)
+    if (!model())
+        return false;
+    // The selected rows of each parent, parents in the order first met.
+    QList<QStandardItem *> parents;
+    QHash<QStandardItem *, QList<int>> rows;
+    const QList<QStandardItem *> moved_elements = m_document.selected_elements();
+    const BusyWindow busy(m_document.loading.get(),
+                          element_rows_within(moved_elements, BusyWindow::element_rows_threshold));
+    for (QStandardItem *element : moved_elements) {
+        QStandardItem *parent = catalog_parent(element);
+        if (parent == nullptr)
+            continue;
+        if (!rows.contains(parent))
+            parents.append(parent);
+        rows[parent].append(element->row());
+    }
+    QStringList selection;
+    CatalogHistory::Command command(m_document.history());
+    int moved = 0;
+    for (QStandardItem *parent : qAsConst(parents)) {
+        const int first = first_element_row(parent);
+        const int count = parent->rowCount() - first;
+        QList<int> selected = rows.value(parent);
+        if (count <= 0)
+            continue;
+        if (up) {
+            std::sort(selected.begin(), selected.end());
+            for (int i = 0; i < selected.size(); ++i) {
+                const int from = selected.at(i);
+                if (from == first + i) {
+                    selection.append(guid_of(parent->child(from)));
+                    continue;
+                }
+                const int to = to_end ? first + i : from - 1;
+                const CatalogRow cells = parent->takeRow(from);
+                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
+                                   QStringLiteral("elements_move"));
+                m_document.history().recorder().history_move_ele(cells.first(), from, to);
+                ++moved;
+                selection.append(guid_of(cells.first()));
+            }
+        } else {
+            if (selected.size() >= count)
+                continue;
+            std::sort(selected.begin(), selected.end(), std::greater<int>());
+            const int last = parent->rowCount() - 1;
+            for (int i = 0; i < selected.size(); ++i) {
+                const int from = selected.at(i);
+                if (to_end && from == last)
+                    continue;
+                if (from == last - i) {
+                    selection.append(guid_of(parent->child(from)));
+                    continue;
+                }
+                const int to = to_end ? last - i : from + 1;
+                const CatalogRow cells = parent->takeRow(from);
+                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
+                                   QStringLiteral("elements_move"));
+                m_document.history().recorder().history_move_ele(cells.first(), from, to);
+                ++moved;
+                selection.append(guid_of(cells.first()));
+            }
+        }
+    }
+    command.set_name(HistoryRecorder::command_name(tr("Déplacement"), moved));
+    if (selection.isEmpty())
+        return false;
+    if (m_document.hierarchy != nullptr)
+        m_document.hierarchy->selectionModel()->clear();
+    m_document.tree_select(selection, true, false);
+    m_document.change_made = true;
+    return true;
+}
+
+bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
+{
+    if (!model() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
+        return false;
+    QString last;
+    CatalogHistory::Command command(m_document.history());
+    int added = 0;
+    for (QStandardItem *selected : m_document.selected_elements()) {
+        if (CatalogItem::is_kind(selected, ItemKind::folder))
+            continue;
+        const QMap<QString, AddPlace> places =
+            CatalogItem::from(selected)->get_add_possibilities(link_code);
+        if (places.size() != 1)
+            continue;
+        QStandardItem *destination = places.first().parent;
+        const int row = places.first().row;
+        if (!CatalogItem::is_kind(destination, ItemKind::material))
+            continue;
+        // The loop set of this destination: each destination has its own.
+        QSet<QString> forbidden;
+        m_document.link_get_forbidden_list(destination->text(), forbidden);
+        for (const TitleEntry &choice : choices) {
+            if (forbidden.contains(choice.first) ||
+                !material_upper_list.contains(choice.first.toUpper())) {
+                refuse(QStringLiteral("lien_ajouter_action"),
+                       QStringLiteral("refused link ") + choice.first + QStringLiteral(" in ") +
+                           destination->text());
+                continue;
+            }
+            const CatalogRow cells =
+                m_document.tarvelo_datas->creation_line->link_line(choice.first, choice.second);
+            if (cells.size() != col_cat_count ||
+                !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
+                                    QStringLiteral("ElementCommands"),
+                                    QStringLiteral("lien_ajouter_action"))) {
+                qDeleteAll(cells);
+                continue;
+            }
+            link_list.append(choice.first);
+            if (!material_with_link_list.contains(destination->text().toUpper()))
+                material_with_link_list.append(destination->text().toUpper());
+            m_document.material_refresh_look(choice.first);
+            m_document.history().recorder().history_add_ele(cells.first());
+            ++added;
+            last = guid_of(cells.first());
+        }
+    }
+    command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
+    m_document.tree_select({last}, true, false);
+    m_document.change_made = true;
+    return !last.isEmpty();
+}
+
+QString ElementCommands::hierarchy_modele_save()
+{
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    if (selection.size() != 1 || (!CatalogItem::is_kind(selection.first(), ItemKind::material) &&
+                                  !CatalogItem::is_kind(selection.first(), ItemKind::component)))
+        return QString();
+    const CatalogItem *element = CatalogItem::from(selection.first());
+    QStringList numbers = element->get_attribute_numbers_list();
+    if (numbers.isEmpty())
+        return QString();
+    QStringList kept;
+    const QStringList groups = attribute_numbers(attribute_val_layer) +
+                               attribute_numbers(attribute_val_fill) +
+                               attribute_numbers(attribute_val_room);
+    for (const QString &number : qAsConst(numbers)) {
+        if (number == attribut_default_obj.current)
+            continue;
+        if (groups.contains(number) && number != attribute_val_layer_first &&
+            number != attribute_val_fill_first && number != attribute_val_room_first)
+            continue;
+        kept.append(number);
+    }
+    // A models file the user may want back is never replaced by the built-in models alone.
+    const TabStoreRead store = tab_store_read(model_config_file);
+    if (store.state == TabStoreRead::State::unreadable) {
+        MessageDialog(QCoreApplication::translate(
+                          "Models", "Le fichier de vos modèles ne peut pas être lu :") +
+                          QLatin1Char('\n') + settings_file_path(model_config_file) +
+                          QLatin1Char('\n') + store.error + QStringLiteral("\n\n") +
+                          QCoreApplication::translate(
+                              "Models", "Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon);
+        return QString();
+    }
+    nlohmann::ordered_json config = settings_read(model_config_file);
+    if (!config.is_object())
+        config = nlohmann::ordered_json::object();
+    QStringList names;
+    for (auto it = config.begin(); it != config.end(); ++it)
+        names.append(QString::fromStdString(it.key()));
+    const QString name = find_new_title(element->text(), names);
+    nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+    for (const QString &number : qAsConst(kept))
+        attributes.push_back(number.toStdString());
+    config[name.toStdString()] = {{"icon", (element->kind_code().toLower() + ".png").toStdString()},
+                                  {"type", element->kind_code().toStdString()},
+                                  {"attributes", attributes}};
+    QString error;
+    if (!tab_store_write(model_config_file, config, &error)) {
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
+        return QString();
+    }
+    return name;
+}
+
+bool ElementCommands::material_to_new_folder()
+{
+    if (m_document.hierarchy == nullptr)
+        return false;
+    return material_to_new_folder_action(m_document.hierarchy->get_qs_selection_list());
+}
+
+bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *> &materials)
+{
+    if (materials.isEmpty() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
         return false;
     QList<QStandardItem *> sorted = materials;
     std::stable_sort(
@@ -234,7 +468,7 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
             const QStandardItem *sibling = folder->child(row, col_cat_value);
             if (CatalogItem::is_kind(sibling, ItemKind::material) &&
                 !NestingDepth::fits_at(sibling, level)) {
-                depth_refusal_show();
+                CatalogDatas::depth_refusal_show();
                 return false;
             }
         }
@@ -248,9 +482,9 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
         if (material->parent() != nullptr && !left_folders.contains(material->parent()))
             left_folders.append(material->parent());
     }
-    const BusyWindow busy(loading.get(),
+    const BusyWindow busy(m_document.loading.get(),
                           element_rows_within(left_folders, BusyWindow::element_rows_threshold));
-    CatalogHistory::Command command(m_history);
+    CatalogHistory::Command command(m_document.history());
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
         const QStandardItem *description =
@@ -265,10 +499,10 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
         }
         if (new_folders.contains(folder))
             continue;
-        const CatalogRow row =
-            tarvelo_datas->creation_line->folder_line(material->text(), description->text());
+        const CatalogRow row = m_document.tarvelo_datas->creation_line->folder_line(
+            material->text(), description->text());
         if (row.size() != col_cat_count ||
-            !insert_catalog_row(folder, -1, row, QStringLiteral("CatalogDatas"),
+            !insert_catalog_row(folder, -1, row, QStringLiteral("ElementCommands"),
                                 QStringLiteral("material_to_new_folder"))) {
             qDeleteAll(row);
             sound = false;
@@ -285,25 +519,22 @@ bool CatalogDatas::material_to_new_folder_action(const QList<QStandardItem *> &m
             continue;
         new_folders.remove(folder);
         HistoryReplay::materials_into_folder(folder, new_folder);
-        m_history.recorder().history_move_materials(
+        m_document.history().recorder().history_move_materials(
             folder->data(guid_role).toString(), material->data(guid_role).toString(),
             new_folder->data(guid_role).toString(), material->text());
     }
     command.set_name(
         HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
-    tree_select(selection, true, true);
-    change_made = true;
+    m_document.tree_select(selection, true, true);
+    m_document.change_made = true;
     return sound;
 }
 
-// -------------------------------------------------------------------------------------------
-// Deleting
-
-void CatalogDatas::catalog_delete()
+void ElementCommands::catalog_delete()
 {
     // An element below another selected one goes with it: taken out on its own first, it would
     // leave a record that no undo could put back.
-    const QList<QStandardItem *> selection = selected_elements();
+    const QList<QStandardItem *> selection = m_document.selected_elements();
     QList<QStandardItem *> elements;
     for (QStandardItem *element : selection) {
         bool below = false;
@@ -312,7 +543,7 @@ void CatalogDatas::catalog_delete()
         if (!below)
             elements.append(element);
     }
-    if (elements.isEmpty() || !m_model)
+    if (elements.isEmpty() || !model())
         return;
     QStringList names;
     for (const QStandardItem *element : elements)
@@ -327,10 +558,10 @@ void CatalogDatas::catalog_delete()
     if (question.response() != QMessageBox::Ok)
         return;
 
-    BusyWindow busy(loading.get(),
+    BusyWindow busy(m_document.loading.get(),
                     element_rows_within(elements, BusyWindow::element_rows_threshold));
-    const MaterialRegistry names_registry = registry();
-    CatalogHistory::Command command(m_history);
+    const MaterialRegistry names_registry = m_document.registry();
+    CatalogHistory::Command command(m_document.history());
     int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
@@ -344,7 +575,7 @@ void CatalogDatas::catalog_delete()
         QStandardItem *parent = catalog_parent(element);
         const int row = element->row();
         const CatalogRow cells = parent->takeRow(row);
-        m_history.recorder().history_del_ele(parent, cells.first(), row, cells);
+        m_document.history().recorder().history_del_ele(parent, cells.first(), row, cells);
         ++deleted;
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
@@ -373,20 +604,17 @@ void CatalogDatas::catalog_delete()
                 break;
             }
         }
-        if (next == nullptr && first_parent != m_model->root())
+        if (next == nullptr && first_parent != model()->root())
             next = first_parent;
         if (next != nullptr)
-            tree_select({next->data(guid_role).toString()}, true, false);
+            m_document.tree_select({next->data(guid_role).toString()}, true, false);
     }
     // Every element refused, nothing changed.
     if (deleted > 0)
-        change_made = true;
+        m_document.change_made = true;
 }
 
-// -------------------------------------------------------------------------------------------
-// Copying and cutting
-
-CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent, int row) const
+CatalogRow ElementCommands::catalog_copy_search_column(const QStandardItem *parent, int row) const
 {
     const CatalogRow cells = catalog_row_at(parent, row);
     if (cells.isEmpty() || !CatalogItem::is_element(cells.first()))
@@ -398,10 +626,10 @@ CatalogRow CatalogDatas::catalog_copy_search_column(const QStandardItem *parent,
     return CatalogModel::clone_line(cells, false);
 }
 
-void CatalogDatas::catalog_copy_action(bool cut)
+void ElementCommands::catalog_copy_action(bool cut)
 {
-    const QList<QStandardItem *> selection = selected_elements();
-    const BusyWindow busy(loading.get(),
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    const BusyWindow busy(m_document.loading.get(),
                           element_rows_within(selection, BusyWindow::element_rows_threshold));
     QSet<QString> reset_kinds;
     // The paste buttons follow the last kind copied, once: each update reads the tree's whole
@@ -409,9 +637,9 @@ void CatalogDatas::catalog_copy_action(bool cut)
     QString copied_kind;
     for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
-        m_clipboards.clipboard_current = kind;
+        m_document.clipboards().clipboard_current = kind;
         const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
-            m_clipboards.get_clipboard(kind, !reset_kinds.contains(kind));
+            m_document.clipboards().get_clipboard(kind, !reset_kinds.contains(kind));
         reset_kinds.insert(kind);
         if (clipboards.first == nullptr)
             continue;
@@ -421,7 +649,7 @@ void CatalogDatas::catalog_copy_action(bool cut)
         const QString key = ElementPlacer::element_key(catalog_row_at(parent, element->row()));
         const CatalogRow clone = catalog_copy_search_column(parent, element->row());
         if (clone.isEmpty()) {
-            emit paste_buttons_signal(QString());
+            emit m_document.paste_buttons_signal(QString());
             return;
         }
         clipboards.first->append(key, ClipboardValue::copies(clone));
@@ -430,33 +658,32 @@ void CatalogDatas::catalog_copy_action(bool cut)
         copied_kind = kind;
     }
     if (!copied_kind.isEmpty())
-        emit paste_buttons_signal(copied_kind);
+        emit m_document.paste_buttons_signal(copied_kind);
 }
 
-// -------------------------------------------------------------------------------------------
-// Pasting
-
-void CatalogDatas::catalog_paste(const QString &kind)
+void ElementCommands::catalog_paste(const QString &kind)
 {
-    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = m_clipboards.get_clipboard(kind);
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+        m_document.clipboards().get_clipboard(kind);
     if (clipboards.first != nullptr)
         attribute_paste_manage(clipboards.first, clipboards.second);
 }
 
-bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &kind,
-                                          const QString &id, bool whole)
+bool ElementCommands::hierarchy_paste_action(const QString &title, const QString &kind,
+                                             const QString &id, bool whole)
 {
-    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = m_clipboards.get_clipboard(kind);
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+        m_document.clipboards().get_clipboard(kind);
     if (clipboards.first == nullptr || clipboards.second == nullptr)
         return false;
     const bool attributes = kind == attribute_code;
     bool pasted = false;
     if (whole) {
-        pasted = attributes ? attribute_paste()
+        pasted = attributes ? m_document.attribute_rows().attribute_paste()
                             : attribute_paste_manage(clipboards.first, clipboards.second);
     } else if (clipboards.first->check_title_exist(title)) {
         pasted = attributes
-                     ? attribute_paste(title, id)
+                     ? m_document.attribute_rows().attribute_paste(title, id)
                      : attribute_paste_manage(clipboards.first, clipboards.second, title, id);
     } else {
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
@@ -466,14 +693,15 @@ bool CatalogDatas::hierarchy_paste_action(const QString &title, const QString &k
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
         return false;
     }
-    m_clipboards.clipboard_current = kind;
+    m_document.clipboards().clipboard_current = kind;
     return true;
 }
 
-bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
-                                          const QString &title, const QString &id)
+bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
+                                             ClipboardDatas *clipboard_cut, const QString &title,
+                                             const QString &id)
 {
-    if (clipboard == nullptr || !m_model)
+    if (clipboard == nullptr || !model())
         return false;
     QStringList titles = clipboard->get_titles_list(true);
     QString real_title;
@@ -481,7 +709,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     // elements at the same places.
     QList<int> entries;
     const QList<ClipboardDatas::Entry> &datas = clipboard->datas();
-    const ClipboardValue *chosen = title.isEmpty() ? nullptr : clipboard->get_datas_title(title, id);
+    const ClipboardValue *chosen =
+        title.isEmpty() ? nullptr : clipboard->get_datas_title(title, id);
     for (int k = 0; k < datas.size(); ++k) {
         if (chosen != nullptr && &datas.at(k).value != chosen)
             continue;
@@ -513,7 +742,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         if (same_entries) {
             const CatalogRow cut_cells = clipboard_cut->datas().at(k).value.cells();
             element = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
-            if (element != nullptr && (element->model() != m_model || catalog_parent(element) == nullptr))
+            if (element != nullptr &&
+                (element->model() != model() || catalog_parent(element) == nullptr))
                 element = nullptr;
         }
         cut_elements.append(element);
@@ -524,7 +754,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
     // Texts an XML file cannot hold are made storable on copies before anything is placed:
     // the rows the clipboard refers to (a library's) stay as they are.
-    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr);
+    OutOfBoundsValues brought(
+        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
     std::vector<HeldCells> storable_copies;
     for (int k = 0; k < rows.size(); ++k) {
         if (cut_elements.at(k) != nullptr || OutOfBoundsValues::storable_row(rows.at(k)))
@@ -596,7 +827,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                 cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
             const bool children = branch_goes.at(k);
             if (!NestingDepth::fits_under(destination, {element}, children)) {
-                depth_refusal_show();
+                CatalogDatas::depth_refusal_show();
                 return false;
             }
         }
@@ -612,36 +843,36 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
         touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
     }
-    BusyWindow busy(loading.get(), touched);
-    const MaterialRegistry names_registry = registry();
+    BusyWindow busy(m_document.loading.get(), touched);
+    const MaterialRegistry names_registry = m_document.registry();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [this](const QStandardItem *element) {
-        m_history.recorder().history_add_ele(element, true);
+        m_document.history().recorder().history_add_ele(element, true);
     };
     hooks.record_cut = [this](const QStandardItem *source, const QStandardItem *element, int row) {
-        m_history.recorder().history_cut_ele(
-            source == m_model->root() ? m_model->root_guid() : source->data(guid_role).toString(),
+        m_document.history().recorder().history_cut_ele(
+            source == model()->root() ? model()->root_guid() : source->data(guid_role).toString(),
             element, row);
     };
     hooks.expand = [this](QStandardItem *destination) {
-        if (hierarchy != nullptr)
-            hierarchy->expand_list({destination->data(guid_role).toString()});
+        if (m_document.hierarchy != nullptr)
+            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
     };
     hooks.record_modify = [this](const QStandardItem *element,
                                  const QList<AttributeModifyData> &rows,
                                  const AttributeChanges &changes) {
-        m_history.recorder().history_modify_attribute(element->data(guid_role).toString(), rows,
-                                                      element->text(), changes);
+        m_document.history().recorder().history_modify_attribute(
+            element->data(guid_role).toString(), rows, element->text(), changes);
     };
     hooks.record_add_row = [this](const QStandardItem *element, const AttributeData &row,
                                   const QString &number) {
-        m_history.recorder().history_add_attribute(element->data(guid_role).toString(), {row},
-                                                   element->text(),
-                                                   HistoryRecorder::number_label(number));
+        m_document.history().recorder().history_add_attribute(
+            element->data(guid_role).toString(), {row}, element->text(),
+            HistoryRecorder::number_label(number));
     };
     ElementPlacer placer(names_registry, hooks);
     std::optional<CatalogHistory::Command> command;
-    command.emplace(m_history);
+    command.emplace(m_document.history());
 
     // Each record's rows go one after the other from the insertion row found for it before
     // anything was placed; rows placed for an earlier record shift the rows after them in the
@@ -667,7 +898,7 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
         if (destination == nullptr || current == nullptr || record.ignorer)
             continue;
         int current_index =
-            current == m_model->root() ? m_model->root()->rowCount() : current->row();
+            current == model()->root() ? model()->root()->rowCount() : current->row();
         // The rows placed for the record at its insertion row.
         int placed_here = 0;
         for (int k = 0; k < rows.size(); ++k) {
@@ -702,8 +933,8 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                     placer.names_changed();
                     places.removed(destination, old);
                     const CatalogRow cells = destination->takeRow(namesake);
-                    m_history.recorder().history_del_ele(destination, cells.first(), namesake,
-                                                         cells);
+                    m_document.history().recorder().history_del_ele(destination, cells.first(),
+                                                                    namesake, cells);
                     position = namesake;
                     current_index = namesake;
                     in_turn = false;
@@ -751,13 +982,13 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     placed_guids.removeDuplicates();
     command->set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
                                                     int(placed_guids.size())));
-    tree_select(placed_guids, placed_guids.size() > 1, true);
-    change_made = true;
+    m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
+    m_document.change_made = true;
     // Values the host cannot hold came with the copies: said once, after the command, under
     // the names the copies bear in the catalog (a copied material is often renamed).
-    if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
+    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr) {
         for (const QPair<QString, bool> &copy : qAsConst(placed_copies))
-            brought.check_element(m_model->get_qs_by_guid(copy.first), copy.second);
+            brought.check_element(model()->get_qs_by_guid(copy.first), copy.second);
         for (int k = 0; k < rows.size(); ++k) {
             if (merged_rows.contains(k))
                 brought.check_element(rows.at(k).first(), branch_goes.at(k));
@@ -780,36 +1011,21 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                       QString(), QString(), warning_icon, QVariant(placer.links_without_material()),
                       true);
     if (!placed_guids.isEmpty())
-        out_of_bounds_tell(brought);
+        CatalogDatas::out_of_bounds_tell(brought);
     return true;
 }
 
-void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
-{
-    if (!brought.storable_lines().isEmpty())
-        MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
-                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
-                         "la ligne, les autres caractères ont été retirés."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
-    if (!brought.lines().isEmpty())
-        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
-                         "sont gardées telles quelles et marquées dans le panneau."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon, QVariant(brought.lines()), true);
-}
-
-QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind,
-                                                             const QStringList &titles)
+QList<PasteDestination> ElementCommands::recherche_localisation(const QString &kind,
+                                                                const QStringList &titles)
 {
     QList<PasteDestination> records;
-    if (!m_model)
+    if (!model())
         return records;
-    QList<QStandardItem *> selection = selected_elements();
+    QList<QStandardItem *> selection = m_document.selected_elements();
     std::stable_sort(
         selection.begin(), selection.end(),
         [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
-    QStandardItem *root = m_model->root();
+    QStandardItem *root = model()->root();
     if (selection.isEmpty())
         selection.append(root);
     for (QStandardItem *selected : qAsConst(selection)) {
@@ -869,7 +1085,7 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
     return records;
 }
 
-std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<CatalogRow> &rows)
+std::optional<QList<CatalogRow>> ElementCommands::recherche_enfants(const QList<CatalogRow> &rows)
 {
     // Of several rows of one name, the last one is asked about.
     QList<CatalogRow> asked;
@@ -943,9 +1159,9 @@ std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<Cat
     return with_children;
 }
 
-QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination> records,
-                                                         const QString &title,
-                                                         const QStringList &titles)
+QList<PasteDestination> ElementCommands::recherche_existant(QList<PasteDestination> records,
+                                                            const QString &title,
+                                                            const QStringList &titles)
 {
     QList<QStringList> namesakes;
     QList<int> asked;
@@ -1046,11 +1262,11 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
     return records;
 }
 
-void CatalogDatas::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)
+void ElementCommands::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)
 {
     // The cut elements moved during the paste: the cut is over.
     if (clipboard_cut == nullptr)
         return;
     clipboard_cut->clear();
-    change_made = true;
+    m_document.change_made = true;
 }
