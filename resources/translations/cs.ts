@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>již existuje, chcete jej aktualizovat?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorovat</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7400,18 +7403,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Přidání</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam chcete tento prvek přidat?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam chcete tyto prvky přidat?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Kořen hierarchie</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Přesun</translation>
     </message>
@@ -7448,16 +7439,19 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Vyjmout/Vložit</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Vložit</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7470,6 +7464,21 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam chcete tento prvek přidat?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam chcete tyto prvky přidat?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Kořen hierarchie</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

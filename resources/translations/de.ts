@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7397,18 +7400,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Wurzel der Struktur</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Verschieben</translation>
     </message>
@@ -7445,16 +7436,19 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Ausschneiden/Einfügen</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7467,6 +7461,21 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Wurzel der Struktur</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

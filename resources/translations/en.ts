@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attribute into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attributes into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attribute into the selected elements?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attributes into the selected elements?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>already exists, do you want to update it?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7397,18 +7400,6 @@ For more information, contact Euriciel.</translation>
         <translation>Add</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Where do you want to add this element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Where do you want to add these elements?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Root of the tree</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Move</translation>
     </message>
@@ -7445,16 +7436,19 @@ For more information, contact Euriciel.</translation>
         <translation>Some elements were not deleted: they are still used as links.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Cut/Paste</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7467,6 +7461,21 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Some links were not pasted: the catalog no longer holds a material of that name.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Where do you want to add this element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Where do you want to add these elements?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the tree</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>ya existe, ¿desea actualizarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>ya existe, ¿desea actualizarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7397,18 +7400,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Adición</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>¿Dónde desea añadir este elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>¿Dónde desea añadir estos elementos?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Raíz de la jerarquía</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Desplazamiento</translation>
     </message>
@@ -7445,16 +7436,19 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Cortar/Pegar</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7467,6 +7461,21 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>¿Dónde desea añadir este elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>¿Dónde desea añadir estos elementos?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Raíz de la jerarquía</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

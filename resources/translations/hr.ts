@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>već postoji, želite li ga ažurirati?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Zanemari</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>već postoji, želite li ga ažurirati?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Ažuriraj</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Zanemari</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Odustani</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7400,18 +7403,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Dodavanje</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Gdje želite dodati ovaj element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Gdje želite dodati ove elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Korijen hijerarhije</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Premještanje</translation>
     </message>
@@ -7448,16 +7439,19 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Izreži/Zalijepi</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Zalijepi</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7470,6 +7464,21 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Gdje želite dodati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Gdje želite dodati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Korijen hijerarhije</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>esiste già, aggiornarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>esiste già, aggiornarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7397,18 +7400,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Aggiunta</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Dove aggiungere questo elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Dove aggiungere questi elementi?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Radice della struttura</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Spostamento</translation>
     </message>
@@ -7445,16 +7436,19 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Taglia/Incolla</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7467,6 +7461,21 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Dove aggiungere questo elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Dove aggiungere questi elementi?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Radice della struttura</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

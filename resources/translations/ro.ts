@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>există deja, doriți să îl actualizați?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Ștergere atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>există deja, doriți să îl actualizați?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizare</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorare</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Anulare</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7400,18 +7403,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Adăugare</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Unde doriți să adăugați acest element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Unde doriți să adăugați aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Rădăcina ierarhiei</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Mutare</translation>
     </message>
@@ -7448,16 +7439,19 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Decupare/Lipire</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Lipire</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7470,6 +7464,21 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Unde doriți să adăugați acest element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Unde doriți să adăugați aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Rădăcina ierarhiei</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>уже существует, обновить его?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>уже существует, обновить его?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7400,18 +7403,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Добавление</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Куда добавить этот элемент?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Куда добавить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Корень иерархии</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Перемещение</translation>
     </message>
@@ -7448,16 +7439,19 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Вырезать/Вставить</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7470,6 +7464,21 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Куда добавить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Куда добавить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Корень иерархии</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

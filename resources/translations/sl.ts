@@ -640,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>že obstaja, ali ga želite posodobiti?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -679,34 +710,6 @@
     <message>
         <source>Supprimer attribut</source>
         <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>že obstaja, ali ga želite posodobiti?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Posodobi</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Prezri</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Prekliči</translation>
     </message>
     <message>
         <source>Coller</source>
@@ -7403,18 +7406,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Dodajanje</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam želite dodati ta element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam želite dodati te elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Koren hierarhije</translation>
-    </message>
-    <message>
         <source>Déplacement</source>
         <translation>Premik</translation>
     </message>
@@ -7451,16 +7442,19 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
     </message>
     <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
-    </message>
-    <message>
         <source>Couper/Coller</source>
         <translation>Izreži/Prilepi</translation>
     </message>
     <message>
         <source>Coller</source>
         <translation>Prilepi</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
     </message>
     <message>
         <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
@@ -7473,6 +7467,21 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam želite dodati ta element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam želite dodati te elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koren hierarhije</translation>
     </message>
     <message>
         <source>contient 1 enfant</source>

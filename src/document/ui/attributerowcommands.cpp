@@ -1,7 +1,11 @@
 #include "attributerowcommands.h"
 
+#include "attributepastequestions.h"
 #include "catalogdatas.h"
 
+#include "document/attributepasteplacement.h"
+#include "document/attributepasteplan.h"
+#include "document/attributerowgroups.h"
 #include "document/outofboundsvalues.h"
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -39,43 +43,6 @@ void log_attribute(const QString &function, const QString &detail)
         {QStringLiteral("document"), QStringLiteral("AttributeRowCommands"), function, detail});
 }
 
-// A group of attributes handled as one block.
-struct RowGroup
-{
-    QStringList members;
-    QString label;
-    QString panel_kind;
-};
-
-QList<RowGroup> row_groups()
-{
-    return {{attribute_numbers(attribute_val_layer), app_text.layer_group_text(),
-             QStringLiteral("Layer")},
-            {attribute_numbers(attribute_val_fill), app_text.fill_group_text(),
-             QStringLiteral("Remplissage")},
-            {attribute_numbers(attribute_val_room), app_text.room_group_text(),
-             QStringLiteral("Piece")}};
-}
-
-// The group of which the number is a member, or null.
-const RowGroup *group_of(const QList<RowGroup> &groups, const QString &number)
-{
-    for (const RowGroup &group : groups) {
-        if (group.members.contains(number))
-            return &group;
-    }
-    return nullptr;
-}
-
-const RowGroup *group_labelled(const QList<RowGroup> &groups, const QString &label)
-{
-    for (const RowGroup &group : groups) {
-        if (group.label == label)
-            return &group;
-    }
-    return nullptr;
-}
-
 bool is_material_or_component(const QStandardItem *item)
 {
     return CatalogItem::is_kind(item, ItemKind::material) ||
@@ -90,23 +57,6 @@ bool is_attribute_owner(const QStandardItem *item)
 QString guid_of(const QStandardItem *item)
 {
     return item ? item->data(guid_role).toString() : QString();
-}
-
-// Copies of a row's cells; the value cell's own child rows come along.
-CatalogRow copy_row(const CatalogRow &cells, bool new_guid)
-{
-    CatalogRow copies;
-    for (const QStandardItem *cell : cells) {
-        const CatalogItem *item = CatalogItem::from(cell);
-        if (item == nullptr) {
-            qDeleteAll(copies);
-            return CatalogRow();
-        }
-        copies.append(item->clone_creation(new_guid));
-    }
-    if (!copies.isEmpty() && cells.first()->hasChildren())
-        CatalogItem::clone_children(cells.first(), copies.first(), new_guid);
-    return copies;
 }
 
 void collect_unknown(QStandardItem *parent, QList<QPair<QStandardItem *, QString>> *found)
@@ -124,15 +74,6 @@ void collect_unknown(QStandardItem *parent, QList<QPair<QStandardItem *, QString
             collect_unknown(cell, found);
     }
 }
-
-// What one element's paste collects for a group until the group's last member.
-struct GroupPending
-{
-    QList<AttributeModifyData> modified;
-    AttributeChanges changes;
-    QList<AttributeData> added;
-    QList<AttributeCutData> moved;
-};
 
 bool refuse(const QString &function, const QString &detail)
 {
@@ -397,99 +338,6 @@ void AttributeRowCommands::attribute_copy_search(bool cut)
     emit m_document.paste_buttons_signal(attribute_code);
 }
 
-void AttributeRowCommands::attributs_coller_datas(const ClipboardDatas *clipboard,
-                                                  const QString &key,
-                                                  QList<QPair<QString, CatalogRow>> &paste_map,
-                                                  const QString &id) const
-{
-    const ClipboardValue *value = clipboard ? clipboard->get_datas_title(key, id) : nullptr;
-    if (value == nullptr)
-        return;
-    const CatalogRow cells = value->cells();
-    auto put = [&paste_map](const QString &number, const CatalogRow &row) {
-        for (auto &entry : paste_map) {
-            if (entry.first == number) {
-                entry.second = row;
-                return;
-            }
-        }
-        paste_map.append({number, row});
-    };
-    const QList<RowGroup> groups = row_groups();
-    if (const RowGroup *group = group_labelled(groups, key)) {
-        if (cells.size() != group->members.size() * col_cat_count)
-            return;
-        for (int i = 0; i < group->members.size(); ++i)
-            put(group->members.at(i), cells.mid(i * col_cat_count, col_cat_count));
-        return;
-    }
-    const int separator = key.indexOf(QLatin1String(" -- "));
-    if (separator < 0)
-        return;
-    put(key.left(separator), cells);
-}
-
-bool AttributeRowCommands::attributs_update_description(QStandardItem *element,
-                                                        const QString &description) const
-{
-    if (!is_attribute_owner(element))
-        return false;
-    QStandardItem *parent = catalog_parent(element);
-    QStandardItem *cell = parent ? parent->child(element->row(), col_cat_desc) : nullptr;
-    if (cell == nullptr)
-        return false;
-    cell->setText(description);
-    if (CatalogItem::is_kind(element, ItemKind::material))
-        m_document.material_desc_changed(element->text(), description);
-    return true;
-}
-
-bool AttributeRowCommands::attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
-                                                   AttributeCutData *data) const
-{
-    if (!CatalogItem::is_kind(cell, ItemKind::attribute) || cell->parent() != source)
-        return false;
-    const int row = cell->row();
-    const QStandardItem *index = source->child(row, col_cat_index);
-    const QStandardItem *number = source->child(row, col_cat_number);
-    if (row < 0 || index == nullptr || number == nullptr)
-        return false;
-    data->number_current = number->text();
-    data->guid_original = guid_of(cell);
-    data->row_original = row;
-    data->qs_list_original = HeldCells(catalog_row_at(source, row));
-    data->value_original = cell->text();
-    data->value_index_original = index->text();
-    return true;
-}
-
-bool AttributeRowCommands::attribute_get_cut_datas(QStandardItem **source,
-                                                   QHash<QString, AttributeCutData> *moves)
-{
-    *source = nullptr;
-    moves->clear();
-    for (const ClipboardDatas::Entry &entry :
-         m_document.clipboards().clipboard_attribute_cut.datas()) {
-        const CatalogRow cells = entry.value.cells();
-        QStandardItem *element = cells.value(0);
-        // References find their cells again by identifier; a gone cell ends the gathering.
-        if (!is_attribute_owner(element) || cells.size() < 2)
-            return false;
-        const bool group = cells.size() > 2;
-        for (int i = 1; i < cells.size(); ++i) {
-            AttributeCutData data;
-            if (!attribute_get_cut_infos(element, cells.at(i), &data)) {
-                if (group)
-                    return false;
-                continue;
-            }
-            moves->insert(data.number_current, data);
-        }
-        *source = element;
-    }
-    return *source != nullptr && !moves->isEmpty();
-}
-
 bool AttributeRowCommands::attribute_paste(const QString &title, const QString &id)
 {
     return attribute_paste_action(&m_document.clipboards().clipboard_attribute, title, id);
@@ -501,64 +349,40 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     const QList<QStandardItem *> elements = m_document.selected_elements();
     if (elements.isEmpty() || clipboard == nullptr)
         return false;
-    QList<QPair<QString, CatalogRow>> paste_map;
-    if (title.isEmpty()) {
-        QStringList keys = clipboard->keys();
-        keys.removeDuplicates();
-        for (const QString &key : qAsConst(keys))
-            attributs_coller_datas(clipboard, key, paste_map);
-    } else if (clipboard->check_title_exist(title)) {
-        attributs_coller_datas(clipboard, title, paste_map, id);
-    }
-    if (paste_map.isEmpty())
+    const AttributePastePlan plan(*clipboard, title, id);
+    if (plan.rows().isEmpty())
         return false;
     // Only the document's own clipboard moves its pending cut.
-    const bool own = clipboard == &m_document.clipboards().clipboard_attribute;
+    CatalogClipboards &clipboards = m_document.clipboards();
+    const bool own = clipboard == &clipboards.clipboard_attribute;
 
     if (elements.size() > 1) {
         if (own)
-            m_document.clipboards().clipboard_attribute_cut.clear();
-        if (paste_map.size() == 1 && paste_map.first().second.size() != col_cat_count)
+            clipboards.clipboard_attribute_cut.clear();
+        if (plan.rows().size() == 1 && plan.rows().first().second.size() != col_cat_count)
             return false;
-        const MessageDialog question(
-            paste_map.size() == 1
-                ? tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés ?")
-                : tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés ?"),
-            QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, QStringLiteral("Ok"),
-            tr("Non"), QString(), QString(), warning_icon);
-        if (question.response() != QMessageBox::Ok)
+        if (!AttributePasteQuestions::several_elements(int(plan.rows().size())))
             return false;
     }
-    const bool move = own && m_document.clipboards().clipboard_attribute_cut.len_datas() > 0;
-    QStringList map_numbers;
-    for (const auto &entry : qAsConst(paste_map))
-        map_numbers.append(entry.first);
+    const bool move = own && clipboards.clipboard_attribute_cut.len_datas() > 0;
 
+    // The rows the elements hold already are updated, or left as they are, as the user says.
     bool update = true;
     QStringList present;
     const bool first_is_folder = CatalogItem::is_kind(elements.first(), ItemKind::folder);
-    const QList<RowGroup> groups = row_groups();
     for (const QStandardItem *element : elements) {
         if (!is_attribute_owner(element))
             return false;
-        for (QString number : CatalogItem::from(element)->get_attribute_numbers_list()) {
-            if (number == QLatin1String("83"))
-                continue;
-            if (const RowGroup *group = group_of(groups, number))
-                number = group->members.first();
-            if (map_numbers.contains(number) && !present.contains(number))
+        for (const QString &number : plan.present_in(element)) {
+            if (!present.contains(number))
                 present.append(number);
         }
         if (first_is_folder || present.isEmpty())
             continue;
-        const MessageDialog question(
-            present.first() + QStringLiteral(" ") +
-                tr("existe déjà, voulez-vous le mettre à jour ?"),
-            QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Ok,
-            tr("Mettre à jour"), tr("Ignorer"), QString(), tr("Annuler"), help_icon);
-        if (question.response() == QMessageBox::No)
+        const QMessageBox::StandardButton answer = AttributePasteQuestions::update(present.first());
+        if (answer == QMessageBox::No)
             update = false;
-        else if (question.response() != QMessageBox::Ok)
+        else if (answer != QMessageBox::Ok)
             return false;
     }
 
@@ -566,7 +390,8 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     // element since the cut) are pasted as the copies taken at the cut.
     QStandardItem *source = nullptr;
     QHash<QString, AttributeCutData> moves;
-    if (move && !attribute_get_cut_datas(&source, &moves)) {
+    if (move && !AttributePastePlan::attribute_get_cut_datas(clipboards.clipboard_attribute_cut,
+                                                             &source, &moves)) {
         source = nullptr;
         moves.clear();
     }
@@ -577,133 +402,16 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     // The copies pasted that the host cannot hold, said once at the end.
     OutOfBoundsValues brought(
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
-
-    for (QStandardItem *element : elements) {
-        CatalogItem *owner = CatalogItem::from(element);
-        const QStringList numbers = owner->get_attribute_numbers_list();
-        QHash<QString, GroupPending> pending;
-        const QString owner_guid = guid_of(element);
-        auto flush = [&](const QString &label) {
-            GroupPending &group = pending[label];
-            if (!group.modified.isEmpty())
-                m_document.history().recorder().history_modify_attribute(
-                    owner_guid, group.modified, element->text(), group.changes, label);
-            if (!group.added.isEmpty())
-                m_document.history().recorder().history_add_attribute(owner_guid, group.added,
-                                                                      element->text(), label);
-            if (!group.moved.isEmpty() && source != nullptr)
-                m_document.history().recorder().history_cut_attribute(
-                    guid_of(source), owner_guid, group.moved, source->text(), label);
-            pending.remove(label);
-        };
-        for (const auto &entry : qAsConst(paste_map)) {
-            const QString &number = entry.first;
-            const CatalogRow &cells = entry.second;
-            const RowGroup *group = group_of(groups, number);
-            const QString label = group ? group->label : HistoryRecorder::number_label(number);
-            const bool closes = group == nullptr || group->members.last() == number;
-            const bool has = numbers.contains(number);
-            if (!moves.contains(number)) {
-                // Pasted back into the element of the cut, the row stays as it is.
-                if (source == element)
-                    continue;
-                if (cells.size() != col_cat_count)
-                    return false;
-                // The text as the catalog may hold it: the clipboard's row (a library's)
-                // stays as it is.
-                const auto storable = [&] {
-                    return brought.storable(element->text(), number,
-                                            cells.at(col_cat_value)->text());
-                };
-                if (has && update) {
-                    const CatalogRow row = owner->get_attribute_line_by_number(number);
-                    if (row.size() != col_cat_count)
-                        return false;
-                    const QString old_value = row.at(col_cat_value)->text();
-                    const QString old_index = row.at(col_cat_index)->text();
-                    const QString pasted = storable();
-                    row.at(col_cat_value)->setText(pasted);
-                    row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
-                    brought.check(element->text(), number, pasted);
-                    m_document.change_made = true;
-                    QString guid_desc;
-                    if (number == QLatin1String("207")) {
-                        attributs_update_description(element, pasted);
-                        const QStandardItem *parent = catalog_parent(element);
-                        guid_desc =
-                            guid_of(parent ? parent->child(element->row(), col_cat_desc) : nullptr);
-                    }
-                    GroupPending &collected = pending[label];
-                    collected.modified.append({number, old_value, old_index, guid_desc});
-                    collected.changes.append({number, {old_value, pasted}});
-                } else if (!has) {
-                    const int at = owner->get_attribute_insertion_index(number);
-                    const CatalogRow copies = copy_row(cells, true);
-                    const QString pasted = storable();
-                    if (copies.size() == col_cat_count)
-                        copies.at(col_cat_value)->setText(pasted);
-                    if (copies.size() != col_cat_count ||
-                        !owner->insertRow(std::min(at, element->rowCount()), copies)) {
-                        qDeleteAll(copies);
-                        return false;
-                    }
-                    m_document.change_made = true;
-                    brought.check(element->text(), number, pasted);
-                    pending[label].added.append(
-                        {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
-                }
-            } else {
-                AttributeCutData data = moves.value(number);
-                // Pasted back into its own element: the row stays where it is.
-                if (source == element || (has && !update))
-                    continue;
-                const CatalogRow source_row =
-                    CatalogItem::from(source)->get_attribute_line_by_number(number);
-                if (source_row.size() != col_cat_count)
-                    return false;
-                const int source_index = source_row.first()->row();
-                if (has) {
-                    const CatalogRow target = owner->get_attribute_line_by_number(number);
-                    if (target.size() != col_cat_count)
-                        return false;
-                    data.attribute_delete = false;
-                    data.row_select = target.first()->row();
-                    data.guid_select = guid_of(target.first());
-                    data.value_select = target.at(col_cat_value)->text();
-                    data.value_index_select = target.at(col_cat_index)->text();
-                    target.at(col_cat_value)->setText(source_row.at(col_cat_value)->text());
-                    CatalogItem::from(target.first())
-                        ->set_guid(guid_of(source_row.at(col_cat_value)));
-                    target.at(col_cat_index)->setText(source_row.at(col_cat_index)->text());
-                    data.row_original = source_index;
-                    data.qs_list_original = HeldCells(source->takeRow(source_index));
-                } else {
-                    data.attribute_delete = true;
-                    const CatalogRow copies = copy_row(source_row, false);
-                    const int at = owner->get_attribute_insertion_index(number);
-                    if (copies.size() != col_cat_count ||
-                        !owner->insertRow(std::min(at, element->rowCount()), copies)) {
-                        qDeleteAll(copies);
-                        return false;
-                    }
-                    data.row_select = copies.first()->row();
-                    data.qs_list_select = HeldCells(copies);
-                    data.row_original = source_index;
-                    data.qs_list_original = HeldCells(source->takeRow(source_index));
-                }
-                m_document.change_made = true;
-                pending[label].moved.append(data);
-            }
-            if (closes)
-                flush(label);
-        }
-        // A group whose last member was passed over (present and not updated) or missing from
-        // the paste still gets its record.
-        for (const QString &label : pending.keys())
-            flush(label);
-    }
+    const MaterialRegistry registry = m_document.registry();
+    AttributePastePlacement placement(plan, source, moves, registry,
+                                      m_document.history().recorder(), brought);
+    const bool placed = placement.place(elements, update);
+    if (placement.changed())
+        m_document.change_made = true;
+    if (!placed)
+        return false;
     if (own)
-        m_document.clipboards().clipboard_attribute_cut.clear();
+        clipboards.clipboard_attribute_cut.clear();
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
         m_document.tree_select({guid_of(last)}, true, true);
@@ -796,15 +504,7 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
     if (!is_owner(selection.first()))
         return refuse(QStringLiteral("attribute_add_list"),
                       QStringLiteral("first item is no material or component"));
-    struct Group
-    {
-        QStringList members;
-        QString label;
-    };
-    const QList<Group> groups = {
-        {attribute_numbers(attribute_val_layer), app_text.layer_group_text()},
-        {attribute_numbers(attribute_val_fill), app_text.fill_group_text()},
-        {attribute_numbers(attribute_val_room), app_text.room_group_text()}};
+    const QList<RowGroup> groups = row_groups();
     CatalogHistory::Command command(m_document.history());
     command.set_name(HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
     for (QStandardItem *element : selection) {

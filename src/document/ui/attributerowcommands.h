@@ -54,14 +54,13 @@ public:
     // --- Pasting
 
     bool attribute_paste(const QString &title = QString(), const QString &id = QStringLiteral("0"));
-    // `clipboard` may be another window's (the library's): the document's pending cut is then
-    // left aside.
+    // Pastes the entry of `title` and `id` of the clipboard, or every entry, into the selected
+    // elements: a plan of the rows (AttributePastePlan), the questions (AttributePasteQuestions),
+    // the placement (AttributePastePlacement) as one undo step, then the values the host cannot
+    // hold told. `clipboard` may be another window's (the library's): the document's pending
+    // cut is then left aside.
     bool attribute_paste_action(const ClipboardDatas *clipboard, const QString &title = QString(),
                                 const QString &id = QStringLiteral("0"));
-    void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
-                                QList<QPair<QString, CatalogRow>> &paste_map,
-                                const QString &id = QStringLiteral("0")) const;
-    bool attributs_update_description(QStandardItem *element, const QString &description) const;
 
     // --- Library synchronisation
 
@@ -74,11 +73,6 @@ public:
     QList<LibraryData> library_synchro_list;
 
 private:
-    // The move data of the pending attribute cut, by number, and its source element; false when
-    // a row or its element is gone.
-    bool attribute_get_cut_datas(QStandardItem **source, QHash<QString, AttributeCutData> *moves);
-    bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
-                                 AttributeCutData *data) const;
     CatalogModel *model() const;
 
     CatalogDatas &m_document;

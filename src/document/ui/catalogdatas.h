@@ -4,7 +4,6 @@
 #include "document/catalogfilepaths.h"
 #include "document/historyrecorder.h"
 #include "document/materialregistry.h"
-#include "document/pastedestination.h"
 #include "document/ui/attributerowcommands.h"
 #include "document/ui/catalogfiles.h"
 #include "document/ui/cataloghistory.h"
@@ -18,7 +17,6 @@
 #include "tree/history/actionsdata.h"
 #include "tree/history/librarydata.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMessageBox>
@@ -31,15 +29,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
-class ActionCommand;
 class OutOfBoundsValues;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
-class QListWidgetItem;
-class QWidget;
 class QStandardItemModel;
 class SaxRecording;
 struct CatalogFileVerdict;

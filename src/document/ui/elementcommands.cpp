@@ -2,11 +2,14 @@
 
 #include "attributerowcommands.h"
 #include "catalogdatas.h"
+#include "elementpastemessages.h"
+#include "elementpastequestions.h"
 
+#include "document/elementpasteplacement.h"
+#include "document/elementpasteplan.h"
 #include "document/elementplacer.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
-#include "document/pasteplaces.h"
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -18,15 +21,11 @@
 #include "foundation/settingsstore.h"
 #include "foundation/tabstorefile.h"
 #include "foundation/ui/busywindow.h"
-#include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
-#include "foundation/ui/messageexisting.h"
-#include "foundation/ui/messagelocation.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/heldcells.h"
 #include "tree/material.h"
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
@@ -51,21 +50,6 @@ QString kind_code_of(const QStandardItem *item)
 {
     const CatalogItem *cell = CatalogItem::from(item);
     return cell ? cell->kind_code() : item->data(type_role).toString();
-}
-
-// Whether `item` is `ancestor` or lies below it.
-bool is_within(const QStandardItem *item, const QStandardItem *ancestor)
-{
-    for (const QStandardItem *at = item; at != nullptr; at = at->parent()) {
-        if (at == ancestor)
-            return true;
-    }
-    return false;
-}
-
-QString bold(const QString &text)
-{
-    return QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
 }
 
 bool refuse(const QString &function, const QString &detail)
@@ -165,24 +149,14 @@ bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
             continue;
         AddPlace place = places.first();
         if (places.size() == 2) {
-            const AddPlace brother = places.value(app_text.brother_txt());
-            const AddPlace child = places.value(app_text.child_txt());
-            const bool at_root = brother.parent == root;
-            if (at_root && kind != folder_code)
+            // The root takes folders only.
+            if (places.value(app_text.brother_txt()).parent == root && kind != folder_code)
                 continue;
-            MessageLocation question;
-            question.show_message_location(
-                titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
-                                   : tr("Où voulez-vous ajouter ces éléments ?"),
-                at_root ? tr("Racine de la hiérarchie") : brother.parent->text(),
-                at_root ? folder_code : kind_code_of(brother.parent), selected->text(),
-                kind_code_of(selected));
-            if (question.reponse() == QMessageBox::Yes)
-                place = child;
-            else if (question.reponse() == QMessageBox::No)
-                place = brother;
-            else
+            const std::optional<AddPlace> chosen =
+                ElementPasteQuestions::place_ask(places, selected, root, int(titles.size()));
+            if (!chosen)
                 return false;
+            place = *chosen;
         }
         QStandardItem *destination = place.parent;
         const bool at_root = destination == root;
@@ -703,563 +677,103 @@ bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
 {
     if (clipboard == nullptr || !model())
         return false;
-    QStringList titles = clipboard->get_titles_list(true);
-    QString real_title;
-    // The entries pasted, by their place in the clipboard; the cut clipboard holds the cut
-    // elements at the same places.
-    QList<int> entries;
-    const QList<ClipboardDatas::Entry> &datas = clipboard->datas();
-    const ClipboardValue *chosen =
-        title.isEmpty() ? nullptr : clipboard->get_datas_title(title, id);
-    for (int k = 0; k < datas.size(); ++k) {
-        if (chosen != nullptr && &datas.at(k).value != chosen)
-            continue;
-        const CatalogRow cells = datas.at(k).value.cells();
-        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
-            entries.append(k);
-        else
-            log_element(QStringLiteral("attribute_paste_manage"),
-                        QStringLiteral("malformed clipboard row"));
-        if (chosen != nullptr)
-            break;
-    }
-    if (entries.isEmpty())
+    ElementPastePlan plan(*clipboard, clipboard_cut, title, id, model());
+    if (plan.rows().isEmpty())
         return false;
-    if (chosen != nullptr)
-        real_title = datas.at(entries.first()).value.cells().first()->text();
-
-    // A cut element moves as it is now. One that has left the tree since (deleted, or its
-    // addition undone) is pasted as the copy taken at the cut; with none left in the tree, the
-    // paste is a copy's, questions included.
-    QList<CatalogRow> rows;
-    QList<QStandardItem *> cut_elements;
-    bool moving = false;
-    const bool same_entries =
-        clipboard_cut != nullptr && clipboard_cut->len_datas() == clipboard->len_datas();
-    for (int k : qAsConst(entries)) {
-        rows.append(datas.at(k).value.cells());
-        QStandardItem *element = nullptr;
-        if (same_entries) {
-            const CatalogRow cut_cells = clipboard_cut->datas().at(k).value.cells();
-            element = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
-            if (element != nullptr &&
-                (element->model() != model() || catalog_parent(element) == nullptr))
-                element = nullptr;
-        }
-        cut_elements.append(element);
-        moving = moving || element != nullptr;
-    }
-    if (!moving && clipboard_cut != nullptr)
+    if (!plan.moving() && clipboard_cut != nullptr)
         clipboard_cut->clear();
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
-    // Texts an XML file cannot hold are made storable on copies before anything is placed:
-    // the rows the clipboard refers to (a library's) stay as they are.
     OutOfBoundsValues brought(
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
-    std::vector<HeldCells> storable_copies;
-    for (int k = 0; k < rows.size(); ++k) {
-        if (cut_elements.at(k) != nullptr || OutOfBoundsValues::storable_row(rows.at(k)))
-            continue;
-        const CatalogRow copy = CatalogModel::clone_line(rows.at(k), false);
-        if (copy.size() != col_cat_count)
-            continue;
-        brought.make_storable(copy);
-        storable_copies.emplace_back(copy);
-        rows[k] = copy;
-    }
-    // A cut element below another cut one goes with it.
-    QList<bool> carried;
-    for (const QStandardItem *element : qAsConst(cut_elements)) {
-        bool below = false;
-        for (const QStandardItem *other : qAsConst(cut_elements))
-            below = below || (element != nullptr && other != nullptr && other != element &&
-                              is_within(element, other));
-        carried.append(below);
-    }
+    plan.make_storable(brought);
 
-    QList<CatalogRow> with_children;
-    if (moving) {
-        with_children = rows;
-    } else {
-        const std::optional<QList<CatalogRow>> answer = recherche_enfants(rows);
+    // A cut moves whole, without questions; a copy's rows take their branch as answered.
+    QList<int> with_children;
+    if (!plan.moving()) {
+        const std::optional<QList<int>> answer = ElementPasteQuestions::recherche_enfants(plan);
         if (!answer)
             return false;
         with_children = *answer;
     }
-    // Whether each row's children go with it: a cut row moves whole.
-    QVector<bool> branch_goes(rows.size());
-    for (int k = 0; k < rows.size(); ++k)
-        branch_goes[k] = cut_elements.at(k) != nullptr || with_children.contains(rows.at(k));
-    QList<PasteDestination> records = recherche_localisation(clipboard->type_element(), titles);
+    plan.branches_set(with_children);
+    QList<PasteDestination> records = ElementPasteQuestions::recherche_localisation(
+        m_document.selected_elements(), model()->root(), clipboard->type_element(), plan.titles());
     if (records.isEmpty())
         return false;
-
-    // A cut row can go neither into itself nor below itself.
-    if (moving) {
-        for (const QStandardItem *cut_element : qAsConst(cut_elements)) {
-            if (cut_element == nullptr)
-                continue;
-            for (const PasteDestination &record : qAsConst(records)) {
-                if (is_within(record.qstandarditem_destination.item(), cut_element)) {
-                    MessageDialog(tr("Un élément coupé ne peut pas être collé dans lui-même ni "
-                                     "dans l'un de ses enfants."),
-                                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                                  QString(), QString(), QString(), warning_icon);
-                    return false;
-                }
-            }
+    if (plan.moving()) {
+        if (plan.cut_into_itself(records)) {
+            ElementPasteMessages::cut_into_itself();
+            return false;
         }
     } else {
-        records = recherche_existant(records, real_title, titles);
+        records =
+            ElementPasteQuestions::recherche_existant(records, plan.real_title(), plan.titles());
         if (records.isEmpty())
             return false;
     }
-
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
-    for (const PasteDestination &record : qAsConst(records)) {
-        const QStandardItem *destination = record.qstandarditem_destination.item();
-        if (destination == nullptr || record.ignorer)
-            continue;
-        for (int k = 0; k < rows.size(); ++k) {
-            if (carried.at(k))
-                continue;
-            const QStandardItem *element =
-                cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
-            const bool children = branch_goes.at(k);
-            if (!NestingDepth::fits_under(destination, {element}, children)) {
-                CatalogDatas::depth_refusal_show();
-                return false;
-            }
-        }
+    if (plan.too_deep(records)) {
+        CatalogDatas::depth_refusal_show();
+        return false;
     }
 
-    // Each row goes to every destination, with its branch when its children go with it.
-    int touched = 0;
-    for (int k = 0; k < rows.size() && touched < BusyWindow::element_rows_threshold; ++k) {
-        const QStandardItem *element =
-            cut_elements.at(k) != nullptr ? cut_elements.at(k) : rows.at(k).first();
-        const bool children = branch_goes.at(k);
-        const int branch =
-            children ? element_rows_within(element, BusyWindow::element_rows_threshold) : 1;
-        touched += branch * (cut_elements.at(k) != nullptr ? 1 : int(records.size()));
-    }
-    BusyWindow busy(m_document.loading.get(), touched);
+    BusyWindow busy(m_document.loading.get(),
+                    plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = m_document.registry();
-    ElementPlacer::Hooks hooks;
-    hooks.record_paste = [this](const QStandardItem *element) {
-        m_document.history().recorder().history_add_ele(element, true);
-    };
-    hooks.record_cut = [this](const QStandardItem *source, const QStandardItem *element, int row) {
-        m_document.history().recorder().history_cut_ele(
-            source == model()->root() ? model()->root_guid() : source->data(guid_role).toString(),
-            element, row);
-    };
-    hooks.expand = [this](QStandardItem *destination) {
-        if (m_document.hierarchy != nullptr)
-            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
-    };
-    hooks.record_modify = [this](const QStandardItem *element,
-                                 const QList<AttributeModifyData> &rows,
-                                 const AttributeChanges &changes) {
-        m_document.history().recorder().history_modify_attribute(
-            element->data(guid_role).toString(), rows, element->text(), changes);
-    };
-    hooks.record_add_row = [this](const QStandardItem *element, const AttributeData &row,
-                                  const QString &number) {
-        m_document.history().recorder().history_add_attribute(
-            element->data(guid_role).toString(), {row}, element->text(),
-            HistoryRecorder::number_label(number));
-    };
-    ElementPlacer placer(names_registry, hooks);
+    ElementPlacer placer(names_registry, placer_hooks());
     std::optional<CatalogHistory::Command> command;
     command.emplace(m_document.history());
-
-    // Each record's rows go one after the other from the insertion row found for it before
-    // anything was placed; rows placed for an earlier record shift the rows after them in the
-    // same destination. A row that is not placed (refused, or carried by a cut element above
-    // it) takes no place, and a cut element that leaves its parent is counted in its old place
-    // until the paste is over, as the original of a pasted copy would be.
-    PastePlaces places;
-    for (const PasteDestination &record : qAsConst(records))
-        places.hold(record.qstandarditem_destination.item());
-
-    QStringList placed_guids;
-    // The copies placed, with whether their branch came, and the rows merged into namesakes:
-    // the values they brought are checked afterwards.
-    QList<QPair<QString, bool>> placed_copies;
-    QSet<int> merged_rows;
-    QSet<const QStandardItem *> moved;
-    // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
-    QStringList kept_namesakes;
-    bool stopped = false;
-    for (const PasteDestination &record : qAsConst(records)) {
-        QStandardItem *destination = record.qstandarditem_destination.item();
-        QStandardItem *current = record.qs_actuel.item();
-        if (destination == nullptr || current == nullptr || record.ignorer)
-            continue;
-        int current_index =
-            current == model()->root() ? model()->root()->rowCount() : current->row();
-        // The rows placed for the record at its insertion row.
-        int placed_here = 0;
-        for (int k = 0; k < rows.size(); ++k) {
-            const CatalogRow &row = rows.at(k);
-            int counted = record.index_insertion + placed_here;
-            int position = places.tree_row(destination, counted);
-            if (carried.at(k))
-                continue;
-            if (QStandardItem *element = cut_elements.at(k)) {
-                // A cut element has one place: the first destination that takes it.
-                if (moved.contains(element))
-                    continue;
-                QStandardItem *source = catalog_parent(element);
-                places.hold(source);
-                if (placer.move_cut(destination, position, element)) {
-                    moved.insert(element);
-                    places.left(source, element);
-                    places.placed(destination, counted, element);
-                    ++placed_here;
-                    placed_guids.append(element->data(guid_role).toString());
-                }
-                continue;
-            }
-            const bool children = branch_goes.at(k);
-            // Whether the row goes at the record's insertion row, not in a namesake's place.
-            bool in_turn = true;
-            if (record.remplacer) {
-                const int namesake =
-                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
-                QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
-                if (old != nullptr && names_registry.material_delete(old)) {
-                    placer.names_changed();
-                    places.removed(destination, old);
-                    const CatalogRow cells = destination->takeRow(namesake);
-                    m_document.history().recorder().history_del_ele(destination, cells.first(),
-                                                                    namesake, cells);
-                    position = namesake;
-                    current_index = namesake;
-                    in_turn = false;
-                } else if (old == nullptr) {
-                    position = destination->rowCount();
-                    current_index = position;
-                    in_turn = false;
-                } else if (!kept_namesakes.contains(old->text())) {
-                    // A linked namesake stays: the row goes beside it, and the user is told.
-                    kept_namesakes.append(old->text());
-                }
-                if (!in_turn)
-                    counted = places.counted_row(destination, position);
-            }
-            const int before = destination->rowCount();
-            if (placer.coller_update(destination, row, position, current_index, children,
-                                     record.update, true) == -1) {
-                stopped = true;
-                break;
-            }
-            const bool inserted = destination->rowCount() > before;
-            const int at = std::min(std::max(position, 0), destination->rowCount() - 1);
-            const QStandardItem *placed = nullptr;
-            if (record.update) {
-                placed = destination->child(
-                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
-            } else if (inserted) {
-                placed = destination->child(at);
-                places.placed(destination, counted, placed);
-                placed_here += in_turn ? 1 : 0;
-            }
-            if (placed != nullptr && CatalogItem::is_element(placed)) {
-                placed_guids.append(placed->data(guid_role).toString());
-                if (record.update)
-                    merged_rows.insert(k);
-                else
-                    placed_copies.append({placed->data(guid_role).toString(), children});
-            }
-        }
-        if (stopped)
-            break;
-    }
-    if (moving)
+    ElementPastePlacement placement(plan, model(), placer, names_registry,
+                                    m_document.history().recorder());
+    placement.place(records);
+    if (plan.moving())
         hierarchie_couper_coller_action(clipboard_cut);
-    placed_guids.removeDuplicates();
-    command->set_name(HistoryRecorder::command_name(moving ? tr("Couper/Coller") : tr("Coller"),
-                                                    int(placed_guids.size())));
+    const QStringList placed_guids = placement.placed_guids();
+    command->set_name(HistoryRecorder::command_name(
+        plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
     m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
     m_document.change_made = true;
-    // Values the host cannot hold came with the copies: said once, after the command, under
-    // the names the copies bear in the catalog (a copied material is often renamed).
-    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr) {
-        for (const QPair<QString, bool> &copy : qAsConst(placed_copies))
-            brought.check_element(model()->get_qs_by_guid(copy.first), copy.second);
-        for (int k = 0; k < rows.size(); ++k) {
-            if (merged_rows.contains(k))
-                brought.check_element(rows.at(k).first(), branch_goes.at(k));
-        }
-    }
+    // Values the host cannot hold came with the copies: said once, after the command.
+    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
+        placement.check(brought);
     command.reset();
     busy.end();
-    if (!kept_namesakes.isEmpty())
-        MessageDialog(kept_namesakes.size() == 1
-                          ? tr("Un élément n'a pas été remplacé, il est encore utilisé en tant "
-                               "que lien : sa copie a été ajoutée à côté.")
-                          : tr("Des éléments n'ont pas été remplacés, ils sont encore utilisés en "
-                               "tant que lien : leurs copies ont été ajoutées à côté."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon, QVariant(kept_namesakes), true);
-    if (!placer.links_without_material().isEmpty())
-        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
-                         "nom."),
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), warning_icon, QVariant(placer.links_without_material()),
-                      true);
+    ElementPasteMessages::namesakes_kept(placement.kept_namesakes());
+    ElementPasteMessages::links_without_material(placer.links_without_material());
     if (!placed_guids.isEmpty())
         CatalogDatas::out_of_bounds_tell(brought);
     return true;
 }
 
-QList<PasteDestination> ElementCommands::recherche_localisation(const QString &kind,
-                                                                const QStringList &titles)
+ElementPlacer::Hooks ElementCommands::placer_hooks()
 {
-    QList<PasteDestination> records;
-    if (!model())
-        return records;
-    QList<QStandardItem *> selection = m_document.selected_elements();
-    std::stable_sort(
-        selection.begin(), selection.end(),
-        [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
-    QStandardItem *root = model()->root();
-    if (selection.isEmpty())
-        selection.append(root);
-    for (QStandardItem *selected : qAsConst(selection)) {
-        QStandardItem *destination = nullptr;
-        int index = 0;
-        if (selected == root) {
-            destination = root;
-            index = root->rowCount();
-        } else {
-            const QMap<QString, AddPlace> places =
-                CatalogItem::from(selected)->get_add_possibilities(kind);
-            if (places.isEmpty())
-                continue;
-            if (places.size() == 2) {
-                const AddPlace sibling = places.value(app_text.brother_txt());
-                const AddPlace child = places.value(app_text.child_txt());
-                const bool at_root = sibling.parent == root;
-                MessageLocation question;
-                question.show_message_location(
-                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
-                                       : tr("Où voulez-vous ajouter ces éléments ?"),
-                    at_root ? tr("Racine de la hiérarchie") : sibling.parent->text(),
-                    at_root ? folder_code : kind_code_of(sibling.parent), selected->text(),
-                    kind_code_of(selected));
-                if (question.reponse() == QMessageBox::Yes) {
-                    destination = child.parent;
-                    index = child.row;
-                } else if (question.reponse() == QMessageBox::No) {
-                    destination = sibling.parent;
-                    index = sibling.row;
-                } else {
-                    return QList<PasteDestination>();
-                }
-            } else {
-                destination = places.first().parent;
-                index = places.first().row;
-            }
-        }
-        // A link goes after the material's components, where the program writes links
-        // elsewhere.
-        if (kind == link_code && CatalogItem::is_kind(destination, ItemKind::material))
-            index = destination->rowCount();
-        PasteDestination record;
-        record.qstandarditem_destination = ItemReference(destination);
-        record.nom_parent =
-            destination == root ? tr("Racine de la hiérarchie") : destination->text();
-        // Namesakes are elements of the pasted kind: a component may bear a link's name.
-        for (int row = 0; row < destination->rowCount(); ++row) {
-            const QStandardItem *cell = destination->child(row, col_cat_value);
-            if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
-                record.parent_ses_enfants.append(cell->text().toUpper());
-        }
-        record.qs_actuel = ItemReference(selected);
-        record.index_insertion = index;
-        records.append(record);
-    }
-    return records;
-}
-
-std::optional<QList<CatalogRow>> ElementCommands::recherche_enfants(const QList<CatalogRow> &rows)
-{
-    // Of several rows of one name, the last one is asked about.
-    QList<CatalogRow> asked;
-    QStringList asked_names;
-    for (const CatalogRow &row : rows) {
-        const auto *element = CatalogItem::from(row.first());
-        if (element == nullptr || element->get_children_qs(true, false).isEmpty())
-            continue;
-        const int known = asked_names.indexOf(element->text());
-        if (known >= 0) {
-            asked.removeAt(known);
-            asked_names.removeAt(known);
-        }
-        asked.append(row);
-        asked_names.append(element->text());
-    }
-    QList<CatalogRow> with_children;
-    if (asked.isEmpty())
-        return with_children;
-
-    MessageChildren question;
-    const QString tooltip = asked_names.join(QLatin1Char('\n'));
-    bool all_with = false;
-    bool all_without = false;
-    bool tick = true;
-    QString focus = QStringLiteral("ok");
-    for (int i = 0; i < asked.size(); ++i) {
-        const CatalogRow &row = asked.at(i);
-        if (all_with) {
-            with_children.append(row);
-            continue;
-        }
-        if (all_without)
-            break;
-        const auto *element = CatalogItem::from(row.first());
-        const QList<CatalogRow> children = element->get_children_qs(true, false);
-        QStringList names;
-        for (const CatalogRow &child : children)
-            names.append(child.first()->text());
-        const bool one = children.size() == 1;
-        const QString message = bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
-                                QStringLiteral(" ") +
-                                (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                                           tr("Voulez-vous l'ajouter également ?")
-                                     : tr("contient des enfants") + QStringLiteral(". ") +
-                                           tr("Voulez-vous les ajouter également ?"));
-        question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
-                                       one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
-                                       i + 1, asked.size(), tooltip, names, focus);
-        switch (question.reponse()) {
-        case QMessageBox::YesAll:
-            all_with = true;
-            with_children.append(row);
-            break;
-        case QMessageBox::NoAll:
-            all_without = true;
-            break;
-        case QMessageBox::Yes:
-            with_children.append(row);
-            focus = QStringLiteral("ok");
-            tick = false;
-            break;
-        case QMessageBox::No:
-            focus = QStringLiteral("no");
-            tick = false;
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return with_children;
-}
-
-QList<PasteDestination> ElementCommands::recherche_existant(QList<PasteDestination> records,
-                                                            const QString &title,
-                                                            const QStringList &titles)
-{
-    QList<QStringList> namesakes;
-    QList<int> asked;
-    QList<const QStandardItem *> destinations_asked;
-    for (int i = 0; i < records.size(); ++i) {
-        PasteDestination &record = records[i];
-        QStringList found;
-        if (!title.isEmpty()) {
-            if (record.parent_ses_enfants.contains(title.toUpper()))
-                found.append(title);
-        } else {
-            for (const QString &name : qAsConst(record.parent_ses_enfants)) {
-                if (titles.contains(name) && !found.contains(name))
-                    found.append(name);
-            }
-        }
-        namesakes.append(found);
-        if (found.isEmpty())
-            continue;
-        const QStandardItem *destination = record.qstandarditem_destination.item();
-        if (destinations_asked.contains(destination))
-            record.ignorer = true;
-        destinations_asked.append(destination);
-        asked.append(i);
-    }
-    if (asked.isEmpty())
-        return records;
-
-    QStringList tooltip_names;
-    for (int i : qAsConst(asked))
-        tooltip_names.append(records.at(i).nom_parent);
-    MessageExisting question;
-    enum class All
-    {
-        none,
-        update,
-        replace,
-        duplicate
-    } all = All::none;
-    bool tick = true;
-    QString focus = QStringLiteral("bt_maj");
-    for (int n = 0; n < asked.size(); ++n) {
-        PasteDestination &record = records[asked.at(n)];
-        if (all == All::update) {
-            record.update = true;
-            continue;
-        }
-        if (all == All::replace) {
-            record.remplacer = true;
-            continue;
-        }
-        if (all == All::duplicate)
-            break;
-        const QStringList &found = namesakes.at(asked.at(n));
-        QStringList details{QStringLiteral(" --- ") + record.nom_parent + QStringLiteral(" ---"),
-                            QString()};
-        details.append(found);
-        const QString message =
-            found.size() == 1
-                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
-                      tr("Que souhaitez-vous faire ?")
-                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
-                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
-        question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
-                                       tr("Remplacer et ses enfants"),
-                                       tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),
-                                       tooltip_names.join(QLatin1Char('\n')), details, focus);
-        switch (question.reponse()) {
-        case QMessageBox::YesAll:
-            all = All::update;
-            record.update = true;
-            break;
-        case QMessageBox::SaveAll:
-            all = All::replace;
-            record.remplacer = true;
-            break;
-        case QMessageBox::NoAll:
-            all = All::duplicate;
-            break;
-        case QMessageBox::Yes:
-            record.update = true;
-            focus = QStringLiteral("bt_maj");
-            tick = false;
-            break;
-        case QMessageBox::Save:
-            record.remplacer = true;
-            focus = QStringLiteral("bt_dupliquer");
-            tick = false;
-            break;
-        case QMessageBox::No:
-            focus = QStringLiteral("bt_remplacer");
-            tick = false;
-            break;
-        default:
-            return QList<PasteDestination>();
-        }
-    }
-    return records;
+    HistoryRecorder &recorder = m_document.history().recorder();
+    ElementPlacer::Hooks hooks;
+    hooks.record_paste = [&recorder](const QStandardItem *element) {
+        recorder.history_add_ele(element, true);
+    };
+    hooks.record_cut = [this, &recorder](const QStandardItem *source, const QStandardItem *element,
+                                         int row) {
+        recorder.history_cut_ele(source == model()->root() ? model()->root_guid()
+                                                           : source->data(guid_role).toString(),
+                                 element, row);
+    };
+    hooks.expand = [this](QStandardItem *destination) {
+        if (m_document.hierarchy != nullptr)
+            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
+    };
+    hooks.record_modify = [&recorder](const QStandardItem *element,
+                                      const QList<AttributeModifyData> &rows,
+                                      const AttributeChanges &changes) {
+        recorder.history_modify_attribute(element->data(guid_role).toString(), rows,
+                                          element->text(), changes);
+    };
+    hooks.record_add_row = [&recorder](const QStandardItem *element, const AttributeData &row,
+                                       const QString &number) {
+        recorder.history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
+                                       HistoryRecorder::number_label(number));
+    };
+    return hooks;
 }
 
 void ElementCommands::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)

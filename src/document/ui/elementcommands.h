@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pastedestination.h"
+#include "document/elementplacer.h"
 
 #include "tree/catalogrows.h"
 
@@ -9,8 +9,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class CatalogDatas;
 class CatalogModel;
@@ -64,14 +62,14 @@ public:
     // cell is not a catalog cell.
     CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
     void catalog_paste(const QString &kind);
-    // True when the paste ran to its end, false when it ended before placing anything.
+    // Pastes the entry of `title` and `id` of the clipboard, or the whole clipboard, at the
+    // selection: a plan of what goes where (ElementPastePlan), the questions that settle it
+    // (ElementPasteQuestions), the placement (ElementPastePlacement) as one undo step, then
+    // what the user is to learn (ElementPasteMessages). True when the paste ran to its end,
+    // false when it ended before placing anything.
     bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
                                 const QString &title = QString(),
                                 const QString &id = QStringLiteral("0"));
-    QList<PasteDestination> recherche_localisation(const QString &kind, const QStringList &titles);
-    std::optional<QList<CatalogRow>> recherche_enfants(const QList<CatalogRow> &rows);
-    QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
-                                               const QString &title, const QStringList &titles);
     // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
     // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).
@@ -82,6 +80,8 @@ public:
 
 private:
     CatalogModel *model() const;
+    // The placer's hooks: what it places records itself, the destinations open in the tree.
+    ElementPlacer::Hooks placer_hooks();
 
     CatalogDatas &m_document;
 };
