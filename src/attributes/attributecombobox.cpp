@@ -1,5 +1,6 @@
 #include "attributecombobox.h"
 
+#include "editorrequest.h"
 #include "ui_attributecombobox.h"
 
 #include "foundation/attributetables.h"
@@ -47,22 +48,31 @@ QAbstractScrollArea *enclosing_area(QWidget *widget)
 
 } // namespace
 
-AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
-                                     QStandardItem *qs_value, QStandardItem *qs_index,
+namespace {
+
+std::shared_ptr<QStandardItemModel> list_of(const EditorRequest &request)
+{
+    return request.definition ? request.definition->enumeration : nullptr;
+}
+
+} // namespace
+
+AttributeCombobox::AttributeCombobox(const EditorRequest &request, const PanelContext &context,
                                      QWidget *parent)
-    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeCombobox>())
+    : AttributeEditor(parent), combo_model(list_of(request)),
+      ui(std::make_unique<Ui::AttributeCombobox>())
 {
     ui->setupUi(this);
-    if (attribute_datas)
-        combo_model = attribute_datas->enumeration;
-    if (!combo_model)
+    if (!combo_model) {
         combo_model = std::make_shared<QStandardItemModel>(0, 2);
+        m_own_list = true;
+    }
 
     QComboBox *combo = ui->value_attrib;
     show_long_list(combo, combo_model.get());
     get_look_combobox(combo);
     take_form();
-    bind(attribute_datas, qs_value, qs_index);
+    bind(request, context);
 
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeCombobox::combo_changed);
@@ -72,30 +82,28 @@ AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
 
 AttributeCombobox::~AttributeCombobox() = default;
 
-bool AttributeCombobox::rebind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
-                               QStandardItem *qs_index)
+bool AttributeCombobox::bind(const EditorRequest &request, const PanelContext &)
 {
     // The list is the form's: shown, completed and checked from the start.
-    if (!attribute_datas || !attribute_datas->enumeration ||
-        attribute_datas->enumeration != combo_model)
+    if (list_of(request) != (m_own_list ? nullptr : combo_model))
         return false;
-    rebind_form([&] { bind(attribute_datas, qs_value, qs_index); });
-    return true;
-}
-
-void AttributeCombobox::bind(const AttributeDatasPtr &attribute_datas, QStandardItem *value,
-                             QStandardItem *index)
-{
-    qs_value = value;
-    qs_index = index;
+    const FormReset reset(this);
+    qs_value = request.value;
+    qs_index = request.index;
     attrib_option = code_attr_combo_str_edit;
-    if (attribute_datas) {
+    if (const AttributeDatasPtr &attribute_datas = request.definition) {
         ui->num_attrib->setText(attribute_datas->number);
         set_text_fitted(ui->name_attrib, attribute_datas->name);
         ui->name_attrib->setToolTip(attribute_datas->tooltips);
         attrib_option = attribute_datas->option;
     }
     combo_restore();
+    return true;
+}
+
+bool AttributeCombobox::may_reuse() const
+{
+    return !m_own_list && AttributeEditor::may_reuse();
 }
 
 QList<QWidget *> AttributeCombobox::watched_controls() const

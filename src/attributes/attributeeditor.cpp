@@ -49,12 +49,24 @@ void AttributeEditor::revive()
     m_silenced.clear();
 }
 
-void AttributeEditor::rebind_form(const std::function<void()> &bind)
+bool AttributeEditor::bind(const EditorRequest &, const PanelContext &)
 {
-    const QList<QPointer<QWidget>> silenced = m_form.silence();
-    m_form.restore();
-    bind();
-    FormState::voice(silenced);
+    return false;
+}
+
+AttributeEditor::FormReset::FormReset(AttributeEditor *editor) : m_editor(editor)
+{
+    // The first row is shown by the constructor, on the form as it was just taken.
+    if (!editor->m_row_shown)
+        return;
+    m_silenced = editor->m_form.silence();
+    editor->m_form.restore();
+}
+
+AttributeEditor::FormReset::~FormReset()
+{
+    FormState::voice(m_silenced);
+    m_editor->m_row_shown = true;
 }
 
 bool AttributeEditor::may_reuse() const

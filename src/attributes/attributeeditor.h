@@ -15,13 +15,16 @@
 class QListWidgetItem;
 class QPlainTextEdit;
 class QStandardItem;
+struct EditorRequest;
+struct PanelContext;
 
 // Base of every row editor of the attribute panel. An editor holds the catalog tree's own
 // cells, never copies. Its constructor and its loading show the stored values and change
 // nothing; only a finished user edit commits: the editor writes the cells, then reports the
 // change with attribute_changed_signal, which the panel connects to the document's undo
-// recording. When a rebuild drops its row, the panel keeps an editor whose kind it can bind
-// again and hands it to a later row of that kind (see EditorPool); otherwise it is destroyed.
+// recording. When a rebuild drops its row, the panel keeps an editor of a kind whose editors
+// bind again (see AttributeEditorFactory) and hands it to a later row of that kind (see
+// EditorPool); otherwise it is destroyed.
 class AttributeEditor : public QWidget
 {
     Q_OBJECT
@@ -29,7 +32,13 @@ class AttributeEditor : public QWidget
 public:
     explicit AttributeEditor(QWidget *parent = nullptr);
 
-    // Called once by the panel after construction, before the row is installed and shown.
+    // Shows the row of the request. An editor that serves several rows binds its first one from
+    // its constructor and each later one when the panel hands it over, so that a new editor and
+    // a kept one show a row alike; each later row starts from the form as it was built (see
+    // FormReset). False, the editor left as it was, when it cannot stand for the request (another
+    // choice list, other host lists); the base serves its first row only.
+    virtual bool bind(const EditorRequest &request, const PanelContext &context);
+    // Called by the panel after construction or binding, before the row is installed and shown.
     virtual void loading() {}
     // Input controls on which a mouse press makes this row the panel's current row.
     virtual QList<QWidget *> watched_controls() const { return {}; }
@@ -122,12 +131,25 @@ protected:
     static int wrapped_lines(const QPlainTextEdit *box);
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
-    // Editors that may be bound to another row take their form's state once it is built,
-    // before their first row. `rebind_form` puts it back, then runs `bind`, the form's widgets
-    // silent meanwhile as they are while a new editor's constructor shows its row (its own
-    // connections come after). Their parts (a text box's scroll bars) keep their signals.
+    // Editors that serve several rows take their form's state once it is built, before their
+    // first row.
     void take_form() { m_form.take(this); }
-    void rebind_form(const std::function<void()> &bind);
+    // Held by `bind` while it shows a row. From the second row on, the form is first put back as
+    // it was taken, its widgets silent until the row is shown, as they are while a new editor's
+    // constructor shows its row (its own connections come after). Their parts (a text box's
+    // scroll bars) keep their signals.
+    class FormReset
+    {
+    public:
+        explicit FormReset(AttributeEditor *editor);
+        ~FormReset();
+        FormReset(const FormReset &) = delete;
+        FormReset &operator=(const FormReset &) = delete;
+
+    private:
+        AttributeEditor *m_editor;
+        QList<QPointer<QWidget>> m_silenced;
+    };
 
 private:
     QListWidgetItem *m_list_item = nullptr;
@@ -139,6 +161,7 @@ private:
     QList<QPointer<QWidget>> m_focus_order;
     bool m_focus_order_taken = false;
     FormState m_form;
+    bool m_row_shown = false;
     static inline int s_writing = 0;
     static inline int s_acting = 0;
 };

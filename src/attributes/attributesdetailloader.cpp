@@ -89,14 +89,14 @@ bool AttributesDetailLoader::may_keep(const AttributeEditor *editor) const
 {
     const QListWidget *panel = m_context.panel;
     return panel != nullptr && editor->parentWidget() == panel->viewport() &&
-           m_factory.has_binder(EditorKind(editor->panel_kind())) && !AttributeEditor::writing() &&
+           m_factory.reusable(EditorKind(editor->panel_kind())) && !AttributeEditor::writing() &&
            !AttributeEditor::acting() && !dialog_open() &&
            QApplication::activePopupWidget() == nullptr && editor->may_reuse();
 }
 
 AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
 {
-    if (!m_reuse || !m_factory.has_binder(request.kind))
+    if (!m_reuse || !m_factory.reusable(request.kind))
         return nullptr;
     // A few tries: an editor refused for its list seldom finds a row of another one.
     constexpr int tries = 8;
@@ -106,7 +106,7 @@ AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
         AttributeEditor *candidate = candidates.at(index);
         // Bound with its controls answering, as a new editor's constructor shows its row.
         candidate->revive();
-        if (m_factory.bind(candidate, request, m_context)) {
+        if (candidate->bind(request, m_context)) {
             m_pool.take(candidate);
             return candidate;
         }
@@ -183,7 +183,7 @@ void AttributesDetailLoader::set_stocking(bool stocking)
 
 void AttributesDetailLoader::stock_queue(const EditorRequest &request)
 {
-    if (!m_factory.has_binder(request.kind) || request.kind == EditorKind::link)
+    if (!m_factory.reusable(request.kind))
         return;
     // A choice list's editor serves rows of its own list only.
     if (request.kind == EditorKind::combo &&

@@ -25,12 +25,12 @@ class QStandardItemModel;
 // document's undo recording, and watches presses in the editors' controls so that a press makes
 // that row current. Which rows appear, and in which order, is the action bar's business.
 //
-// A rebuild hands the editors of the rows it drops to the pool; a row whose kind has a binder
-// takes one back, bound to the new row, rather than a new editor, since building an editor under
-// the window's style sheets is most of a selection's cost. The pool keeps nothing while a row's
-// own signal runs outside the panel, while an editor writes, or while a dialog or popup is open:
-// that row may still run once it returns. The keyboard goes through the rows' controls in row
-// order, each row's in its form's order, whichever editors the rows took.
+// A rebuild hands the editors of the rows it drops to the pool; a row of a kind whose editors
+// bind again takes one back, bound to the new row, rather than a new editor, since building an
+// editor under the window's style sheets is most of a selection's cost. The pool keeps nothing
+// while a row's own signal runs outside the panel, while an editor writes, or while a dialog or
+// popup is open: that row may still run once it returns. The keyboard goes through the rows'
+// controls in row order, each row's in its form's order, whichever editors the rows took.
 //
 // A stock pass (PanelFiller::stock) has the loader build, when the event loop is idle, the
 // editors that the rows of some elements would take, so that the first selections find them

@@ -2,6 +2,8 @@
 
 #include "panelorder.h"
 
+#include <QString>
+
 #include <functional>
 
 class AttributesDetailLoader;
@@ -9,6 +11,7 @@ class CatalogDatas;
 class Hierarchy;
 class Mainwindow;
 class QListWidget;
+class QStandardItem;
 class TarveloDatas;
 
 // What the panel's rows reach outside the panel. The main window and its action bar fill it
@@ -46,4 +49,9 @@ struct PanelContext
     std::function<void()> formula_widget_close;
     // The main window's display order.
     std::function<OrderState()> order_state;
+
+    // The loaded host version; empty without host data.
+    QString host_version() const;
+    // The root of the shown catalog's tree; null without one.
+    QStandardItem *shown_root() const;
 };

@@ -4,6 +4,8 @@
 #include "widgetapercu.h"
 #include "widgetstructure.h"
 
+#include "attributes/editorrequest.h"
+#include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
 #include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
@@ -59,14 +61,14 @@ void edit_text_set(QComboBox *combo, const QString &text)
 
 } // namespace
 
-AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
-    : AttributeEditor(parent), tarvelo(tarvelo), paths(TexturePaths::of(tarvelo)),
+AttributeFilling::AttributeFilling(const EditorRequest &request, const PanelContext &context,
+                                   QWidget *parent)
+    : AttributeEditor(parent), tarvelo(context.tarvelo), paths(TexturePaths::of(tarvelo)),
       ui(std::make_unique<Ui::AttributeFilling>()),
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    free_cells_take();
-    const auto host = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
+    const auto host = [this](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     combo_setup(ui->hachurage, host(&TarveloDatas::model_haching));
@@ -104,6 +106,7 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
          {static_cast<QWidget *>(ui->surface), static_cast<QWidget *>(ui->chb_surface)})
         watched->installEventFilter(this);
     take_form();
+    bind(request, context);
 }
 
 AttributeFilling::~AttributeFilling() = default;
@@ -118,9 +121,9 @@ void AttributeFilling::free_cells_take()
     }
 }
 
-bool AttributeFilling::row_reset(TarveloDatas *datas)
+bool AttributeFilling::bind(const EditorRequest &request, const PanelContext &context)
 {
-    if (datas != tarvelo)
+    if (context.tarvelo != tarvelo)
         return false;
     const struct
     {
@@ -135,12 +138,54 @@ bool AttributeFilling::row_reset(TarveloDatas *datas)
         if (list_of(entry.combo) != (list != nullptr ? list : m_empty_list.get()))
             return false;
     }
-    rebind_form([this] {
-        // Cells a former element lacked may hold what the user chose for it.
-        free_cells_take();
-        paths = TexturePaths::of(tarvelo);
-        titre_couleur_2.clear();
-    });
+    const FormReset reset(this);
+    // Cells the element lacks keep free ones: a former element's may hold what the user chose
+    // for it.
+    free_cells_take();
+    paths = TexturePaths::of(tarvelo);
+    titre_couleur_2.clear();
+    // The element's cells and the members' titles.
+    const struct
+    {
+        const char *number;
+        QStandardItem **value;
+        QStandardItem **index;
+    } members[] = {
+        {"118", &qs_118, nullptr},
+        {"111", &qs_111_val, &qs_111_ind},
+        {"252", &qs_252_val, &qs_252_ind},
+        {"336", &qs_336, nullptr},
+    };
+    for (const auto &member : members) {
+        const QString number = QString::fromLatin1(member.number);
+        const auto row = request.members.constFind(number);
+        if (row == request.members.constEnd() || request.element == nullptr)
+            continue;
+        if (QStandardItem *value = request.element->child(*row, col_cat_value))
+            *member.value = value;
+        if (member.index != nullptr) {
+            if (QStandardItem *index = request.element->child(*row, col_cat_index))
+                *member.index = index;
+        }
+        const AttributeDatasPtr known =
+            tarvelo != nullptr ? tarvelo->attributes_dict.value(number) : AttributeDatasPtr();
+        if (!known)
+            continue;
+        if (number == QLatin1String("118")) {
+            ui->titre_infos->setText(known->name);
+            ui->titre_infos->setToolTip(known->tooltips);
+        } else if (number == QLatin1String("111")) {
+            for (QLabel *label : {ui->titre_hachurage, ui->titre_motif, ui->titre_style}) {
+                label->setText(known->name);
+                label->setToolTip(known->tooltips);
+            }
+        } else if (number == QLatin1String("252")) {
+            titre_couleur_2 = known->name;
+        } else {
+            ui->titre_surface->setText(known->name);
+            ui->titre_surface->setToolTip(known->tooltips);
+        }
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "ui_attributelayer.h"
 #include "widgetstructure.h"
 
+#include "attributes/editorrequest.h"
+#include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
 #include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
@@ -51,13 +53,13 @@ QAbstractScrollArea *enclosing_area(QWidget *widget)
 
 } // namespace
 
-AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
-    : AttributeEditor(parent), tarvelo(tarvelo), ui(std::make_unique<Ui::AttributeLayer>()),
+AttributeLayer::AttributeLayer(const EditorRequest &request, const PanelContext &context,
+                               QWidget *parent)
+    : AttributeEditor(parent), tarvelo(context.tarvelo), ui(std::make_unique<Ui::AttributeLayer>()),
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    free_cells_take();
-    const auto list = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
+    const auto list = [this](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     m_members = {Member{number_141, ui->value_141, ui->index_141, &qs_141_val, &qs_141_ind,
@@ -90,6 +92,7 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
     connect(ui->value_347, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeLayer::changement_couleur);
     take_form();
+    bind(request, context);
 }
 
 AttributeLayer::~AttributeLayer() = default;
@@ -104,9 +107,9 @@ void AttributeLayer::free_cells_take()
     }
 }
 
-bool AttributeLayer::row_reset(TarveloDatas *datas)
+bool AttributeLayer::bind(const EditorRequest &request, const PanelContext &context)
 {
-    if (datas != tarvelo)
+    if (context.tarvelo != tarvelo)
         return false;
     QStandardItemModel *TarveloDatas::*const lists[] = {
         &TarveloDatas::model_layers, &TarveloDatas::model_pen, &TarveloDatas::model_line,
@@ -116,12 +119,44 @@ bool AttributeLayer::row_reset(TarveloDatas *datas)
         if (m_members[index].list != (list != nullptr ? list : m_empty_list.get()))
             return false;
     }
-    rebind_form([this] {
-        // Cells a former element lacked may hold what the user chose for it.
-        free_cells_take();
-        for (Member &entry : m_members)
-            entry.shown.clear();
-    });
+    const FormReset reset(this);
+    // Cells the element lacks keep free ones: a former element's may hold what the user chose
+    // for it.
+    free_cells_take();
+    for (Member &entry : m_members)
+        entry.shown.clear();
+    // The element's cells and the members' titles.
+    const struct
+    {
+        const char *number;
+        QStandardItem **value;
+        QStandardItem **index;
+        QLabel *label;
+    } members[] = {
+        {"141", &qs_141_val, &qs_141_ind, ui->name_141},
+        {"349", &qs_349, nullptr, ui->name_349},
+        {"346", &qs_346_val, &qs_346_ind, ui->name_346},
+        {"345", &qs_345_val, &qs_345_ind, ui->name_345},
+        {"347", &qs_347_val, &qs_347_ind, ui->name_347},
+    };
+    for (const auto &member : members) {
+        const QString number = QString::fromLatin1(member.number);
+        const auto row = request.members.constFind(number);
+        if (row == request.members.constEnd() || request.element == nullptr)
+            continue;
+        if (QStandardItem *value = request.element->child(*row, col_cat_value))
+            *member.value = value;
+        if (member.index != nullptr) {
+            if (QStandardItem *index = request.element->child(*row, col_cat_index))
+                *member.index = index;
+        }
+        const AttributeDatasPtr definition =
+            tarvelo != nullptr ? tarvelo->attributes_dict.value(number) : AttributeDatasPtr();
+        if (definition) {
+            member.label->setText(definition->name);
+            member.label->setToolTip(definition->tooltips);
+        }
+    }
     return true;
 }
 
