@@ -1,5 +1,7 @@
 #include "attributeeditor.h"
 
+#include "attributesdetailloader.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/xmlcharacters.h"
@@ -47,6 +49,16 @@ void AttributeEditor::revive()
             child->blockSignals(false);
     }
     m_silenced.clear();
+}
+
+void AttributeEditor::set_loader(AttributesDetailLoader *loader)
+{
+    m_loader = loader;
+}
+
+AttributesDetailLoader *AttributeEditor::loader() const
+{
+    return m_loader;
 }
 
 bool AttributeEditor::bind(const EditorRequest &, const PanelContext &)
@@ -138,7 +150,7 @@ bool AttributeEditor::commit_value(const QString &number, QStandardItem *value,
         return false;
     }
 
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(text);
     if (index_changed)
         index->setText(index_text);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class AttributesDetailLoader;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QStandardItem;
@@ -77,22 +78,10 @@ public:
     // form is whole: the panel chains the rows' controls in row order with it.
     const QList<QPointer<QWidget>> &focus_order();
 
-    // True while an editor writes the cells of a finished edit: the panel shows those values
-    // already, so their change calls for no rebuild of the panel (see PanelRefresh).
-    static bool writing() { return s_writing > 0; }
-
-    // Held while a row's signal runs what lies outside the panel (a jump to another element, a
-    // new order, a dialog): a rebuild meanwhile keeps none of the rows, since the row that
-    // called may still run once it returns.
-    class Acting
-    {
-    public:
-        Acting() { ++s_acting; }
-        ~Acting() { --s_acting; }
-        Acting(const Acting &) = delete;
-        Acting &operator=(const Acting &) = delete;
-    };
-    static bool acting() { return s_acting > 0; }
+    // The panel's builder that made the editor, set once; null outside a panel. Its writes and
+    // its calls outside the panel are counted there (AttributesDetailLoader::Writing, Acting).
+    void set_loader(AttributesDetailLoader *loader);
+    AttributesDetailLoader *loader() const;
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
@@ -103,16 +92,6 @@ signals:
                                   const QString &group_label);
 
 protected:
-    // Held by an editor while it writes the cells of one finished edit.
-    class Writing
-    {
-    public:
-        Writing() { ++s_writing; }
-        ~Writing() { --s_writing; }
-        Writing(const Writing &) = delete;
-        Writing &operator=(const Writing &) = delete;
-    };
-
     // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
     // the cells (and the element's description cell for 207), then reports the change. False
     // when nothing changed or the owner could not be found; nothing is written then.
@@ -162,6 +141,5 @@ private:
     bool m_focus_order_taken = false;
     FormState m_form;
     bool m_row_shown = false;
-    static inline int s_writing = 0;
-    static inline int s_acting = 0;
+    QPointer<AttributesDetailLoader> m_loader;
 };

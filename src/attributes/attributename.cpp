@@ -1,5 +1,6 @@
 #include "attributename.h"
 
+#include "attributesdetailloader.h"
 #include "editorrequest.h"
 #include "panelcontext.h"
 #include "ui_attributename.h"
@@ -173,7 +174,7 @@ void AttributeName::icon_changed(const QString &file_path)
     icons_used().append(file_path);
     const QList<QStandardItem *> folders =
         qs_selection_list.isEmpty() ? QList<QStandardItem *>{qs_value} : qs_selection_list;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     for (QStandardItem *item : folders) {
         auto *folder = dynamic_cast<Folder *>(item);
         if (folder == nullptr)

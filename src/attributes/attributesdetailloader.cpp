@@ -57,6 +57,20 @@ AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
     connect(&m_stock_timer, &QTimer::timeout, this, &AttributesDetailLoader::stock_one);
 }
 
+AttributesDetailLoader::Hold::Hold(AttributesDetailLoader *loader,
+                                   int AttributesDetailLoader::*count)
+    : m_loader(loader), m_count(count)
+{
+    if (loader != nullptr)
+        ++(loader->*count);
+}
+
+AttributesDetailLoader::Hold::~Hold()
+{
+    if (m_loader != nullptr)
+        --(m_loader->*m_count);
+}
+
 void AttributesDetailLoader::set_context(const PanelContext &context)
 {
     // Kept editors were made with the former context's connections.
@@ -89,9 +103,8 @@ bool AttributesDetailLoader::may_keep(const AttributeEditor *editor) const
 {
     const QListWidget *panel = m_context.panel;
     return panel != nullptr && editor->parentWidget() == panel->viewport() &&
-           m_factory.reusable(EditorKind(editor->panel_kind())) && !AttributeEditor::writing() &&
-           !AttributeEditor::acting() && !dialog_open() &&
-           QApplication::activePopupWidget() == nullptr && editor->may_reuse();
+           m_factory.reusable(EditorKind(editor->panel_kind())) && !writing() && !acting() &&
+           !dialog_open() && QApplication::activePopupWidget() == nullptr && editor->may_reuse();
 }
 
 AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
@@ -117,6 +130,7 @@ AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
 
 void AttributesDetailLoader::adopt(AttributeEditor *editor, EditorKind kind)
 {
+    editor->set_loader(this);
     QListWidget *panel = m_context.panel;
     // The list deletes its items at once but its row widgets later: a row still alive until
     // then must reach neither its deleted item nor the cells it showed.
@@ -296,7 +310,7 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     if (title == nullptr)
         return;
     connect(title->ui->attribute_add_bt, &QPushButton::clicked, this, [this] {
-        const AttributeEditor::Acting acting;
+        const Acting acting(this);
         if (m_context.attributs_ajouter)
             m_context.attributs_ajouter();
     });
@@ -314,13 +328,13 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     for (const auto &entry : orders) {
         connect(entry.button, &QPushButton::clicked, this,
                 [this, order = entry.order, column = entry.column, custom = entry.custom] {
-                    const AttributeEditor::Acting acting;
+                    const Acting acting(this);
                     if (m_context.attributes_order_changed)
                         m_context.attributes_order_changed(order, column, custom);
                 });
     }
     connect(title->ui->order_setting, &QPushButton::clicked, this, [this] {
-        const AttributeEditor::Acting acting;
+        const Acting acting(this);
         if (m_context.attributes_order_custom_clicked)
             m_context.attributes_order_custom_clicked();
     });

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -89,6 +90,50 @@ public:
     // interface language they were built in.
     void editors_forget();
 
+    // True while an editor of the panel writes the cells of a finished edit: the panel shows
+    // those values already, so their change calls for no rebuild of the panel (see
+    // PanelRefresh).
+    bool writing() const { return m_writing > 0; }
+    // True while a row's signal runs what lies outside the panel (a jump to another element, a
+    // new order, a dialog): a rebuild meanwhile keeps none of the rows, since the row that
+    // called may still run once it returns.
+    bool acting() const { return m_acting > 0; }
+
+    // Counts itself in `writing` or `acting` for its scope, while the loader lives; without a
+    // loader (an editor made outside a panel) it counts nothing.
+    class Hold
+    {
+    public:
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    protected:
+        Hold(AttributesDetailLoader *loader, int AttributesDetailLoader::*count);
+
+    private:
+        QPointer<AttributesDetailLoader> m_loader;
+        int AttributesDetailLoader::*m_count;
+    };
+    // Held by an editor while it writes the cells of one finished edit.
+    class Writing : public Hold
+    {
+    public:
+        explicit Writing(AttributesDetailLoader *loader)
+            : Hold(loader, &AttributesDetailLoader::m_writing)
+        {
+        }
+    };
+    // Held by a row's signal while it runs what lies outside the panel.
+    class Acting : public Hold
+    {
+    public:
+        explicit Acting(AttributesDetailLoader *loader)
+            : Hold(loader, &AttributesDetailLoader::m_acting)
+        {
+        }
+    };
+
 signals:
     // The panel's width may have changed (splitter moved, window resized): rows that wrap
     // their text follow it. Editor makers connect to it through PanelContext::loader.
@@ -128,4 +173,6 @@ private:
     QHash<QString, int> m_stock_needed;
     QList<EditorRequest> m_stock_queue;
     QTimer m_stock_timer;
+    int m_writing = 0;
+    int m_acting = 0;
 };

@@ -70,8 +70,8 @@ AttributeEditor *make_code(const EditorRequest &request, const PanelContext &con
     // The settings dialog may reload the catalog, and the panel with it, before it returns.
     if (context.catalog_settings)
         QObject::connect(editor, &AttributeCode::attribute_defaul_signal, editor,
-                         [settings = context.catalog_settings] {
-                             const AttributeEditor::Acting acting;
+                         [editor, settings = context.catalog_settings] {
+                             const AttributesDetailLoader::Acting acting(editor->loader());
                              settings();
                          });
     connect_header(editor, context);

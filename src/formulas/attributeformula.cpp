@@ -403,16 +403,16 @@ void attribute_formula_register(AttributeEditorFactory &factory, const FormulaCo
             // Both may select another element, which rebuilds the panel meanwhile.
             if (context.formula_correct)
                 QObject::connect(row, &AttributeFormula::formula_corrected, row,
-                                 [correct = context.formula_correct](
+                                 [row, correct = context.formula_correct](
                                      const QString &number, const QString &before,
                                      const QString &after, const QString &guid) {
-                                     const AttributeEditor::Acting acting;
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      correct(number, before, after, guid);
                                  });
             if (context.select_first_formula_error)
                 QObject::connect(row, &AttributeFormula::formula_changed, row,
-                                 [select = context.select_first_formula_error] {
-                                     const AttributeEditor::Acting acting;
+                                 [row, select = context.select_first_formula_error] {
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      select();
                                  });
             return row;

@@ -3,6 +3,7 @@
 #include "ui_attribute335.h"
 #include "widgetapercu.h"
 
+#include "attributes/attributesdetailloader.h"
 #include "attributes/editorrequest.h"
 #include "attributes/panelcontext.h"
 #include "foundation/icons.h"
@@ -176,7 +177,7 @@ bool Attribute335::surface_update()
                       QStringLiteral("surface_update"), QStringLiteral("no owner")});
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_value->setText(new_text);
     const QString number = ui->num_attrib->text();
     emit attribute_changed_signal(guid.toString(), {AttributeModifyData(number, old_text)},

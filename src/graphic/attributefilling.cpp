@@ -4,6 +4,7 @@
 #include "widgetapercu.h"
 #include "widgetstructure.h"
 
+#include "attributes/attributesdetailloader.h"
 #include "attributes/editorrequest.h"
 #include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
@@ -299,7 +300,7 @@ bool AttributeFilling::group_write(const Group &group)
         return false;
     const Group old{qs_118->text(),     qs_111_val->text(), qs_111_ind->text(),
                     qs_252_val->text(), qs_252_ind->text(), qs_336->text()};
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_118->setText(group.v118);
     qs_111_val->setText(group.v111);
     qs_111_ind->setText(group.i111);
@@ -499,7 +500,7 @@ bool AttributeFilling::mise_a_jour(QStandardItem *value, QStandardItem *index,
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(new_value);
     index->setText(new_index);
     emit attribute_changed_signal(element->data(guid_role).toString(),
@@ -572,7 +573,7 @@ bool AttributeFilling::mise_a_jour_surface()
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_336->setText(new_value);
     const QString number = QStringLiteral("336");
     emit attribute_changed_signal(element->data(guid_role).toString(),

@@ -3,6 +3,7 @@
 #include "ui_attributelayer.h"
 #include "widgetstructure.h"
 
+#include "attributes/attributesdetailloader.h"
 #include "attributes/editorrequest.h"
 #include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
@@ -300,7 +301,7 @@ bool AttributeLayer::mise_a_jour(Member &entry)
         entry.label->setText(old_index);
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(new_value);
     index->setText(new_index);
     QList<AttributeModifyData> records{AttributeModifyData(entry.number, old_value, old_index)};
@@ -384,7 +385,7 @@ void AttributeLayer::mise_a_jour_chb()
     const QString new_value = ui->index_349->text();
     if (old_value == new_value || !isVisible())
         return;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     if (ui->index_141->text() == standard_layer) {
         // The reset that goes with the standard layer belongs to the layer's own step.
         qs_349->setText(new_value);

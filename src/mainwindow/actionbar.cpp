@@ -167,7 +167,8 @@ ActionBar::ActionBar(Mainwindow *qly)
         QSet<QString> visited;
         return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
     };
-    m_refresh = new PanelRefresh([this] { return panel_fill(); }, this);
+    m_refresh = new PanelRefresh(
+        attributes_detail_loader, [this] { return panel_fill(); }, this);
     panel_context_set();
     if (attributes_detail_loader)
         connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
