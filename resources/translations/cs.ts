@@ -1658,13 +1658,25 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Řádek %1 přesahuje %2 MB: pravděpodobně v něm zůstaly neuzavřené uvozovky. Opravte soubor, aby jej bylo možné přečíst.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Řádek %1: otevřené uvozovky nejsou nikdy uzavřeny a zbytek souboru se čte jako jediný text. Uzavřete je v souboru.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Soubor %1 má méně než dva řádky: potřebuje řádek s nadpisy a pak jeden řádek na každý prvek.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>První řádek souboru %1 neobsahuje žádný oddělovač (tabulátor, „;“, „|“ nebo „,“): musí nést nadpisy sloupců, oddělené stejně jako hodnoty následujících řádků.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Značka není text v &apos;%1&apos;</translation>
@@ -1697,6 +1709,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Název komponenty není text v &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Atribut %1 je pro „%2“ uveden dvakrát: zachová se jen jeho první hodnota.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Značka „%1“ je tam, kde se čtou jen značky složek a komponent: je ignorována.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1704,13 +1724,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Oblíbené Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Soubor %1 deklaruje entity XML, které program nečte: uložte jej znovu z programu Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Databáze neexistuje: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikátor úrovně není celé číslo: %1</translation>
@@ -1743,16 +1763,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpoložky %1 není číslo</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Databáze %1 nebyla nalezena: zkontrolujte, zda na tomto místě stále existuje.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Databázi %1 nelze přečíst: je poškozená, nebo to není databáze tohoto formátu.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Úroveň %1 („%2“) nemá kód: je ignorována i s tím, co obsahuje.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Úroveň %1 má jako nadřazenou úroveň %2, kterou databáze před ní neobsahuje: je ignorována.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> byl přejmenován: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Řádek %1 souboru: řádek tabulky nemá styl úrovně Pendrix; je ignorován.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> je osiřelý</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Řádek %1 souboru: číslo buňky „%2“ není celé číslo; je ignorováno.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Řádek %1 souboru: pozice nebo odkaz následuje po „%2“, který je nemůže obsahovat; řádek je ignorován.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Materiál %1 nese název materiálu načteného před ním: je přejmenován na %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>„%1“ nenásleduje po žádném prvku úrovně nad svou vlastní, do kterého by patřil; je ignorován.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Odkaz %1 neodkazuje na žádný materiál souboru: je ignorován.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>„%1“ nemá typ řádku Pendrix (Element, Position nebo Link); je ignorován.</translation>
     </message>
 </context>
 <context>
@@ -1762,35 +1818,31 @@
         <translation>Na načtení souboru %1 nestačí paměť.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Čtení souboru %1 se zastavilo na chybě: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznámá chyba</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čtení souboru %1 se zastavilo na neočekávané chybě: podrobnosti jsou zapsány v protokolu programu.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Ze souboru nebylo možné načíst kořenový prvek</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Řádek %1 souboru: položka nemá kód (Tariffa); je ignorována.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Chybí prvek &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Řádek %1 souboru: položka nemá prvek %2; tato hodnota zůstává prázdná.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Žádná složka první úrovně pro %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Složka %1 nenásleduje po žádné složce první úrovně (s jednoznakovým kódem), která by ji obsahovala; je ignorována.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Žádná složka druhé úrovně pro %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Materiál %1 nenásleduje po žádné složce druhé úrovně (s kódem o dvou až čtyřech znacích), která by jej obsahovala; je ignorován.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Žádný materiál pro %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Komponenta %1 nenásleduje po žádném materiálu (s kódem o pěti až sedmi znacích), který by ji obsahoval; je ignorována.</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3860,14 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Seznam externích knihoven nelze přečíst: nebyl změněn, ale jeho kopii se nepodařilo vytvořit.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Upozornění: formát souborů Fic programu GIMI již není podporován.
+Nyní můžete knihovnu GIMI exportovat ve formátu XML.
+Další informace vám poskytne společnost Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7181,275 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Číslo měsíce je neplatné (větší než 12), bohužel!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Sešit %1 nemá žádný list ke čtení: přidejte do něj list se seznamem.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Aktivní list sešitu %1 je prázdný: před uložením sešitu zobrazte list se seznamem, protože čte se právě ten.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Nadpis sloupce %1 není text: první řádek musí jako text nést nadpis každého sloupce (Type, Parent, Attribute a Value nebo čísla a názvy atributů).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Řádek %1: tomuto atributu nepředchází žádná složka, materiál ani komponenta; je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Řádek %1: číslo atributu „%2“ není celé číslo; řádek je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Řádek %1: nadřazený prvek „%2“ není mezi prvky řádků výše; řádek je ignorován. Zkontrolujte název zapsaný ve sloupci Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Řádek %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Řádek %1: list má méně než devět sloupců, přičemž seznam Pendrix jich má nejméně devět; řádek je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Řádek %1: buňka typu (sloupec %2) neobsahuje text; řádek je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Řádek %1: typ „%2“ není typ řádku Pendrix (Element, Position, Link, Hinweis nebo Raumelement); řádek je ignorován.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Řádek %1: buňka kódu (sloupec %2) je prázdná nebo není text; řádek je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Řádek %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Řádek %1: list má méně než šest sloupců, přičemž ceník TeamSystem jich má nejméně šest; řádek je ignorován.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Produkt %1: nemá kód; je ignorován.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Produkt %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Řádek %1: měrná jednotka nemá identifikátor (unitaDiMisuraId); je ignorována a produkty, které na ni odkazují, zůstanou bez jednotky.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Soubor %1, obsah katalogu Velkor, nebyl nalezen: vyberte složku katalogu, která jej obsahuje.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Soubor %1 neobsahuje žádnou kapitolu: katalog Velkor je prázdný nebo poškozený.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Řádek %1 souboru %2 přesahuje %3 MB: soubor je poškozený a jeho zbytek se nečte.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Kapitola „%1“ uvádí soubor mimo složku katalogu: je ignorována.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Kapitola %1 odkazuje na soubor %2, již načtený pro jinou kapitolu: podruhé se nečte.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Tabulka %1 nemá kořenový záznam (typu X): není to úplná databáze komponent Zorv.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Kořen tabulky %1 neobsahuje žádný prvek: není co číst.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Složka „%1“ neobsahuje žádný prvek: je vynechána.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Záznam %1: komponenta %2 je umístěna v kořeni databáze, kde mohou být jen složky; je ignorována.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>„%1“ mísí prvky různých druhů, mezi nimi „%2“: katalog bude nutné před použitím opravit.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Odkaz „%1“ v „%2“ je odstraněn: databáze neobsahuje žádný materiál tohoto názvu.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Tabulka %1 nebyla nalezena: zkontrolujte, zda soubor na tomto místě stále existuje.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Tabulku %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Soubor %1 není čitelná tabulka dBase: je poškozený nebo má jiný formát. Uložte jej znovu z programu, který jej zapsal.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Tabulka %1 uvádí neznámou znakovou sadu (%2): její texty se čtou jako windows-1252 a písmena s diakritikou mohou být chybná. Uložte tabulku v UTF-8 nebo windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Soubor dlouhých textů %1 tabulky %2 nebyl nalezen: tyto texty zůstávají prázdné. Umístěte jej vedle tabulky.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Soubor dlouhých textů %1 tabulky %2 nelze přečíst nebo je poškozený: tyto texty zůstávají prázdné.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Další nečitelné hodnoty tabulky %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Hodnotu pole %1 záznamu %2 tabulky %3 nelze přečíst: zůstává prázdná.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Tabulka %1 nemá záznam %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Záznam %1 tabulky %2 nelze přečíst: tabulka je zkrácená nebo poškozená. Uložte ji znovu z programu, který ji zapsal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Pole %1 záznamu %2 tabulky %3 obsahuje znaky, které jeho znaková sada (%4) nedefinuje: opravte tento text v programu, který tabulku zapsal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Pole %1 tabulky %2 obsahuje znaky, které jeho znaková sada (%3) nedefinuje, poprvé v záznamu %4: jsou vynechány. Opravte tyto texty v programu, který tabulku zapsal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Pole %1 tabulky %2 je typu, který program nečte (%3): zůstává prázdné.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čtení souboru %1 se zastavilo na neočekávané chybě: podrobnosti jsou zapsány v protokolu programu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Soubor %1 nelze otevřít: zkontrolujte, zda stále existuje a zda jej smíte číst.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Sešit %1 nelze přečíst: je poškozený, nebo to není sešit aplikace Excel (.xlsx). Otevřete jej v tabulkovém procesoru a uložte jej znovu ve formátu .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Soubor %1 nelze přečíst: je prázdný, poškozený, nebo to není soubor XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Soubor %1 nemá sloupec kódu: dejte sloupci s kódy nadpis %2, číslo atributu kódu, nebo název tohoto atributu.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Sloupec %1: nadpis „%2“ není číslo ani známý název atributu; sloupec je ignorován.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Sloupec %1: atribut %2 už má sloupec; tento je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Řádek %1: řádek končí před sloupcem %2; tento atribut je vynechán.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Řádek %1: řádek končí před sloupcem kódu nebo popisu; je ignorován.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>„%1“ je vnořen do více než %2 úrovní, víc, než katalog připouští: co je pod ním, je ignorováno.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>„%1“ obsahuje sám sebe: je ignorován. Opravte jeho nadřazený prvek v databázi.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>„%1“ nemůže být v „%2“ (složka obsahuje prvky jednoho druhu, materiál komponenty): je ignorován.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>„%1“ nemůže být na první úrovni, která obsahuje jen složky: je ignorován.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>komponenta %1 nenásleduje po žádném materiálu s kratším kódem, který by ji obsahoval; je ignorována.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>prvek %1 nenásleduje po žádné složce s kratším kódem, která by jej obsahovala; je ignorován.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: pole %2 chybí nebo neobsahuje celé číslo; záznam je ignorován.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: pole %2 chybí nebo neobsahuje text; záznam je ignorován.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: jeho identifikátor (pole VWCID) je prázdný; záznam je ignorován.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Záznam %1: jeho pořadové číslo (pole VWSRT) je -1, čímž se záznam vyřazuje; je ignorován.</translation>
     </message>
 </context>
 </TS>

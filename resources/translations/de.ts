@@ -1657,13 +1657,25 @@
         <source>Composant</source>
         <translation>Komponente</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Zeile %1 ist länger als %2 MB: Darin ist wohl ein Anführungszeichen offen geblieben. Korrigieren Sie die Datei, damit sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Zeile %1: Ein geöffnetes Anführungszeichen wird nie geschlossen, und der Rest der Datei wird als ein einziger Text gelesen. Schließen Sie es in der Datei.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Die Datei %1 hat weniger als zwei Zeilen: Sie braucht eine Zeile mit Titeln, dann eine Zeile je Element.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Die erste Zeile der Datei %1 enthält kein Trennzeichen (Tabulator, „;“, „|“ oder „,“): Sie muss die Spaltentitel tragen, getrennt wie die Werte der folgenden Zeilen.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
@@ -1696,6 +1708,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Das Attribut %1 ist für „%2“ zweimal angegeben: Nur sein erster Wert wird behalten.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Ein Tag „%1“ steht dort, wo nur Tags für Ordner und Komponenten gelesen werden: Es wird ignoriert.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1703,13 +1723,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Tarvelo-Favoriten</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Die Datei %1 deklariert XML-Entitäten, die das Programm nicht liest: Speichern Sie sie erneut aus Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Die Datenbank existiert nicht: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
@@ -1742,16 +1762,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Der Preis des Unterartikels %1 ist keine Zahl</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Die Datenbank %1 wurde nicht gefunden: Prüfen Sie, ob sie an diesem Ort noch vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden: Sie ist beschädigt oder keine Datenbank dieses Formats.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Die Ebene %1 („%2“) hat keinen Code: Sie wird mit ihrem Inhalt ignoriert.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Die Ebene %1 hat die Ebene %2 als übergeordnete Ebene, die die Datenbank nicht vor ihr enthält: Sie wird ignoriert.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> wurde umbenannt: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Zeile %1 der Datei: Die Tabellenzeile hat nicht den Stil einer Pendrix-Ebene; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> ist verwaist</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Zeile %1 der Datei: Die Zellennummer „%2“ ist keine ganze Zahl; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Zeile %1 der Datei: Eine Position oder eine Verknüpfung folgt auf „%2“, das keine enthalten kann; die Zeile wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Das Material %1 trägt den Namen eines zuvor gelesenen Materials: Es wird in %2 umbenannt.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>„%1“ folgt keinem Element der Ebene über seiner eigenen, in das es gehören würde; es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Die Verknüpfung %1 verweist auf kein Material der Datei: Sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>„%1“ hat keinen Pendrix-Zeilentyp (Element, Position oder Link); es wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -1761,35 +1817,31 @@
         <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>unbekannter Fehler</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Das Lesen der Datei %1 wurde durch einen unerwarteten Fehler abgebrochen: Die Einzelheiten stehen im Protokoll des Programms.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Aus der Datei konnte kein Wurzelelement gelesen werden</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Zeile %1 der Datei: Der Artikel hat keinen Code (Tariffa); er wird ignoriert.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Element &apos;%1&apos; fehlt</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Zeile %1 der Datei: Der Artikel hat kein Element %2; dieser Wert bleibt leer.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Kein Ordner der ersten Ebene für %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Der Ordner %1 folgt keinem Ordner der ersten Ebene (mit einstelligem Code), der ihn enthalten könnte; er wird ignoriert.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Kein Ordner der zweiten Ebene für %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Das Material %1 folgt keinem Ordner der zweiten Ebene (mit zwei- bis vierstelligem Code), der es enthalten könnte; es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Kein Material für %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Die Komponente %1 folgt keinem Material (mit fünf- bis siebenstelligem Code), das sie enthalten könnte; sie wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -3804,6 +3856,14 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, aber ihre Kopie konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Achtung: Das Fic-Dateiformat von GIMI wird nicht mehr unterstützt.
+Sie können Ihre GIMI-Bibliothek jetzt im XML-Format exportieren.
+Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7177,275 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Die Monatsnummer ist leider ungültig (größer als 12)!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt zum Lesen: Fügen Sie ihr das Blatt mit der Liste hinzu.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Das aktive Blatt der Arbeitsmappe %1 ist leer: Zeigen Sie das Blatt mit der Liste an, bevor Sie die Arbeitsmappe speichern, denn dieses wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Der Titel der Spalte %1 ist kein Text: Die erste Zeile muss als Text den Titel jeder Spalte tragen (Type, Parent, Attribute und Value oder Attributnummern und -namen).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Zeile %1: Diesem Attribut geht kein Ordner, kein Material und keine Komponente voraus; es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Die Attributnummer „%2“ ist keine ganze Zahl; die Zeile wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Zeile %1: Das übergeordnete Element „%2“ ist nicht unter den Elementen der Zeilen darüber; die Zeile wird ignoriert. Prüfen Sie den Namen in der Spalte Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Zeile %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Das Blatt hat weniger als neun Spalten, eine Pendrix-Liste hat aber mindestens neun; die Zeile wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Die Typzelle (Spalte %2) enthält keinen Text; die Zeile wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Der Typ „%2“ ist kein Pendrix-Zeilentyp (Element, Position, Link, Hinweis oder Raumelement); die Zeile wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Die Codezelle (Spalte %2) ist leer oder kein Text; die Zeile wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Zeile %1: Das Blatt hat weniger als sechs Spalten, eine TeamSystem-Preisliste hat aber mindestens sechs; die Zeile wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Produkt %1: Es hat keinen Code; es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Produkt %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Zeile %1: Eine Maßeinheit hat keine Kennung (unitaDiMisuraId); sie wird ignoriert, und die Produkte, die darauf verweisen, bleiben ohne Einheit.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Die Datei %1, das Inhaltsverzeichnis des Velkor-Katalogs, wurde nicht gefunden: Wählen Sie den Katalogordner, der sie enthält.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Die Datei %1 enthält kein Kapitel: Der Velkor-Katalog ist leer oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Zeile %1 der Datei %2 ist länger als %3 MB: Die Datei ist beschädigt, und ihr Rest wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Das Kapitel „%1“ nennt eine Datei außerhalb des Katalogordners: Es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Das Kapitel %1 verweist auf die Datei %2, die schon für ein anderes Kapitel gelesen wurde: Sie wird nicht ein zweites Mal gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Die Tabelle %1 hat keinen Wurzeldatensatz (vom Typ X): Sie ist keine vollständige Zorv-Komponentendatenbank.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Die Wurzel der Tabelle %1 enthält kein Element: Es gibt nichts zu lesen.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Der Ordner „%1“ enthält kein Element: Er wird ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Datensatz %1: Die Komponente %2 steht in der Wurzel der Datenbank, wo nur Ordner stehen können; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>„%1“ mischt Elemente verschiedener Arten, darunter „%2“: Der Katalog muss vor der Verwendung korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Die Verknüpfung „%1“ von „%2“ wird entfernt: Die Datenbank enthält kein Material dieses Namens.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Die Tabelle %1 wurde nicht gefunden: Prüfen Sie, ob die Datei an diesem Ort noch vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Die Tabelle %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Die Datei %1 ist keine lesbare dBase-Tabelle: Sie ist beschädigt oder hat ein anderes Format. Speichern Sie sie erneut aus dem Programm, das sie geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Die Tabelle %1 nennt einen unbekannten Zeichensatz (%2): Ihre Texte werden als windows-1252 gelesen, und ihre Buchstaben mit Akzenten können falsch sein. Speichern Sie die Tabelle in UTF-8 oder windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Die Langtextdatei %1 der Tabelle %2 wurde nicht gefunden: Diese Texte bleiben leer. Legen Sie sie neben die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Die Langtextdatei %1 der Tabelle %2 kann nicht gelesen werden oder ist beschädigt: Diese Texte bleiben leer.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Weitere nicht lesbare Werte der Tabelle %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Der Wert des Feldes %1 im Datensatz %2 der Tabelle %3 kann nicht gelesen werden: Er bleibt leer.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Die Tabelle %1 hat keinen Datensatz %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Datensatz %1 der Tabelle %2 kann nicht gelesen werden: Die Tabelle ist abgeschnitten oder beschädigt. Speichern Sie sie erneut aus dem Programm, das sie geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Das Feld %1 im Datensatz %2 der Tabelle %3 enthält Zeichen, die sein Zeichensatz (%4) nicht definiert: Korrigieren Sie diesen Text in dem Programm, das die Tabelle geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Das Feld %1 der Tabelle %2 enthält Zeichen, die sein Zeichensatz (%3) nicht definiert, zuerst im Datensatz %4: Sie werden ausgelassen. Korrigieren Sie diese Texte in dem Programm, das die Tabelle geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Das Feld %1 der Tabelle %2 hat einen Typ, den das Programm nicht liest (%3): Es bleibt leer.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Das Lesen der Datei %1 wurde durch einen unerwarteten Fehler abgebrochen: Die Einzelheiten stehen im Protokoll des Programms.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: Prüfen Sie, ob sie noch vorhanden ist und ob Sie sie lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Die Arbeitsmappe %1 kann nicht gelesen werden: Sie ist beschädigt oder keine Excel-Arbeitsmappe (.xlsx). Öffnen Sie sie in Ihrer Tabellenkalkulation und speichern Sie sie erneut im Format .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie ist leer, beschädigt oder keine XML-Datei.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Die Datei %1 hat keine Code-Spalte: Geben Sie der Spalte mit den Codes den Titel %2, die Nummer des Code-Attributs, oder den Namen dieses Attributs.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Spalte %1: Der Titel „%2“ ist weder eine Nummer noch ein bekannter Attributname; die Spalte wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Spalte %1: Das Attribut %2 hat schon eine Spalte; diese wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Zeile %1: Die Zeile endet vor der Spalte %2; dieses Attribut wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Zeile %1: Die Zeile endet vor der Spalte des Codes oder der Beschreibung; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>„%1“ ist über mehr als %2 Ebenen verschachtelt, mehr als ein Katalog zulässt: Was darunter liegt, wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>„%1“ enthält sich selbst: Es wird ignoriert. Korrigieren Sie sein übergeordnetes Element in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>„%1“ kann nicht in „%2“ stehen (ein Ordner enthält Elemente einer einzigen Art, ein Material Komponenten): Es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>„%1“ kann nicht auf der obersten Ebene stehen, die nur Ordner enthält: Es wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>Die Komponente %1 folgt keinem Material mit kürzerem Code, das sie enthalten könnte; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>Das Element %1 folgt keinem Ordner mit kürzerem Code, der es enthalten könnte; es wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Datensatz %1: Das Feld %2 fehlt oder enthält keine ganze Zahl; der Datensatz wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Datensatz %1: Das Feld %2 fehlt oder enthält keinen Text; der Datensatz wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Datensatz %1: Seine Kennung (Feld VWCID) ist leer; der Datensatz wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Datensatz %1: Seine Sortiernummer (Feld VWSRT) ist -1, was einen Datensatz ausschließt; er wird ignoriert.</translation>
     </message>
 </context>
 </TS>

@@ -1657,13 +1657,25 @@
         <source>Composant</source>
         <translation>Component</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Row %1 is longer than %2 MB: a quotation mark was probably left open in it. Correct the file so that it can be read.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Row %1: an opening quotation mark is never closed, and the rest of the file is read as one text. Close it in the file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>The file %1 has fewer than two lines: it needs a row of titles, then one row per element.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>The first line of the file %1 holds no separator (tab, &quot;;&quot;, &quot;|&quot; or &quot;,&quot;): it must hold the column titles, separated as the values of the following lines are.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No root element could be read from the file</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>The tag is not text in &apos;%1&apos;</translation>
@@ -1696,6 +1708,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>The component name is not text in &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>The attribute %1 is given twice for &quot;%2&quot;: only its first value is kept.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>A &quot;%1&quot; tag stands where only folder and component tags are read: it is ignored.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1703,13 +1723,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Tarvelo favourites</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>The file %1 declares XML entities, which the program does not read: save it again from Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>The database does not exist: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>The level identifier is not a whole number: %1</translation>
@@ -1742,16 +1762,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>The price of sub-article %1 is not a number</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>The database %1 cannot be found: check that it still exists at this location.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>The database %1 cannot be read: it is damaged, or it is not a database of this format.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>The level %1 (&quot;%2&quot;) has no code: it is ignored, with what it holds.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>The level %1 has the level %2 as its parent, which the database does not hold before it: it is ignored.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> has been renamed: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Line %1 of the file: the table row does not have the style of a Pendrix level; it is ignored.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> is orphaned</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Line %1 of the file: the cell number &quot;%2&quot; is not a whole number; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Line %1 of the file: a position or a link follows &quot;%2&quot;, which cannot hold one; the row is ignored.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>The material %1 bears the name of a material read before it: it is renamed %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>&quot;%1&quot; follows no element of the level above its own, where it would go; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>The link %1 refers to no material of the file: it is ignored.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>&quot;%1&quot; has no Pendrix row type (Element, Position or Link); it is ignored.</translation>
     </message>
 </context>
 <context>
@@ -1761,35 +1817,31 @@
         <translation>There is not enough memory to read the file %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Reading the file %1 stopped on an error: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>unknown error</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Reading the file %1 stopped on an unexpected error: the details are written in the program&apos;s log.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No root element could be read from the file</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Line %1 of the file: the item has no code (Tariffa); it is ignored.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Element &apos;%1&apos; missing</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Line %1 of the file: the item has no %2 element; this value stays empty.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>No first-level folder for %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>The folder %1 follows no top-level folder, whose code has a single character, to hold it; it is ignored.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>No second-level folder for %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>The material %1 follows no second-level folder, whose code has two to four characters, to hold it; it is ignored.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>No material for %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>The component %1 follows no material, whose code has five to seven characters, to hold it; it is ignored.</translation>
     </message>
 </context>
 <context>
@@ -3804,6 +3856,14 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>The list of external libraries cannot be read: it was left unchanged, but its copy could not be made.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Warning: the GIMI Fic file format is no longer supported.
+You can now export your GIMI library in XML format.
+For more information, contact Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7177,275 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>The month number is invalid (greater than 12), sorry!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>The workbook %1 has no worksheet to read: add the sheet of the list to it.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>The active sheet of the workbook %1 is empty: show the sheet of the list before saving the workbook, as it is the one read.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>The title of column %1 is not a text: the first row must hold, as text, the title of each column (Type, Parent, Attribute and Value, or attribute numbers and names).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Row %1: no folder, material or component comes before this attribute; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Row %1: the attribute number &quot;%2&quot; is not a whole number; the row is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Row %1: the parent &quot;%2&quot; is not among the elements of the rows above; the row is ignored. Check the name written in the Parent column.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Row %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Row %1: the sheet has fewer than nine columns, while a Pendrix list has at least nine; the row is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Row %1: the type cell (column %2) holds no text; the row is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Row %1: the type &quot;%2&quot; is not a Pendrix row type (Element, Position, Link, Hinweis or Raumelement); the row is ignored.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Row %1: the code cell (column %2) is empty or not a text; the row is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Row %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Row %1: the sheet has fewer than six columns, while a TeamSystem price list has at least six; the row is ignored.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Product %1: it has no code; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Product %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Line %1: a unit of measure has no identifier (unitaDiMisuraId); it is ignored, and the products that refer to it remain without a unit.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>The file %1, the contents of the Velkor catalog, cannot be found: choose the catalog folder that holds it.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>The file %1 holds no chapter: the Velkor catalog is empty or damaged.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Line %1 of the file %2 is longer than %3 MB: the file is damaged, and the rest of it is not read.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>The chapter &quot;%1&quot; names a file outside the catalog folder: it is ignored.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>The chapter %1 refers to the file %2, already read for another chapter: it is not read a second time.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>The table %1 has no root record (of type X): it is not a complete Zorv component database.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>The root of the table %1 holds no element: there is nothing to read.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>The folder &quot;%1&quot; holds no element: it is left out.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Record %1: the component %2 is placed at the root of the database, where only folders can stand; it is ignored.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>&quot;%1&quot; mixes elements of different kinds, among them &quot;%2&quot;: the catalog will have to be corrected before it is used.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>The link &quot;%1&quot; of &quot;%2&quot; is removed: the database holds no material of that name.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>The table %1 cannot be found: check that the file still exists at this location.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>The table %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>The file %1 is not a readable dBase table: it is damaged or of another format. Save it again from the program that wrote it.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>The table %1 names an unknown character set (%2): its texts are read as windows-1252, and their accented letters may be wrong. Save the table in UTF-8 or windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>The long-text file %1 of the table %2 cannot be found: these texts stay empty. Place it beside the table.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>The long-text file %1 of the table %2 cannot be read or is damaged: these texts stay empty.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Other unreadable values of the table %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>The value of the field %1 of record %2 of the table %3 cannot be read: it stays empty.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>The table %1 has no record %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Record %1 of the table %2 cannot be read: the table is cut short or damaged. Save it again from the program that wrote it.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>The field %1 of record %2 of the table %3 holds characters its character set (%4) does not define: correct this text in the program that wrote the table.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>The field %1 of the table %2 holds characters its character set (%3) does not define, first in record %4: they are left out. Correct these texts in the program that wrote the table.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>The field %1 of the table %2 is of a type the program does not read (%3): it stays empty.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Reading the file %1 stopped on an unexpected error: the details are written in the program&apos;s log.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>The file %1 cannot be opened: check that it still exists and that you are allowed to read it.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>The workbook %1 cannot be read: it is damaged, or it is not an Excel workbook (.xlsx). Open it in your spreadsheet program and save it again in the .xlsx format.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>The file %1 cannot be read: it is empty, damaged, or not an XML file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>The file %1 has no code column: give the column of the codes the title %2, the number of the code attribute, or the name of that attribute.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Column %1: the title &quot;%2&quot; is neither a number nor a known attribute name; the column is ignored.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Column %1: the attribute %2 already has a column; this one is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Row %1: the row ends before column %2; this attribute is left out.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Row %1: the row ends before the code or description column; it is ignored.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>&quot;%1&quot; is nested more than %2 levels deep, more than a catalog allows: what lies below it is ignored.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>&quot;%1&quot; contains itself: it is ignored. Correct its parent in the database.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>&quot;%1&quot; cannot stand in &quot;%2&quot; (a folder holds elements of one kind, a material holds components): it is ignored.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>&quot;%1&quot; cannot stand at the top level, which holds folders only: it is ignored.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>the component %1 follows no material, with a shorter code, to hold it; it is ignored.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>the element %1 follows no folder, with a shorter code, to hold it; it is ignored.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: the field %2 is missing or does not hold a whole number; the record is ignored.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: the field %2 is missing or does not hold a text; the record is ignored.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: its identifier (field VWCID) is empty; the record is ignored.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Record %1: its sort number (field VWSRT) is -1, which sets a record aside; it is ignored.</translation>
     </message>
 </context>
 </TS>

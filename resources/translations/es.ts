@@ -1657,13 +1657,25 @@
         <source>Composant</source>
         <translation>Componente</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>La fila %1 supera %2 MB: probablemente se ha quedado abierta una comilla en ella. Corrija el archivo para que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Fila %1: una comilla abierta nunca se cierra, y el resto del archivo se lee como un solo texto. Ciérrela en el archivo.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>El archivo %1 tiene menos de dos líneas: necesita una fila de títulos y luego una fila por elemento.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>La primera línea del archivo %1 no contiene ningún separador (tabulación, «;», «|» o «,»): debe llevar los títulos de las columnas, separados como los valores de las líneas siguientes.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
@@ -1696,6 +1708,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>El atributo %1 aparece dos veces para «%2»: solo se conserva su primer valor.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Una etiqueta «%1» está donde solo se leen etiquetas de carpeta y de componente: se ignora.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1703,13 +1723,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Favoritos de Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>El archivo %1 declara entidades XML, que el programa no lee: guárdelo de nuevo desde Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>La base de datos no existe: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>El identificador del nivel no es un número entero: %1</translation>
@@ -1742,16 +1762,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>El precio del subartículo %1 no es un número</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>No se encuentra la base de datos %1: compruebe que sigue existiendo en esta ubicación.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>No se puede leer la base de datos %1: está dañada o no es una base de datos de este formato.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>El nivel %1 («%2») no tiene código: se ignora, con lo que contiene.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>El nivel %1 tiene como padre el nivel %2, que la base de datos no contiene antes de él: se ignora.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> ha sido renombrado: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Línea %1 del archivo: la fila de la tabla no tiene el estilo de un nivel Pendrix; se ignora.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> está huérfano</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Línea %1 del archivo: el número de celda «%2» no es un número entero; se ignora.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Línea %1 del archivo: una posición o un vínculo sigue a «%2», que no puede contenerlos; se ignora la fila.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>El material %1 lleva el nombre de un material leído antes: se renombra como %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>«%1» no sigue a ningún elemento del nivel superior al suyo, donde se colocaría; se ignora.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>El vínculo %1 no remite a ningún material del archivo: se ignora.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>«%1» no tiene tipo de fila Pendrix (Element, Position o Link); se ignora.</translation>
     </message>
 </context>
 <context>
@@ -1761,35 +1817,31 @@
         <translation>No hay memoria suficiente para leer el archivo %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>La lectura del archivo %1 se detuvo por un error: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>error desconocido</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>La lectura del archivo %1 se detuvo por un error inesperado: el detalle está escrito en el registro del programa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>No se pudo leer ningún elemento raíz del archivo</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Línea %1 del archivo: el artículo no tiene código (Tariffa); se ignora.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Falta el elemento &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Línea %1 del archivo: el artículo no tiene el elemento %2; este valor queda vacío.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Ninguna carpeta de primer nivel para %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>La carpeta %1 no sigue a ninguna carpeta de primer nivel, cuyo código tiene un solo carácter, que la contenga; se ignora.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Ninguna carpeta de segundo nivel para %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>El material %1 no sigue a ninguna carpeta de segundo nivel, cuyo código tiene de dos a cuatro caracteres, que lo contenga; se ignora.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Ningún material para %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>El componente %1 no sigue a ningún material, cuyo código tiene de cinco a siete caracteres, que lo contenga; se ignora.</translation>
     </message>
 </context>
 <context>
@@ -3804,6 +3856,14 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado, pero no se ha podido hacer su copia.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Atención: el formato de archivo Fic de GIMI ya no es compatible.
+Ahora puede exportar su biblioteca GIMI en formato XML.
+Para más información, póngase en contacto con la empresa Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7177,275 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>El número del mes no es válido (mayor que 12), ¡lo sentimos!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>El libro %1 no tiene ninguna hoja de cálculo que leer: añádale la hoja de la lista.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>La hoja activa del libro %1 está vacía: muestre la hoja de la lista antes de guardar el libro, ya que es la que se lee.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>El título de la columna %1 no es un texto: la primera fila debe llevar, como texto, el título de cada columna (Type, Parent, Attribute y Value, o números y nombres de atributos).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Fila %1: ninguna carpeta, material ni componente precede a este atributo; se ignora.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Fila %1: el número de atributo «%2» no es un número entero; se ignora la fila.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Fila %1: el padre «%2» no está entre los elementos de las filas de arriba; se ignora la fila. Compruebe el nombre escrito en la columna Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Fila %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Fila %1: la hoja tiene menos de nueve columnas, cuando una lista Pendrix tiene al menos nueve; se ignora la fila.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Fila %1: la celda del tipo (columna %2) no contiene texto; se ignora la fila.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Fila %1: el tipo «%2» no es un tipo de fila Pendrix (Element, Position, Link, Hinweis o Raumelement); se ignora la fila.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Fila %1: la celda del código (columna %2) está vacía o no es un texto; se ignora la fila.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Fila %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Fila %1: la hoja tiene menos de seis columnas, cuando una lista de precios TeamSystem tiene al menos seis; se ignora la fila.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Producto %1: no tiene código; se ignora.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Producto %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Línea %1: una unidad de medida no tiene identificador (unitaDiMisuraId); se ignora, y los productos que remiten a ella quedan sin unidad.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>No se encuentra el archivo %1, índice del catálogo Velkor: elija la carpeta del catálogo que lo contiene.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>El archivo %1 no contiene ningún capítulo: el catálogo Velkor está vacío o dañado.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>La línea %1 del archivo %2 supera %3 MB: el archivo está dañado y el resto no se lee.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>El capítulo «%1» nombra un archivo fuera de la carpeta del catálogo: se ignora.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>El capítulo %1 remite al archivo %2, ya leído para otro capítulo: no se lee una segunda vez.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>La tabla %1 no tiene registro raíz (de tipo X): no es una base de datos de componentes Zorv completa.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>La raíz de la tabla %1 no contiene ningún elemento: no hay nada que leer.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>La carpeta «%1» no contiene ningún elemento: se deja de lado.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Registro %1: el componente %2 está en la raíz de la base de datos, donde solo puede haber carpetas; se ignora.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>«%1» mezcla elementos de tipos distintos, entre ellos «%2»: habrá que corregir el catálogo antes de usarlo.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Se quita el vínculo «%1» de «%2»: la base de datos no contiene ningún material con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>No se encuentra la tabla %1: compruebe que el archivo sigue existiendo en esta ubicación.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>No se puede leer la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>El archivo %1 no es una tabla dBase legible: está dañado o tiene otro formato. Guárdelo de nuevo desde el programa que lo escribió.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>La tabla %1 indica un juego de caracteres desconocido (%2): sus textos se leen en windows-1252 y sus letras acentuadas pueden ser erróneas. Guarde la tabla en UTF-8 o en windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>No se encuentra el archivo de textos largos %1 de la tabla %2: esos textos quedan vacíos. Colóquelo junto a la tabla.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>El archivo de textos largos %1 de la tabla %2 no se puede leer o está dañado: esos textos quedan vacíos.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Otros valores ilegibles de la tabla %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>No se puede leer el valor del campo %1 del registro %2 de la tabla %3: queda vacío.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>La tabla %1 no tiene registro %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>No se puede leer el registro %1 de la tabla %2: la tabla está cortada o dañada. Guárdela de nuevo desde el programa que la escribió.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>El campo %1 del registro %2 de la tabla %3 contiene caracteres que su juego de caracteres (%4) no define: corrija este texto en el programa que escribió la tabla.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>El campo %1 de la tabla %2 contiene caracteres que su juego de caracteres (%3) no define, por primera vez en el registro %4: se omiten. Corrija esos textos en el programa que escribió la tabla.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>El campo %1 de la tabla %2 es de un tipo que el programa no lee (%3): queda vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>La lectura del archivo %1 se detuvo por un error inesperado: el detalle está escrito en el registro del programa.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>No se puede abrir el archivo %1: compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>No se puede leer el libro %1: está dañado o no es un libro de Excel (.xlsx). Ábralo en su hoja de cálculo y guárdelo de nuevo en formato .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>No se puede leer el archivo %1: está vacío, dañado o no es un archivo XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>El archivo %1 no tiene columna de código: dé a la columna de los códigos el título %2, el número del atributo del código, o el nombre de ese atributo.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Columna %1: el título «%2» no es ni un número ni un nombre de atributo conocido; se ignora la columna.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Columna %1: el atributo %2 ya tiene una columna; esta se ignora.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Fila %1: la fila termina antes de la columna %2; se omite este atributo.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Fila %1: la fila termina antes de la columna del código o de la descripción; se ignora.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>«%1» está anidado en más de %2 niveles, más de los que admite un catálogo: lo que está debajo se ignora.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>«%1» se contiene a sí mismo: se ignora. Corrija su padre en la base de datos.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>«%1» no puede estar en «%2» (una carpeta contiene elementos de un mismo tipo, un material contiene componentes): se ignora.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>«%1» no puede estar en el primer nivel, que solo contiene carpetas: se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>el componente %1 no sigue a ningún material, de código más corto, que lo contenga; se ignora.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>el elemento %1 no sigue a ninguna carpeta, de código más corto, que lo contenga; se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Registro %1: el campo %2 falta o no contiene un número entero; se ignora el registro.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Registro %1: el campo %2 falta o no contiene un texto; se ignora el registro.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Registro %1: su identificador (campo VWCID) está vacío; se ignora el registro.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Registro %1: su número de orden (campo VWSRT) vale -1, lo que aparta un registro; se ignora.</translation>
     </message>
 </context>
 </TS>

@@ -1657,13 +1657,25 @@
         <source>Composant</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
@@ -1696,6 +1708,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1703,13 +1723,13 @@
         <source>Favoris Tarvelo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation type="unfinished"></translation>
@@ -1742,15 +1762,51 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> est orphenlin</source>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1761,34 +1817,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3802,6 +3854,12 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7115,6 +7173,275 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     </message>
     <message>
         <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

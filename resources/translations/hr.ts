@@ -1658,13 +1658,25 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Redak %1 dulji je od %2 MB: u njemu je vjerojatno ostao otvoren navodnik. Ispravite datoteku kako bi se mogla pročitati.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Redak %1: otvoreni navodnik nikad se ne zatvara pa se ostatak datoteke čita kao jedan tekst. Zatvorite ga u datoteci.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Datoteka %1 ima manje od dva retka: potreban joj je redak naslova, a zatim po jedan redak za svaki element.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Prvi redak datoteke %1 ne sadrži nijedan razdjelnik (tabulator, „;”, „|” ili „,”): mora sadržavati naslove stupaca, odvojene kao vrijednosti sljedećih redaka.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Iz datoteke nije moguće pročitati korijenski element</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Oznaka nije tekst u &apos;%1&apos;</translation>
@@ -1697,6 +1709,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Naziv komponente nije tekst u &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Atribut %1 naveden je dvaput za „%2”: zadržava se samo njegova prva vrijednost.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Oznaka „%1” nalazi se ondje gdje se čitaju samo oznake mapa i komponenti: zanemaruje se.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1704,13 +1724,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Tarvelo favoriti</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Datoteka %1 deklarira XML entitete, koje program ne čita: ponovno je spremite iz programa Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Baza podataka ne postoji: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikator razine nije cijeli broj: %1</translation>
@@ -1743,16 +1763,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cijena podstavke %1 nije broj</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Baza podataka %1 nije pronađena: provjerite postoji li još na tom mjestu.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Baza podataka %1 ne može se pročitati: oštećena je ili nije baza podataka ovog formata.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Razina %1 („%2”) nema šifru: zanemaruje se zajedno sa sadržajem.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Razina %1 kao nadređenu ima razinu %2, koju baza podataka ne sadrži prije nje: zanemaruje se.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> je preimenovan: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Redak %1 datoteke: redak tablice nema stil razine Pendrix; zanemaruje se.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> je bez cilja</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Redak %1 datoteke: broj ćelije „%2” nije cijeli broj; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Redak %1 datoteke: pozicija ili poveznica slijedi „%2”, koji ih ne može sadržavati; redak se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Materijal %1 nosi naziv materijala pročitanog prije njega: preimenuje se u %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>„%1” ne slijedi nijedan element razine iznad svoje, u koji bi se smjestio; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Poveznica %1 ne upućuje ni na jedan materijal datoteke: zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>„%1” nema vrstu retka Pendrix (Element, Position ili Link); zanemaruje se.</translation>
     </message>
 </context>
 <context>
@@ -1762,35 +1818,31 @@
         <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>nepoznata pogreška</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čitanje datoteke %1 zaustavljeno je zbog neočekivane pogreške: pojedinosti su zapisane u dnevniku programa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Iz datoteke nije moguće pročitati korijenski element</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Redak %1 datoteke: stavka nema šifru (Tariffa); zanemaruje se.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Nedostaje element &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Redak %1 datoteke: stavka nema element %2; ta vrijednost ostaje prazna.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Nema mape prve razine za %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Mapa %1 ne slijedi nijednu mapu prve razine, čija šifra ima samo jedan znak, koja bi je sadržavala; zanemaruje se.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Nema mape druge razine za %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Materijal %1 ne slijedi nijednu mapu druge razine, čija šifra ima od dva do četiri znaka, koja bi ga sadržavala; zanemaruje se.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Nema materijala za %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Komponenta %1 ne slijedi nijedan materijal, čija šifra ima od pet do sedam znakova, koji bi je sadržavao; zanemaruje se.</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3860,14 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Popis vanjskih biblioteka nije čitljiv: nije izmijenjen, ali njegovu kopiju nije bilo moguće napraviti.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Pozor: format datoteke Fic programa GIMI više nije podržan.
+Sada svoju biblioteku GIMI možete izvesti u formatu XML.
+Za više informacija obratite se tvrtki Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7181,275 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Broj mjeseca nije valjan (veći od 12), nažalost!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Radna knjiga %1 nema nijedan radni list za čitanje: dodajte joj list s popisom.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Aktivni list radne knjige %1 je prazan: prikažite list s popisom prije spremanja radne knjige jer se čita upravo on.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Naslov stupca %1 nije tekst: prvi redak mora kao tekst sadržavati naslov svakog stupca (Type, Parent, Attribute i Value ili brojeve i nazive atributa).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Redak %1: ovom atributu ne prethodi nijedna mapa, materijal ni komponenta; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Redak %1: broj atributa „%2” nije cijeli broj; redak se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Redak %1: nadređeni element „%2” ne nalazi se među elementima redaka iznad; redak se zanemaruje. Provjerite naziv upisan u stupcu Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Redak %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Redak %1: list ima manje od devet stupaca, a popis Pendrix ima najmanje devet; redak se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Redak %1: ćelija vrste (stupac %2) ne sadrži tekst; redak se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Redak %1: vrsta „%2” nije vrsta retka Pendrix (Element, Position, Link, Hinweis ili Raumelement); redak se zanemaruje.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Redak %1: ćelija šifre (stupac %2) prazna je ili nije tekst; redak se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Redak %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Redak %1: list ima manje od šest stupaca, a cjenik TeamSystem ima najmanje šest; redak se zanemaruje.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Proizvod %1: nema šifru; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Proizvod %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Redak %1: mjerna jedinica nema identifikator (unitaDiMisuraId); zanemaruje se, a proizvodi koji se na nju pozivaju ostaju bez jedinice.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Datoteka %1, sadržaj kataloga Velkor, nije pronađena: odaberite mapu kataloga koja je sadrži.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Datoteka %1 ne sadrži nijedno poglavlje: katalog Velkor prazan je ili oštećen.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Redak %1 datoteke %2 dulji je od %3 MB: datoteka je oštećena pa se njezin ostatak ne čita.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Poglavlje „%1” navodi datoteku izvan mape kataloga: zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Poglavlje %1 upućuje na datoteku %2, već pročitanu za drugo poglavlje: ne čita se drugi put.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Tablica %1 nema korijenski zapis (vrste X): nije potpuna baza podataka komponenti Zorv.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Korijen tablice %1 ne sadrži nijedan element: nema se što pročitati.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Mapa „%1” ne sadrži nijedan element: izostavlja se.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Zapis %1: komponenta %2 smještena je u korijen baze podataka, gdje mogu biti samo mape; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>„%1” miješa elemente različitih vrsta, među njima „%2”: katalog će trebati ispraviti prije upotrebe.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Poveznica „%1” iz „%2” uklanja se: baza podataka ne sadrži nijedan materijal tog naziva.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Tablica %1 nije pronađena: provjerite postoji li datoteka još na tom mjestu.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Tablica %1 ne može se pročitati: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Datoteka %1 nije čitljiva tablica dBase: oštećena je ili drugog formata. Ponovno je spremite iz programa koji ju je zapisao.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Tablica %1 navodi nepoznat skup znakova (%2): njezini se tekstovi čitaju kao windows-1252 pa slova s dijakritičkim znakovima mogu biti pogrešna. Spremite tablicu u UTF-8 ili windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Datoteka dugih tekstova %1 tablice %2 nije pronađena: ti tekstovi ostaju prazni. Smjestite je pokraj tablice.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Datoteka dugih tekstova %1 tablice %2 ne može se pročitati ili je oštećena: ti tekstovi ostaju prazni.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Ostale nečitljive vrijednosti tablice %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Vrijednost polja %1 zapisa %2 tablice %3 ne može se pročitati: ostaje prazna.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Tablica %1 nema zapis %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Zapis %1 tablice %2 ne može se pročitati: tablica je skraćena ili oštećena. Ponovno je spremite iz programa koji ju je zapisao.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Polje %1 zapisa %2 tablice %3 sadrži znakove koje njegov skup znakova (%4) ne definira: ispravite taj tekst u programu koji je zapisao tablicu.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Polje %1 tablice %2 sadrži znakove koje njegov skup znakova (%3) ne definira, prvi put u zapisu %4: izostavljaju se. Ispravite te tekstove u programu koji je zapisao tablicu.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Polje %1 tablice %2 vrste je koju program ne čita (%3): ostaje prazno.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čitanje datoteke %1 zaustavljeno je zbog neočekivane pogreške: pojedinosti su zapisane u dnevniku programa.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Datoteka %1 ne može se otvoriti: provjerite postoji li još i imate li je pravo čitati.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Radna knjiga %1 ne može se pročitati: oštećena je ili nije radna knjiga programa Excel (.xlsx). Otvorite je u svojem programu za proračunske tablice i ponovno spremite u formatu .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Datoteka %1 ne može se pročitati: prazna je, oštećena ili nije datoteka XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Datoteka %1 nema stupac šifri: stupcu sa šiframa dajte naslov %2, broj atributa šifre, ili naziv tog atributa.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Stupac %1: naslov „%2” nije ni broj ni poznati naziv atributa; stupac se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Stupac %1: atribut %2 već ima stupac; ovaj se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Redak %1: redak završava prije stupca %2; ovaj se atribut izostavlja.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Redak %1: redak završava prije stupca šifre ili opisa; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>„%1” ugniježđen je na više od %2 razina, više nego što katalog dopušta: ono što je ispod njega zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>„%1” sadrži sam sebe: zanemaruje se. Ispravite njegov nadređeni element u bazi podataka.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>„%1” ne može biti u „%2” (mapa sadrži elemente iste vrste, materijal sadrži komponente): zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>„%1” ne može biti na prvoj razini, koja sadrži samo mape: zanemaruje se.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>komponenta %1 ne slijedi nijedan materijal s kraćom šifrom koji bi je sadržavao; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>element %1 ne slijedi nijednu mapu s kraćom šifrom koja bi ga sadržavala; zanemaruje se.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: polje %2 nedostaje ili ne sadrži cijeli broj; zapis se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: polje %2 nedostaje ili ne sadrži tekst; zapis se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: njegov identifikator (polje VWCID) prazan je; zapis se zanemaruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Zapis %1: njegov redni broj (polje VWSRT) iznosi -1, čime se zapis izdvaja; zanemaruje se.</translation>
     </message>
 </context>
 </TS>

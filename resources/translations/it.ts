@@ -1657,13 +1657,25 @@
         <source>Composant</source>
         <translation>Componente</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>La riga %1 supera %2 MB: probabilmente vi è rimasta aperta una virgoletta. Correggere il file perché possa essere letto.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Riga %1: una virgoletta aperta non viene mai chiusa, e il resto del file viene letto come un unico testo. Chiuderla nel file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Il file %1 ha meno di due righe: servono una riga di titoli, poi una riga per elemento.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>La prima riga del file %1 non contiene alcun separatore (tabulazione, «;», «|» o «,»): deve riportare i titoli delle colonne, separati come i valori delle righe seguenti.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Impossibile leggere un elemento radice dal file</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Il tag non è un testo in &apos;%1&apos;</translation>
@@ -1696,6 +1708,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>L&apos;attributo %1 è indicato due volte per «%2»: viene mantenuto solo il suo primo valore.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Un tag «%1» si trova dove vengono letti solo tag di cartella e di componente: viene ignorato.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1703,13 +1723,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Preferiti Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Il file %1 dichiara entità XML, che il programma non legge: salvarlo di nuovo da Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>La banca dati non esiste: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
@@ -1742,16 +1762,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Il prezzo del sottoarticolo %1 non è un numero</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>La banca dati %1 non è stata trovata: verificare che esista ancora in questa posizione.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>La banca dati %1 non può essere letta: è danneggiata, oppure non è una banca dati di questo formato.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Il livello %1 («%2») non ha codice: viene ignorato, con ciò che contiene.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Il livello %1 ha come padre il livello %2, che la banca dati non contiene prima di esso: viene ignorato.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> è stato rinominato: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Riga %1 del file: la riga della tabella non ha lo stile di un livello Pendrix; viene ignorata.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> è orfano</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Riga %1 del file: il numero di cella «%2» non è un numero intero; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Riga %1 del file: una posizione o un collegamento segue «%2», che non può contenerne; la riga viene ignorata.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Il materiale %1 porta il nome di un materiale letto prima: viene rinominato %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>«%1» non segue alcun elemento del livello superiore al suo, in cui collocarsi; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Il collegamento %1 non rimanda ad alcun materiale del file: viene ignorato.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>«%1» non ha un tipo di riga Pendrix (Element, Position o Link); viene ignorato.</translation>
     </message>
 </context>
 <context>
@@ -1761,35 +1817,31 @@
         <translation>La memoria non basta per leggere il file %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>La lettura del file %1 si è interrotta per un errore: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>errore sconosciuto</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>La lettura del file %1 si è interrotta per un errore imprevisto: il dettaglio è scritto nel registro del programma.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Impossibile leggere un elemento radice dal file</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Riga %1 del file: l&apos;articolo non ha codice (Tariffa); viene ignorato.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Elemento &apos;%1&apos; mancante</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Riga %1 del file: l&apos;articolo non ha l&apos;elemento %2; questo valore resta vuoto.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Nessuna cartella di primo livello per %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>La cartella %1 non segue alcuna cartella di primo livello, il cui codice ha un solo carattere, che la contenga; viene ignorata.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Nessuna cartella di secondo livello per %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Il materiale %1 non segue alcuna cartella di secondo livello, il cui codice ha da due a quattro caratteri, che lo contenga; viene ignorato.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Nessun materiale per %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Il componente %1 non segue alcun materiale, il cui codice ha da cinque a sette caratteri, che lo contenga; viene ignorato.</translation>
     </message>
 </context>
 <context>
@@ -3804,6 +3856,14 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato, ma non è stato possibile farne una copia.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Attenzione: il formato di file Fic di GIMI non è più supportato.
+Ora è possibile esportare la libreria GIMI in formato XML.
+Per ulteriori informazioni, contattare la società Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7117,6 +7177,275 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Il numero del mese non è valido (superiore a 12), spiacenti!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>La cartella di lavoro %1 non ha alcun foglio di lavoro da leggere: aggiungervi il foglio dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Il foglio attivo della cartella di lavoro %1 è vuoto: mostrare il foglio dell&apos;elenco prima di salvare la cartella di lavoro, perché è quello che viene letto.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Il titolo della colonna %1 non è un testo: la prima riga deve riportare, come testo, il titolo di ogni colonna (Type, Parent, Attribute e Value, oppure numeri e nomi di attributi).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Riga %1: nessuna cartella, materiale o componente precede questo attributo; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Riga %1: il numero di attributo «%2» non è un numero intero; la riga viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Riga %1: il padre «%2» non si trova tra gli elementi delle righe sopra; la riga viene ignorata. Controllare il nome scritto nella colonna Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Riga %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Riga %1: il foglio ha meno di nove colonne, mentre un elenco Pendrix ne ha almeno nove; la riga viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Riga %1: la cella del tipo (colonna %2) non contiene testo; la riga viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Riga %1: il tipo «%2» non è un tipo di riga Pendrix (Element, Position, Link, Hinweis o Raumelement); la riga viene ignorata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Riga %1: la cella del codice (colonna %2) è vuota o non è un testo; la riga viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Riga %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Riga %1: il foglio ha meno di sei colonne, mentre un listino prezzi TeamSystem ne ha almeno sei; la riga viene ignorata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Prodotto %1: non ha codice; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Prodotto %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Riga %1: un&apos;unità di misura non ha identificativo (unitaDiMisuraId); viene ignorata, e i prodotti che vi fanno riferimento restano senza unità.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Il file %1, sommario del catalogo Velkor, non è stato trovato: scegliere la cartella del catalogo che lo contiene.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Il file %1 non contiene alcun capitolo: il catalogo Velkor è vuoto o danneggiato.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>La riga %1 del file %2 supera %3 MB: il file è danneggiato e il resto non viene letto.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Il capitolo «%1» indica un file fuori dalla cartella del catalogo: viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Il capitolo %1 rimanda al file %2, già letto per un altro capitolo: non viene letto una seconda volta.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>La tabella %1 non ha un record radice (di tipo X): non è una banca dati di componenti Zorv completa.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>La radice della tabella %1 non contiene alcun elemento: non c&apos;è nulla da leggere.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>La cartella «%1» non contiene alcun elemento: viene tralasciata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Record %1: il componente %2 è posto alla radice della banca dati, dove possono trovarsi solo cartelle; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>«%1» mescola elementi di tipi diversi, tra cui «%2»: il catalogo dovrà essere corretto prima di essere usato.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Il collegamento «%1» di «%2» viene rimosso: la banca dati non contiene alcun materiale con questo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>La tabella %1 non è stata trovata: verificare che il file esista ancora in questa posizione.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>La tabella %1 non può essere letta: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Il file %1 non è una tabella dBase leggibile: è danneggiato o di un altro formato. Salvarlo di nuovo dal programma che lo ha scritto.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>La tabella %1 indica un set di caratteri sconosciuto (%2): i suoi testi vengono letti in windows-1252 e le lettere accentate possono essere errate. Salvare la tabella in UTF-8 o in windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Il file dei testi lunghi %1 della tabella %2 non è stato trovato: questi testi restano vuoti. Collocarlo accanto alla tabella.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Il file dei testi lunghi %1 della tabella %2 non può essere letto o è danneggiato: questi testi restano vuoti.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Altri valori illeggibili della tabella %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Il valore del campo %1 del record %2 della tabella %3 non può essere letto: resta vuoto.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>La tabella %1 non ha il record %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Il record %1 della tabella %2 non può essere letto: la tabella è troncata o danneggiata. Salvarla di nuovo dal programma che l&apos;ha scritta.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Il campo %1 del record %2 della tabella %3 contiene caratteri che il suo set di caratteri (%4) non definisce: correggere questo testo nel programma che ha scritto la tabella.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Il campo %1 della tabella %2 contiene caratteri che il suo set di caratteri (%3) non definisce, la prima volta nel record %4: vengono tralasciati. Correggere questi testi nel programma che ha scritto la tabella.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Il campo %1 della tabella %2 è di un tipo che il programma non legge (%3): resta vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>La lettura del file %1 si è interrotta per un errore imprevisto: il dettaglio è scritto nel registro del programma.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Il file %1 non può essere aperto: verificare che esista ancora e di avere il permesso di leggerlo.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>La cartella di lavoro %1 non può essere letta: è danneggiata, oppure non è una cartella di lavoro Excel (.xlsx). Aprirla nel foglio di calcolo e salvarla di nuovo nel formato .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Il file %1 non può essere letto: è vuoto, danneggiato, oppure non è un file XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Il file %1 non ha una colonna dei codici: dare alla colonna dei codici il titolo %2, il numero dell&apos;attributo del codice, oppure il nome di questo attributo.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Colonna %1: il titolo «%2» non è né un numero né un nome di attributo noto; la colonna viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Colonna %1: l&apos;attributo %2 ha già una colonna; questa viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Riga %1: la riga termina prima della colonna %2; questo attributo viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Riga %1: la riga termina prima della colonna del codice o della descrizione; viene ignorata.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>«%1» è annidato su più di %2 livelli, più di quanti un catalogo ne ammetta: ciò che si trova al di sotto viene ignorato.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>«%1» contiene se stesso: viene ignorato. Correggere il suo padre nella banca dati.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>«%1» non può trovarsi in «%2» (una cartella contiene elementi di un solo tipo, un materiale dei componenti): viene ignorato.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>«%1» non può trovarsi al primo livello, che contiene solo cartelle: viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>il componente %1 non segue alcun materiale, con un codice più corto, che lo contenga; viene ignorato.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>l&apos;elemento %1 non segue alcuna cartella, con un codice più corto, che lo contenga; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: il campo %2 manca o non contiene un numero intero; il record viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: il campo %2 manca o non contiene un testo; il record viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Record %1: il suo identificativo (campo VWCID) è vuoto; il record viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Record %1: il suo numero d&apos;ordine (campo VWSRT) vale -1, che esclude un record; viene ignorato.</translation>
     </message>
 </context>
 </TS>

@@ -1658,13 +1658,25 @@
         <source>Composant</source>
         <translation>Componentă</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Rândul %1 depășește %2 MB: probabil au rămas ghilimele deschise în el. Corectați fișierul ca să poată fi citit.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Rândul %1: ghilimelele deschise nu sunt închise niciodată, iar restul fișierului este citit ca un singur text. Închideți-le în fișier.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Fișierul %1 are mai puțin de două rânduri: îi trebuie un rând de titluri, apoi câte un rând pentru fiecare element.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Primul rând al fișierului %1 nu conține niciun separator (tabulator, „;”, „|” sau „,”): trebuie să poarte titlurile coloanelor, separate ca valorile rândurilor următoare.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Nu s-a putut citi niciun element rădăcină din fișier</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Eticheta nu este un text în &apos;%1&apos;</translation>
@@ -1697,6 +1709,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Numele componentei nu este un text în &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Atributul %1 este dat de două ori pentru „%2”: se păstrează doar prima sa valoare.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>O etichetă „%1” se află acolo unde sunt citite doar etichete de dosar și de componentă: este ignorată.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1704,13 +1724,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Favorite Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Fișierul %1 declară entități XML, pe care programul nu le citește: salvați-l din nou din Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Baza de date nu există: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identificatorul nivelului nu este un număr întreg: %1</translation>
@@ -1743,16 +1763,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Prețul subarticolului %1 nu este un număr</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Baza de date %1 nu a fost găsită: verificați dacă mai există în acest loc.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Baza de date %1 nu poate fi citită: este deteriorată sau nu este o bază de date în acest format.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Nivelul %1 („%2”) nu are cod: este ignorat, împreună cu ce conține.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Nivelul %1 are ca părinte nivelul %2, pe care baza de date nu îl conține înaintea lui: este ignorat.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> a fost redenumit: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Linia %1 a fișierului: rândul tabelului nu are stilul unui nivel Pendrix; este ignorat.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> este orfan</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Linia %1 a fișierului: numărul de celulă „%2” nu este un număr întreg; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Linia %1 a fișierului: o poziție sau o legătură urmează după „%2”, care nu le poate conține; rândul este ignorat.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Materialul %1 poartă numele unui material citit înaintea lui: este redenumit %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>„%1” nu urmează după niciun element de pe nivelul de deasupra celui propriu, în care s-ar plasa; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Legătura %1 nu trimite la niciun material din fișier: este ignorată.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>„%1” nu are un tip de rând Pendrix (Element, Position sau Link); este ignorat.</translation>
     </message>
 </context>
 <context>
@@ -1762,35 +1818,31 @@
         <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>eroare necunoscută</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori neașteptate: detaliile sunt scrise în jurnalul programului.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Nu s-a putut citi niciun element rădăcină din fișier</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Linia %1 a fișierului: articolul nu are cod (Tariffa); este ignorat.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Elementul &apos;%1&apos; lipsește</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Linia %1 a fișierului: articolul nu are elementul %2; această valoare rămâne goală.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Niciun dosar de primul nivel pentru %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Dosarul %1 nu urmează după niciun dosar de prim nivel, al cărui cod are un singur caracter, care să îl conțină; este ignorat.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Niciun dosar de al doilea nivel pentru %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Materialul %1 nu urmează după niciun dosar de al doilea nivel, al cărui cod are între două și patru caractere, care să îl conțină; este ignorat.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Niciun material pentru %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Componenta %1 nu urmează după niciun material, al cărui cod are între cinci și șapte caractere, care să o conțină; este ignorată.</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3860,14 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Lista bibliotecilor externe nu poate fi citită: nu a fost modificată, dar copia ei nu a putut fi făcută.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Atenție: formatul de fișier Fic al GIMI nu mai este acceptat.
+Acum puteți exporta biblioteca GIMI în format XML.
+Pentru mai multe informații, contactați firma Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7181,275 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Numărul lunii este nevalid (mai mare decât 12), ne pare rău!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Registrul de lucru %1 nu are nicio foaie de calcul de citit: adăugați-i foaia listei.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Foaia activă a registrului de lucru %1 este goală: afișați foaia listei înainte de a salva registrul, deoarece ea este cea citită.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Titlul coloanei %1 nu este un text: primul rând trebuie să poarte, ca text, titlul fiecărei coloane (Type, Parent, Attribute și Value sau numere și nume de atribute).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Rândul %1: niciun dosar, material sau componentă nu precede acest atribut; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Rândul %1: numărul de atribut „%2” nu este un număr întreg; rândul este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Rândul %1: părintele „%2” nu se află printre elementele rândurilor de deasupra; rândul este ignorat. Verificați numele scris în coloana Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Rândul %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Rândul %1: foaia are mai puțin de nouă coloane, iar o listă Pendrix are cel puțin nouă; rândul este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Rândul %1: celula tipului (coloana %2) nu conține text; rândul este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Rândul %1: tipul „%2” nu este un tip de rând Pendrix (Element, Position, Link, Hinweis sau Raumelement); rândul este ignorat.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Rândul %1: celula codului (coloana %2) este goală sau nu este un text; rândul este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Rândul %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Rândul %1: foaia are mai puțin de șase coloane, iar o listă de prețuri TeamSystem are cel puțin șase; rândul este ignorat.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Produsul %1: nu are cod; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Produsul %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Linia %1: o unitate de măsură nu are identificator (unitaDiMisuraId); este ignorată, iar produsele care se referă la ea rămân fără unitate.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Fișierul %1, cuprinsul catalogului Velkor, nu a fost găsit: alegeți dosarul catalogului care îl conține.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Fișierul %1 nu conține niciun capitol: catalogul Velkor este gol sau deteriorat.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Linia %1 a fișierului %2 depășește %3 MB: fișierul este deteriorat, iar restul lui nu este citit.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Capitolul „%1” numește un fișier din afara dosarului catalogului: este ignorat.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Capitolul %1 trimite la fișierul %2, deja citit pentru alt capitol: nu este citit a doua oară.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Tabelul %1 nu are înregistrare rădăcină (de tip X): nu este o bază de date de componente Zorv completă.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Rădăcina tabelului %1 nu conține niciun element: nu este nimic de citit.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Dosarul „%1” nu conține niciun element: este lăsat deoparte.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Înregistrarea %1: componenta %2 este plasată la rădăcina bazei de date, unde pot fi doar dosare; este ignorată.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>„%1” amestecă elemente de tipuri diferite, printre care „%2”: catalogul va trebui corectat înainte de a fi folosit.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Legătura „%1” din „%2” este eliminată: baza de date nu conține niciun material cu acest nume.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Tabelul %1 nu a fost găsit: verificați dacă fișierul mai există în acest loc.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Tabelul %1 nu poate fi citit: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Fișierul %1 nu este un tabel dBase lizibil: este deteriorat sau are alt format. Salvați-l din nou din programul care l-a scris.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Tabelul %1 indică un set de caractere necunoscut (%2): textele lui sunt citite în windows-1252, iar literele cu diacritice pot fi greșite. Salvați tabelul în UTF-8 sau în windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Fișierul cu texte lungi %1 al tabelului %2 nu a fost găsit: aceste texte rămân goale. Puneți-l lângă tabel.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Fișierul cu texte lungi %1 al tabelului %2 nu poate fi citit sau este deteriorat: aceste texte rămân goale.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Alte valori ilizibile ale tabelului %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Valoarea câmpului %1 din înregistrarea %2 a tabelului %3 nu poate fi citită: rămâne goală.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Tabelul %1 nu are înregistrarea %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Înregistrarea %1 a tabelului %2 nu poate fi citită: tabelul este trunchiat sau deteriorat. Salvați-l din nou din programul care l-a scris.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Câmpul %1 din înregistrarea %2 a tabelului %3 conține caractere pe care setul său de caractere (%4) nu le definește: corectați acest text în programul care a scris tabelul.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Câmpul %1 al tabelului %2 conține caractere pe care setul său de caractere (%3) nu le definește, prima dată în înregistrarea %4: sunt omise. Corectați aceste texte în programul care a scris tabelul.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Câmpul %1 al tabelului %2 este de un tip pe care programul nu îl citește (%3): rămâne gol.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori neașteptate: detaliile sunt scrise în jurnalul programului.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Fișierul %1 nu poate fi deschis: verificați dacă mai există și dacă aveți dreptul să îl citiți.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Registrul de lucru %1 nu poate fi citit: este deteriorat sau nu este un registru Excel (.xlsx). Deschideți-l în programul de calcul tabelar și salvați-l din nou în formatul .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Fișierul %1 nu poate fi citit: este gol, deteriorat sau nu este un fișier XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Fișierul %1 nu are o coloană de cod: dați coloanei codurilor titlul %2, numărul atributului codului, sau numele acestui atribut.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Coloana %1: titlul „%2” nu este nici un număr, nici un nume de atribut cunoscut; coloana este ignorată.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Coloana %1: atributul %2 are deja o coloană; aceasta este ignorată.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Rândul %1: rândul se termină înainte de coloana %2; acest atribut este omis.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Rândul %1: rândul se termină înainte de coloana codului sau a descrierii; este ignorat.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>„%1” este imbricat pe mai mult de %2 niveluri, mai mult decât admite un catalog: ce se află sub el este ignorat.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>„%1” se conține pe sine: este ignorat. Corectați-i părintele în baza de date.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>„%1” nu se poate afla în „%2” (un dosar conține elemente de același tip, un material conține componente): este ignorat.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>„%1” nu poate fi pe primul nivel, care conține doar dosare: este ignorat.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>componenta %1 nu urmează după niciun material, cu un cod mai scurt, care să o conțină; este ignorată.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>elementul %1 nu urmează după niciun dosar, cu un cod mai scurt, care să îl conțină; este ignorat.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Înregistrarea %1: câmpul %2 lipsește sau nu conține un număr întreg; înregistrarea este ignorată.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Înregistrarea %1: câmpul %2 lipsește sau nu conține un text; înregistrarea este ignorată.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Înregistrarea %1: identificatorul ei (câmpul VWCID) este gol; înregistrarea este ignorată.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Înregistrarea %1: numărul ei de ordine (câmpul VWSRT) este -1, ceea ce scoate o înregistrare deoparte; este ignorată.</translation>
     </message>
 </context>
 </TS>

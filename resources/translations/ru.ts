@@ -1658,13 +1658,25 @@
         <source>Composant</source>
         <translation>Компонент</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Строка %1 длиннее %2 МБ: вероятно, в ней осталась незакрытая кавычка. Исправьте файл, чтобы его можно было прочитать.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Строка %1: открытая кавычка так и не закрыта, и остаток файла читается как один текст. Закройте её в файле.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>В файле %1 меньше двух строк: нужна строка заголовков, а затем по строке на каждый элемент.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Первая строка файла %1 не содержит разделителя (табуляция, «;», «|» или «,»): в ней должны стоять заголовки столбцов, разделённые так же, как значения следующих строк.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Не удалось прочитать корневой элемент файла</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Тег не является текстом в &apos;%1&apos;</translation>
@@ -1697,6 +1709,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Имя компонента не является текстом в &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Атрибут %1 указан дважды для «%2»: сохраняется только его первое значение.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Тег «%1» стоит там, где читаются только теги папок и компонентов: он пропускается.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1704,13 +1724,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Избранное Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Файл %1 объявляет сущности XML, которые программа не читает: сохраните его заново из Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>База данных не существует: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Идентификатор уровня не является целым числом: %1</translation>
@@ -1743,16 +1763,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Цена подпозиции %1 не является числом</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>База данных %1 не найдена: проверьте, что она по-прежнему находится в этом месте.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Не удаётся прочитать базу данных %1: она повреждена или не является базой данных этого формата.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>У уровня %1 («%2») нет кода: он пропускается вместе с содержимым.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Родителем уровня %1 указан уровень %2, которого нет в базе данных перед ним: уровень пропускается.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> переименован: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Строка %1 файла: строка таблицы не имеет стиля уровня Pendrix; она пропускается.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> не имеет цели</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Строка %1 файла: номер ячейки «%2» не является целым числом; он пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Строка %1 файла: позиция или ссылка следует за «%2», который не может их содержать; строка пропускается.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Материал %1 носит имя материала, прочитанного перед ним: он переименовывается в %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>«%1» не следует ни за одним элементом уровня выше своего, куда он мог бы войти; он пропускается.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Ссылка %1 не указывает ни на один материал файла: она пропускается.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>У «%1» нет типа строки Pendrix (Element, Position или Link); он пропускается.</translation>
     </message>
 </context>
 <context>
@@ -1762,35 +1818,31 @@
         <translation>Недостаточно памяти для чтения файла %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>неизвестная ошибка</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Чтение файла %1 прервано непредвиденной ошибкой: подробности записаны в журнал программы.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Не удалось прочитать корневой элемент файла</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Строка %1 файла: у статьи нет кода (Tariffa); она пропускается.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Отсутствует элемент &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Строка %1 файла: у статьи нет элемента %2; это значение остаётся пустым.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Нет папки первого уровня для %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Папка %1 не следует ни за одной папкой первого уровня (с кодом из одного символа), которая могла бы её содержать; она пропускается.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Нет папки второго уровня для %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Материал %1 не следует ни за одной папкой второго уровня (с кодом из двух–четырёх символов), которая могла бы его содержать; он пропускается.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Нет материала для %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Компонент %1 не следует ни за одним материалом (с кодом из пяти–семи символов), который мог бы его содержать; он пропускается.</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3860,14 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Список внешних библиотек не читается: он не был изменён, но его копию создать не удалось.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Внимание: формат файлов Fic программы GIMI больше не поддерживается.
+Теперь вы можете экспортировать библиотеку GIMI в формате XML.
+За дополнительной информацией обратитесь в компанию Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7181,275 @@ Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&ap
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Недопустимый номер месяца (больше 12), к сожалению!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>В книге %1 нет листа для чтения: добавьте в неё лист со списком.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Активный лист книги %1 пуст: откройте лист со списком перед сохранением книги, так как читается именно он.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Заголовок столбца %1 не является текстом: первая строка должна содержать в виде текста заголовок каждого столбца (Type, Parent, Attribute и Value или номера и имена атрибутов).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Строка %1: этому атрибуту не предшествует ни папка, ни материал, ни компонент; он пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Строка %1: номер атрибута «%2» не является целым числом; строка пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Строка %1: родитель «%2» не найден среди элементов строк выше; строка пропускается. Проверьте имя в столбце Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Строка %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Строка %1: на листе меньше девяти столбцов, а в списке Pendrix их не меньше девяти; строка пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Строка %1: ячейка типа (столбец %2) не содержит текста; строка пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Строка %1: тип «%2» не является типом строки Pendrix (Element, Position, Link, Hinweis или Raumelement); строка пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Строка %1: ячейка кода (столбец %2) пуста или не является текстом; строка пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Строка %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Строка %1: на листе меньше шести столбцов, а в прайс-листе TeamSystem их не меньше шести; строка пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Продукт %1: у него нет кода; он пропускается.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Продукт %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Строка %1: у единицы измерения нет идентификатора (unitaDiMisuraId); она пропускается, и продукты, ссылающиеся на неё, остаются без единицы.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Файл %1, оглавление каталога Velkor, не найден: выберите папку каталога, в которой он находится.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Файл %1 не содержит ни одной главы: каталог Velkor пуст или повреждён.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Строка %1 файла %2 длиннее %3 МБ: файл повреждён, и остаток его не читается.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Глава «%1» указывает файл вне папки каталога: она пропускается.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Глава %1 ссылается на файл %2, уже прочитанный для другой главы: повторно он не читается.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>В таблице %1 нет корневой записи (типа X): это не полная база данных компонентов Zorv.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Корень таблицы %1 не содержит ни одного элемента: читать нечего.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Папка «%1» не содержит ни одного элемента: она пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Запись %1: компонент %2 находится в корне базы данных, где могут быть только папки; он пропускается.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>«%1» смешивает элементы разных видов, в том числе «%2»: каталог нужно будет исправить перед использованием.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Ссылка «%1» из «%2» удаляется: в базе данных нет материала с таким именем.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Таблица %1 не найдена: проверьте, что файл по-прежнему находится в этом месте.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Не удаётся прочитать таблицу %1: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Файл %1 не является читаемой таблицей dBase: он повреждён или имеет другой формат. Сохраните его заново из программы, которая его записала.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Таблица %1 указывает неизвестную кодировку (%2): её тексты читаются как windows-1252, и буквы вне латиницы могут оказаться неверными. Сохраните таблицу в UTF-8 или windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Файл длинных текстов %1 таблицы %2 не найден: эти тексты остаются пустыми. Поместите его рядом с таблицей.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Файл длинных текстов %1 таблицы %2 не удаётся прочитать или он повреждён: эти тексты остаются пустыми.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Прочие нечитаемые значения таблицы %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Не удаётся прочитать значение поля %1 записи %2 таблицы %3: оно остаётся пустым.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>В таблице %1 нет записи %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Не удаётся прочитать запись %1 таблицы %2: таблица обрезана или повреждена. Сохраните её заново из программы, которая её записала.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Поле %1 записи %2 таблицы %3 содержит символы, которых нет в его кодировке (%4): исправьте этот текст в программе, которая записала таблицу.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Поле %1 таблицы %2 содержит символы, которых нет в его кодировке (%3), впервые в записи %4: они пропускаются. Исправьте эти тексты в программе, которая записала таблицу.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Поле %1 таблицы %2 имеет тип, который программа не читает (%3): оно остаётся пустым.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Чтение файла %1 прервано непредвиденной ошибкой: подробности записаны в журнал программы.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Не удаётся открыть файл %1: проверьте, что он по-прежнему существует и что у вас есть право его читать.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Не удаётся прочитать книгу %1: она повреждена или не является книгой Excel (.xlsx). Откройте её в своей программе электронных таблиц и сохраните заново в формате .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Не удаётся прочитать файл %1: он пуст, повреждён или не является файлом XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>В файле %1 нет столбца кода: дайте столбцу с кодами заголовок %2 (номер атрибута кода) или имя этого атрибута.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Столбец %1: заголовок «%2» не является ни номером, ни известным именем атрибута; столбец пропускается.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Столбец %1: у атрибута %2 уже есть столбец; этот пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Строка %1: строка заканчивается перед столбцом %2; этот атрибут пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Строка %1: строка заканчивается перед столбцом кода или описания; она пропускается.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>«%1» вложен глубже %2 уровней, больше, чем допускает каталог: всё, что ниже, пропускается.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>«%1» содержит сам себя: он пропускается. Исправьте его родителя в базе данных.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>«%1» не может находиться в «%2» (папка содержит элементы одного вида, материал — компоненты): он пропускается.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>«%1» не может находиться на первом уровне, где бывают только папки: он пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>компонент %1 не следует ни за одним материалом с более коротким кодом, который мог бы его содержать; он пропускается.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>элемент %1 не следует ни за одной папкой с более коротким кодом, которая могла бы его содержать; он пропускается.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Запись %1: поле %2 отсутствует или не содержит целого числа; запись пропускается.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Запись %1: поле %2 отсутствует или не содержит текста; запись пропускается.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Запись %1: её идентификатор (поле VWCID) пуст; запись пропускается.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Запись %1: её порядковый номер (поле VWSRT) равен -1, что исключает запись; она пропускается.</translation>
     </message>
 </context>
 </TS>

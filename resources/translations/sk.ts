@@ -1658,13 +1658,25 @@
         <source>Composant</source>
         <translation>Komponent</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Riadok %1 presahuje %2 MB: pravdepodobne v ňom zostali neuzavreté úvodzovky. Opravte súbor, aby sa dal prečítať.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Riadok %1: otvorené úvodzovky sa nikdy neuzavrú a zvyšok súboru sa číta ako jediný text. Uzavrite ich v súbore.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Súbor %1 má menej ako dva riadky: potrebuje riadok s nadpismi a potom jeden riadok na každý prvok.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Prvý riadok súboru %1 neobsahuje žiadny oddeľovač (tabulátor, „;“, „|“ alebo „,“): musí niesť nadpisy stĺpcov, oddelené rovnako ako hodnoty nasledujúcich riadkov.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Zo súboru nebolo možné načítať koreňový prvok</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Značka nie je text v &apos;%1&apos;</translation>
@@ -1697,6 +1709,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Názov komponentu nie je text v &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Atribút %1 je pre „%2“ uvedený dvakrát: zachová sa iba jeho prvá hodnota.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Značka „%1“ je tam, kde sa čítajú iba značky priečinkov a komponentov: ignoruje sa.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1704,13 +1724,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Obľúbené Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Súbor %1 deklaruje entity XML, ktoré program nečíta: uložte ho znova z programu Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Databáza neexistuje: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikátor úrovne nie je celé číslo: %1</translation>
@@ -1743,16 +1763,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpoložky %1 nie je číslo</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Databáza %1 sa nenašla: skontrolujte, či na tomto mieste stále existuje.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Databázu %1 nemožno prečítať: je poškodená alebo to nie je databáza tohto formátu.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Úroveň %1 („%2“) nemá kód: ignoruje sa spolu s tým, čo obsahuje.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Úroveň %1 má ako nadradenú úroveň %2, ktorú databáza pred ňou neobsahuje: ignoruje sa.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> bol premenovaný: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Riadok %1 súboru: riadok tabuľky nemá štýl úrovne Pendrix; ignoruje sa.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> je osirelý</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Riadok %1 súboru: číslo bunky „%2“ nie je celé číslo; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Riadok %1 súboru: pozícia alebo odkaz nasleduje po „%2“, ktorý ich nemôže obsahovať; riadok sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Materiál %1 nesie názov materiálu načítaného pred ním: premenúva sa na %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>„%1“ nenasleduje po žiadnom prvku úrovne nad svojou vlastnou, do ktorého by patril; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Odkaz %1 neodkazuje na žiadny materiál súboru: ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>„%1“ nemá typ riadka Pendrix (Element, Position alebo Link); ignoruje sa.</translation>
     </message>
 </context>
 <context>
@@ -1762,35 +1818,31 @@
         <translation>Na načítanie súboru %1 nestačí pamäť.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Čítanie súboru %1 sa zastavilo na chybe: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznáma chyba</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čítanie súboru %1 sa zastavilo na neočakávanej chybe: podrobnosti sú zapísané v denníku programu.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Zo súboru nebolo možné načítať koreňový prvok</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Riadok %1 súboru: položka nemá kód (Tariffa); ignoruje sa.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Chýba prvok &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Riadok %1 súboru: položka nemá prvok %2; táto hodnota zostáva prázdna.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Žiadny priečinok prvej úrovne pre %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Priečinok %1 nenasleduje po žiadnom priečinku prvej úrovne (s jednoznakovým kódom), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Žiadny priečinok druhej úrovne pre %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Materiál %1 nenasleduje po žiadnom priečinku druhej úrovne (s kódom s dvoma až štyrmi znakmi), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Žiadny materiál pre %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Komponent %1 nenasleduje po žiadnom materiáli (s kódom s piatimi až siedmimi znakmi), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3860,14 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený, ale jeho kópiu sa nepodarilo vytvoriť.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Upozornenie: formát súborov Fic programu GIMI už nie je podporovaný.
+Knižnicu GIMI teraz môžete exportovať vo formáte XML.
+Ďalšie informácie vám poskytne spoločnosť Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7121,6 +7181,275 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Číslo mesiaca je neplatné (väčšie ako 12), žiaľ!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Zošit %1 nemá žiadny hárok na čítanie: pridajte doň hárok so zoznamom.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Aktívny hárok zošita %1 je prázdny: pred uložením zošita zobrazte hárok so zoznamom, pretože číta sa práve ten.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Nadpis stĺpca %1 nie je text: prvý riadok musí ako text niesť nadpis každého stĺpca (Type, Parent, Attribute a Value alebo čísla a názvy atribútov).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Riadok %1: tomuto atribútu nepredchádza žiadny priečinok, materiál ani komponent; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Riadok %1: číslo atribútu „%2“ nie je celé číslo; riadok sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Riadok %1: nadradený prvok „%2“ sa nenachádza medzi prvkami riadkov vyššie; riadok sa ignoruje. Skontrolujte názov zapísaný v stĺpci Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Riadok %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Riadok %1: hárok má menej ako deväť stĺpcov, pričom zoznam Pendrix ich má najmenej deväť; riadok sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Riadok %1: bunka typu (stĺpec %2) neobsahuje text; riadok sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Riadok %1: typ „%2“ nie je typ riadka Pendrix (Element, Position, Link, Hinweis alebo Raumelement); riadok sa ignoruje.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Riadok %1: bunka kódu (stĺpec %2) je prázdna alebo nie je text; riadok sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Riadok %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Riadok %1: hárok má menej ako šesť stĺpcov, pričom cenník TeamSystem ich má najmenej šesť; riadok sa ignoruje.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Produkt %1: nemá kód; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Produkt %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Riadok %1: merná jednotka nemá identifikátor (unitaDiMisuraId); ignoruje sa a produkty, ktoré na ňu odkazujú, zostanú bez jednotky.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Súbor %1, obsah katalógu Velkor, sa nenašiel: vyberte priečinok katalógu, ktorý ho obsahuje.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Súbor %1 neobsahuje žiadnu kapitolu: katalóg Velkor je prázdny alebo poškodený.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Riadok %1 súboru %2 presahuje %3 MB: súbor je poškodený a jeho zvyšok sa nečíta.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Kapitola „%1“ uvádza súbor mimo priečinka katalógu: ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Kapitola %1 odkazuje na súbor %2, už načítaný pre inú kapitolu: druhýkrát sa nečíta.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Tabuľka %1 nemá koreňový záznam (typu X): nie je to úplná databáza komponentov Zorv.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Koreň tabuľky %1 neobsahuje žiadny prvok: nie je čo čítať.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Priečinok „%1“ neobsahuje žiadny prvok: vynecháva sa.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Záznam %1: komponent %2 je umiestnený v koreni databázy, kde môžu byť iba priečinky; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>„%1“ mieša prvky rôznych druhov, medzi nimi „%2“: katalóg bude potrebné pred použitím opraviť.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Odkaz „%1“ v „%2“ sa odstraňuje: databáza neobsahuje žiadny materiál s týmto názvom.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Tabuľka %1 sa nenašla: skontrolujte, či súbor na tomto mieste stále existuje.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Tabuľku %1 nemožno prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Súbor %1 nie je čitateľná tabuľka dBase: je poškodený alebo má iný formát. Uložte ho znova z programu, ktorý ho zapísal.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Tabuľka %1 uvádza neznámu znakovú sadu (%2): jej texty sa čítajú ako windows-1252 a písmená s diakritikou môžu byť chybné. Uložte tabuľku v UTF-8 alebo windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Súbor dlhých textov %1 tabuľky %2 sa nenašiel: tieto texty zostávajú prázdne. Umiestnite ho vedľa tabuľky.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Súbor dlhých textov %1 tabuľky %2 nemožno prečítať alebo je poškodený: tieto texty zostávajú prázdne.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Ďalšie nečitateľné hodnoty tabuľky %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Hodnotu poľa %1 záznamu %2 tabuľky %3 nemožno prečítať: zostáva prázdna.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Tabuľka %1 nemá záznam %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Záznam %1 tabuľky %2 nemožno prečítať: tabuľka je skrátená alebo poškodená. Uložte ju znova z programu, ktorý ju zapísal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Pole %1 záznamu %2 tabuľky %3 obsahuje znaky, ktoré jeho znaková sada (%4) nedefinuje: opravte tento text v programe, ktorý tabuľku zapísal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Pole %1 tabuľky %2 obsahuje znaky, ktoré jeho znaková sada (%3) nedefinuje, prvýkrát v zázname %4: vynechávajú sa. Opravte tieto texty v programe, ktorý tabuľku zapísal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Pole %1 tabuľky %2 je typu, ktorý program nečíta (%3): zostáva prázdne.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Čítanie súboru %1 sa zastavilo na neočakávanej chybe: podrobnosti sú zapísané v denníku programu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Súbor %1 nemožno otvoriť: skontrolujte, či stále existuje a či ho smiete čítať.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Zošit %1 nemožno prečítať: je poškodený alebo to nie je zošit programu Excel (.xlsx). Otvorte ho v tabuľkovom procesore a uložte ho znova vo formáte .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Súbor %1 nemožno prečítať: je prázdny, poškodený alebo to nie je súbor XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Súbor %1 nemá stĺpec kódu: dajte stĺpcu s kódmi nadpis %2, číslo atribútu kódu, alebo názov tohto atribútu.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Stĺpec %1: nadpis „%2“ nie je číslo ani známy názov atribútu; stĺpec sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Stĺpec %1: atribút %2 už má stĺpec; tento sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Riadok %1: riadok končí pred stĺpcom %2; tento atribút sa vynecháva.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Riadok %1: riadok končí pred stĺpcom kódu alebo popisu; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>„%1“ je vnorený do viac ako %2 úrovní, viac, ako katalóg pripúšťa: čo je pod ním, sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>„%1“ obsahuje sám seba: ignoruje sa. Opravte jeho nadradený prvok v databáze.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>„%1“ nemôže byť v „%2“ (priečinok obsahuje prvky jedného druhu, materiál komponenty): ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>„%1“ nemôže byť na prvej úrovni, ktorá obsahuje iba priečinky: ignoruje sa.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>komponent %1 nenasleduje po žiadnom materiáli s kratším kódom, ktorý by ho obsahoval; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>prvok %1 nenasleduje po žiadnom priečinku s kratším kódom, ktorý by ho obsahoval; ignoruje sa.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: pole %2 chýba alebo neobsahuje celé číslo; záznam sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: pole %2 chýba alebo neobsahuje text; záznam sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Záznam %1: jeho identifikátor (pole VWCID) je prázdny; záznam sa ignoruje.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Záznam %1: jeho poradové číslo (pole VWSRT) je -1, čím sa záznam vyraďuje; ignoruje sa.</translation>
     </message>
 </context>
 </TS>

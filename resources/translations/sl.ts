@@ -1659,13 +1659,25 @@
         <source>Composant</source>
         <translation>Komponenta</translation>
     </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <translation>Vrstica %1 presega %2 MB: v njej je verjetno ostal odprt narekovaj. Popravite datoteko, da jo bo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <translation>Vrstica %1: odprt narekovaj ni nikoli zaprt, zato se preostanek datoteke prebere kot eno besedilo. Zaprite ga v datoteki.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <translation>Datoteka %1 ima manj kot dve vrstici: potrebuje vrstico z naslovi, nato po eno vrstico za vsak element.</translation>
+    </message>
+    <message>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <translation>Prva vrstica datoteke %1 ne vsebuje nobenega ločila (tabulator, »;«, »|« ali »,«): vsebovati mora naslove stolpcev, ločene kot vrednosti naslednjih vrstic.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExtern</name>
-    <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Iz datoteke ni bilo mogoče prebrati korenskega elementa</translation>
-    </message>
     <message>
         <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Oznaka ni besedilo v &apos;%1&apos;</translation>
@@ -1698,6 +1710,14 @@
         <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
         <translation>Ime komponente ni besedilo v &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <translation>Atribut %1 je za »%2« naveden dvakrat: ohrani se le njegova prva vrednost.</translation>
+    </message>
+    <message>
+        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <translation>Oznaka »%1« je tam, kjer se berejo le oznake map in komponent: prezrta je.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertFavorite</name>
@@ -1705,13 +1725,13 @@
         <source>Favoris Tarvelo</source>
         <translation>Priljubljeni Tarvelo</translation>
     </message>
+    <message>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <translation>Datoteka %1 deklarira entitete XML, ki jih program ne bere: znova jo shranite iz programa Tarvelo.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>La base de données n&apos;existe pas : %1</source>
-        <translation>Zbirka podatkov ne obstaja: %1</translation>
-    </message>
     <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
         <translation>Identifikator ravni ni celo število: %1</translation>
@@ -1744,16 +1764,52 @@
         <source>Le prix du sous-article %1 n&apos;est pas un nombre</source>
         <translation>Cena podpostavke %1 ni število</translation>
     </message>
+    <message>
+        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <translation>Zbirke podatkov %1 ni mogoče najti: preverite, ali na tem mestu še obstaja.</translation>
+    </message>
+    <message>
+        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <translation>Zbirke podatkov %1 ni mogoče prebrati: poškodovana je ali pa ni zbirka podatkov te oblike.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <translation>Raven %1 (»%2«) nima kode: prezrta je skupaj s tem, kar vsebuje.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <translation>Raven %1 ima za nadrejeno raven %2, ki je zbirka podatkov pred njo ne vsebuje: prezrta je.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source> a été renommé : </source>
-        <translation> je bil preimenovan: </translation>
+        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <translation>Vrstica %1 datoteke: vrstica tabele nima sloga ravni Pendrix; prezrta je.</translation>
     </message>
     <message>
-        <source> est orphenlin</source>
-        <translation> je osirotel</translation>
+        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <translation>Vrstica %1 datoteke: številka celice »%2« ni celo število; prezrta je.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <translation>Vrstica %1 datoteke: pozicija ali povezava sledi »%2«, ki je ne more vsebovati; vrstica je prezrta.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <translation>Material %1 nosi ime materiala, prebranega pred njim: preimenovan je v %2.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <translation>»%1« ne sledi nobenemu elementu ravni nad svojo, v katerega bi se uvrstil; prezrt je.</translation>
+    </message>
+    <message>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <translation>Povezava %1 ne kaže na noben material datoteke: prezrta je.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <translation>»%1« nima vrste vrstice Pendrix (Element, Position ali Link); prezrt je.</translation>
     </message>
 </context>
 <context>
@@ -1763,35 +1819,31 @@
         <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur : %2</source>
-        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
-    </message>
-    <message>
-        <source>erreur inconnue</source>
-        <translation>neznana napaka</translation>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Branje datoteke %1 se je ustavilo zaradi nepričakovane napake: podrobnosti so zapisane v dnevniku programa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Aucun élément racine n&apos;a pu être lu dans le fichier</source>
-        <translation>Iz datoteke ni bilo mogoče prebrati korenskega elementa</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <translation>Vrstica %1 datoteke: postavka nima kode (Tariffa); prezrta je.</translation>
     </message>
     <message>
-        <source>Élément &apos;%1&apos; manquant</source>
-        <translation>Manjka element &apos;%1&apos;</translation>
+        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <translation>Vrstica %1 datoteke: postavka nima elementa %2; ta vrednost ostane prazna.</translation>
     </message>
     <message>
-        <source>Aucun dossier de premier niveau pour %1</source>
-        <translation>Ni mape prve ravni za %1</translation>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <translation>Mapa %1 ne sledi nobeni mapi prve ravni (s kodo enega znaka), ki bi jo vsebovala; prezrta je.</translation>
     </message>
     <message>
-        <source>Aucun dossier de second niveau pour %1</source>
-        <translation>Ni mape druge ravni za %1</translation>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Material %1 ne sledi nobeni mapi druge ravni (s kodo dveh do štirih znakov), ki bi ga vsebovala; prezrt je.</translation>
     </message>
     <message>
-        <source>Aucun ouvrage pour %1</source>
-        <translation>Ni materiala za %1</translation>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <translation>Komponenta %1 ne sledi nobenemu materialu (s kodo petih do sedmih znakov), ki bi jo vseboval; prezrta je.</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3864,14 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, vendar njegove kopije ni bilo mogoče narediti.</translation>
+    </message>
+    <message>
+        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
+Pour plus d&apos;informations, contactez la société Euriciel.</source>
+        <translation>Pozor: oblika datotek Fic programa GIMI ni več podprta.
+Knjižnico GIMI lahko zdaj izvozite v obliki XML.
+Za več informacij se obrnite na podjetje Euriciel.</translation>
     </message>
 </context>
 <context>
@@ -7125,6 +7185,275 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
         <translation>Številka meseca ni veljavna (večja od 12), žal!</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertExcel</name>
+    <message>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <translation>Delovni zvezek %1 nima nobenega delovnega lista za branje: dodajte mu list s seznamom.</translation>
+    </message>
+    <message>
+        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <translation>Aktivni list delovnega zvezka %1 je prazen: pred shranjevanjem delovnega zvezka prikažite list s seznamom, saj se prebere prav ta.</translation>
+    </message>
+    <message>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <translation>Naslov stolpca %1 ni besedilo: prva vrstica mora kot besedilo vsebovati naslov vsakega stolpca (Type, Parent, Attribute in Value ali številke in imena atributov).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <translation>Vrstica %1: pred tem atributom ni nobene mape, materiala ali komponente; prezrt je.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: številka atributa »%2« ni celo število; vrstica je prezrta.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <translation>Vrstica %1: nadrejenega elementa »%2« ni med elementi zgornjih vrstic; vrstica je prezrta. Preverite ime, zapisano v stolpcu Parent.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Vrstica %1: </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPendrixExcel</name>
+    <message>
+        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: list ima manj kot devet stolpcev, seznam Pendrix pa jih ima vsaj devet; vrstica je prezrta.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: celica vrste (stolpec %2) ne vsebuje besedila; vrstica je prezrta.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: vrsta »%2« ni vrsta vrstice Pendrix (Element, Position, Link, Hinweis ali Raumelement); vrstica je prezrta.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXlsx</name>
+    <message>
+        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: celica kode (stolpec %2) je prazna ali ni besedilo; vrstica je prezrta.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : </source>
+        <translation>Vrstica %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <translation>Vrstica %1: list ima manj kot šest stolpcev, cenik TeamSystem pa jih ima vsaj šest; vrstica je prezrta.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertTeamSystemXml</name>
+    <message>
+        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <translation>Izdelek %1: nima kode; prezrt je.</translation>
+    </message>
+    <message>
+        <source>Produit %1 : </source>
+        <translation>Izdelek %1: </translation>
+    </message>
+    <message>
+        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <translation>Vrstica %1: merska enota nima identifikatorja (unitaDiMisuraId); prezrta je, izdelki, ki se sklicujejo nanjo, pa ostanejo brez enote.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertVelkor</name>
+    <message>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <translation>Datoteke %1, kazala kataloga Velkor, ni mogoče najti: izberite mapo kataloga, ki jo vsebuje.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <translation>Datoteka %1 ne vsebuje nobenega poglavja: katalog Velkor je prazen ali poškodovan.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <translation>Vrstica %1 datoteke %2 presega %3 MB: datoteka je poškodovana, zato preostanek ni prebran.</translation>
+    </message>
+    <message>
+        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <translation>Poglavje »%1« navaja datoteko zunaj mape kataloga: prezrto je.</translation>
+    </message>
+    <message>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <translation>Poglavje %1 kaže na datoteko %2, ki je bila že prebrana za drugo poglavje: drugič se ne bere.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvComposants</name>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <translation>Tabela %1 nima korenskega zapisa (vrste X): ni popolna zbirka podatkov komponent Zorv.</translation>
+    </message>
+    <message>
+        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <translation>Koren tabele %1 ne vsebuje nobenega elementa: ni česa prebrati.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <translation>Mapa »%1« ne vsebuje nobenega elementa: izpuščena je.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertZorvMaterial</name>
+    <message>
+        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <translation>Zapis %1: komponenta %2 je v korenu zbirke podatkov, kjer so lahko le mape; prezrta je.</translation>
+    </message>
+    <message>
+        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <translation>»%1« meša elemente različnih vrst, med njimi »%2«: katalog bo treba pred uporabo popraviti.</translation>
+    </message>
+    <message>
+        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <translation>Povezava »%1« v »%2« je odstranjena: zbirka podatkov ne vsebuje nobenega materiala s tem imenom.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <translation>Tabele %1 ni mogoče najti: preverite, ali datoteka na tem mestu še obstaja.</translation>
+    </message>
+    <message>
+        <source>La table %1 ne peut pas être lue : %2</source>
+        <translation>Tabele %1 ni mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <translation>Datoteka %1 ni berljiva tabela dBase: poškodovana je ali druge oblike. Znova jo shranite iz programa, ki jo je zapisal.</translation>
+    </message>
+    <message>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <translation>Tabela %1 navaja neznan nabor znakov (%2): njena besedila se berejo kot windows-1252, zato so črke s strešicami lahko napačne. Shranite tabelo v UTF-8 ali windows-1252.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <translation>Datoteke dolgih besedil %1 tabele %2 ni mogoče najti: ta besedila ostanejo prazna. Postavite jo poleg tabele.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <translation>Datoteke dolgih besedil %1 tabele %2 ni mogoče prebrati ali pa je poškodovana: ta besedila ostanejo prazna.</translation>
+    </message>
+    <message>
+        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <translation>Druge neberljive vrednosti tabele %1: %2.</translation>
+    </message>
+    <message>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <translation>Vrednosti polja %1 zapisa %2 tabele %3 ni mogoče prebrati: ostane prazna.</translation>
+    </message>
+    <message>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement %2.</source>
+        <translation>Tabela %1 nima zapisa %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <translation>Zapisa %1 tabele %2 ni mogoče prebrati: tabela je okrnjena ali poškodovana. Znova jo shranite iz programa, ki jo je zapisal.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <translation>Polje %1 zapisa %2 tabele %3 vsebuje znake, ki jih njegov nabor znakov (%4) ne določa: popravite to besedilo v programu, ki je zapisal tabelo.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <translation>Polje %1 tabele %2 vsebuje znake, ki jih njegov nabor znakov (%3) ne določa, prvič v zapisu %4: izpuščeni so. Popravite ta besedila v programu, ki je zapisal tabelo.</translation>
+    </message>
+    <message>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <translation>Polje %1 tabele %2 je vrste, ki je program ne bere (%3): ostane prazno.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderMessages</name>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <translation>Branje datoteke %1 se je ustavilo zaradi nepričakovane napake: podrobnosti so zapisane v dnevniku programa.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Datoteke %1 ni mogoče odpreti: preverite, ali še obstaja in ali jo smete brati.</translation>
+    </message>
+    <message>
+        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <translation>Delovnega zvezka %1 ni mogoče prebrati: poškodovan je ali pa ni delovni zvezek programa Excel (.xlsx). Odprite ga v programu za preglednice in ga znova shranite v obliki .xlsx.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <translation>Datoteke %1 ni mogoče prebrati: prazna je, poškodovana ali pa ni datoteka XML.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <translation>Datoteka %1 nima stolpca kode: stolpcu s kodami dajte naslov %2, številko atributa kode, ali ime tega atributa.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <translation>Stolpec %1: naslov »%2« ni niti številka niti znano ime atributa; stolpec je prezrt.</translation>
+    </message>
+    <message>
+        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <translation>Stolpec %1: atribut %2 že ima stolpec; ta je prezrt.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <translation>Vrstica %1: vrstica se konča pred stolpcem %2; ta atribut je izpuščen.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <translation>Vrstica %1: vrstica se konča pred stolpcem kode ali opisa; prezrta je.</translation>
+    </message>
+    <message>
+        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <translation>»%1« je ugnezden v več kot %2 ravni, več, kot jih katalog dopušča: kar je pod njim, je prezrto.</translation>
+    </message>
+    <message>
+        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <translation>»%1« vsebuje samega sebe: prezrt je. Popravite njegov nadrejeni element v zbirki podatkov.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <translation>»%1« ne more biti v »%2« (mapa vsebuje elemente iste vrste, material komponente): prezrt je.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <translation>»%1« ne more biti na prvi ravni, ki vsebuje le mape: prezrt je.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSystemPlacement</name>
+    <message>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>komponenta %1 ne sledi nobenemu materialu s krajšo kodo, ki bi jo vseboval; prezrta je.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <translation>element %1 ne sledi nobeni mapi s krajšo kodo, ki bi ga vsebovala; prezrt je.</translation>
+    </message>
+</context>
+<context>
+    <name>ZorvTable</name>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: polje %2 manjka ali ne vsebuje celega števila; zapis je prezrt.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: polje %2 manjka ali ne vsebuje besedila; zapis je prezrt.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <translation>Zapis %1: njegov identifikator (polje VWCID) je prazen; zapis je prezrt.</translation>
+    </message>
+    <message>
+        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <translation>Zapis %1: njegova zaporedna številka (polje VWSRT) je -1, kar zapis izloči; prezrt je.</translation>
     </message>
 </context>
 </TS>

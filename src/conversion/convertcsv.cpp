@@ -2,9 +2,11 @@
 
 #include "attributecolumns.h"
 #include "delimitedrecords.h"
+#include "readermessages.h"
 #include "readerrows.h"
 #include "textlines.h"
 
+#include "foundation/attributedefault.h"
 #include "foundation/pathtools.h"
 #include "foundation/readlimits.h"
 
@@ -32,6 +34,37 @@ const QString separators = QStringLiteral("\t;|,");
 
 // The head of the file whose rows tell what the rest of it will take.
 constexpr qint64 sample_size = 1024 * 1024;
+
+// The separator of a title row: the first of `separators` that the row holds outside its
+// quoted titles; nothing when it holds none. A title is quoted when a double quote opens it, at
+// the start of the row or right after one of the separators, and runs to the next lone double
+// quote: spreadsheets quote the titles that hold a separator of their own.
+QChar find_separator(const QString &title_row)
+{
+    QString outside;
+    outside.reserve(title_row.size());
+    for (int at = 0; at < title_row.size(); ++at) {
+        const QChar character = title_row.at(at);
+        const bool field_start = at == 0 || separators.contains(title_row.at(at - 1));
+        if (character != QLatin1Char('"') || !field_start) {
+            outside += character;
+            continue;
+        }
+        for (++at; at < title_row.size(); ++at) {
+            if (title_row.at(at) != QLatin1Char('"'))
+                continue;
+            if (at + 1 < title_row.size() && title_row.at(at + 1) == QLatin1Char('"'))
+                ++at; // a doubled quote is part of the title
+            else
+                break;
+        }
+    }
+    for (const QChar candidate : separators) {
+        if (outside.contains(candidate))
+            return candidate;
+    }
+    return QChar();
+}
 
 bool all_blank(const QStringList &fields)
 {
@@ -72,9 +105,9 @@ ConvertCSV::ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QS
 {
 }
 
-void ConvertCSV::report(const QString &detail)
+void ConvertCSV::report(const QString &message, const QString &detail)
 {
-    report_reader_error(errors_list, owner, step, detail);
+    report_reader_error(errors_list, owner, step, message, detail);
 }
 
 bool ConvertCSV::load()
@@ -89,7 +122,7 @@ bool ConvertCSV::load()
         // Told once the rows read so far are freed, which the unwinding did.
         out_of_memory = true;
     } catch (const std::exception &error) {
-        report(QString::fromLocal8Bit(error.what()));
+        report(reader_stopped(file_path), QString::fromLocal8Bit(error.what()));
         result = false;
     }
     if (out_of_memory) {
@@ -163,7 +196,8 @@ QString ConvertCSV::memory_short(qint64 file_size, qint64 elements_read) const
 
 QString ConvertCSV::too_long(int row_number)
 {
-    return QStringLiteral("row %1 is longer than %2 MB")
+    return tr("La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez "
+              "le fichier pour qu'il puisse être lu.")
         .arg(row_number)
         .arg(DelimitedRecords::record_length_limit / (1024 * 1024));
 }
@@ -180,7 +214,10 @@ bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const 
         return false;
     }
     if (read && records.unclosed())
-        report(QStringLiteral("a quoted field of row %1 is not closed").arg(row_number));
+        report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
+                  "est lue comme un seul texte. Refermez-le dans le fichier.")
+                   .arg(row_number),
+               QStringLiteral("a quoted field is not closed"));
     return read;
 }
 
@@ -197,9 +234,7 @@ bool ConvertCSV::read()
     }
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        log_reader(owner, QStringLiteral("read"),
-                   file_path + QStringLiteral(" : ") + file.errorString());
-        report(QStringLiteral("the file holds fewer than two lines"));
+        report(reader_cannot_open(file_path), file.errorString());
         return false;
     }
     TextLines lines(&file);
@@ -207,24 +242,23 @@ bool ConvertCSV::read()
     QString second_line;
     if (!lines.next(&title_line) || !lines.next(&second_line)) {
         report(lines.too_long() ? too_long(lines.number() + 1)
-                                : QStringLiteral("the file holds fewer than two lines"));
+                                : tr("Le fichier %1 a moins de deux lignes : il lui faut une "
+                                     "ligne de titres, puis une ligne par élément.")
+                                      .arg(file_path));
         return false;
     }
     lines.push_back(second_line);
 
-    const QString title_row = title_line.trimmed();
-    bool found = false;
-    for (const QChar candidate : separators) {
-        if (title_row.contains(candidate)) {
-            m_separator = candidate;
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        report(QStringLiteral("not find_separator"));
+    const QChar separator = find_separator(title_line.trimmed());
+    if (separator.isNull()) {
+        report(tr("La première ligne du fichier %1 ne contient aucun séparateur (tabulation, "
+                  "« ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés "
+                  "comme les valeurs des lignes suivantes.")
+                   .arg(file_path),
+               QStringLiteral("not find_separator"));
         return false;
     }
+    m_separator = separator;
 
     DelimitedRecords records(lines, m_separator);
     QStringList titles;
@@ -241,11 +275,12 @@ bool ConvertCSV::read()
         if (number.isEmpty())
             continue;
         if (table.add(number, index) == AttributeColumns::Added::duplicate)
-            report(QStringLiteral("number in columns_dict") +
-                   QStringLiteral(" (column %1)").arg(index + 1));
+            report(reader_column_twice(index + 1, number),
+                   QStringLiteral("number in columns_dict"));
     }
     if (!table.has_code()) {
-        report(QStringLiteral("83 not in columns_base"));
+        report(reader_no_code_column(file_path, attribut_default_obj.current),
+               QStringLiteral("83 not in columns_base"));
         return false;
     }
     table.sort();
@@ -277,8 +312,8 @@ bool ConvertCSV::read()
         }
         // A record too short for its code or description is left out alone, not the whole file.
         if (table.code_index() >= fields.size() || table.description_index() >= fields.size()) {
-            report(QStringLiteral("code or description column > column_count") +
-                   row_mark(row_number));
+            report(reader_row_without_code(row_number),
+                   QStringLiteral("code or description column > column_count"));
             continue;
         }
         const QString name = fields.at(table.code_index());
@@ -290,7 +325,8 @@ bool ConvertCSV::read()
             continue;
         for (const AttributeColumns::Column &column : table.attributes()) {
             if (column.index >= fields.size()) {
-                report(QStringLiteral("column > column_count") + row_mark(row_number));
+                report(reader_row_short(row_number, column.index + 1),
+                       QStringLiteral("column > column_count"));
                 continue;
             }
             append_reader_row(element.row().first(),

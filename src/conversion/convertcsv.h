@@ -13,8 +13,8 @@ class TextLines;
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
 // attribute, titled by its number or host name. The separator is the first of tab, ";", "|"
-// and "," found in the title row; a field that begins with a double quote is quoted as
-// spreadsheets quote it, every other field is taken as it stands. The file is read line by line;
+// and "," found in the title row outside its quoted titles; a field that begins with a double
+// quote is quoted as spreadsheets quote it, every other field is taken as it stands. The file is read line by line;
 // its tree takes many times its size, which is weighed against the memory available before the
 // rows are read, and again while they are.
 class ConvertCSV : public ConvertTemplate
@@ -60,7 +60,8 @@ private:
     bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                      int row_number, QStringList *fields);
     static QString too_long(int row_number);
-    void report(const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &message, const QString &detail = QString());
 
     RowKindQuestion m_question;
     QChar m_separator = QLatin1Char('\t');

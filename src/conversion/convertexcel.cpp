@@ -4,10 +4,12 @@
 #include "componentexcel.h"
 #include "folderexcel.h"
 #include "materialexcel.h"
+#include "readermessages.h"
 #include "readerrows.h"
 #include "rootexcel.h"
 #include "workbookcells.h"
 
+#include "foundation/attributedefault.h"
 #include "foundation/elementkinds.h"
 #include "foundation/pathtools.h"
 #include "foundation/readlimits.h"
@@ -56,9 +58,9 @@ ConvertExcel::ConvertExcel(TarveloDatas *tarvelo, const QString &file_path,
 
 ConvertExcel::~ConvertExcel() = default;
 
-void ConvertExcel::report(const QString &function, const QString &detail)
+void ConvertExcel::report(const QString &function, const QString &message, const QString &detail)
 {
-    report_reader_error(errors_list, owner, function, detail);
+    report_reader_error(errors_list, owner, function, message, detail);
 }
 
 bool ConvertExcel::load()
@@ -70,11 +72,20 @@ bool ConvertExcel::load()
         const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
         QHash<QString, int> columns;
         if (!workbook) {
-            report(QStringLiteral("run"), QStringLiteral("no workbook could be read"));
+            report(QStringLiteral("run"), reader_no_workbook(file_path),
+                   QStringLiteral("no workbook could be read"));
         } else if (sheet == nullptr) {
-            report(QStringLiteral("run"), QStringLiteral("column count is not a whole number"));
+            report(QStringLiteral("run"),
+                   tr("Le classeur %1 n'a aucune feuille de calcul à lire : ajoutez-y la feuille "
+                      "de la liste.")
+                       .arg(file_path),
+                   QStringLiteral("no sheet"));
         } else if (sheet->max_column() == 0) {
-            report(QStringLiteral("run"), QStringLiteral("colum_count == 0"));
+            report(QStringLiteral("run"),
+                   tr("La feuille active du classeur %1 est vide : affichez la feuille de la liste "
+                      "avant d'enregistrer le classeur, c'est celle qui est lue.")
+                       .arg(file_path),
+                   QStringLiteral("colum_count == 0"));
         } else if (read_titles(*sheet, columns)) {
             QStringList titles = columns.keys();
             titles.sort();
@@ -84,7 +95,8 @@ bool ConvertExcel::load()
                                         : load_component_excel(*sheet, columns);
         }
     } catch (const std::exception &error) {
-        report(QStringLiteral("run"), QString::fromLocal8Bit(error.what()));
+        report(QStringLiteral("run"), reader_stopped(file_path),
+               QString::fromLocal8Bit(error.what()));
         result = false;
     }
     end_loading();
@@ -97,7 +109,10 @@ bool ConvertExcel::read_titles(const XlsxSheet &sheet, QHash<QString, int> &colu
         const QVariant cell = sheet.cell(1, column);
         if (!cell_is_text(cell) && !cell_is_whole(cell)) {
             report(QStringLiteral("run"),
-                   QStringLiteral("the title of column %1 is not text").arg(column));
+                   tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
+                      "porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et "
+                      "Value, ou des numéros et noms d'attributs).")
+                       .arg(sheet_column(column)));
             return false;
         }
         const QString title = cell_text_or_whole(cell).trimmed().toLower();
@@ -131,7 +146,11 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
 
         if (attribute_code_list.contains(type)) {
             if (current_element == nullptr) {
-                report(step_material, QStringLiteral("error object") + row_mark(row_number));
+                report(step_material,
+                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut "
+                          "; il est ignoré.")
+                           .arg(row_number),
+                       QStringLiteral("error object"));
                 continue;
             }
             const QVariant &number_cell = row_cell(row, attribute_column);
@@ -144,9 +163,10 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
                     number = whole_digits(number_cell.toString(), &ok);
                 if (!ok) {
                     report(step_material,
-                           QStringLiteral("attribute number '%1' is not a whole number")
-                                   .arg(cell_value_text(number_cell, -1)) +
-                               row_mark(row_number));
+                           tr("Ligne %1 : le numéro d'attribut « %2 » n'est pas un nombre "
+                              "entier ; la ligne est ignorée.")
+                               .arg(row_number)
+                               .arg(cell_value_text(number_cell, -1)));
                     continue;
                 }
             }
@@ -166,35 +186,38 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         } else {
             current_parent = get_parent(current_parent, parent_name);
             if (current_parent == nullptr) {
-                report(step_material, QStringLiteral("parent '%1' not found").arg(parent_name) +
-                                          row_mark(row_number));
+                report(step_material,
+                       tr("Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des "
+                          "lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la "
+                          "colonne Parent.")
+                           .arg(row_number)
+                           .arg(parent_name));
                 continue;
             }
         }
 
         // The catalog's depth rule: a row naming its parent row can chain levels without end.
         if (depth_of(current_parent) >= tree_depth_limit) {
-            report(step_material, QStringLiteral("deeper than %1 levels").arg(tree_depth_limit) +
-                                      row_mark(row_number));
+            report(step_material, tr("Ligne %1 : ").arg(row_number) + reader_too_deep(value));
             continue;
         }
         std::unique_ptr<ObjExcel> element;
-        QString refusal;
-        if (folder_code_list.contains(type)) {
+        if (folder_code_list.contains(type))
             element = std::make_unique<FolderExcel>(value, current_parent);
-            refusal = QStringLiteral("error add_children");
-        } else if (material_row) {
+        else if (material_row)
             element = std::make_unique<MaterialExcel>(value, current_parent);
-            refusal = QStringLiteral("error add_children 2");
-        } else if (component_code_list.contains(type)) {
+        else if (component_code_list.contains(type))
             element = std::make_unique<ComponentExcel>(value, current_parent);
-            refusal = QStringLiteral("error add_children 3");
-        } else {
+        else
             continue;
-        }
         ObjExcel *created = element.get();
         if (!current_parent->add_children(element)) {
-            report(step_material, refusal + row_mark(row_number));
+            report(step_material,
+                   tr("Ligne %1 : ").arg(row_number) +
+                       (current_parent == m_root.get()
+                            ? reader_misplaced_at_top(value)
+                            : reader_misplaced(value, current_parent->name())),
+                   QStringLiteral("error add_children ") + type);
             continue;
         }
         current_element = created;
@@ -219,7 +242,8 @@ ObjExcel *ConvertExcel::get_parent(ObjExcel *from, const QString &name)
 {
     while (true) {
         if (from == nullptr || from->his_parent() == nullptr) {
-            report(QStringLiteral("get_parent"), QStringLiteral("obj_parent is missing"));
+            log_reader(owner, QStringLiteral("get_parent"),
+                       QStringLiteral("obj_parent is missing"));
             return nullptr;
         }
         ObjExcel *up = from->his_parent();
@@ -254,7 +278,7 @@ void ConvertExcel::model_add(QStandardItem *row, const ObjExcel &object)
         else if (kind == component_code)
             line = creation->component_line(child->name(), child->description(), false);
         if (line.isEmpty()) {
-            report(QStringLiteral("model_add"), QStringLiteral("bad child"));
+            log_reader(owner, QStringLiteral("model_add"), QStringLiteral("bad child"));
             continue;
         }
         model_add(line.first(), *child);
@@ -275,16 +299,19 @@ bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QStr
         title.toLongLong(&whole);
         const QString number = whole ? title : tarvelo->find_number_by_name(title);
         if (number.isEmpty()) {
-            report(step_component, QStringLiteral("number not found") +
-                                       QStringLiteral(" (column %1)").arg(index + 1));
+            report(step_component,
+                   reader_unknown_column(index + 1,
+                                         cell_text_or_whole(sheet.cell(1, index + 1)).trimmed()),
+                   QStringLiteral("number not found"));
             continue;
         }
         if (table.add(number, index) == AttributeColumns::Added::duplicate)
-            report(step_component, QStringLiteral("number in columns_dict") +
-                                       QStringLiteral(" (column %1)").arg(index + 1));
+            report(step_component, reader_column_twice(index + 1, number),
+                   QStringLiteral("number in columns_dict"));
     }
     if (!table.has_code()) {
-        report(step_component, QStringLiteral("83 not in columns_base"));
+        report(step_component, reader_no_code_column(file_path, attribut_default_obj.current),
+               QStringLiteral("83 not in columns_base"));
         return false;
     }
     table.sort();
@@ -306,8 +333,8 @@ bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QStr
         const CatalogRow component = creation->component_line(name, description, false);
         for (const AttributeColumns::Column &column : table.attributes()) {
             if (column.index >= column_count) {
-                report(step_component,
-                       QStringLiteral("column > column_count") + row_mark(index + 1));
+                report(step_component, reader_row_short(index + 1, column.index + 1),
+                       QStringLiteral("column > column_count"));
                 continue;
             }
             append_reader_row(component.first(),

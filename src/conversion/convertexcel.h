@@ -42,7 +42,8 @@ private:
     QStandardItemModel *fill_list(const ObjExcel &object) const;
     // The sheet's titles; false (reported) when one is unusable.
     bool read_titles(const XlsxSheet &sheet, QHash<QString, int> &columns);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     std::unique_ptr<ObjExcel> m_root;
 };

@@ -1,5 +1,6 @@
 #include "convertextern.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 
 #include "foundation/attributedefault.h"
@@ -138,7 +139,7 @@ bool ConvertExtern::load()
 {
     start_loading();
     if (!tarvelo || !creation) {
-        report(QStringLiteral("run"), QStringLiteral("no host data"));
+        report(QStringLiteral("run"), reader_stopped(file_path), QStringLiteral("no host data"));
         end_loading();
         return false;
     }
@@ -147,7 +148,7 @@ bool ConvertExtern::load()
 
     const XmlDocument document = xml_get_root(file_path, true, false);
     if (!document) {
-        report(QStringLiteral("run"), tr("Aucun élément racine n'a pu être lu dans le fichier"));
+        report(QStringLiteral("run"), reader_no_root(file_path));
         end_loading();
         return false;
     }
@@ -246,8 +247,7 @@ bool ConvertExtern::folder_depth_allowed(int depth, const QString &name,
 {
     if (depth <= tree_depth_limit - 2)
         return true;
-    report(function, QStringLiteral("folder ") + name +
-                         QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
+    report(function, reader_too_deep(name));
     return false;
 }
 
@@ -294,7 +294,11 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
             return;
         }
         if (seen.contains(number)) {
-            report(QStringLiteral("children_load"), QStringLiteral("number_str in attributes_list"));
+            report(QStringLiteral("children_load"),
+                   tr("L'attribut %1 est donné deux fois pour « %2 » : seule sa première valeur "
+                      "est gardée.")
+                       .arg(number, name),
+                   QStringLiteral("number_str in attributes_list"));
             continue;
         }
         seen.insert(number);
@@ -403,7 +407,11 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         }
         const bool folder = is_named(child, tag_dossier);
         if (!folder && !is_named(child, tag_composant)) {
-            report(QStringLiteral("catalog_load_old"), QStringLiteral("wrong tag"));
+            report(QStringLiteral("catalog_load_old"),
+                   tr("Une balise « %1 » se trouve là où seules des balises de dossier et de "
+                      "composant sont lues : elle est ignorée.")
+                       .arg(QString::fromUtf8(reinterpret_cast<const char *>(child->name))),
+                   QStringLiteral("wrong tag"));
             continue;
         }
         bool named = false;
@@ -472,10 +480,10 @@ bool ConvertExtern::append(QStandardItem *parent, const CatalogRow &row)
     return append_built_row(parent, row, QStringLiteral("ConvertExtern"));
 }
 
-void ConvertExtern::report(const QString &function, const QString &detail)
+void ConvertExtern::report(const QString &function, const QString &message, const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    log(function, detail);
+    errors_list.append(message);
+    log(function, detail.isEmpty() ? message : message + QStringLiteral(" -- ") + detail);
 }
 
 void ConvertExtern::log(const QString &function, const QString &detail) const

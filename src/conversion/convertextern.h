@@ -50,7 +50,8 @@ private:
     // The formula as this host version reads it.
     QString formula_for_version(const QString &formula) const;
     bool append(QStandardItem *parent, const CatalogRow &row);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
     void log(const QString &function, const QString &detail) const;
 
     QHash<const QStandardItem *, QString> m_parent_kinds;

@@ -1,5 +1,6 @@
 #include "convertfavorite.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 
 #include "foundation/apptext.h"
@@ -85,21 +86,23 @@ const QStringList &ConvertFavorite::excluded_numbers()
 bool ConvertFavorite::load()
 {
     start_loading();
-    const auto failed = [this](const QString &detail) {
-        errors_list.append(QStringLiteral("run -- ") + detail);
-        log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail);
+    const auto failed = [this](const QString &message, const QString &detail = QString()) {
+        errors_list.append(message);
+        log(QStringLiteral("run"),
+            file_path + QStringLiteral(" : ") + message +
+                (detail.isEmpty() ? QString() : QStringLiteral(" -- ") + detail));
         end_loading();
         return false;
     };
     if (!tarvelo || !creation)
-        return failed(QStringLiteral("no host data"));
+        return failed(reader_stopped(file_path), QStringLiteral("no host data"));
 
     const QString too_large = file_size_refusal(file_path);
     if (!too_large.isEmpty())
         return failed(too_large);
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString());
+        return failed(reader_cannot_open(file_path), file.errorString());
     const QByteArray content = file.readAll();
     file.close();
 
@@ -109,22 +112,26 @@ bool ConvertFavorite::load()
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(),
                                                                          &xmlFreeParserCtxt);
     if (!context)
-        return failed(QStringLiteral("no parser"));
+        return failed(reader_stopped(file_path), QStringLiteral("no parser"));
     xml_refuse_entities(context.get());
     const QByteArray url = QFile::encodeName(file_path);
     const XmlDocument document(xmlCtxtReadMemory(
         context.get(), content.constData(), content.size(), url.constData(), nullptr,
         XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
             XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA));
+    const QString entities = tr("Le fichier %1 déclare des entités XML, que le programme ne lit "
+                                "pas : enregistrez-le de nouveau depuis Tarvelo.")
+                                 .arg(file_path);
     if (xml_entities_refused(context.get()))
-        return failed(QStringLiteral("the document declares entities"));
+        return failed(entities, QStringLiteral("the document declares entities"));
     const xmlError *error = xmlCtxtGetLastError(context.get());
     // An entity that would blow up (a "billion laughs" file) is refused, not recovered.
     if (error && error->code == XML_ERR_ENTITY_LOOP)
-        return failed(QString::fromUtf8(error->message).trimmed());
+        return failed(entities, QString::fromUtf8(error->message).trimmed());
     if (!document || !document.root())
-        return failed(error && error->message ? QString::fromUtf8(error->message).trimmed()
-                                              : QStringLiteral("no root element"));
+        return failed(reader_no_root(file_path), error && error->message
+                                                     ? QString::fromUtf8(error->message).trimmed()
+                                                     : QStringLiteral("no root element"));
 
     QVector<AttributeSet> sets;
     collect_sets(document.root(), sets);
@@ -132,7 +139,7 @@ bool ConvertFavorite::load()
     const CatalogRow folder = creation->folder_line(folder_title(), QString(), QString(), false);
     if (folder.size() != col_cat_count) {
         qDeleteAll(folder);
-        return failed(QStringLiteral("no folder row"));
+        return failed(reader_stopped(file_path), QStringLiteral("no folder row"));
     }
     for (const AttributeSet &set : qAsConst(sets))
         material_add(folder.first(), set);

@@ -1,5 +1,7 @@
 #include "convertmxdb.h"
 
+#include "readermessages.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/readlimits.h"
@@ -115,26 +117,30 @@ bool ConvertMXDB::load()
     m_formulas.clear();
     m_material = nullptr;
     m_material_description.clear();
-    const auto failed = [this](const QString &detail) {
-        errors_list.append(QStringLiteral("run -- ") + detail);
-        log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail);
+    const auto failed = [this](const QString &message, const QString &detail = QString()) {
+        report(QStringLiteral("run"), message, file_path + QStringLiteral(" : ") + detail);
         m_folders.clear();
         m_material = nullptr;
         end_loading();
         return false;
     };
     if (!tarvelo || !creation)
-        return failed(QStringLiteral("no host data"));
+        return failed(reader_stopped(file_path), QStringLiteral("no host data"));
     // Opening read-only never creates a file; a missing one is refused before.
     if (!QFileInfo(file_path).isFile())
-        return failed(tr("La base de données n'existe pas : %1").arg(file_path));
+        return failed(tr("La base de données %1 est introuvable : vérifiez qu'elle existe toujours "
+                         "à cet emplacement.")
+                          .arg(file_path));
 
     QString error;
     const OutsideDatabase database(file_path, &error);
+    const QString unreadable = tr("La base de données %1 ne peut pas être lue : elle est "
+                                  "endommagée, ou ce n'est pas une base de ce format.")
+                                   .arg(file_path);
     if (!database.is_open())
-        return failed(error);
+        return failed(unreadable, error);
     if (!get_folders(database.get(), error) || !get_children(database.get(), error))
-        return failed(error);
+        return failed(unreadable, error);
     m_folders.clear();
     m_material = nullptr;
     end_loading();
@@ -166,7 +172,11 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
         if (code.isEmpty()) {
             if (!description.toUpper().startsWith(QLatin1String("ATTENZIONE:")))
                 report(QStringLiteral("get_folders"),
-                       QStringLiteral("code are empty --> %1 : %2").arg(id).arg(description));
+                       tr("Le niveau %1 (« %2 ») n'a pas de code : il est ignoré, avec ce qu'il "
+                          "contient.")
+                           .arg(id)
+                           .arg(description),
+                       QStringLiteral("code are empty"));
             continue;
         }
         if (!is_integer(row, 0)) {
@@ -185,7 +195,12 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
             }
             parent = m_folders.value(parent_id);
             if (!parent) {
-                report(QStringLiteral("get_folders"), QStringLiteral("parent_id not found"));
+                report(QStringLiteral("get_folders"),
+                       tr("Le niveau %1 a pour parent le niveau %2, que la base ne contient pas "
+                          "avant lui : il est ignoré.")
+                           .arg(code)
+                           .arg(parent_id),
+                       QStringLiteral("parent_id not found"));
                 continue;
             }
             depth = m_folder_depths.value(parent_id) + 1;
@@ -193,8 +208,7 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
         // The catalog's depth rule, with room for an article and its sub-articles below the
         // level: each level naming the one before could chain them without end.
         if (depth > tree_depth_limit - 2) {
-            report(QStringLiteral("get_folders"),
-                   QStringLiteral("level %1 deeper than %2 levels").arg(code).arg(tree_depth_limit));
+            report(QStringLiteral("get_folders"), reader_too_deep(code));
             m_too_deep.insert(id);
             continue;
         }
@@ -329,10 +343,10 @@ void ConvertMXDB::place_pending()
     m_pending_folder = nullptr;
 }
 
-void ConvertMXDB::report(const QString &function, const QString &detail)
+void ConvertMXDB::report(const QString &function, const QString &message, const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    log(function, detail);
+    errors_list.append(message);
+    log(function, detail.isEmpty() ? message : message + QStringLiteral(" -- ") + detail);
 }
 
 void ConvertMXDB::log(const QString &function, const QString &detail) const

@@ -41,7 +41,8 @@ private:
     QString default_formula(const QString &unit);
     bool append(QStandardItem *parent, const CatalogRow &row);
     void place_pending();
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
     void log(const QString &function, const QString &detail) const;
 
     // Level identifier to the folder made for it.

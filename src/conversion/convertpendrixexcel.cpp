@@ -1,5 +1,6 @@
 #include "convertpendrixexcel.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 #include "workbookcells.h"
 
@@ -55,9 +56,10 @@ ConvertPendrixExcel::ConvertPendrixExcel(TarveloDatas *tarvelo, const QString &f
 {
 }
 
-void ConvertPendrixExcel::report(const QString &function, const QString &detail)
+void ConvertPendrixExcel::report(const QString &function, const QString &message,
+                                 const QString &detail)
 {
-    report_reader_error(errors_list, owner, function, detail);
+    report_reader_error(errors_list, owner, function, message, detail);
 }
 
 bool ConvertPendrixExcel::load()
@@ -89,7 +91,9 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
     try {
         if (cells < cells_needed) {
             report(step_row,
-                   QStringLiteral("the row holds fewer than nine cells") + row_mark(row_number));
+                   tr("Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en "
+                      "a au moins neuf ; la ligne est ignorée.")
+                       .arg(row_number));
             return std::nullopt;
         }
         const QString previous_code = previous ? previous->code : QString();
@@ -97,7 +101,10 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
 
         const QVariant &type_cell = row_cell(row, column_type);
         if (!cell_is_text(type_cell)) {
-            report(step_row, QStringLiteral("the type cell holds no text") + row_mark(row_number));
+            report(step_row, tr("Ligne %1 : la cellule du type (colonne %2) ne contient pas de "
+                                "texte ; la ligne est ignorée.")
+                                 .arg(row_number)
+                                 .arg(sheet_column(column_type + 1)));
             return std::nullopt;
         }
         const QString type = type_cell.toString();
@@ -122,8 +129,11 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
         } else if (type == type_note) {
             return std::nullopt;
         } else if (type != type_element) {
-            report(step_row, QStringLiteral("the type '%1' is not \"Element\"").arg(type) +
-                                 row_mark(row_number));
+            report(step_row, tr("Ligne %1 : le type « %2 » n'est pas un type de ligne Pendrix "
+                                "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
+                                "ignorée.")
+                                 .arg(row_number)
+                                 .arg(type));
             return std::nullopt;
         } else {
             kind = kind_element;
@@ -154,7 +164,8 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
             return std::nullopt;
         return record;
     } catch (const std::exception &error) {
-        report(step_row, QString::fromLocal8Bit(error.what()) + row_mark(row_number));
+        report(step_row, reader_stopped(file_path),
+               QString::fromLocal8Bit(error.what()) + QStringLiteral(" (row %1)").arg(row_number));
         return std::nullopt;
     }
 }

@@ -40,5 +40,6 @@ private:
     std::optional<Record> get_row_datas(const QVector<QVariant> &row, int cells, int row_number,
                                         Record *previous);
     void build(const QVector<Record> &records);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 };

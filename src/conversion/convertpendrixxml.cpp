@@ -1,5 +1,8 @@
 #include "convertpendrixxml.h"
 
+#include "readermessages.h"
+#include "readerrows.h"
+
 #include "foundation/elementkinds.h"
 #include "foundation/formats.h"
 #include "foundation/logger.h"
@@ -91,7 +94,8 @@ bool ConvertPendrixXml::load()
     start_loading();
     const XmlDocument document = xml_get_root(file_path, false, false);
     if (!document || !document.root()) {
-        report(QStringLiteral("run -- no root element read in ") + file_path);
+        report(QStringLiteral("run"), reader_no_root(file_path),
+               QStringLiteral("no root element read in ") + file_path);
         end_loading();
         return false;
     }
@@ -101,7 +105,11 @@ bool ConvertPendrixXml::load()
     for (const xmlNodePtr row : qAsConst(rows)) {
         const std::optional<QString> style = spreadsheet_attribute(row, "StyleID");
         if (!style || !style_levels().contains(*style)) {
-            report(QStringLiteral("parse_excel_xml -- style_index not found"));
+            report(QStringLiteral("parse_excel_xml"),
+                   tr("Ligne %1 du fichier : la ligne du tableau n'a pas le style d'un niveau "
+                      "Pendrix ; elle est ignorée.")
+                       .arg(xmlGetLineNo(row)),
+                   QStringLiteral("style_index not found : ") + style.value_or(QString()));
             continue;
         }
         std::optional<PendrixRecord> record = get_cells_datas(
@@ -130,8 +138,11 @@ std::optional<PendrixRecord> ConvertPendrixXml::get_cells_datas(xmlNodePtr row, 
             if (ok)
                 column = value;
             else
-                report(QStringLiteral("get_cells_datas -- Index is not a whole number : ") +
-                       *index);
+                report(QStringLiteral("get_cells_datas"),
+                       tr("Ligne %1 du fichier : le numéro de cellule « %2 » n'est pas un nombre "
+                          "entier ; il est ignoré.")
+                           .arg(xmlGetLineNo(cell))
+                           .arg(*index));
         }
         if (column == 1) {
             record.code = get_datas(cell);
@@ -147,7 +158,12 @@ std::optional<PendrixRecord> ConvertPendrixXml::get_cells_datas(xmlNodePtr row, 
                     material_register(*previous);
                 } else if (previous && previous->kind != component_code &&
                            previous->kind != link_code) {
-                    report(QStringLiteral("get_cells_datas -- bad parent - ") + previous->kind);
+                    report(QStringLiteral("get_cells_datas"),
+                           tr("Ligne %1 du fichier : une position ou un lien suit « %2 », qui "
+                              "ne peut pas en contenir ; la ligne est ignorée.")
+                               .arg(xmlGetLineNo(row))
+                               .arg(previous->code),
+                           QStringLiteral("bad parent - ") + previous->kind);
                     return std::nullopt;
                 }
                 if (type == QLatin1String("Position")) {
@@ -185,8 +201,9 @@ void ConvertPendrixXml::material_register(PendrixRecord &record)
 {
     if (material_upper_list->contains(record.code.toUpper())) {
         const QString renamed = find_new_title(record.code, *material_upper_list);
-        errors_list.append(QStringLiteral("Material : ") + record.code + tr(" a été renommé : ") +
-                           renamed);
+        report(QStringLiteral("material_register"),
+               tr("L'ouvrage %1 porte le nom d'un ouvrage lu avant lui : il est renommé %2.")
+                   .arg(record.code, renamed));
         record.code = renamed;
     }
     material_list->append(record.code);
@@ -212,7 +229,11 @@ void ConvertPendrixXml::build_rows(const QVector<PendrixRecord> &records)
         else
             parent = latest_material;
         if (!parent) {
-            report(function + QStringLiteral(" -- missing parent for ") + record.code);
+            report(function,
+                   tr("« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se "
+                      "placerait ; il est ignoré.")
+                       .arg(record.code),
+                   QStringLiteral("missing parent"));
             continue;
         }
         if (record.kind == folder_code) {
@@ -241,12 +262,18 @@ void ConvertPendrixXml::build_rows(const QVector<PendrixRecord> &records)
             append(parent, row, function);
         } else if (record.kind == link_code) {
             if (!material_list->contains(record.code)) {
-                report(QStringLiteral("Link : ") + record.code + tr(" est orphenlin"));
+                report(function,
+                       tr("Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.")
+                           .arg(record.code));
                 continue;
             }
             append(parent, creation->link_line(record.code, record.description), function);
         } else {
-            report(function + QStringLiteral(" -- error type element"));
+            report(function,
+                   tr("« %1 » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il "
+                      "est ignoré.")
+                       .arg(record.code),
+                   QStringLiteral("error type element"));
         }
     }
 
@@ -278,8 +305,9 @@ bool ConvertPendrixXml::append(QStandardItem *parent, const CatalogRow &row,
     return false;
 }
 
-void ConvertPendrixXml::report(const QString &error)
+void ConvertPendrixXml::report(const QString &function, const QString &message,
+                               const QString &detail)
 {
-    errors_list.append(error);
-    logger.print({QStringLiteral("conversion"), QStringLiteral("ConvertPendrixXml"), error});
+    report_reader_error(errors_list, QStringLiteral("ConvertPendrixXml"), function, message,
+                        detail);
 }

@@ -40,7 +40,8 @@ private:
     void material_register(PendrixRecord &record);
     void build_rows(const QVector<PendrixRecord> &records);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
-    void report(const QString &error);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     QString m_current_material;
 };

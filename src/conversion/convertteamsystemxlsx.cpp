@@ -1,5 +1,6 @@
 #include "convertteamsystemxlsx.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 #include "teamsystemplacement.h"
 #include "workbookcells.h"
@@ -33,9 +34,10 @@ ConvertTeamSystemXlsx::ConvertTeamSystemXlsx(TarveloDatas *tarvelo, const QStrin
 {
 }
 
-void ConvertTeamSystemXlsx::report(const QString &function, const QString &detail)
+void ConvertTeamSystemXlsx::report(const QString &function, const QString &message,
+                                   const QString &detail)
 {
-    report_reader_error(errors_list, owner, function, detail);
+    report_reader_error(errors_list, owner, function, message, detail);
 }
 
 bool ConvertTeamSystemXlsx::load()
@@ -52,12 +54,15 @@ bool ConvertTeamSystemXlsx::load()
             const RowDatas datas = creation_get_datas(rows.at(index), cells, row_number);
             if (datas.code.isEmpty()) {
                 report(QStringLiteral("run"),
-                       QStringLiteral("code_len == 0") + row_mark(row_number));
+                       tr("Ligne %1 : la cellule du code (colonne %2) est vide ou n'est pas un "
+                          "texte ; la ligne est ignorée.")
+                           .arg(row_number)
+                           .arg(sheet_column(column_code + 1)),
+                       QStringLiteral("code_len == 0"));
                 continue;
             }
-            placement.creation_add_item(
-                datas.code, datas.short_description, datas.long_description, datas.unit,
-                datas.price, QStringLiteral("'%1'").arg(datas.code) + row_mark(row_number));
+            placement.creation_add_item(datas.code, datas.short_description, datas.long_description,
+                                        datas.unit, datas.price, tr("Ligne %1 : ").arg(row_number));
         }
     };
     const bool result =
@@ -73,7 +78,9 @@ ConvertTeamSystemXlsx::creation_get_datas(const QVector<QVariant> &row, int cell
     try {
         if (cells < cells_needed) {
             report(QStringLiteral("creation_get_datas"),
-                   QStringLiteral("the row holds fewer than six cells") + row_mark(row_number));
+                   tr("Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix "
+                      "TeamSystem en a au moins six ; la ligne est ignorée.")
+                       .arg(row_number));
             return datas;
         }
         const QVariant &code = row_cell(row, column_code);
@@ -89,8 +96,8 @@ ConvertTeamSystemXlsx::creation_get_datas(const QVector<QVariant> &row, int cell
             datas.price = cell_price_text(row_cell(row, column_price));
         }
     } catch (const std::exception &error) {
-        report(QStringLiteral("creation_get_datas"),
-               QString::fromLocal8Bit(error.what()) + row_mark(row_number));
+        report(QStringLiteral("creation_get_datas"), reader_stopped(file_path),
+               QString::fromLocal8Bit(error.what()) + QStringLiteral(" (row %1)").arg(row_number));
         return RowDatas();
     }
     return datas;

@@ -33,5 +33,6 @@ protected:
 private:
     // The values of one row (`cells` of them counted), empty where not read.
     RowDatas creation_get_datas(const QVector<QVariant> &row, int cells, int row_number);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 };

@@ -1,5 +1,6 @@
 #include "convertteamsystemxml.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 #include "teamsystemplacement.h"
 
@@ -55,9 +56,10 @@ ConvertTeamSystemXml::ConvertTeamSystemXml(TarveloDatas *tarvelo, const QString 
 {
 }
 
-void ConvertTeamSystemXml::report(const QString &function, const QString &detail)
+void ConvertTeamSystemXml::report(const QString &function, const QString &message,
+                                  const QString &detail)
 {
-    report_reader_error(errors_list, owner, function, detail);
+    report_reader_error(errors_list, owner, function, message, detail);
 }
 
 bool ConvertTeamSystemXml::load()
@@ -65,7 +67,8 @@ bool ConvertTeamSystemXml::load()
     start_loading();
     const XmlDocument document = xml_get_root(file_path);
     if (!document) {
-        report(QStringLiteral("run"), QStringLiteral("no root element could be read"));
+        report(QStringLiteral("run"), reader_no_root(file_path),
+               QStringLiteral("no root element could be read"));
         end_loading();
         return false;
     }
@@ -83,13 +86,14 @@ bool ConvertTeamSystemXml::load()
             xmlNodePtr product = products.at(index);
             const auto [code, unit] = convert_get_code(product);
             if (code.isEmpty()) {
-                report(QStringLiteral("run"), QStringLiteral("code_val is empty") +
-                                                  QStringLiteral(" (product %1)").arg(index + 1));
+                report(QStringLiteral("run"),
+                       tr("Produit %1 : il n'a pas de code ; il est ignoré.").arg(index + 1),
+                       QStringLiteral("code_val is empty"));
                 continue;
             }
             const auto [short_description, long_description] =
                 convert_get_desc(product, code.size() >= detailed_length);
-            const QString where = QStringLiteral("'%1' (product %2)").arg(code).arg(index + 1);
+            const QString where = tr("Produit %1 : ").arg(index + 1);
             if (code.size() <= folder_length)
                 placement.creation_add_item(code, short_description, QString(), QString(),
                                             QString(), where);
@@ -101,7 +105,8 @@ bool ConvertTeamSystemXml::load()
                                             convert_get_price(product), where);
         }
     } catch (const std::exception &error) {
-        report(QStringLiteral("run"), QString::fromLocal8Bit(error.what()));
+        report(QStringLiteral("run"), reader_stopped(file_path),
+               QString::fromLocal8Bit(error.what()));
         result = false;
     }
     end_loading();
@@ -115,7 +120,10 @@ void ConvertTeamSystemXml::convert_get_unit_dict(const QVector<xmlNodePtr> &unit
         const QString id = xml_attribute(unit, "unitaDiMisuraId", &has_id);
         if (!has_id) {
             report(QStringLiteral("convert_get_unit_dict"),
-                   QStringLiteral("unitaDiMisuraId is missing (line %1)").arg(xmlGetLineNo(unit)));
+                   tr("Ligne %1 : une unité de mesure n'a pas d'identifiant "
+                      "(unitaDiMisuraId) ; elle est ignorée, et les produits qui s'y réfèrent "
+                      "restent sans unité.")
+                       .arg(xmlGetLineNo(unit)));
             continue;
         }
         bool has_symbol = false;

@@ -30,7 +30,8 @@ private:
     // Short and long descriptions (the long one only when asked).
     QPair<QString, QString> convert_get_desc(xmlNodePtr product, bool with_long);
     QString convert_get_price(xmlNodePtr product);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     QHash<QString, QString> m_units;
 };

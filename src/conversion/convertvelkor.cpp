@@ -1,5 +1,8 @@
 #include "convertvelkor.h"
 
+#include "readermessages.h"
+#include "readerrows.h"
+
 #include "textlines.h"
 
 #include "foundation/logger.h"
@@ -66,13 +69,21 @@ bool ConvertVelkor::load()
     start_loading();
     const QString root_path = kat_path(root_name);
     if (!QFileInfo(root_path).isFile()) {
-        report(QStringLiteral("run"), QStringLiteral("file does not exist : ") + root_path);
+        report(QStringLiteral("run"),
+               tr("Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le "
+                  "dossier du catalogue qui le contient.")
+                   .arg(root_path),
+               QStringLiteral("file does not exist"));
         end_loading();
         return false;
     }
     const QVector<VelkorEntry> entries = read_kat_file(root_path, false);
     if (entries.isEmpty()) {
-        report(QStringLiteral("run"), QStringLiteral("no data read in ") + root_path);
+        report(QStringLiteral("run"),
+               tr("Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou "
+                  "endommagé.")
+                   .arg(root_path),
+               QStringLiteral("no data read"));
         end_loading();
         return false;
     }
@@ -92,12 +103,12 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
     const QString function = QStringLiteral("read_kat_file");
     QVector<VelkorEntry> entries;
     if (const QString refusal = file_size_refusal(path, text_file_size_limit); !refusal.isEmpty()) {
-        report(function, refusal);
+        report(function, refusal, path);
         return entries;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(function, path + QStringLiteral(" : ") + file.errorString());
+        report(function, reader_cannot_open(path), file.errorString());
         return entries;
     }
     TextLines lines(&file);
@@ -124,7 +135,8 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
         }
     }
     if (lines.too_long())
-        report(function, QStringLiteral("line %1 of %2 is longer than %3 MB")
+        report(function, tr("La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est "
+                            "endommagé, et la suite n'en est pas lue.")
                              .arg(lines.number() + 1)
                              .arg(path)
                              .arg(TextLines::line_length_limit / (1024 * 1024)));
@@ -139,7 +151,11 @@ void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList 
         // A key names a file of the catalog's folder, never a path leading out of it.
         if (chapter.key.contains(QLatin1Char('/')) || chapter.key.contains(QLatin1Char('\\')) ||
             chapter.key.contains(QLatin1String(".."))) {
-            report(function, QStringLiteral("refused key : ") + chapter.key);
+            report(function,
+                   tr("Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est "
+                      "ignoré.")
+                       .arg(chapter.key),
+                   QStringLiteral("refused key"));
             continue;
         }
         const QString path = kat_path(chapter.key);
@@ -152,19 +168,21 @@ void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList 
         }
         const QString canonical = info.canonicalFilePath();
         if (open_files.contains(canonical)) {
-            report(function, QStringLiteral("chapter ") + chapter.key +
-                                 QStringLiteral(" lists itself : ") + path);
+            report(function, reader_own_parent(chapter.key),
+                   QStringLiteral("chapter lists itself : ") + path);
             continue;
         }
         if (m_read_files.contains(canonical)) {
-            report(function, QStringLiteral("chapter ") + chapter.key +
-                                 QStringLiteral(" read already : ") + path);
+            report(function,
+                   tr("Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il "
+                      "n'est pas lu une seconde fois.")
+                       .arg(chapter.key, path),
+                   QStringLiteral("read already"));
             continue;
         }
         // The catalog's depth rule, with room for the works of a chapter below it.
         if (depth + 1 > tree_depth_limit - 1) {
-            report(function, QStringLiteral("chapter ") + chapter.key +
-                                 QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
+            report(function, reader_too_deep(chapter.key));
             continue;
         }
         m_read_files.insert(canonical);
@@ -214,8 +232,7 @@ bool ConvertVelkor::append(QStandardItem *parent, const CatalogRow &row, const Q
     return false;
 }
 
-void ConvertVelkor::report(const QString &function, const QString &detail)
+void ConvertVelkor::report(const QString &function, const QString &message, const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    logger.print({QStringLiteral("conversion"), QStringLiteral("ConvertVelkor"), function, detail});
+    report_reader_error(errors_list, QStringLiteral("ConvertVelkor"), function, message, detail);
 }

@@ -38,7 +38,8 @@ private:
     // The file of a key in the catalog's folder, whatever the case of its name.
     QString kat_path(const QString &key) const;
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     QString m_folder;
     const QString root_name = QStringLiteral("chapters");

@@ -1,5 +1,6 @@
 #include "convertxpwe.h"
 
+#include "readermessages.h"
 #include "readerrows.h"
 
 #include "foundation/itemroles.h"
@@ -43,13 +44,13 @@ bool ConvertXpwe::load()
     start_loading();
     m_top_folder = m_folder = m_material = nullptr;
     if (!tarvelo || !creation) {
-        report(QStringLiteral("run"), QStringLiteral("no host data"));
+        report(QStringLiteral("run"), reader_stopped(file_path), QStringLiteral("no host data"));
         end_loading();
         return false;
     }
     const XmlDocument document = xml_get_root(file_path, true, false);
     if (!document) {
-        report(QStringLiteral("run"), tr("Aucun élément racine n'a pu être lu dans le fichier"));
+        report(QStringLiteral("run"), reader_no_root(file_path));
         end_loading();
         return false;
     }
@@ -62,7 +63,11 @@ bool ConvertXpwe::load()
         if (item) {
             const QString code = convert_data(node, "Tariffa");
             if (code.isEmpty()) {
-                report(QStringLiteral("run"), QStringLiteral("code_val is empty"));
+                report(QStringLiteral("run"),
+                       tr("Ligne %1 du fichier : l'article n'a pas de code (Tariffa) ; il est "
+                          "ignoré.")
+                           .arg(xmlGetLineNo(node)),
+                       QStringLiteral("code_val is empty"));
             } else {
                 const QString short_description = convert_data(node, "DesRidotta");
                 QString long_description;
@@ -97,7 +102,10 @@ QString ConvertXpwe::convert_data(xmlNodePtr item, const char *tag)
     xmlNodePtr child = first_child(item, tag);
     if (!child) {
         report(QStringLiteral("convert_data"),
-               tr("Élément '%1' manquant").arg(QString::fromLatin1(tag)));
+               tr("Ligne %1 du fichier : l'article n'a pas d'élément %2 ; cette valeur reste "
+                  "vide.")
+                   .arg(xmlGetLineNo(item))
+                   .arg(QString::fromLatin1(tag)));
         return QString();
     }
     // Entity references are not followed: only the element's own text counts.
@@ -119,7 +127,9 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
     if (length <= 4) {
         if (!m_top_folder) {
             report(QStringLiteral("creation_add_item"),
-                   tr("Aucun dossier de premier niveau pour %1").arg(code));
+                   tr("Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n'a "
+                      "qu'un caractère, qui le contiendrait ; il est ignoré.")
+                       .arg(code));
             return false;
         }
         const CatalogRow row = creation->folder_line(code, short_description, QString(), false);
@@ -131,7 +141,9 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
     if (length <= 7) {
         if (!m_folder) {
             report(QStringLiteral("creation_add_item"),
-                   tr("Aucun dossier de second niveau pour %1").arg(code));
+                   tr("L'ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de "
+                      "deux à quatre caractères, qui le contiendrait ; il est ignoré.")
+                       .arg(code));
             return false;
         }
         const CatalogRow row = creation->material_line(code, short_description, 0, false);
@@ -146,7 +158,10 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
         return true;
     }
     if (!m_material) {
-        report(QStringLiteral("creation_add_item"), tr("Aucun ouvrage pour %1").arg(code));
+        report(QStringLiteral("creation_add_item"),
+               tr("Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept "
+                  "caractères, qui le contiendrait ; il est ignoré.")
+                   .arg(code));
         return false;
     }
     const CatalogRow row = creation->component_line(code, short_description, false);
@@ -180,8 +195,7 @@ bool ConvertXpwe::append(QStandardItem *parent, const CatalogRow &row)
     return append_built_row(parent, row, QStringLiteral("ConvertXpwe"));
 }
 
-void ConvertXpwe::report(const QString &function, const QString &detail)
+void ConvertXpwe::report(const QString &function, const QString &message, const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    logger.print({QStringLiteral("convert_xpwe"), QStringLiteral("ConvertXpwe"), function, detail});
+    report_reader_error(errors_list, QStringLiteral("ConvertXpwe"), function, message, detail);
 }

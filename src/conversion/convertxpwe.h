@@ -35,7 +35,8 @@ private:
                                  const QString &long_description, const QString &unit,
                                  const QString &price);
     bool append(QStandardItem *parent, const CatalogRow &row);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     QStandardItem *m_top_folder = nullptr;
     QStandardItem *m_folder = nullptr;

@@ -1,5 +1,8 @@
 #include "convertzorvcomposants.h"
 
+#include "readermessages.h"
+#include "readerrows.h"
+
 #include "foundation/elementkinds.h"
 #include "foundation/logger.h"
 #include "foundation/readlimits.h"
@@ -54,20 +57,25 @@ bool ConvertZorvComposants::load()
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
-    for (const QString &error : table.take_memo_errors())
-        report(QStringLiteral("run"), error);
+    errors_list.append(table.take_read_errors());
     if (!read) {
-        report(QStringLiteral("run"), table.error());
+        report(QStringLiteral("run"), table.message(), table.error());
         end_loading();
         return false;
     }
     if (cid_root.isEmpty()) {
-        report(QStringLiteral("run"), QStringLiteral("cid_root is empty"));
+        report(QStringLiteral("run"),
+               tr("La table %1 n'a pas d'enregistrement racine (de type X) : ce n'est pas une "
+                  "base de composants Zorv complète.")
+                   .arg(file_path),
+               QStringLiteral("cid_root is empty"));
         end_loading();
         return false;
     }
     if (!pid_dict.contains(cid_root)) {
         report(QStringLiteral("run"),
+               tr("La racine de la table %1 ne contient aucun élément : il n'y a rien à lire.")
+                   .arg(file_path),
                QStringLiteral("cid_root ") + cid_root + QStringLiteral(" has no children"));
         end_loading();
         return false;
@@ -87,15 +95,15 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     const QString function = QStringLiteral("zorv_load_record_datas");
     const QVariant type = table.value(ZorvTable::VWTYP);
     if (!ZorvTable::is_text(type))
-        return report(function, QStringLiteral("type_ele is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWTYP));
     const QString kind = keys_convert().value(type.toString());
     if (kind.isEmpty())
         return;
     const QVariant cid = table.value(ZorvTable::VWCID);
     if (!ZorvTable::is_text(cid))
-        return report(function, QStringLiteral("cid_index is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWCID));
     if (cid.toString().isEmpty())
-        return report(function, QStringLiteral("cid_index is empty"));
+        return report(function, table.no_identifier());
     if (kind == root_code) {
         cid_root = cid.toString();
         return;
@@ -105,19 +113,19 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     article.cid_index = cid.toString();
     const QVariant pid = table.value(ZorvTable::VWPID);
     if (!ZorvTable::is_text(pid))
-        return report(function, QStringLiteral("pid_index is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWPID));
     article.pid_index = pid.toString().isEmpty() ? cid_root : pid.toString();
     const QVariant srt = table.value(ZorvTable::VWSRT);
     if (!ZorvTable::is_whole(srt))
-        return report(function, QStringLiteral("srt_index is not a whole number"));
+        return report(function, table.field_refusal(ZorvTable::VWSRT, true));
     if (srt.toLongLong() == -1)
-        return report(function, QStringLiteral("srt_index == -1"));
+        return report(function, table.set_aside());
     article.srt_index = sort_key(srt.toLongLong());
     const QVariant number = table.value(ZorvTable::VWPNR);
     article.code = ZorvTable::is_text(number) ? number.toString() : QString();
     const QVariant desc = table.value(ZorvTable::VWKTX);
     if (!ZorvTable::is_text(desc))
-        return report(function, QStringLiteral("desc is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWKTX));
     article.desc = desc.toString();
     if (article.code.isEmpty())
         article.code = article.desc;
@@ -126,7 +134,7 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
 
     const QVariant full_text = table.value(ZorvTable::VWLTX);
     if (!ZorvTable::is_text(full_text))
-        return report(function, QStringLiteral("full_text is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWLTX));
     article.full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
@@ -170,19 +178,20 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
             continue;
         }
         if (!pid_dict.contains(article.cid_index)) {
-            report(function, QStringLiteral("folder ") + article.code +
-                                 QStringLiteral(" has no children list"));
+            report(function,
+                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
+                       .arg(article.code),
+                   QStringLiteral("no children list"));
             continue;
         }
         if (m_building.contains(article.cid_index)) {
-            report(function, QStringLiteral("folder ") + article.code +
-                                 QStringLiteral(" is its own ancestor"));
+            report(function, reader_own_parent(article.code),
+                   QStringLiteral("folder is its own ancestor"));
             continue;
         }
         // The catalog's depth rule: what lies deeper is left out, with its line.
         if (m_building.size() > tree_depth_limit) {
-            report(function, QStringLiteral("folder ") + article.code +
-                                 QStringLiteral(" deeper than %1 levels").arg(tree_depth_limit));
+            report(function, reader_too_deep(article.code));
             continue;
         }
         const CatalogRow row = creation->folder_line(article.code, article.desc, QString(), false);
@@ -221,9 +230,9 @@ bool ConvertZorvComposants::append(QStandardItem *parent, const CatalogRow &row,
     return false;
 }
 
-void ConvertZorvComposants::report(const QString &function, const QString &detail)
+void ConvertZorvComposants::report(const QString &function, const QString &message,
+                                   const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    logger.print(
-        {QStringLiteral("conversion"), QStringLiteral("ConvertZorvComposants"), function, detail});
+    report_reader_error(errors_list, QStringLiteral("ConvertZorvComposants"), function, message,
+                        detail);
 }

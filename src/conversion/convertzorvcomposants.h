@@ -35,7 +35,8 @@ private:
     void zorv_load_hierarchy(const QString &parent_id, QStandardItem *parent_item);
     void attributes_add(QStandardItem *value_item, const ZorvArticleComponent &article);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     const QString root_code = QStringLiteral("Root");
     QHash<QString, QString> prices_dict;

@@ -1,5 +1,8 @@
 #include "convertzorvmaterial.h"
 
+#include "readermessages.h"
+#include "readerrows.h"
+
 #include "foundation/elementkinds.h"
 #include "foundation/formats.h"
 #include "foundation/logger.h"
@@ -55,7 +58,7 @@ bool ConvertZorvMaterial::load()
     get_all_prices();
     ZorvTable table;
     if (!table.open(file_path, DbfTable::Decoding::lenient)) {
-        report(QStringLiteral("run"), table.error());
+        report(QStringLiteral("run"), table.message(), table.error());
         end_loading();
         return false;
     }
@@ -71,9 +74,8 @@ bool ConvertZorvMaterial::load()
             zorv_load_record_datas(table);
     }
     if (!read)
-        report(QStringLiteral("run"), table.error());
-    for (const QString &error : table.take_memo_errors())
-        report(QStringLiteral("run"), error);
+        report(QStringLiteral("run"), table.message(), table.error());
+    errors_list.append(table.take_read_errors());
     root_article->analyse_children(m_store, errors_list);
     m_upper_names = QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     zorv_load_hierarchy(root_article, cat_model->root());
@@ -94,16 +96,16 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     const QString function = QStringLiteral("zorv_load_record_datas");
     const QVariant type = table.value(ZorvTable::VWTYP);
     if (!ZorvTable::is_text(type))
-        return report(function, QStringLiteral("type_ele is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWTYP));
     const QString kind = keys_convert().value(type.toString());
     if (kind.isEmpty())
         return;
     const QVariant cid = table.value(ZorvTable::VWCID);
     if (!ZorvTable::is_text(cid))
-        return report(function, QStringLiteral("cid_index is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWCID));
     const QString cid_index = cid.toString();
     if (cid_index.isEmpty())
-        return report(function, QStringLiteral("cid_index is empty"));
+        return report(function, table.no_identifier());
     if (kind == ZorvArticleMaterial::root_code) {
         root_article->cid_index = cid_index;
         cid_dict.insert(cid_index, root_article);
@@ -111,16 +113,20 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     }
     const QVariant pid = table.value(ZorvTable::VWPID);
     if (!ZorvTable::is_text(pid))
-        return report(function, QStringLiteral("pid_index is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWPID));
     const QString pid_index = pid.toString().isEmpty() ? root_article->cid_index : pid.toString();
     if (kind == component_code && pid_index == root_article->cid_index)
-        return report(function, QStringLiteral("component can't be a child of root"));
+        return report(function,
+                      tr("Enregistrement %1 : le composant %2 est placé à la racine de la base, "
+                         "où seuls des dossiers peuvent se trouver ; il est ignoré.")
+                          .arg(table.record_index() + 1)
+                          .arg(cid_index));
     ZorvArticleMaterial *parent = cid_dict.value(pid_index, m_detached);
     const QVariant srt = table.value(ZorvTable::VWSRT);
     if (!ZorvTable::is_whole(srt))
-        return report(function, QStringLiteral("srt_index is not a whole number"));
+        return report(function, table.field_refusal(ZorvTable::VWSRT, true));
     if (srt.toLongLong() == -1)
-        return report(function, QStringLiteral(" srt_index == -1"));
+        return report(function, table.set_aside());
     const QVariant code_text = table.value(ZorvTable::VWCTX);
     const QVariant number = table.value(ZorvTable::VWPNR);
     QString name;
@@ -130,12 +136,12 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
         name = number.toString();
     const QVariant desc = table.value(ZorvTable::VWKTX);
     if (!ZorvTable::is_text(desc))
-        return report(function, QStringLiteral("desc is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWKTX));
     if (name.isEmpty())
         name = desc.toString();
     const QVariant full_text = table.value(ZorvTable::VWLTX);
     if (!ZorvTable::is_text(full_text))
-        return report(function, QStringLiteral("full_text is not a text"));
+        return report(function, table.field_refusal(ZorvTable::VWLTX));
 
     ZorvArticleMaterial *node = cid_dict.value(cid_index);
     if (!node) {
@@ -205,8 +211,7 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
     m_building.insert(node);
     // The restructuring may add a level or two below the deepest records.
     if (m_building.size() > tree_depth_limit && !node->children_article_list.isEmpty()) {
-        report(function,
-               QStringLiteral("deeper than %1 levels : ").arg(tree_depth_limit) + node->code);
+        report(function, reader_too_deep(node->code));
         m_building.remove(node);
         return;
     }
@@ -244,9 +249,11 @@ void ConvertZorvMaterial::zorv_load_hierarchy(const ZorvArticleMaterial *node,
             append(parent_item, row, function);
             material_with_link_list->append(parent_item->text().toUpper());
         } else {
-            report(function, QStringLiteral("The ") + kind + QStringLiteral(": ") + child->code +
-                                 QStringLiteral(" can't be in a ") + parent_kind +
-                                 QStringLiteral(" : ") + parent_item->text());
+            report(function,
+                   parent_item == cat_model->root()
+                       ? reader_misplaced_at_top(child->code)
+                       : reader_misplaced(child->code, parent_item->text()),
+                   kind + QStringLiteral(" in a ") + parent_kind);
         }
     }
     m_building.remove(node);
@@ -303,17 +310,19 @@ bool ConvertZorvMaterial::verification(QStandardItem *item)
                 const QString word = kind == folder_code     ? QStringLiteral("folder")
                                      : kind == material_code ? QStringLiteral("material")
                                                              : QStringLiteral("component");
-                report(function, QStringLiteral("error ") + word + QStringLiteral(" == ") +
-                                     parent_kind + QLatin1Char('/') + kind +
-                                     QStringLiteral(" -- ") + item->text() + QLatin1Char('/') +
-                                     child->text());
+                report(function,
+                       item == cat_model->root() ? reader_misplaced_at_top(child->text())
+                                                 : reader_misplaced(child->text(), item->text()),
+                       QStringLiteral("error ") + word + QStringLiteral(" == ") + parent_kind +
+                           QLatin1Char('/') + kind);
                 valid = false;
             }
         } else if (kind != expected) {
-            report(function, QStringLiteral("error mixed kinds -- ") + item->text() +
-                                 QLatin1Char('/') + child->text() + QStringLiteral(" is a ") +
-                                 kind + QStringLiteral(" among ") + expected +
-                                 QStringLiteral(" rows"));
+            report(function,
+                   tr("« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue "
+                      "devra être corrigé avant d'être utilisé.")
+                       .arg(item->text(), child->text()),
+                   kind + QStringLiteral(" among ") + expected + QStringLiteral(" rows"));
             valid = false;
         }
         // Components and links are given attribute rows only: nothing below them to check.
@@ -355,8 +364,9 @@ void ConvertZorvMaterial::link_delete_orphan(const QString &name)
             continue;
         const QString holder = link.parent().data(Qt::DisplayRole).toString();
         report(QStringLiteral("link_delete_orphan"),
-               QStringLiteral("remove orphan link (") + link.data(Qt::DisplayRole).toString() +
-                   QStringLiteral(" in ") + holder + QLatin1Char(')'));
+               tr("Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce "
+                  "nom.")
+                   .arg(link.data(Qt::DisplayRole).toString(), holder));
         cat_model->removeRow(link.row(), link.parent());
     }
 }
@@ -371,9 +381,9 @@ bool ConvertZorvMaterial::append(QStandardItem *parent, const CatalogRow &row,
     return false;
 }
 
-void ConvertZorvMaterial::report(const QString &function, const QString &detail)
+void ConvertZorvMaterial::report(const QString &function, const QString &message,
+                                 const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    logger.print(
-        {QStringLiteral("conversion"), QStringLiteral("ConvertZorvMaterial"), function, detail});
+    report_reader_error(errors_list, QStringLiteral("ConvertZorvMaterial"), function, message,
+                        detail);
 }

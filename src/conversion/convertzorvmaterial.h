@@ -44,7 +44,8 @@ private:
 
     QString kind_of(const QStandardItem *item) const;
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
-    void report(const QString &function, const QString &detail);
+    // Tells the user `message` and logs it with `detail`.
+    void report(const QString &function, const QString &message, const QString &detail = QString());
 
     ZorvArticleStore m_store;
     ZorvArticleMaterial *root_article = nullptr;

@@ -55,9 +55,11 @@ bool DbfMemo::open(const QString &table_path, quint8 version)
     const QString extension =
         m_format == Format::foxpro ? QStringLiteral(".fpt") : QStringLiteral(".dbt");
     const QString path = memo_path(table_path, extension);
+    m_file_name = path.isEmpty() ? QFileInfo(table_path).completeBaseName() + extension
+                                 : QFileInfo(path).fileName();
     if (path.isEmpty()) {
-        m_error = QStringLiteral("missing memo file : ") + QFileInfo(table_path).completeBaseName() +
-                  extension;
+        m_missing = true;
+        m_error = QStringLiteral("missing memo file : ") + m_file_name;
         return false;
     }
     m_file.setFileName(path);
@@ -95,6 +97,7 @@ void DbfMemo::close()
     m_data = nullptr;
     m_size = 0;
     m_error.clear();
+    m_missing = false;
 }
 
 std::optional<QByteArray> DbfMemo::text(qint64 block, QString *error) const

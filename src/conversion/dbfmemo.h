@@ -35,6 +35,9 @@ public:
     bool is_open() const { return m_data != nullptr; }
     QString error() const { return m_error; }
     QString path() const { return m_file.fileName(); }
+    // The name of the memo file looked for ("VW1.dbt"), and whether the last open found none.
+    QString file_name() const { return m_file_name; }
+    bool missing() const { return m_missing; }
 
     // The bytes of the text starting at `block`; nothing, with the reason in *error, when the
     // block lies outside the file or its text is damaged or past the limit.
@@ -50,4 +53,6 @@ private:
     qint64 m_block_size = 512;
     Format m_format = Format::dbase3;
     QString m_error;
+    QString m_file_name;
+    bool m_missing = false;
 };

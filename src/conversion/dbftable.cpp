@@ -1,68 +1,62 @@
 #include "dbftable.h"
 
+#include "foundation/fileerrors.h"
 #include "foundation/logger.h"
 #include "platform/hostpath.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextCodec>
+#include <QLocale>
 #include <QtEndian>
 
 #include <shapefil.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// windows-1252 from 0x80 to 0x9F; 0 marks the five bytes the code page leaves undefined.
-constexpr char16_t cp1252_high[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::array<char16_t, 256> make_cp1252()
-{
-    std::array<char16_t, 256> table{};
-    for (int byte = 0; byte < 256; ++byte)
-        table[byte] = (byte >= 0x80 && byte < 0xA0) ? cp1252_high[byte - 0x80] : char16_t(byte);
-    return table;
-}
-
-std::array<char16_t, 256> make_cp850()
-{
-    std::array<char16_t, 256> table{};
-    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    for (int byte = 0; byte < 256; ++byte) {
-        const char single = char(byte);
-        const QString text = codec ? codec->toUnicode(&single, 1) : QString(QChar(byte));
-        table[byte] = text.size() == 1 ? text.at(0).unicode() : char16_t(0);
-    }
-    return table;
-}
-
-const std::array<char16_t, 256> &cp1252_table()
-{
-    static const std::array<char16_t, 256> table = make_cp1252();
-    return table;
-}
-
-const std::array<char16_t, 256> &cp850_table()
-{
-    static const std::array<char16_t, 256> table = make_cp850();
-    return table;
-}
-
 void log_line(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("conversion"), QStringLiteral("DbfTable"), function, detail});
 }
 
+// Visual FoxPro tables, whose 'B' fields are doubles and whose binary numbers are little-endian.
+bool is_visual_foxpro(quint8 version)
+{
+    return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+// dBase 7 tables, whose binary numbers are big-endian with their sign bit turned over.
+bool is_dbase7(quint8 version)
+{
+    return (version & 0x07) == 0x04;
+}
+
+// The field types that hold a binary value rather than its text.
+bool is_binary_type(char type)
+{
+    switch (type) {
+    case 'I':
+    case 'Y':
+    case 'T':
+    case 'B':
+    case '+':
+    case 'O':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // shapelib builds the file name itself from the path without its extension and ".dbf" or
-// ".DBF"; the file is looked up here without regard to case instead. The code-page side file
-// is never read: the header's language driver decides.
+// ".DBF"; the file is looked up here without regard to case instead. shapelib never reads the
+// code-page side file: DbfCodePage does.
 thread_local QString shapelib_error;
 
 // Tables are only read: the file is mapped into memory once and shapelib's seeks and reads
@@ -230,14 +224,16 @@ DbfTable::~DbfTable()
     close();
 }
 
-DbfTable::CodePage DbfTable::code_page_of(quint8 language_driver)
+void DbfTable::fail(const QString &function, const QString &error, const QString &message)
 {
-    switch (language_driver) {
-    case 0x02:
-        return CodePage::cp850;
-    default: // 0x03, 0x57, none (0) and drivers of other code pages
-        return CodePage::windows_1252;
-    }
+    m_error = error;
+    m_message = message;
+    log_line(function, error);
+}
+
+QString DbfTable::table_name() const
+{
+    return QFileInfo(m_path).fileName();
 }
 
 bool DbfTable::open(const QString &path, Decoding decoding)
@@ -246,6 +242,7 @@ bool DbfTable::open(const QString &path, Decoding decoding)
     m_path = path;
     m_decoding = decoding;
     m_error.clear();
+    m_message.clear();
     shapelib_error.clear();
     QString real_path = path;
     if (!QFileInfo::exists(real_path)) {
@@ -253,16 +250,23 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         real_path = HostPath::child(info.path(), info.fileName());
     }
     if (real_path.isEmpty() || !QFileInfo::exists(real_path)) {
-        m_error = QStringLiteral("missing file : ") + path;
-        log_line(QStringLiteral("open"), m_error);
+        fail(QStringLiteral("open"), QStringLiteral("missing file : ") + path,
+             QCoreApplication::translate(
+                 "DbfTable",
+                 "La table %1 est introuvable : vérifiez que le fichier existe toujours à cet "
+                 "emplacement.")
+                 .arg(path));
         return false;
     }
     // A table that is there but cannot be read (no permission, a folder in its place) is told
     // as such, with the system's reason, rather than as a damaged table.
     if (QFile probe(real_path); !probe.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot be read : ") + path + QStringLiteral(" : ") +
-                  probe.errorString();
-        log_line(QStringLiteral("open"), m_error);
+        const int reason = QFileInfo(real_path).isDir() ? EISDIR : errno;
+        fail(QStringLiteral("open"),
+             QStringLiteral("cannot be read : ") + path + QStringLiteral(" : ") +
+                 probe.errorString(),
+             QCoreApplication::translate("DbfTable", "La table %1 ne peut pas être lue : %2")
+                 .arg(path, file_error_reason(reason)));
         return false;
     } else {
         char version = 0;
@@ -271,9 +275,14 @@ bool DbfTable::open(const QString &path, Decoding decoding)
     SAHooks hooks = make_hooks();
     m_handle = DBFOpenLL(QFile::encodeName(real_path).constData(), "rb", &hooks);
     if (!m_handle) {
-        m_error = QStringLiteral("not a dBase table : ") + path +
-                  (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error);
-        log_line(QStringLiteral("open"), m_error);
+        fail(QStringLiteral("open"),
+             QStringLiteral("not a dBase table : ") + path +
+                 (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error),
+             QCoreApplication::translate(
+                 "DbfTable",
+                 "Le fichier %1 n'est pas une table dBase lisible : il est endommagé ou d'un autre "
+                 "format. Enregistrez-le de nouveau depuis le programme qui l'a écrit.")
+                 .arg(path));
         return false;
     }
     const qint64 data_size = QFileInfo(real_path).size() - dbf(m_handle)->nHeaderLength;
@@ -283,14 +292,21 @@ bool DbfTable::open(const QString &path, Decoding decoding)
             ? int(qMin<qint64>(DBFGetRecordCount(dbf(m_handle)), data_size / record_length))
             : 0;
     if (m_records_in_file < DBFGetRecordCount(dbf(m_handle)))
-        log_line(QStringLiteral("open"),
-                 QStringLiteral("%1 records claimed, room for %2 in %3")
-                     .arg(DBFGetRecordCount(dbf(m_handle)))
-                     .arg(m_records_in_file)
-                     .arg(path));
+        log_line(QStringLiteral("open"), QStringLiteral("%1 records claimed, room for %2 in %3")
+                                             .arg(DBFGetRecordCount(dbf(m_handle)))
+                                             .arg(m_records_in_file)
+                                             .arg(path));
     m_language_driver = quint8(dbf(m_handle)->iLanguageDriver);
-    m_code_page = code_page_of(m_language_driver);
-    m_table = m_code_page == CodePage::cp850 ? &cp850_table() : &cp1252_table();
+    m_code_page = DbfCodePage::of_table(real_path, m_language_driver);
+    if (!m_code_page.unknown().isEmpty())
+        read_error(QStringLiteral("unknown code page %1 in %2, read as %3")
+                       .arg(m_code_page.unknown(), path, m_code_page.name()),
+                   QCoreApplication::translate(
+                       "DbfTable",
+                       "La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont "
+                       "lus en windows-1252, et leurs lettres accentuées peuvent être fausses. "
+                       "Enregistrez la table en UTF-8 ou en windows-1252.")
+                       .arg(table_name(), m_code_page.unknown()));
     const int count = DBFGetFieldCount(dbf(m_handle));
     m_fields.reserve(count);
     m_offsets.reserve(count);
@@ -311,49 +327,71 @@ bool DbfTable::open(const QString &path, Decoding decoding)
                                       [](const DbfField &field) { return field.type == 'M'; });
     // Without its memo file the table is still read: its memo fields come back empty.
     if (has_memo && !m_memo.open(real_path, m_version))
-        memo_error(m_memo.error());
+        read_error(m_memo.error(),
+                   m_memo.missing()
+                       ? QCoreApplication::translate(
+                             "DbfTable",
+                             "Le fichier %1 des textes longs de la table %2 est introuvable : ces "
+                             "textes restent vides. Placez-le à côté de la table.")
+                             .arg(m_memo.file_name(), table_name())
+                       : QCoreApplication::translate(
+                             "DbfTable",
+                             "Le fichier %1 des textes longs de la table %2 ne peut pas être lu "
+                             "ou est endommagé : ces textes restent vides.")
+                             .arg(m_memo.file_name(), table_name()));
     return true;
 }
 
-QStringList DbfTable::take_memo_errors()
+QStringList DbfTable::take_read_errors()
 {
-    QStringList errors = std::move(m_memo_errors);
-    if (m_memo_errors_left_out > 0)
-        errors.append(QStringLiteral("%1 more memo texts cannot be read").arg(m_memo_errors_left_out));
-    m_memo_errors.clear();
-    m_memo_errors_left_out = 0;
+    QStringList errors = std::move(m_read_errors);
+    if (m_read_errors_left_out > 0)
+        errors.append(QCoreApplication::translate("DbfTable",
+                                                  "Autres valeurs illisibles de la table %1 : %2.")
+                          .arg(table_name())
+                          .arg(m_read_errors_left_out));
+    m_read_errors.clear();
+    m_read_errors_left_out = 0;
     return errors;
 }
 
-void DbfTable::memo_error(const QString &error) const
+void DbfTable::read_error(const QString &detail, const QString &message) const
 {
-    log_line(QStringLiteral("value"), error);
-    if (m_memo_errors.size() < memo_error_limit)
-        m_memo_errors.append(error);
+    log_line(QStringLiteral("value"), detail);
+    if (m_read_errors.size() < read_error_limit)
+        m_read_errors.append(message);
     else
-        ++m_memo_errors_left_out;
+        ++m_read_errors_left_out;
 }
 
 QString DbfTable::memo_value(int field) const
 {
     const char *bytes = m_record + m_offsets.at(field);
     const int width = m_fields.at(field).width;
+    const auto unreadable = [this, field](const QString &detail) {
+        read_error(detail,
+                   QCoreApplication::translate(
+                       "DbfTable", "La valeur du champ %1 de l'enregistrement %2 de la table %3 ne "
+                                   "peut pas être lue : elle reste vide.")
+                       .arg(m_fields.at(field).name)
+                       .arg(m_record_index + 1)
+                       .arg(table_name()));
+        return QString();
+    };
     qint64 block = 0;
     if (DbfMemo::binary_block_numbers(m_version) && width == 4) {
         quint32 number = 0;
         std::memcpy(&number, bytes, 4);
         block = qFromLittleEndian(number);
     } else {
-        const QString digits = decode(bytes, width);
+        const QString digits = decode(bytes, width, field);
         if (digits.isEmpty())
             return QString();
         bool whole = false;
         block = digits.toLongLong(&whole);
-        if (!whole) {
-            memo_error(QStringLiteral("memo field %1 holds no block number : %2")
-                           .arg(m_fields.at(field).name, digits));
-            return QString();
-        }
+        if (!whole)
+            return unreadable(QStringLiteral("memo field %1 holds no block number : %2")
+                                  .arg(m_fields.at(field).name, digits));
     }
     // Block 0 (or blanks): the record has no text.
     if (block == 0)
@@ -362,26 +400,28 @@ QString DbfTable::memo_value(int field) const
         return QString();
     QString error;
     const std::optional<QByteArray> text = m_memo.text(block, &error);
-    if (!text) {
-        memo_error(error);
-        return QString();
-    }
-    return decode(text->constData(), text->size()).replace(QLatin1String("\r\n"),
-                                                            QLatin1String("\n"));
+    if (!text)
+        return unreadable(error);
+    return decode(text->constData(), text->size(), field)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 void DbfTable::close()
 {
     m_memo.close();
-    m_memo_errors.clear();
-    m_memo_errors_left_out = 0;
+    m_read_errors.clear();
+    m_read_errors_left_out = 0;
+    m_fields_told.clear();
+    m_undefined_told.clear();
     if (m_handle)
         DBFClose(dbf(m_handle));
     m_handle = nullptr;
     m_record = nullptr;
+    m_record_index = -1;
     m_records_in_file = 0;
     m_fields.clear();
     m_offsets.clear();
+    m_code_page = DbfCodePage();
 }
 
 int DbfTable::record_count() const
@@ -406,41 +446,53 @@ int DbfTable::field_index(const QString &name) const
 bool DbfTable::read_record(int index)
 {
     m_record = nullptr;
+    m_record_index = -1;
     if (!m_handle || index < 0 || index >= record_count()) {
         m_error = QStringLiteral("no record %1 in %2").arg(index).arg(m_path);
+        m_message =
+            QCoreApplication::translate("DbfTable", "La table %1 n'a pas d'enregistrement %2.")
+                .arg(table_name())
+                .arg(index + 1);
         return false;
     }
     shapelib_error.clear();
     const char *record = DBFReadTuple(dbf(m_handle), index);
     if (!record) {
-        m_error = QStringLiteral("record %1 of %2 cannot be read").arg(index).arg(m_path) +
-                  (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error);
-        log_line(QStringLiteral("read_record"), m_error);
+        fail(QStringLiteral("read_record"),
+             QStringLiteral("record %1 of %2 cannot be read").arg(index).arg(m_path) +
+                 (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error),
+             QCoreApplication::translate(
+                 "DbfTable",
+                 "L'enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée "
+                 "ou endommagée. Enregistrez-la de nouveau depuis le programme qui l'a écrite.")
+                 .arg(index + 1)
+                 .arg(table_name()));
         return false;
     }
-    m_record = record;
-    if (m_decoding == Decoding::strict && has_undecodable_text()) {
-        m_error = QStringLiteral("undecodable text in record %1 of %2").arg(index).arg(m_path);
-        log_line(QStringLiteral("read_record"), m_error);
-        m_record = nullptr;
-        return false;
-    }
-    return true;
-}
-
-bool DbfTable::has_undecodable_text() const
-{
-    for (int field = 0; field < m_fields.size(); ++field) {
-        if (m_fields.at(field).type != 'C')
-            continue;
-        const char *bytes = m_record + m_offsets.at(field);
-        for (int at = 0; at < m_fields.at(field).width; ++at) {
-            const uchar byte = uchar(bytes[at]);
-            if (byte != 0 && (*m_table)[byte] == 0)
-                return true;
+    if (m_decoding == Decoding::strict) {
+        for (int field = 0; field < m_fields.size(); ++field) {
+            if (m_fields.at(field).type == 'C' &&
+                m_code_page.has_undefined(record + m_offsets.at(field), m_fields.at(field).width)) {
+                fail(QStringLiteral("read_record"),
+                     QStringLiteral("undecodable text in field %1 of record %2 of %3")
+                         .arg(m_fields.at(field).name)
+                         .arg(index)
+                         .arg(m_path),
+                     QCoreApplication::translate(
+                         "DbfTable",
+                         "Le champ %1 de l'enregistrement %2 de la table %3 contient des "
+                         "caractères que son jeu de caractères (%4) ne définit pas : corrigez ce "
+                         "texte dans le programme qui a écrit la table.")
+                         .arg(m_fields.at(field).name)
+                         .arg(index + 1)
+                         .arg(table_name(), m_code_page.name()));
+                return false;
+            }
         }
     }
-    return false;
+    m_record = record;
+    m_record_index = index;
+    return true;
 }
 
 bool DbfTable::is_deleted() const
@@ -448,32 +500,140 @@ bool DbfTable::is_deleted() const
     return m_record && m_record[0] == '*';
 }
 
-QString DbfTable::decode(const char *bytes, int size) const
+QString DbfTable::decode(const char *bytes, int size, int field) const
 {
-    int begin = 0;
-    int end = size;
-    while (begin < end && is_blank(bytes[begin]))
-        ++begin;
-    while (end > begin && is_blank(bytes[end - 1]))
-        --end;
-    QString text(end - begin, Qt::Uninitialized);
-    QChar *out = text.data();
-    int length = 0;
-    for (int at = begin; at < end; ++at) {
-        const char16_t character = (*m_table)[uchar(bytes[at])];
-        if (character != 0)
-            out[length++] = QChar(character);
+    int undefined = 0;
+    const QString text = m_code_page.decode(bytes, size, &undefined);
+    // Told once a field: the first record is enough to find the others.
+    if (undefined > 0 && !m_undefined_told.contains(field)) {
+        m_undefined_told.insert(field);
+        read_error(QStringLiteral("%1 undefined bytes left out of field %2 of record %3 of %4")
+                       .arg(undefined)
+                       .arg(m_fields.at(field).name)
+                       .arg(m_record_index)
+                       .arg(m_path),
+                   QCoreApplication::translate(
+                       "DbfTable",
+                       "Le champ %1 de la table %2 contient des caractères que son jeu de "
+                       "caractères (%3) ne définit pas, la première fois à l'enregistrement %4 : "
+                       "ils sont laissés de côté. Corrigez ces textes dans le programme qui a "
+                       "écrit la table.")
+                       .arg(m_fields.at(field).name, table_name(), m_code_page.name())
+                       .arg(m_record_index + 1));
     }
-    if (length != text.size())
-        text.truncate(length);
     return text;
+}
+
+bool DbfTable::reads_type(char type) const
+{
+    switch (type) {
+    case 'C':
+    case 'N':
+    case 'F':
+    case 'M':
+    case 'L':
+    case 'D':
+        return true;
+    case 'I':
+        return is_visual_foxpro(m_version) || is_dbase7(m_version);
+    case 'Y':
+    case 'T':
+    case 'B':
+        return is_visual_foxpro(m_version);
+    case '+':
+    case 'O':
+        return is_dbase7(m_version);
+    default:
+        return false;
+    }
 }
 
 QString DbfTable::text(int field) const
 {
     if (!m_record || field < 0 || field >= m_fields.size())
         return QString();
-    return decode(m_record + m_offsets.at(field), m_fields.at(field).width);
+    const DbfField &description = m_fields.at(field);
+    if (is_binary_type(description.type)) {
+        const QVariant number = value(field);
+        if (number.userType() == QMetaType::QDateTime)
+            return number.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (number.userType() == QMetaType::Double)
+            return QString::number(number.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return number.toString();
+    }
+    return decode(m_record + m_offsets.at(field), description.width, field);
+}
+
+QVariant DbfTable::binary_value(int field) const
+{
+    const DbfField &description = m_fields.at(field);
+    const uchar *bytes = reinterpret_cast<const uchar *>(m_record + m_offsets.at(field));
+    const auto unreadable = [&](const QString &detail) {
+        read_error(detail,
+                   QCoreApplication::translate(
+                       "DbfTable", "La valeur du champ %1 de l'enregistrement %2 de la table %3 ne "
+                                   "peut pas être lue : elle reste vide.")
+                       .arg(description.name)
+                       .arg(m_record_index + 1)
+                       .arg(table_name()));
+        return QVariant(QString());
+    };
+    const int width = description.width;
+    if (is_dbase7(m_version)) {
+        // Big-endian, the sign bit turned over so that the bytes sort as the numbers do.
+        if ((description.type == 'I' || description.type == '+') && width == 4)
+            return qlonglong(qint32(qFromBigEndian<quint32>(bytes) ^ 0x80000000u));
+        if (description.type == 'O' && width == 8) {
+            quint64 bits = qFromBigEndian<quint64>(bytes);
+            bits = (bits & 0x8000000000000000ull) ? bits ^ 0x8000000000000000ull : ~bits;
+            double number = 0;
+            std::memcpy(&number, &bits, 8);
+            return number;
+        }
+        return unreadable(QStringLiteral("field %1 of type %2 is %3 bytes wide")
+                              .arg(description.name, QString(QLatin1Char(description.type)))
+                              .arg(width));
+    }
+    switch (description.type) {
+    case 'I':
+        if (width == 4)
+            return qlonglong(qFromLittleEndian<qint32>(bytes));
+        break;
+    case 'Y':
+        // Ten-thousandths of a unit.
+        if (width == 8)
+            return double(qFromLittleEndian<qint64>(bytes)) / 10000.0;
+        break;
+    case 'B':
+        if (width == 8) {
+            const quint64 bits = qFromLittleEndian<quint64>(bytes);
+            double number = 0;
+            std::memcpy(&number, &bits, 8);
+            return number;
+        }
+        break;
+    case 'T': {
+        if (width != 8)
+            break;
+        // A Julian day number, then the milliseconds of the day; both 0 for no value.
+        const qint32 day = qFromLittleEndian<qint32>(bytes);
+        const qint32 milliseconds = qFromLittleEndian<qint32>(bytes + 4);
+        if (day == 0 && milliseconds == 0)
+            return QString();
+        const QDate date = QDate::fromJulianDay(day);
+        if (!date.isValid() || milliseconds < 0 || milliseconds >= 86400000)
+            return unreadable(QStringLiteral("field %1 holds no date and time : %2 %3")
+                                  .arg(description.name)
+                                  .arg(day)
+                                  .arg(milliseconds));
+        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(milliseconds), Qt::UTC);
+    }
+    default:
+        break;
+    }
+    return unreadable(QStringLiteral("field %1 of type %2 is %3 bytes wide")
+                          .arg(description.name, QString(QLatin1Char(description.type)))
+                          .arg(width));
 }
 
 QVariant DbfTable::value(int field) const
@@ -481,8 +641,25 @@ QVariant DbfTable::value(int field) const
     if (!m_record || field < 0 || field >= m_fields.size())
         return QString();
     const DbfField &description = m_fields.at(field);
+    if (!reads_type(description.type)) {
+        // FoxPro's hidden field of null flags is no value anyone wrote.
+        if (description.type != '0' && !m_fields_told.contains(field)) {
+            m_fields_told.insert(field);
+            read_error(
+                QStringLiteral("field %1 of type %2 is not read in %3")
+                    .arg(description.name, QString(QLatin1Char(description.type)), m_path),
+                QCoreApplication::translate(
+                    "DbfTable",
+                    "Le champ %1 de la table %2 est d'un type que le programme ne lit pas "
+                    "(%3) : il reste vide.")
+                    .arg(description.name, table_name(), QString(QLatin1Char(description.type))));
+        }
+        return QString();
+    }
     if (description.type == 'M')
         return memo_value(field);
+    if (is_binary_type(description.type))
+        return binary_value(field);
     const bool number_field = description.type == 'N' || description.type == 'F';
     if (number_field) {
         QVariant number;

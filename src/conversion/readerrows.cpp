@@ -1,5 +1,7 @@
 #include "readerrows.h"
 
+#include "readermessages.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/xlsxreader.h"
@@ -62,32 +64,29 @@ bool read_active_sheet(const QString &path, QStringList &errors, const QString &
     const std::optional<XlsxWorkbook> workbook = excel_load_workbook(path);
     const XlsxSheet *sheet = workbook ? workbook->active() : nullptr;
     if (sheet == nullptr) {
-        report_reader_error(errors, owner, QStringLiteral("run"),
+        report_reader_error(errors, owner, QStringLiteral("run"), reader_no_workbook(path),
                             QStringLiteral("no workbook could be read"));
         return false;
     }
     try {
         read(*sheet);
     } catch (const std::exception &error) {
-        report_reader_error(errors, owner, step, QString::fromLocal8Bit(error.what()));
+        report_reader_error(errors, owner, step, reader_stopped(path),
+                            QString::fromLocal8Bit(error.what()));
         return false;
     }
     return true;
 }
 
 void report_reader_error(QStringList &errors, const QString &owner, const QString &function,
-                         const QString &detail)
+                         const QString &message, const QString &detail)
 {
-    errors.append(function + QStringLiteral(" -- ") + detail);
-    log_reader(owner, function, detail);
+    errors.append(message);
+    log_reader(owner, function,
+               detail.isEmpty() ? message : message + QStringLiteral(" -- ") + detail);
 }
 
 void log_reader(const QString &owner, const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("conversion"), owner, function, detail});
-}
-
-QString row_mark(int row)
-{
-    return QStringLiteral(" (row %1)").arg(row);
 }

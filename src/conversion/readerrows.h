@@ -27,17 +27,16 @@ bool filling_type_has_list(const QString &type);
 QStandardItemModel *filling_list(const TarveloDatas *tarvelo, const QString &type,
                                  QStandardItemModel *other = nullptr);
 
-// Runs `read` on the active sheet of the workbook at `path`. False, with a line in `errors`,
-// when there is no sheet to read or `read` throws (reported under `step`).
+// Runs `read` on the active sheet of the workbook at `path`. False, with a sentence in `errors`,
+// when there is no sheet to read or `read` throws (logged under `step`).
 bool read_active_sheet(const QString &path, QStringList &errors, const QString &owner,
                        const QString &step, const std::function<void(const XlsxSheet &)> &read);
 
-// Records one problem of a run as "function -- detail" and logs it under the reader's class.
+// Records one problem of a run: `message`, the translated sentence telling the user what is
+// wrong with the file (readermessages.h holds those several readers tell), joins `errors`; the
+// log gets it under the reader's class and function, followed by `detail` when given.
 void report_reader_error(QStringList &errors, const QString &owner, const QString &function,
-                         const QString &detail);
+                         const QString &message, const QString &detail = QString());
 
 // Logs one line of a reader without reporting it to the user.
 void log_reader(const QString &owner, const QString &function, const QString &detail);
-
-// " (row 12)": the row named at the end of an error line, so that the user finds it.
-QString row_mark(int row);

@@ -6,6 +6,7 @@
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
 
+#include <QCoreApplication>
 #include <QStandardItem>
 
 namespace {
@@ -42,9 +43,18 @@ bool TeamSystemPlacement::creation_add_item(const QString &code, const QString &
 
     QStandardItem *parent = level == 0 ? m_root : level <= 3 ? m_folders[level - 1] : m_material;
     if (parent == nullptr) {
+        const QString message =
+            level == 4 ? QCoreApplication::translate(
+                             "TeamSystemPlacement",
+                             "le composant %1 ne suit aucun ouvrage, dont le code serait plus "
+                             "court, qui le contiendrait ; il est ignoré.")
+                       : QCoreApplication::translate(
+                             "TeamSystemPlacement",
+                             "l'élément %1 ne suit aucun dossier, dont le code serait plus court, "
+                             "qui le contiendrait ; il est ignoré.");
         report_reader_error(
-            m_errors, m_owner, QStringLiteral("creation_add_item"),
-            QStringLiteral("no %1 above %2").arg(QLatin1String(level_names[level - 1]), where));
+            m_errors, m_owner, QStringLiteral("creation_add_item"), where + message.arg(code),
+            QStringLiteral("no %1 above").arg(QLatin1String(level_names[level - 1])));
         return false;
     }
 

@@ -18,8 +18,9 @@ public:
     TeamSystemPlacement(TarveloDatas *tarvelo, QStandardItem *root, int folder_length,
                         int material_length, QStringList &errors, const QString &owner);
 
-    // False (reported, with `where` naming the item) when the item's parent level holds no
-    // element yet; the latest elements then stay as they were.
+    // False (reported after `where`, the translated place of the item in the file, "Ligne 12 : ")
+    // when the item's parent level holds no element yet; the latest elements then stay as they
+    // were.
     bool creation_add_item(const QString &code, const QString &short_description,
                            const QString &long_description, const QString &unit,
                            const QString &price, const QString &where);

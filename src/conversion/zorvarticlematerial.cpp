@@ -1,5 +1,8 @@
 #include "zorvarticlematerial.h"
 
+#include "readermessages.h"
+#include "readerrows.h"
+
 #include "foundation/elementkinds.h"
 #include "foundation/readlimits.h"
 
@@ -72,16 +75,19 @@ void ZorvArticleMaterial::analyse(ZorvArticleStore &store, QStringList &errors,
     for (int index = 0; index < children_article_list.size();) {
         ZorvArticleMaterial *child = children_article_list.at(index);
         if (path.contains(child)) {
-            errors.append(QStringLiteral("analyse_children -- loop : ") + child->code +
-                          QStringLiteral(" is its own parent"));
+            errors.append(reader_own_parent(child->code));
+            log_reader(QStringLiteral("ZorvArticleMaterial"), QStringLiteral("analyse_children"),
+                       QStringLiteral("loop : ") + child->code +
+                           QStringLiteral(" is its own parent"));
             children_article_list.remove(index);
             continue;
         }
         // The catalog's depth rule: what lies deeper is left out, with its line.
         if (path.size() > tree_depth_limit) {
-            errors.append(QStringLiteral("analyse_children -- deeper than %1 levels : ")
-                              .arg(tree_depth_limit) +
-                          child->code);
+            errors.append(reader_too_deep(child->code));
+            log_reader(QStringLiteral("ZorvArticleMaterial"), QStringLiteral("analyse_children"),
+                       QStringLiteral("deeper than %1 levels : ").arg(tree_depth_limit) +
+                           child->code);
             children_article_list.remove(index);
             continue;
         }

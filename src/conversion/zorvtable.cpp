@@ -2,6 +2,7 @@
 
 #include "platform/hostpath.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -49,7 +50,7 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
         return prices;
     DbfTable table;
     if (!table.open(path, decoding)) {
-        errors.append(QStringLiteral("get_all_prices -- ") + table.error());
+        errors.append(table.message());
         return prices;
     }
     const int id_field = table.field_index(QStringLiteral("PRIDPOS"));
@@ -57,7 +58,8 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
     prices.reserve(table.records_in_file());
     for (int record = 0; record < table.record_count(); ++record) {
         if (!table.read_record(record)) {
-            errors.append(QStringLiteral("get_all_prices -- ") + table.error());
+            errors.append(table.message());
+            errors.append(table.take_read_errors());
             return prices;
         }
         if (table.is_deleted() || id_field < 0 || price_field < 0)
@@ -72,5 +74,40 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
         if (text.isNull())
             text = QString::number(price.toDouble(), 'f', 2);
     }
+    errors.append(table.take_read_errors());
     return prices;
+}
+
+QString ZorvTable::field_refusal(Field field, bool whole) const
+{
+    const QString name = QLatin1String(field_names[field]);
+    const int record = m_table.record_index() + 1;
+    return whole ? QCoreApplication::translate("ZorvTable",
+                                               "Enregistrement %1 : le champ %2 manque ou ne "
+                                               "contient pas un nombre entier ; l'enregistrement "
+                                               "est ignoré.")
+                       .arg(record)
+                       .arg(name)
+                 : QCoreApplication::translate("ZorvTable",
+                                               "Enregistrement %1 : le champ %2 manque ou ne "
+                                               "contient pas un texte ; l'enregistrement est "
+                                               "ignoré.")
+                       .arg(record)
+                       .arg(name);
+}
+
+QString ZorvTable::no_identifier() const
+{
+    return QCoreApplication::translate("ZorvTable",
+                                       "Enregistrement %1 : son identifiant (champ VWCID) est vide "
+                                       "; l'enregistrement est ignoré.")
+        .arg(m_table.record_index() + 1);
+}
+
+QString ZorvTable::set_aside() const
+{
+    return QCoreApplication::translate("ZorvTable",
+                                       "Enregistrement %1 : son numéro d'ordre (champ VWSRT) vaut "
+                                       "-1, qui écarte un enregistrement ; il est ignoré.")
+        .arg(m_table.record_index() + 1);
 }

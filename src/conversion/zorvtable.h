@@ -36,9 +36,21 @@ public:
     int records_in_file() const { return m_table.records_in_file(); }
     bool read_record(int index) { return m_table.read_record(index); }
     bool is_deleted() const { return m_table.is_deleted(); }
+    // The current record (from 0).
+    int record_index() const { return m_table.record_index(); }
     QVariant value(Field field) const;
-    // Why memo texts (VWLTX may be a memo field) could not be read; cleared by the call.
-    QStringList take_memo_errors() { return m_table.take_memo_errors(); }
+    // The sentence telling the user of the current record's failure to open or read, and why
+    // its values could not be read (a missing memo file, undecodable texts...); cleared by the
+    // call.
+    QString message() const { return m_table.message(); }
+    QStringList take_read_errors() { return m_table.take_read_errors(); }
+    // The sentence telling the user that the current record is left out because `field` is
+    // missing or holds no text (no whole number when `whole`).
+    QString field_refusal(Field field, bool whole = false) const;
+    // The same because its identifier (VWCID) is empty.
+    QString no_identifier() const;
+    // The same because its sort index (VWSRT) is -1, which sets a record aside.
+    QString set_aside() const;
 
     static bool is_text(const QVariant &value) { return value.userType() == QMetaType::QString; }
     static bool is_whole(const QVariant &value) { return value.userType() == QMetaType::LongLong; }
@@ -48,7 +60,8 @@ public:
     static QString price_table_path(const QString &main_table);
     // Record identifier to unit price with two decimals ("12.50"); prices of 0 are left out and
     // the first price of an identifier wins. A missing table gives no price and no error; a
-    // failure while reading adds "get_all_prices -- <error>" to `errors` and keeps what was read.
+    // failure while reading adds its sentence (DbfTable::message) to `errors` and keeps what was
+    // read; values that cannot be read are told there too.
     static QHash<QString, QString> read_prices(const QString &main_table, QStringList &errors,
                                                DbfTable::Decoding decoding);
 

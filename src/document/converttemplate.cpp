@@ -72,8 +72,9 @@ void ConvertTemplate::end_after_failure(bool out_of_memory, const char *what)
     if (out_of_memory)
         errors_list.append(tr("La mémoire ne suffit pas pour lire le fichier %1.").arg(file_path));
     else
-        errors_list.append(tr("La lecture du fichier %1 s'est arrêtée sur une erreur : %2")
-                               .arg(file_path, *what ? detail : tr("erreur inconnue")));
+        errors_list.append(tr("La lecture du fichier %1 s'est arrêtée sur une erreur "
+                              "inattendue : le détail est écrit dans le journal du programme.")
+                               .arg(file_path));
     end_loading();
 }
 

@@ -4,6 +4,7 @@
 #include "logger.h"
 #include "pathtools.h"
 #include "readlimits.h"
+#include "xlsxnumberformat.h"
 #include "xmltools.h"
 #include "zipdirectory.h"
 
@@ -17,7 +18,6 @@
 #include <libxml/xmlreader.h>
 #include <zip.h>
 
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -34,8 +34,6 @@ constexpr zip_uint64_t part_limit = 256u * 1024 * 1024;
 // last column): a few sparse cells far apart, or one sheet listed many times, must not take
 // gigabytes.
 constexpr qint64 grid_limit = 16 * 1024 * 1024;
-// Day serials a date cell can hold: up to 31 December 9999.
-constexpr double serial_limit = 2958466.0;
 
 // One package, opened from memory.
 class ZipPackage
@@ -61,10 +59,13 @@ public:
         const QString refused = m_archive && buffer.open(QIODevice::ReadOnly)
                                     ? zip_directory_refusal(buffer, m_archive)
                                     : QString();
-        if (!refused.isEmpty()) {
+        const QString twice = refused.isEmpty() && m_archive ? name_held_twice() : QString();
+        if (!refused.isEmpty() || !twice.isEmpty()) {
             zip_discard(m_archive);
             m_archive = nullptr;
-            m_error = refused;
+            m_error = refused.isEmpty()
+                          ? QStringLiteral("damaged package : two entries are named ") + twice
+                          : refused;
         }
     }
     ~ZipPackage()
@@ -130,6 +131,24 @@ public:
     }
 
 private:
+    // The first entry name that another entry holds too, in any letter case (parts are looked
+    // up without regard to it); empty when each name is held once. Which of the two would be
+    // read is anyone's guess.
+    QString name_held_twice() const
+    {
+        QSet<QString> names;
+        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        for (zip_int64_t index = 0; index < count; ++index) {
+            const char *name = zip_get_name(m_archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+            const QString entry = name ? QString::fromUtf8(name) : QString();
+            const QString folded = entry.toCaseFolded();
+            if (names.contains(folded))
+                return entry;
+            names.insert(folded);
+        }
+        return QString();
+    }
+
     QByteArray m_content;
     zip_t *m_archive = nullptr;
     QString m_error;
@@ -264,22 +283,6 @@ QString folder_of(const QString &part)
 {
     const int slash = part.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : part.left(slash);
-}
-
-// Built-in number formats that show dates or times.
-bool is_builtin_date_format(int id)
-{
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
-           (id >= 50 && id <= 58);
-}
-
-bool is_date_format_code(QString code)
-{
-    static const QRegularExpression literal(
-        QStringLiteral("\"[^\"]*\"|\\\\.|\\[(?!hh?\\]|mm?\\]|ss?\\])[^\\]]*\\]"));
-    static const QRegularExpression date_letter(QStringLiteral("[dmhysDMHYS]"));
-    code.remove(literal);
-    return code.contains(date_letter);
 }
 
 // Column and row (from 1) of a reference such as "AB12"; 0 for a part that is missing. False
@@ -447,39 +450,25 @@ private:
         return true;
     }
 
-    // Styles only tell which cells hold dates; a workbook without them still reads.
+    // Styles only tell which cells hold dates and times; a workbook without them still reads.
+    // A format the workbook writes itself takes the place of a built-in one of that number.
     void read_styles(const QString &part)
     {
         QString ignored;
         const std::optional<QByteArray> content = m_package.entry(part, &ignored);
         const XmlDocument document =
             content ? xml_parse_bytes(*content, part, false, &ignored) : XmlDocument();
-        QSet<int> date_formats;
+        QHash<int, XlsxNumberFormat> written;
         for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("numFmts")),
                                           QStringLiteral("numFmt"))) {
-            if (is_date_format_code(attribute(format, "formatCode")))
-                date_formats.insert(attribute(format, "numFmtId").toInt());
+            written.insert(attribute(format, "numFmtId").toInt(),
+                           XlsxNumberFormat::of_code(attribute(format, "formatCode")));
         }
         for (xmlNodePtr format : children(first_child(document.root(), QStringLiteral("cellXfs")),
                                           QStringLiteral("xf"))) {
             const int id = attribute(format, "numFmtId").toInt();
-            m_date_styles.append(is_builtin_date_format(id) || date_formats.contains(id));
+            m_cell_formats.append(written.value(id, XlsxNumberFormat::built_in(id)));
         }
-    }
-
-    QVariant from_serial(double serial) const
-    {
-        // No date lies that far: the number stays a number.
-        if (!std::isfinite(serial) || std::fabs(serial) >= serial_limit)
-            return serial;
-        QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-        // The 1900 system counts a 29 February 1900 that never was.
-        if (!m_date1904 && serial > 0 && serial < 60)
-            epoch = epoch.addDays(1);
-        const double days = std::floor(serial);
-        const qint64 milliseconds = std::llround((serial - days) * 86400000.0);
-        return QDateTime(epoch.addDays(static_cast<qint64>(days)), QTime(0, 0), Qt::UTC)
-            .addMSecs(milliseconds);
     }
 
     QVariant cell_value(const QString &type, const QString &value, const QString &inline_text,
@@ -498,7 +487,10 @@ private:
                        ? QVariant(m_shared_strings.at(index))
                        : QVariant();
         }
-        if (type == QLatin1String("str") || type == QLatin1String("e"))
+        // A formula's text result escapes characters as strings do.
+        if (type == QLatin1String("str"))
+            return decoded_text(value);
+        if (type == QLatin1String("e"))
             return value;
         if (type == QLatin1String("b"))
             return value.trimmed() == QLatin1String("1") ||
@@ -514,9 +506,10 @@ private:
         const double number = is_whole ? static_cast<double>(whole) : value.toDouble(&is_number);
         if (!is_number)
             return value;
-        if (style >= 0 && style < m_date_styles.size() && m_date_styles.at(style))
-            return from_serial(number);
-        return is_whole ? QVariant(whole) : QVariant(number);
+        const QVariant stored = is_whole ? QVariant(whole) : QVariant(number);
+        return style >= 0 && style < m_cell_formats.size()
+                   ? m_cell_formats.at(style).value(stored, m_date1904)
+                   : stored;
     }
 
     // The sheet is streamed: sheets are the large parts of a workbook.
@@ -687,7 +680,7 @@ private:
     const ZipPackage &m_package;
     QString *m_error = nullptr;
     QStringList m_shared_strings;
-    QVector<bool> m_date_styles;
+    QVector<XlsxNumberFormat> m_cell_formats; // by cell style index
     bool m_date1904 = false;
     qint64 m_grid = 0; // cells of the sheets read so far, as laid out
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xlsxtime.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -7,9 +9,10 @@
 
 // The cell values of an xlsx workbook, read-only: texts (shared, inline and formula results)
 // as QString, numbers as qlonglong when written without a decimal point or exponent and as
-// double otherwise, logical values as bool, dates and times (by the cell's number format) as
-// QDateTime in UTC, error values as their text ("#DIV/0!"), empty cells as an invalid
-// QVariant. A formula cell holds the result its writer stored, never the formula.
+// double otherwise, logical values as bool, error values as their text ("#DIV/0!"), empty
+// cells as an invalid QVariant. The cell's number format decides which numbers are dates
+// (QDateTime in UTC) and which are times of day, dates with their time or spans of time
+// (XlsxTime). A formula cell holds the result its writer stored, never the formula.
 class XlsxSheet
 {
 public:

@@ -461,10 +461,9 @@ void LibraryTabManage::library_initialize()
     }
     for (const QString &title : read.fic_titles) {
         Q_UNUSED(title)
-        MessageDialog(QStringLiteral("Attention : Le format de fichier Fic de GIMI n'est plus pris "
-                                     "en charge.\nVous pouvez désormais exporter votre "
-                                     "bibliothèque GIMI au format XML.\nPour plus "
-                                     "d'informations, contactez la société Euriciel."));
+        MessageDialog(tr("Attention : Le format de fichier Fic de GIMI n'est plus pris en "
+                         "charge.\nVous pouvez désormais exporter votre bibliothèque GIMI au "
+                         "format XML.\nPour plus d'informations, contactez la société Euriciel."));
     }
     for (const LibraryEntry &entry : read.entries)
         library_add_action(entry.title, entry.path, entry.kind, entry.used);

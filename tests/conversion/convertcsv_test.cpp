@@ -2,6 +2,7 @@
 
 #include "conversion/convertcsv.h"
 #include "conversion/delimitedrecords.h"
+#include "conversion/readermessages.h"
 
 #include "foundation/readlimits.h"
 
@@ -67,9 +68,18 @@ const QList<CsvCase> &csv_cases()
          "83|202\nA|m\n",
          {"Folder Prix", "  Material A", "    @202 m [2]"},
          {}},
-        {"OneLine", "83;207;202", {}, {"run -- the file holds fewer than two lines"}},
-        {"NoSeparator", "83\nA\n", {}, {"run -- not find_separator"}},
-        {"NoCodeColumn", "207;202\nA;m\n", {}, {"run -- 83 not in columns_base"}},
+        {"OneLine",
+         "83;207;202",
+         {},
+         {"Le fichier Prix.csv a moins de deux lignes : il lui faut une ligne de titres, puis une "
+          "ligne par élément."}},
+        {"NoSeparator",
+         "83\nA\n",
+         {},
+         {"La première ligne du fichier Prix.csv ne contient aucun séparateur (tabulation, « ; », "
+          "« | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs "
+          "des lignes suivantes."}},
+        {"NoCodeColumn", "207;202\nA;m\n", {}, {reader_no_code_column("Prix.csv", "83")}},
         {"TitlesByNameZeroAndUnknownSkipped",
          "0;Code;Inconnu;Unité;  Description \nx;A;y;m;Mur\n",
          {"Folder Prix", "  Material A [Mur]", "    @202 m [2]"},
@@ -77,7 +87,7 @@ const QList<CsvCase> &csv_cases()
         {"SameNumberTwice",
          "83;202;202\nA;m;cm\n",
          {"Folder Prix", "  Material A", "    @202 m [2]"},
-         {"run -- number in columns_dict (column 3)"}},
+         {reader_column_twice(3, "202")}},
         {"GroupMembersLeftOut",
          "83;141;118;231;99\nA;1;2;R;5\n",
          {"Folder Prix", "  Material A", "    @99 5"},
@@ -89,11 +99,11 @@ const QList<CsvCase> &csv_cases()
         {"ShortLinesLoseTheirMissingCells",
          "83;207;202\nA\nB;desc\nC;d;m\n",
          {"Folder Prix", "  Material B [desc]", "  Material C [d]", "    @202 m [2]"},
-         {"run -- column > column_count (row 3)"}},
+         {reader_row_short(3, 3)}},
         {"ALineWithoutItsCodeIsSkippedAndTheReadGoesOn",
          "202;207;83\nm;desc\ncm;d;C\n",
          {"Folder Prix", "  Material C [d]", "    @202 cm [6]"},
-         {"run -- code or description column > column_count (row 2)"}},
+         {reader_row_without_code(2)}},
         {"EmptyLeadingAndTrailingFieldsKeepTheirPlace",
          "207\t83\t202\t99\n\tA\tm\t\n  \t\t\t\n",
          {"Folder Prix", "  Material A", "    @99 ", "    @202 m [2]"},
@@ -112,10 +122,7 @@ const QList<CsvCase> &csv_cases()
          "83;207,x;202\nA;b,c;m\n",
          {"Folder Prix", "  Material A", "    @202 m [2]"},
          {}},
-        {"PipeBeforeComma",
-         "83|202,x\nA|m,n\n",
-         {"Folder Prix", "  Material A"},
-         {}},
+        {"PipeBeforeComma", "83|202,x\nA|m,n\n", {"Folder Prix", "  Material A"}, {}},
     };
     return cases;
 }
@@ -130,7 +137,10 @@ TEST_P(CsvCases, ReadsAsExpected)
             tree.append(line);
     }
     EXPECT_EQ(tree, test.tree);
-    EXPECT_EQ(result.errors, test.errors);
+    // The messages name the file by its path: here by its name.
+    QStringList errors = result.errors;
+    errors.replaceInStrings(file("Prix.csv"), "Prix.csv");
+    EXPECT_EQ(errors, test.errors) << joined(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 16),
@@ -185,7 +195,7 @@ TEST_F(ConvertCSVTest, QuotedTextsAreKeptAsWritten)
                                           "    @207 Once upon \n  a time", "    @202 m [2]",
                                           "  Material B [ha \n\"ha\" \nha]",
                                           "    @207 ha \n\"ha\" \nha"}));
-    EXPECT_EQ(result.errors, QStringList{"run -- column > column_count (row 3)"});
+    EXPECT_EQ(result.errors, QStringList{reader_row_short(3, 3)}) << joined(result.errors);
 }
 
 // Spreadsheets quote a field that holds a separator, a quote or a line break (some quote
@@ -207,8 +217,8 @@ const QList<CsvCase> &quoted_cases()
          {}},
         {"LineBreaksInsideQuotesStayInTheField",
          "83\t207\t202\r\nA\t\"Mur\r\nporteur\n\"\tm\r\nB\tDalle\tm²\r\n",
-         {"Folder Prix", "  Material A [Mur\nporteur\n]", "    @202 m [2]",
-          "  Material B [Dalle]", "    @202 m² [1]"},
+         {"Folder Prix", "  Material A [Mur\nporteur\n]", "    @202 m [2]", "  Material B [Dalle]",
+          "    @202 m² [1]"},
          {}},
         {"QuotesInsideAnUnquotedFieldStay",
          "83|207|202\nA|Tube 12\" \"fin\"|m\n",
@@ -221,12 +231,23 @@ const QList<CsvCase> &quoted_cases()
         {"RowsCountedAsTheSpreadsheetShowsThem",
          "83;202;207\nA;m;\"deux\nlignes\"\nB;m\n",
          {"Folder Prix", "  Material A [deux\nlignes]", "    @202 m [2]"},
-         {"run -- code or description column > column_count (row 3)"}},
+         {reader_row_without_code(3)}},
+        // Python's csv module and Excel quote a title holding the other separators: they are
+        // part of the title, not the separator of the list.
+        {"SemicolonInsideAQuotedTitleOfACommaList",
+         "83,\"Prix; HT\",202\r\nA,12,m\r\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]"},
+         {}},
+        {"TabAndPipeInsideQuotedTitlesOfACommaList",
+         "\"Code\",\"Prix\tHT\",\"Prix | TTC\",202,207\nA,12,14,m,\"Mur; porteur\"\n",
+         {"Folder Prix", "  Material A [Mur; porteur]", "    @202 m [2]"},
+         {}},
         {"AQuoteNeverClosedIsTold",
          "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
          {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
-         {"run -- a quoted field of row 2 is not closed",
-          "run -- column > column_count (row 2)"}},
+         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
+          "comme un seul texte. Refermez-le dans le fichier.",
+          reader_row_short(2, 3)}},
     };
     return cases;
 }
@@ -245,10 +266,13 @@ TEST_P(QuotedCsvCases, ReadsAsExpected)
             tree.append(line);
     }
     EXPECT_EQ(tree, test.tree);
-    EXPECT_EQ(result.errors, test.errors);
+    // The messages name the file by its path: here by its name.
+    QStringList errors = result.errors;
+    errors.replaceInStrings(file("Prix.csv"), "Prix.csv");
+    EXPECT_EQ(errors, test.errors) << joined(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 8),
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 10),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(quoted_cases().at(info.param).name);
                          });
@@ -268,7 +292,7 @@ TEST_F(ConvertCSVTest, AFilePastTheBoundIsRefusedWithItsSize)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_EQ(result.errors.first(), "run -- " + file_size_refusal(path, text_file_size_limit));
+    EXPECT_EQ(result.errors.first(), file_size_refusal(path, text_file_size_limit));
 }
 
 namespace {
@@ -295,7 +319,7 @@ struct MemoryProbe
     ~MemoryProbe() { set_available_memory_probe({}); }
 };
 
-const QString memory_message = "run -- Ouvrir ce catalogue demanderait environ ";
+const QString memory_message = "Ouvrir ce catalogue demanderait environ ";
 
 } // namespace
 
@@ -369,11 +393,12 @@ TEST_F(ConvertCSVTest, ARowPastTheBoundStopsTheReading)
          {QByteArray("83;207\nA;B\n") + endless, QByteArray("83;207\nA;\"") + lines}) {
         const ReadResult result = read(content);
         EXPECT_EQ(result.model->rowCount(), 0);
-        EXPECT_EQ(result.errors, (QStringList{"run -- row " +
-                                              QString::number(content.startsWith("83;207\nA;B")
-                                                                  ? 3
-                                                                  : 2) +
-                                              " is longer than 16 MB"}));
+        EXPECT_EQ(
+            result.errors,
+            (QStringList{"La ligne " + QString::number(content.startsWith("83;207\nA;B") ? 3 : 2) +
+                         " dépasse 16 Mo : un guillemet y est sans doute resté ouvert. "
+                         "Corrigez le fichier pour qu'il puisse être lu."}))
+            << joined(result.errors);
     }
 }
 
@@ -392,5 +417,5 @@ TEST_F(ConvertCSVTest, AMissingFileEndsWithAnEmptyModel)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- the file holds fewer than two lines"});
+    EXPECT_EQ(result.errors, QStringList{reader_cannot_open(file("absent.csv"))});
 }

@@ -1,6 +1,7 @@
 #include "readertest.h"
 
 #include "conversion/convertexcel.h"
+#include "conversion/readermessages.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/readlimits.h"
@@ -91,19 +92,20 @@ const QList<ElementCase> &element_cases()
         {"AttributeBeforeAnyElement",
          {{"Attribute", none, 202, "m"}, {"Folder", none, none, "F"}},
          {"Folder F"},
-         {"load_material_excel -- error object (row 2)"}},
+         {"Ligne 2 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est "
+          "ignoré."}},
         {"RootTakesOnlyFolders",
          {{"Material", none, none, "M"}, {"Component", none, none, "C"}},
          {},
-         {"load_material_excel -- error add_children 2 (row 2)",
-          "load_material_excel -- error add_children 3 (row 3)"}},
+         {"Ligne 2 : " + reader_misplaced_at_top("M"),
+          "Ligne 3 : " + reader_misplaced_at_top("C")}},
         {"FolderBesideMaterialsIsRefusedAndItsAttributesGoAbove",
          {{"Folder", none, none, "F"},
           {"Material", "F", none, "M"},
           {"Folder", "F", none, "G"},
           {"Attribute", "G", 202, "m"}},
          {"Folder F", "  Material M", "    @202 m [2]"},
-         {"load_material_excel -- error add_children (row 4)"}},
+         {"Ligne 4 : " + reader_misplaced("G", "F")}},
         {"WholeNumberParentNamesAWholeNumberMaterial",
          {{"Folder", none, none, "F"}, {"Material", "F", none, 12}, {"Component", 12, none, "C"}},
          {"Folder F", "  Material 12", "    Component C"},
@@ -128,8 +130,8 @@ const QList<ElementCase> &element_cases()
           {"Folder", "Nowhere", none, "B"},
           {"Folder", "A", none, "C"}},
          {"Folder A", "Folder C"},
-         {"get_parent -- obj_parent is missing",
-          "load_material_excel -- parent 'Nowhere' not found (row 3)"}},
+         {"Ligne 3 : le parent « Nowhere » ne se trouve pas parmi les éléments des lignes "
+          "au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent."}},
         {"OtherTypesAndEmptyTypesCreateNothing",
          {{"Folder", none, none, "F"},
           {none, none, none, "ignored"},
@@ -144,8 +146,10 @@ const QList<ElementCase> &element_cases()
           {"Attribute", "M", none, "y"},
           {"Attribute", "M", 202, "m"}},
          {"Folder F", "  Material M", "    @202 m [2]"},
-         {"load_material_excel -- attribute number 'abc' is not a whole number (row 4)",
-          "load_material_excel -- attribute number '' is not a whole number (row 5)"}},
+         {"Ligne 4 : le numéro d'attribut « abc » n'est pas un nombre entier ; la ligne est "
+          "ignorée.",
+          "Ligne 5 : le numéro d'attribut «  » n'est pas un nombre entier ; la ligne est "
+          "ignorée."}},
     };
     return cases;
 }
@@ -175,24 +179,31 @@ TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
     // Five titles, four of them the element list's: component rows without a code column.
     ReadResult result =
         read({{"Type", "Parent", "Attribute", "Value", "Prix"}, {"Folder", none, none, "F"}});
-    EXPECT_EQ(result.errors, (QStringList{"load_component_excel -- number not found (column 1)",
-                                          "load_component_excel -- number not found (column 2)",
-                                          "load_component_excel -- number not found (column 3)",
-                                          "load_component_excel -- number not found (column 4)",
-                                          "load_component_excel -- number not found (column 5)",
-                                          "load_component_excel -- 83 not in columns_base"}));
+    EXPECT_EQ(result.errors,
+              (QStringList{reader_unknown_column(1, "Type"), reader_unknown_column(2, "Parent"),
+                           reader_unknown_column(3, "Attribute"), reader_unknown_column(4, "Value"),
+                           reader_unknown_column(5, "Prix"),
+                           reader_no_code_column(file("liste.xlsx"), "83")}))
+        << joined(result.errors);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
 
+    const QString title_not_text =
+        "Le titre de la colonne B n'est pas un texte : la première ligne doit porter, en texte, "
+        "le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms "
+        "d'attributs).";
     result = read({{"Type", none, "Attribute", "Value"}, {"Folder", none, none, "F"}});
-    EXPECT_EQ(result.errors, QStringList{"run -- the title of column 2 is not text"});
+    EXPECT_EQ(result.errors, QStringList{title_not_text});
     EXPECT_EQ(result.model->rowCount(), 0);
 
     result = read({{"Type", 2.5, "Attribute", "Value"}});
-    EXPECT_EQ(result.errors, QStringList{"run -- the title of column 2 is not text"});
+    EXPECT_EQ(result.errors, QStringList{title_not_text});
 
     result = read({});
-    EXPECT_EQ(result.errors, QStringList{"run -- colum_count == 0"});
+    EXPECT_EQ(result.errors,
+              QStringList{"La feuille active du classeur " + file("liste.xlsx") +
+                          " est vide : affichez la feuille de la liste avant d'enregistrer le "
+                          "classeur, c'est celle qui est lue."});
 
     // A title of blanks ends the title row: the four titles before it make the element list.
     result =
@@ -207,7 +218,7 @@ TEST_F(ConvertExcelTest, AMissingWorkbookGivesAnEmptyModelAndOneError)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- no workbook could be read"});
+    EXPECT_EQ(result.errors, QStringList{reader_no_workbook(file("absent.xlsx"))});
 }
 
 TEST_F(ConvertExcelTest, ReadsComponentRows)
@@ -220,9 +231,9 @@ TEST_F(ConvertExcelTest, ReadsComponentRows)
         {none, "C-03", none, none, 4.25},
     });
     EXPECT_EQ(result.errors,
-              (QStringList{"load_component_excel -- number not found (column 1)",
-                           "load_component_excel -- number in columns_dict (column 9)",
-                           "load_component_excel -- number not found (column 11)"}));
+              (QStringList{reader_unknown_column(1, "Prix"), reader_column_twice(9, "202"),
+                           reader_unknown_column(11, "Inconnu")}))
+        << joined(result.errors);
     // The second code column ("code", the host name of 83) replaces the first; group members
     // (141, 118) are left out; attribute columns follow their numbers.
     EXPECT_EQ(lines(result), (QStringList{
@@ -269,7 +280,7 @@ TEST_F(ConvertExcelTest, FoldersDeeperThanACatalogGoesAreLeftOut)
     const ReadResult result = read(rows);
     EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
     ASSERT_FALSE(result.errors.isEmpty());
-    EXPECT_TRUE(result.errors.first().contains("deeper than 253 levels"))
+    EXPECT_TRUE(result.errors.first().contains("plus de 253 niveaux"))
         << result.errors.first().toStdString();
 }
 
@@ -284,3 +295,46 @@ TEST_F(ConvertExcelTest, TheActiveSheetIsReadWhenAChartSheetComesFirst)
     EXPECT_EQ(lines(result), (QStringList{"Folder Murs", "  @207 ", "  Material MB20 [Mur béton 20 cm]",
                                           "    @207 Mur béton 20 cm"}));
 }
+
+// The same element list as LibreOffice Calc and Excel save it, each value a number shown by
+// its cell's format: a time of day, a span of time past 24 hours, a date with its time or a
+// date. Each reads as its format shows it, the date part as dates read.
+class TimeFormatCases : public ConvertExcelTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TimeFormatCases, NumbersReadAsTheirFormatShowsThem)
+{
+    ConvertExcel reader(datas(),
+                        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/") + GetParam(),
+                        "Heures");
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    EXPECT_EQ(joined(lines(result)), joined({"Folder F",
+                                             "  @207 ",
+                                             "  Material M",
+                                             "    @207 ",
+                                             "    @9001 12:00",
+                                             "    @9002 12:00:01",
+                                             "    @9003 30:00",
+                                             "    @9004 60:00:00",
+                                             "    @9005 15/03/2023 18:00",
+                                             "    @9006 15/03/2023",
+                                             "    @9007 18:00",
+                                             "    @9008 15/03/2023 12:00",
+                                             "    @9009 00:01:30",
+                                             "    @9010 12:00",
+                                             "    @9011 15/03/2023 06:30",
+                                             "    @9012 18:00:00",
+                                             "    @9013 15/03/2023 18:00",
+                                             "    @9014 1800:00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, TimeFormatCases,
+                         ::testing::Values("times-libreoffice.xlsx", "times-excel.xlsx"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return QString::fromLatin1(info.param)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .remove(QLatin1Char('-'))
+                                 .toStdString();
+                         });

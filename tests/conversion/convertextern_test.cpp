@@ -1,6 +1,7 @@
 #include "readerrun.h"
 
 #include "conversion/convertextern.h"
+#include "conversion/readermessages.h"
 
 #include "foundation/readlimits.h"
 
@@ -72,7 +73,8 @@ TEST_F(ConvertExternTest, OneKindPerParent)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A", "  Material M"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("catalog_load -- ")) << result.errors.first().toStdString();
+    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
+        << result.errors.first().toStdString();
 }
 
 TEST_F(ConvertExternTest, FirstKindCountsEvenWhenDropped)
@@ -92,7 +94,8 @@ TEST_F(ConvertExternTest, MaterialHoldsOnlyComponents)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A", "  Material M", "    Component C"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("catalog_load -- "));
+    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
+        << result.errors.first().toStdString();
 }
 
 struct AttributeCase
@@ -138,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "m²",
                       {"@207 ", "@202 m² [1]", "@267 @229@"},
                       {}},
-        AttributeCase{"layer_349_alone",
-                      "<Attribute id=\"349\" value=\"2\"/>",
-                      "",
-                      {"@207 ", "@141 STANDARD [0]", "@349 2", "@346 0.13 [1]", "@345 01 [1]",
-                       "@347 1 [1]"},
-                      {}},
+        AttributeCase{
+            "layer_349_alone",
+            "<Attribute id=\"349\" value=\"2\"/>",
+            "",
+            {"@207 ", "@141 STANDARD [0]", "@349 2", "@346 0.13 [1]", "@345 01 [1]", "@347 1 [1]"},
+            {}},
         AttributeCase{"filling_type_4",
                       "<Attribute id=\"118\" value=\"4\"/><Attribute id=\"111\" value=\"7\"/>"
                       "<Attribute id=\"600\" value=\"1\"/>",
@@ -163,17 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "<Attribute id=\"110\" value=\"95\"/><Attribute value=\"x\"/>",
                       "",
                       {},
-                      {"children_load -- "}},
+                      {"Numéro d'attribut manquant"}},
         AttributeCase{"repeated_number",
                       "<Attribute id=\"110\" value=\"95\"/><Attribute id=\"110\" value=\"5\"/>",
                       "",
                       {"@207 ", "@110 95"},
-                      {"children_load -- number_str in attributes_list"}},
+                      {"L'attribut 110 est donné deux fois pour « C » : seule sa première valeur "
+                       "est gardée."}},
         AttributeCase{"number_unknown_to_the_host",
                       "<Attribute id=\"12345\" value=\"x\"/><Attribute id=\"300\" value=\"a\"/>",
                       "",
                       {"@207 ", "@300 a [5]"},
-                      {"children_load -- "}},
+                      {"Attribut 12345 inconnu de Tarvelo ignoré"}},
         AttributeCase{"user_formula_takes_the_definition",
                       "<Attribute id=\"2001\" value=\"1\"/>",
                       "",
@@ -237,10 +241,11 @@ TEST_F(ConvertExternTest, RootWithDossierAndFolderReadsTheOlderDialect)
         library("<Folder name=\"X\"/><Dossier name=\"D\"><Composant/></Dossier><!-- note -->"));
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder D"});
     EXPECT_EQ(result.errors,
-              (QStringList{"catalog_load_old -- wrong tag",
+              (QStringList{"Une balise « Folder » se trouve là où seules des balises de dossier et "
+                           "de composant sont lues : elle est ignorée.",
                            result.errors.value(1), result.errors.value(2)}));
-    EXPECT_TRUE(result.errors.value(1).startsWith("catalog_load_old -- component -- "));
-    EXPECT_TRUE(result.errors.value(2).startsWith("catalog_load_old -- "));
+    EXPECT_TRUE(result.errors.value(1).startsWith("Le nom du composant n'est pas un texte"));
+    EXPECT_TRUE(result.errors.value(2).startsWith("La balise n'est pas un texte"));
 }
 
 TEST_F(ConvertExternTest, UnexpectedContentGivesErrorLines)
@@ -251,7 +256,9 @@ TEST_F(ConvertExternTest, UnexpectedContentGivesErrorLines)
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder F"});
     ASSERT_EQ(result.errors.size(), 4);
     for (const QString &error : result.errors)
-        EXPECT_TRUE(error.startsWith("catalog_load -- ") || error.startsWith("children_load -- "))
+        EXPECT_TRUE(error.startsWith("La balise n'est pas un texte") ||
+                    error.startsWith("Dossier sans nom ignoré") ||
+                    error.startsWith("Élément sans nom ignoré"))
             << error.toStdString();
 }
 
@@ -265,7 +272,7 @@ TEST_F(ConvertExternTest, UnreadableFilesEndWithAnEmptyModel)
         EXPECT_EQ(result.model->rowCount(), 0);
         EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+        EXPECT_EQ(result.errors.first(), reader_no_root(path));
     }
 }
 
@@ -283,7 +290,7 @@ TEST_F(ConvertExternTest, EntityBombIsRefused)
     const ReadResult result = read_content(bomb);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().startsWith("Le fichier ")) << joined(result.errors);
 }
 
 TEST_F(ConvertExternTest, ExternalEntitiesAreNotLoaded)
@@ -307,7 +314,7 @@ TEST_F(ConvertExternTest, LibraryDeclaringEntitiesIsRefused)
     ASSERT_TRUE(refused.model);
     EXPECT_EQ(refused.model->rowCount(), 0);
     ASSERT_EQ(refused.errors.size(), 1);
-    EXPECT_TRUE(refused.errors.first().startsWith("run -- "))
+    EXPECT_TRUE(refused.errors.first().startsWith("Le fichier "))
         << refused.errors.first().toStdString();
 
     const ReadResult small =
@@ -338,7 +345,7 @@ TEST_F(ConvertExternTest, FoldersDeeperThanACatalogGoesAreLeftOut)
         const ReadResult result = read_content(library(
             test.open.repeated(test.levels) + test.deepest + test.close.repeated(test.levels)));
         EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit - 2);
-        const QStringList deeper = result.errors.filter("deeper than 253 levels");
+        const QStringList deeper = result.errors.filter("plus de 253 niveaux");
         EXPECT_EQ(deeper.size(), 1) << joined(result.errors);
     }
 }

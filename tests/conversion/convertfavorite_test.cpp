@@ -140,7 +140,7 @@ TEST_F(ConvertFavoriteTest, UnreadableFileEndsWithAnEmptyModel)
         EXPECT_EQ(result.model->rowCount(), 0);
         EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+        EXPECT_TRUE(result.errors.first().startsWith("Le fichier ")) << joined(result.errors);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(ConvertFavoriteTest, EntityBombIsRefusedEvenWhenRecovering)
     const ReadResult result = read(bomb);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().contains("déclare des entités XML")) << joined(result.errors);
 }
 
 TEST_F(ConvertFavoriteTest, DeclaredEntitiesAreRefusedEvenWhenRecovering)
@@ -169,5 +169,5 @@ TEST_F(ConvertFavoriteTest, DeclaredEntitiesAreRefusedEvenWhenRecovering)
              "</V>\n");
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_EQ(result.errors.first(), "run -- the document declares entities");
+    EXPECT_TRUE(result.errors.first().contains("déclare des entités XML")) << joined(result.errors);
 }

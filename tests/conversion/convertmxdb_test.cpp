@@ -98,11 +98,14 @@ TEST_F(ConvertMxdbTest, LevelsArticlesAndSubArticles)
                            "        @202 kg [4]", "        @267 1", "Folder 03 [Tard]",
                            "  @207 Tard"}));
     ASSERT_EQ(result.errors.size(), 5) << result.errors.join('|').toStdString();
-    EXPECT_EQ(result.errors.at(0), "get_folders -- code are empty --> 4 : Autre");
-    EXPECT_EQ(result.errors.at(1), "get_folders -- parent_id not found");
-    EXPECT_TRUE(result.errors.at(2).startsWith("get_folders -- ")); // identifier 'x'
-    EXPECT_TRUE(result.errors.at(3).startsWith("get_children -- ")); // no material before '0'
-    EXPECT_TRUE(result.errors.at(4).startsWith("get_children -- ")); // level 99 missing
+    EXPECT_EQ(result.errors.at(0),
+              "Le niveau 4 (« Autre ») n'a pas de code : il est ignoré, avec ce qu'il contient.");
+    EXPECT_TRUE(result.errors.at(1).startsWith("Le niveau ") &&
+                result.errors.at(1).contains("que la base ne contient pas avant lui"))
+        << result.errors.at(1).toStdString();
+    EXPECT_TRUE(result.errors.at(2).startsWith("L'identifiant du niveau"));  // identifier 'x'
+    EXPECT_TRUE(result.errors.at(3).startsWith("Aucun ouvrage ne précède")); // before '0'
+    EXPECT_TRUE(result.errors.at(4).startsWith("Le dossier du niveau 99"));  // level 99 missing
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
 }
 
@@ -151,7 +154,7 @@ TEST_F(ConvertMxdbTest, MissingFileIsNotCreated)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().startsWith("La base de données ")) << joined(result.errors);
 }
 
 TEST_F(ConvertMxdbTest, MissingPriceTableKeepsTheFolders)
@@ -165,8 +168,9 @@ TEST_F(ConvertMxdbTest, MissingPriceTableKeepsTheFolders)
     EXPECT_FALSE(done);
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder 01 [Murs]"});
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
-    EXPECT_TRUE(result.errors.first().contains("FElencoPrezzi"));
+    // What SQLite said (the table is missing) goes to the log; the user reads a sentence.
+    EXPECT_TRUE(result.errors.first().startsWith("La base de données ")) << joined(result.errors);
+    EXPECT_FALSE(result.errors.first().contains("FElencoPrezzi")) << joined(result.errors);
 }
 
 TEST_F(ConvertMxdbTest, FileThatIsNoDatabase)
@@ -180,7 +184,7 @@ TEST_F(ConvertMxdbTest, FileThatIsNoDatabase)
     const ReadResult result = read(path);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().startsWith("La base de données ")) << joined(result.errors);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
@@ -205,7 +209,7 @@ TEST_F(ConvertMxdbTest, LevelsDeeperThanACatalogGoesAreLeftOut)
                   "COMMIT;";
     const ReadResult result = read(database(statements));
     EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
-    const QStringList deeper = result.errors.filter("deeper than 253 levels");
+    const QStringList deeper = result.errors.filter("plus de 253 niveaux");
     ASSERT_EQ(deeper.size(), 1) << joined(result.errors);
     EXPECT_TRUE(deeper.first().contains("L0252")) << joined(result.errors);
     EXPECT_EQ(result.errors.filter("A2").size(), 1) << joined(result.errors);
@@ -239,6 +243,7 @@ TEST_F(ConvertMxdbTest, DatabasesComputingWithoutEndAreStopped)
         const ReadResult result = read(database("", test.tables.constData()), &done);
         EXPECT_FALSE(done);
         ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
-        EXPECT_TRUE(result.errors.first().startsWith("run -- ")) << joined(result.errors);
+        EXPECT_TRUE(result.errors.first().startsWith("La base de données "))
+            << joined(result.errors);
     }
 }

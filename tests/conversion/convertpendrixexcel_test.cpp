@@ -1,6 +1,7 @@
 #include "readertest.h"
 
 #include "conversion/convertpendrixexcel.h"
+#include "conversion/readermessages.h"
 
 namespace {
 
@@ -83,8 +84,12 @@ TEST_F(ConvertPendrixExcelTest, ReadsMaterialsAndMergedComponents)
                                  "      @207 Acier",
                              }));
     EXPECT_EQ(result.errors,
-              (QStringList{"get_row_datas -- the type 'Autre' is not \"Element\" (row 16)",
-                           "get_row_datas -- the type cell holds no text (row 17)"}));
+              (QStringList{"Ligne 16 : le type « Autre » n'est pas un type de ligne Pendrix "
+                           "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
+                           "ignorée.",
+                           "Ligne 17 : la cellule du type (colonne B) ne contient pas de texte ; "
+                           "la ligne est ignorée."}))
+        << joined(result.errors);
     EXPECT_EQ(materials_upper, (QStringList{"E1", "BEAM", "DALLE", "BEAM - 1"}));
     EXPECT_TRUE(result.materials.isEmpty());
     EXPECT_EQ(kinds_with_tooltips(result), (QStringList{"Material", "Component"}));
@@ -97,8 +102,11 @@ TEST_F(ConvertPendrixExcelTest, ASheetOfEightColumnsDropsEveryRow)
         rows.append(row.mid(0, 8));
     const ReadResult result = read(rows);
     EXPECT_EQ(result.errors,
-              (QStringList{"get_row_datas -- the row holds fewer than nine cells (row 2)",
-                           "get_row_datas -- the row holds fewer than nine cells (row 3)"}));
+              (QStringList{"Ligne 2 : la feuille a moins de neuf colonnes, quand une liste "
+                           "Pendrix en a au moins neuf ; la ligne est ignorée.",
+                           "Ligne 3 : la feuille a moins de neuf colonnes, quand une liste "
+                           "Pendrix en a au moins neuf ; la ligne est ignorée."}))
+        << joined(result.errors);
     EXPECT_EQ(lines(result, false), QStringList{"Folder Pendrix"});
 }
 
@@ -108,5 +116,5 @@ TEST_F(ConvertPendrixExcelTest, AMissingWorkbookGivesAnEmptyModel)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- no workbook could be read"});
+    EXPECT_EQ(result.errors, QStringList{reader_no_workbook(file("absent.xlsx"))});
 }

@@ -120,12 +120,20 @@ TEST_F(ConvertPendrixXmlTest, RowsBecomeFoldersMaterialsPositionsAndLinks)
                       "        @202 U [7]"}));
     EXPECT_EQ(
         joined(result.errors),
-        joined({"Material : WALL a été renommé : WALL - 1",
-                "parse_excel_xml -- style_index not found", "get_cells_datas -- bad parent - ",
-                "get_cells_datas -- Index is not a whole number : x",
-                "get_cells_datas -- bad parent - ", "Link : Missing est orphenlin",
-                "parse_excel_xml -- missing parent for D",
-                "parse_excel_xml -- error type element"}));
+        joined({"L'ouvrage WALL porte le nom d'un ouvrage lu avant lui : il est renommé WALL - 1.",
+                "Ligne 2 du fichier : la ligne du tableau n'a pas le style d'un niveau Pendrix ; "
+                "elle est ignorée.",
+                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
+                "contenir ; la ligne est ignorée.",
+                "Ligne 2 du fichier : le numéro de cellule « x » n'est pas un nombre entier ; il "
+                "est ignoré.",
+                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
+                "contenir ; la ligne est ignorée.",
+                "Le lien Missing ne renvoie à aucun ouvrage du fichier : il est ignoré.",
+                "« D » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il "
+                "est ignoré.",
+                "« NT » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il est "
+                "ignoré."}));
     EXPECT_EQ(joined(result.materials),
               joined({"E1", "Wall", "WALL - 1", "Ohne Code", "E9", "Later", "M"}));
     EXPECT_EQ(joined(result.links), joined({"Later", "Later", "Missing"}));
@@ -139,7 +147,7 @@ TEST_F(ConvertPendrixXmlTest, AFileThatCannotBeParsedGivesAnEmptyTree)
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- no root element read in "));
+    EXPECT_TRUE(result.errors.first().startsWith("Le fichier ")) << joined(result.errors);
 }
 
 TEST_F(ConvertPendrixXmlTest, FoldersOfAConversionCarryTheirTooltip)

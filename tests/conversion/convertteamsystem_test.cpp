@@ -2,6 +2,7 @@
 
 #include "conversion/convertteamsystemxlsx.h"
 #include "conversion/convertteamsystemxml.h"
+#include "conversion/readermessages.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ const QByteArray price_list = R"(<?xml version="1.0" encoding="UTF-8"?>
 class TeamSystemTest : public ReaderTest
 {
 };
+
+namespace {
+
+// A workbook row without its code, as the reader tells it.
+QString no_code(int row)
+{
+    return QStringLiteral("Ligne %1 : la cellule du code (colonne A) est vide ou n'est pas un "
+                          "texte ; la ligne est ignorée.")
+        .arg(row);
+}
+
+} // namespace
 
 TEST_F(TeamSystemTest, XmlCodesPlaceTheirProducts)
 {
@@ -65,9 +78,13 @@ TEST_F(TeamSystemTest, XmlCodesPlaceTheirProducts)
                                  "          @203 7",
                                  "          @267 1",
                              }));
-    EXPECT_EQ(result.errors,
-              (QStringList{"convert_get_unit_dict -- unitaDiMisuraId is missing (line 5)",
-                           "run -- code_val is empty (product 10)"}));
+    EXPECT_EQ(
+        result.errors,
+        (QStringList{"Ligne 5 : une unité de mesure n'a pas d'identifiant (unitaDiMisuraId) ; "
+                     "elle est ignorée, et les produits qui s'y réfèrent restent sans "
+                     "unité.",
+                     "Produit 10 : il n'a pas de code ; il est ignoré."}))
+        << joined(result.errors);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(kinds_with_tooltips(result), QStringList{"Component"});
 }
@@ -85,8 +102,11 @@ TEST_F(TeamSystemTest, XmlItemWithoutItsParentLevelIsReportedAndSkipped)
     EXPECT_EQ(lines(result, false), (QStringList{"Folder 1", "  Folder 01"}));
     EXPECT_EQ(
         result.errors,
-        (QStringList{"creation_add_item -- no third-level folder above '01.A01.001' (product 1)",
-                     "creation_add_item -- no material above '01.A01.00001.a' (product 3)"}));
+        (QStringList{"Produit 1 : l'élément 01.A01.001 ne suit aucun dossier, dont le code serait "
+                     "plus court, qui le contiendrait ; il est ignoré.",
+                     "Produit 3 : le composant 01.A01.00001.a ne suit aucun ouvrage, dont le code "
+                     "serait plus court, qui le contiendrait ; il est ignoré."}))
+        << joined(result.errors);
 }
 
 TEST_F(TeamSystemTest, XmlThatCannotBeParsedGivesAnEmptyModel)
@@ -95,7 +115,7 @@ TEST_F(TeamSystemTest, XmlThatCannotBeParsedGivesAnEmptyModel)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- no root element could be read"});
+    EXPECT_EQ(result.errors, QStringList{reader_no_root(host.environment.root() + "/ts.xml")});
 }
 
 TEST_F(TeamSystemTest, WorkbookCodesPlaceTheirRowsAndPricesKeepTheirValue)
@@ -147,8 +167,7 @@ TEST_F(TeamSystemTest, WorkbookCodesPlaceTheirRowsAndPricesKeepTheirValue)
                                  "          @207 Comp 4",
                                  "          @267 1",
                              }));
-    EXPECT_EQ(result.errors,
-              (QStringList{"run -- code_len == 0 (row 7)", "run -- code_len == 0 (row 12)"}));
+    EXPECT_EQ(result.errors, (QStringList{no_code(7), no_code(12)})) << joined(result.errors);
     EXPECT_EQ(kinds_with_tooltips(result), QStringList{"Component"});
 }
 
@@ -160,18 +179,22 @@ TEST_F(TeamSystemTest, WorkbookRowsWithoutTheirParentOrTooShortAreReported)
     ReadResult result = run_reader(orphan);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors,
-              QStringList{"creation_add_item -- no material above '01.A0001.1.001' (row 3)"});
+              QStringList{"Ligne 3 : le composant 01.A0001.1.001 ne suit aucun ouvrage, dont le "
+                          "code serait plus court, qui le contiendrait ; il est ignoré."})
+        << joined(result.errors);
 
     ConvertTeamSystemXlsx narrow(
         datas(), workbook("narrow.xlsx", {{"A"}, {"B"}, {"1", "Opere", none, none, "m"}}), "TS");
     result = run_reader(narrow);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors,
-              (QStringList{"creation_get_datas -- the row holds fewer than six cells (row 3)",
-                           "run -- code_len == 0 (row 3)"}));
+              (QStringList{"Ligne 3 : la feuille a moins de six colonnes, quand une liste de prix "
+                           "TeamSystem en a au moins six ; la ligne est ignorée.",
+                           no_code(3)}))
+        << joined(result.errors);
 
     ConvertTeamSystemXlsx missing(datas(), file("absent.xlsx"), "TS");
     result = run_reader(missing);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
-    EXPECT_EQ(result.errors, QStringList{"run -- no workbook could be read"});
+    EXPECT_EQ(result.errors, QStringList{reader_no_workbook(file("absent.xlsx"))});
 }

@@ -1,6 +1,7 @@
 #include "readerrun.h"
 
 #include "conversion/convertvelkor.h"
+#include "conversion/readermessages.h"
 
 #include "foundation/readlimits.h"
 
@@ -67,10 +68,12 @@ TEST_F(ConvertVelkorTest, LoopsOfChaptersAndKeysOutsideTheFolderAreRefused)
                            "    Folder CHAPTERS [Racine]", "Folder ../x [Dehors]",
                            "Folder A/B [Dedans]"}));
     ASSERT_EQ(result.errors.size(), 4);
-    EXPECT_TRUE(result.errors.at(0).startsWith("read_children -- chapter 04 lists itself"));
-    EXPECT_TRUE(result.errors.at(1).startsWith("read_children -- chapter CHAPTERS lists itself"));
-    EXPECT_EQ(result.errors.at(2), "read_children -- refused key : ../x");
-    EXPECT_EQ(result.errors.at(3), "read_children -- refused key : A/B");
+    EXPECT_EQ(result.errors.at(0), reader_own_parent("04"));
+    EXPECT_EQ(result.errors.at(1), reader_own_parent("CHAPTERS"));
+    EXPECT_EQ(result.errors.at(2), "Le chapitre « ../x » nomme un fichier hors du dossier du "
+                                   "catalogue : il est ignoré.");
+    EXPECT_EQ(result.errors.at(3), "Le chapitre « A/B » nomme un fichier hors du dossier du "
+                                   "catalogue : il est ignoré.");
 }
 
 TEST_F(ConvertVelkorTest, MissingOrEmptyRootFilesGiveAnEmptyTree)
@@ -78,13 +81,16 @@ TEST_F(ConvertVelkorTest, MissingOrEmptyRootFilesGiveAnEmptyTree)
     const QString empty = file(QStringLiteral("chapters.kat"), "");
     const ReadResult no_data = read(empty);
     EXPECT_EQ(no_data.model->rowCount(), 0);
-    EXPECT_EQ(no_data.errors, QStringList{"run -- no data read in " + empty});
+    EXPECT_EQ(no_data.errors, QStringList{"Le fichier " + empty +
+                                          " ne contient aucun chapitre : le catalogue Velkor est "
+                                          "vide ou endommagé."});
 
     const QString folder = host.environment.make_folder(QStringLiteral("nothing"));
     const ReadResult missing = read(folder);
     EXPECT_EQ(missing.model->rowCount(), 0);
     ASSERT_EQ(missing.errors.size(), 1);
-    EXPECT_TRUE(missing.errors.first().startsWith("run -- file does not exist : " + folder));
+    EXPECT_TRUE(missing.errors.first().startsWith("Le fichier " + folder))
+        << joined(missing.errors);
 }
 
 TEST_F(ConvertVelkorTest, FoldersCarryTheirTooltipOnlyWhenConverting)
@@ -126,7 +132,7 @@ TEST_F(ConvertVelkorTest, ChapterFilesListedAgainAreReadOnce)
     const QStringList folders = tree_lines(result.model->root(), false);
     // Each file's two chapters once, and the two chapters of each file listed again, empty.
     EXPECT_EQ(folders.size(), 2 + 4 * levels);
-    EXPECT_EQ(result.errors.filter("read already").size(), 2 * levels - 2)
+    EXPECT_EQ(result.errors.filter("déjà lu pour un autre chapitre").size(), 2 * levels - 2)
         << joined(result.errors);
 }
 
@@ -146,8 +152,7 @@ TEST_F(ConvertVelkorTest, FilesPastTheTextBoundAreRefusedUnread)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder 01 [Chapitre]", "  Folder 011 [Murs]", "  Folder 012 [Dalles]",
                            "    Material D1 [Dalle]"}));
-    EXPECT_EQ(result.errors,
-              QStringList{"read_kat_file -- " + file_size_refusal(huge, text_file_size_limit)});
+    EXPECT_EQ(result.errors, QStringList{file_size_refusal(huge, text_file_size_limit)});
 }
 
 // A chain of chapter files, each listing the next, built a tree no catalog holds.
@@ -160,7 +165,7 @@ TEST_F(ConvertVelkorTest, ChaptersDeeperThanACatalogGoesAreLeftOut)
              "C" + QByteArray::number(1000 + level + 1) + " Chapitre\r\n");
     const ReadResult result = read(root);
     EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit - 1);
-    EXPECT_EQ(result.errors.filter("deeper than 253 levels").size(), 1) << joined(result.errors);
+    EXPECT_EQ(result.errors.filter("plus de 253 niveaux").size(), 1) << joined(result.errors);
 }
 
 } // namespace

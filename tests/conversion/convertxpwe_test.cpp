@@ -64,7 +64,8 @@ TEST_F(ConvertXpweTest, CodeLengthPlacesTheItems)
                            "Folder B [D B]", "  @207 D B"}));
     // The component without Prezzo1.
     EXPECT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.value(0).startsWith("convert_data -- "));
+    EXPECT_TRUE(result.errors.value(0).contains("l'article n'a pas d'élément Prezzo1"))
+        << joined(result.errors);
 }
 
 TEST_F(ConvertXpweTest, ItemsWithoutParentOrCodeAreLeftOut)
@@ -75,12 +76,14 @@ TEST_F(ConvertXpweTest, ItemsWithoutParentOrCodeAreLeftOut)
                       item("   ") + "<EPItem><DesRidotta>x</DesRidotta></EPItem>" + item("C")));
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder C [D C]"});
     ASSERT_EQ(result.errors.size(), 6) << result.errors.join('|').toStdString();
-    EXPECT_TRUE(result.errors.at(0).startsWith("creation_add_item -- "));
-    EXPECT_TRUE(result.errors.at(1).startsWith("creation_add_item -- "));
-    EXPECT_TRUE(result.errors.at(2).startsWith("creation_add_item -- "));
-    EXPECT_EQ(result.errors.at(3), "run -- code_val is empty");
-    EXPECT_TRUE(result.errors.at(4).startsWith("convert_data -- "));
-    EXPECT_EQ(result.errors.at(5), "run -- code_val is empty");
+    EXPECT_TRUE(result.errors.at(0).startsWith("Le dossier B.01 ne suit aucun dossier de premier"));
+    EXPECT_TRUE(result.errors.at(1).startsWith("L'ouvrage B.01.1 ne suit aucun dossier de second"));
+    EXPECT_TRUE(result.errors.at(2).startsWith("Le composant B.01.1.aa ne suit aucun ouvrage"));
+    EXPECT_TRUE(
+        result.errors.at(3).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
+    EXPECT_TRUE(result.errors.at(4).contains("l'article n'a pas d'élément Tariffa"));
+    EXPECT_TRUE(
+        result.errors.at(5).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
 }
 
 TEST_F(ConvertXpweTest, ItemsInANamespaceAreNotFound)
@@ -99,5 +102,5 @@ TEST_F(ConvertXpweTest, UnreadableFileEndsWithAnEmptyModel)
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- "));
+    EXPECT_TRUE(result.errors.first().startsWith("Le fichier ")) << joined(result.errors);
 }

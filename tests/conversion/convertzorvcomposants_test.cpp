@@ -2,6 +2,7 @@
 #include "readerrun.h"
 
 #include "conversion/convertzorvcomposants.h"
+#include "conversion/readermessages.h"
 
 #include "foundation/readlimits.h"
 
@@ -78,10 +79,10 @@ TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
                                                     "  @202 U [8]",
                                                     "  @267 1",
                                                 }));
-    EXPECT_EQ(
-        result.errors,
-        (QStringList{QStringLiteral("zorv_load_record_datas -- srt_index == -1"),
-                     QStringLiteral("zorv_load_hierarchy -- folder Vide has no children list")}));
+    EXPECT_EQ(joined(result.errors),
+              joined({"Enregistrement 6 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
+                      "enregistrement ; il est ignoré.",
+                      "Le dossier « Vide » ne contient aucun élément : il est laissé de côté."}));
     EXPECT_TRUE(result.materials.isEmpty());
 }
 
@@ -111,11 +112,15 @@ TEST_F(ConvertZorvComposantsTest, ReadingsThatStopGiveAnEmptyTree)
         QString table;
         QString error;
     } cases[] = {
-        {QStringLiteral("noroot.dbf"), QStringLiteral("run -- cid_root is empty")},
-        {QStringLiteral("alone.dbf"), QStringLiteral("run -- cid_root R has no children")},
+        {QStringLiteral("noroot.dbf"),
+         "La table " + path(QStringLiteral("noroot.dbf")) + " n'a pas d'enregistrement racine"},
+        {QStringLiteral("alone.dbf"), "La racine de la table " + path(QStringLiteral("alone.dbf")) +
+                                          " ne contient aucun élément"},
         {QStringLiteral("undecodable.dbf"),
-         QStringLiteral("run -- undecodable text in record 1 of ")},
-        {QStringLiteral("missing.dbf"), QStringLiteral("run -- missing file : ")},
+         QStringLiteral("Le champ VWKTX de l'enregistrement 2 de la table undecodable.dbf contient "
+                        "des caractères que son jeu de caractères (windows-1252) ne définit pas")},
+        {QStringLiteral("missing.dbf"),
+         "La table " + path(QStringLiteral("missing.dbf")) + " est introuvable"},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.table.toStdString());
@@ -139,7 +144,7 @@ TEST_F(ConvertZorvComposantsTest, AFolderThatIsItsOwnAncestorIsLeftOut)
     const ReadResult result = read();
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A [Dossier A]", "  Component C [Composant]"}));
-    EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder A2 is its own ancestor"});
+    EXPECT_EQ(result.errors, QStringList{reader_own_parent("A2")}) << joined(result.errors);
 }
 
 TEST_F(ConvertZorvComposantsTest, FoldersDeeperThanACatalogGoesAreLeftOut)
@@ -148,8 +153,7 @@ TEST_F(ConvertZorvComposantsTest, FoldersDeeperThanACatalogGoesAreLeftOut)
     ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), zorv_folder_chain(300)));
     const ReadResult result = read();
     EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
-    EXPECT_EQ(result.errors, QStringList{"zorv_load_hierarchy -- folder f253 deeper than 253 "
-                                         "levels"});
+    EXPECT_EQ(result.errors, QStringList{reader_too_deep("f253")}) << joined(result.errors);
 }
 
 } // namespace

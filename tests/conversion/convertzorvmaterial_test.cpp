@@ -2,6 +2,7 @@
 #include "readerrun.h"
 
 #include "conversion/convertzorvmaterial.h"
+#include "conversion/readermessages.h"
 
 #include "platform/hostpath.h"
 #include "foundation/readlimits.h"
@@ -9,6 +10,7 @@
 #include "tree/catalogmodel.h"
 
 #include <QFile>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -99,13 +101,13 @@ TEST_F(ConvertZorvMaterialTest, TheArticleTreeIsRestructuredIntoLegalLevels)
         {"a component under the root is refused",
          {root, position("p", "", "1", "p"), folder_row("A", "", "2", "A")},
          {"Folder A [Desc A]", "  Material A [Desc A]"},
-         {"zorv_load_record_datas -- component can't be a child of root"}},
+         {"Enregistrement 2 : le composant p est placé à la racine de la base, où seuls des "
+          "dossiers peuvent se trouver ; il est ignoré."}},
         {"a root of links and comments cannot stand at the top level",
          {root, link("l", "", "1", "Target"), comment("c", "", "2", "Note")},
          {},
-         {"zorv_load_hierarchy -- The Link: Target can't be in a Folder : ",
-          "zorv_load_hierarchy -- The Component:  -------- -------- -------- can't be in a "
-          "Folder : "}},
+         {reader_misplaced_at_top("Target"),
+          reader_misplaced_at_top(" -------- -------- --------")}},
         {"material names are unique regardless of case",
          {root,
           folder_row("w1", "", "1", "Wall"),
@@ -127,22 +129,24 @@ TEST_F(ConvertZorvMaterialTest, TheArticleTreeIsRestructuredIntoLegalLevels)
           {"P", "e", "F", "5", "e", "e", "", "", "", "", "", true}},
          {"Folder F [Desc F]", "  Material F [Desc F]", "    Component c [Desc c]",
           "    Component d [Desc d]"},
-         {"zorv_load_record_datas --  srt_index == -1",
-          "zorv_load_record_datas -- srt_index is not a whole number"}},
+         {"Enregistrement 3 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
+          "enregistrement ; il est ignoré.",
+          "Enregistrement 4 : le champ VWSRT manque ou ne contient pas un nombre entier ; "
+          "l'enregistrement est ignoré."}},
         {"records whose parent is read later stay out, loops are taken out",
          {root, position("early", "late", "1", "early"), folder_row("late", "", "1", "late"),
           folder_row("A", "", "2", "A"), folder_row("B", "A", "1", "B"),
           folder_row("A", "B", "1", "A")},
          {"Folder late [Desc late]", "  Material late [Desc late]", "Folder A [Desc A]",
           "  Material B [Desc B]"},
-         {"analyse_children -- loop : A is its own parent"}},
+         {reader_own_parent("A")}},
     };
     for (const RestructureCase &test : cases) {
         SCOPED_TRACE(test.name);
         const ReadResult result = read(test.rows);
         ASSERT_TRUE(result.model);
         EXPECT_EQ(tree_lines(result.model->root(), false), test.tree);
-        EXPECT_EQ(result.errors, test.errors);
+        EXPECT_EQ(joined(result.errors), joined(test.errors));
     }
 }
 
@@ -159,8 +163,29 @@ TEST_F(ConvertZorvMaterialTest, AttributesOfMaterialsAndComponents)
                            "    Component p [Brique]", "      @207 Brique", "      @202 m3 [6]",
                            "      @208 Brique pleine", "      @215 4", "      @267 ",
                            "    Component q [Brut]", "      @207 Brut", "      @267 "}));
-    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
+    // The byte windows-1252 leaves undefined is left out, and told.
+    EXPECT_EQ(result.errors,
+              QStringList{"Le champ VWKTX de la table VW1.DBF contient des caractères que son jeu "
+                          "de caractères (windows-1252) ne définit pas, la première fois à "
+                          "l'enregistrement 4 : ils sont laissés de côté. Corrigez ces textes "
+                          "dans le programme qui a écrit la table."})
+        << result.errors.join('\n').toStdString();
     EXPECT_EQ(result.materials, QStringList{"MUR-01"});
+}
+
+// A Zorv database saved on a Russian Windows: its language driver byte names windows-1251.
+TEST_F(ConvertZorvMaterialTest, TextsAreReadInTheCodePageTheTableNames)
+{
+    const QString table = folder + QStringLiteral("/VW1.DBF");
+    const QByteArray wall =
+        QTextCodec::codecForName("windows-1251")->fromUnicode(QString::fromUtf8("Стена"));
+    ASSERT_TRUE(write_zorv(table, {root, {"E", "F", "", "1", "F", wall}}, 0xC9));
+    ConvertZorvMaterial reader(host.datas.get(), table, QStringLiteral("Articles"));
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+    EXPECT_EQ(tree_lines(result.model->root(), false),
+              (QStringList{QString::fromUtf8("Folder F [Стена]"),
+                           QString::fromUtf8("  Material F [Стена]")}));
 }
 
 TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
@@ -172,8 +197,11 @@ TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
               (QStringList{"Folder F [Desc F]", "  Material F [Desc F]", "    Component p [Desc p]",
                            "Folder A [Desc A]", "  Material A [Desc A]"}));
     EXPECT_EQ(orphans.errors,
-              (QStringList{"link_delete_orphan -- remove orphan link (Missing in F)",
-                           "link_delete_orphan -- remove orphan link (a in F)"}));
+              (QStringList{"Le lien « Missing » de « F » est retiré : la base ne contient aucun "
+                           "ouvrage de ce nom.",
+                           "Le lien « a » de « F » est retiré : la base ne contient aucun "
+                           "ouvrage de ce nom."}))
+        << joined(orphans.errors);
 
     const ReadResult loop = read({root, folder_row("A", "", "1", "A"), link("la", "A", "1", "C"),
                                   folder_row("B", "", "2", "B"), link("lb", "B", "1", "A"),
@@ -210,8 +238,9 @@ TEST_F(ConvertZorvMaterialTest, ATruncatedTableKeepsTheRecordsReadBeforeTheCut)
         (QStringList{"Folder Murs [Desc Murs]", "  Material Murs [Desc Murs]",
                      "    Component Brique [Desc Brique]", "    Component Bloc [Desc Bloc]"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- ")) << joined(result.errors);
-    EXPECT_TRUE(result.errors.first().contains("record 4")) << joined(result.errors);
+    EXPECT_TRUE(result.errors.first().startsWith("L'enregistrement 5 de la table VW1.DBF ne peut "
+                                                 "pas être lu"))
+        << joined(result.errors);
 }
 
 // A table written by LibreOffice Calc from a sheet whose long-text column is titled "VWLTX,M":
@@ -266,7 +295,9 @@ TEST_F(ZorvMemoTest, AMissingMemoFileIsToldAndNoBlockNumberIsRead)
 {
     ConvertZorvMaterial reader(host.datas.get(), copy_fixture(false), QStringLiteral("Memo"));
     const ReadResult result = run_reader(reader);
-    EXPECT_EQ(result.errors, QStringList{"run -- missing memo file : VWMEMO.dbt"});
+    EXPECT_EQ(result.errors,
+              QStringList{"Le fichier VWMEMO.dbt des textes longs de la table VWMEMO.dbf est "
+                          "introuvable : ces textes restent vides. Placez-le à côté de la table."});
     ASSERT_TRUE(result.model);
     EXPECT_GT(result.model->rowCount(), 0);
     for (const QString &text : long_texts(result))
@@ -282,7 +313,9 @@ TEST_F(ConvertZorvMaterialTest, AnUnreadableTableGivesAnEmptyTree)
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- missing file"))
+    EXPECT_TRUE(result.errors.first().startsWith("La table " + folder +
+                                                 "/missing.dbf est "
+                                                 "introuvable"))
         << result.errors.first().toStdString();
 }
 
@@ -294,6 +327,6 @@ TEST_F(ConvertZorvMaterialTest, FoldersDeeperThanACatalogGoesAreLeftOut)
     // each node looked through all the nodes above it.
     const ReadResult result = read(zorv_folder_chain(300));
     EXPECT_EQ(element_depth(result.model->root()), tree_depth_limit);
-    EXPECT_TRUE(result.errors.contains("analyse_children -- deeper than 253 levels : f253"))
+    EXPECT_TRUE(result.errors.contains(reader_too_deep("f253")))
         << result.errors.join("\n").toStdString();
 }

@@ -2,9 +2,11 @@
 
 #include "conversion/dbftable.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -23,16 +25,16 @@ struct CodePageCase
 {
     int language_driver;
     QByteArray stored; // "été" in the table's code page
-    DbfTable::CodePage code_page;
+    const char *code_page;
 };
 
 TEST_F(DbfTableTest, TextIsDecodedWithTheCodePageOfTheLanguageDriver)
 {
     const CodePageCase cases[] = {
-        {0x03, "\xE9t\xE9", DbfTable::CodePage::windows_1252},
-        {0x57, "\xE9t\xE9", DbfTable::CodePage::windows_1252},
-        {0x02, "\x82t\x82", DbfTable::CodePage::cp850},
-        {0, "\xE9t\xE9", DbfTable::CodePage::windows_1252},
+        {0x03, "\xE9t\xE9", "windows-1252"},
+        {0x57, "\xE9t\xE9", "windows-1252"},
+        {0x02, "\x82t\x82", "IBM850"},
+        {0, "\xE9t\xE9", "windows-1252"},
     };
     for (const CodePageCase &test : cases) {
         SCOPED_TRACE(test.language_driver);
@@ -45,9 +47,124 @@ TEST_F(DbfTableTest, TextIsDecodedWithTheCodePageOfTheLanguageDriver)
         EXPECT_EQ(table.code_page(), test.code_page);
         ASSERT_TRUE(table.read_record(0));
         const QString euro_or_c_cedilla =
-            test.code_page == DbfTable::CodePage::cp850 ? QStringLiteral("Ç") : QStringLiteral("€");
+            test.language_driver == 0x02 ? QStringLiteral("Ç") : QStringLiteral("€");
         EXPECT_EQ(table.value(0).toString(), QStringLiteral("été ") + euro_or_c_cedilla);
     }
+}
+
+// Tables written in Russia or Bulgaria: DOS programs name code page 866 in the language driver
+// byte, Windows programs 1251; ArcGIS and GDAL write a code-page file beside the table (".cpg"),
+// which names the code page whatever the byte says.
+struct CyrillicCase
+{
+    const char *writer;
+    int language_driver;
+    const char *cpg; // nullptr: no code-page file
+    const char *code_page;
+    const char *encoding; // of the texts stored
+};
+
+TEST_F(DbfTableTest, CyrillicTextsAreReadByTheCodePageTheTableNames)
+{
+    const CyrillicCase cases[] = {
+        {"dBase IV, Russian DOS", 0x65, nullptr, "IBM866", "IBM 866"},
+        {"Clipper, Russian DOS", 0x26, nullptr, "IBM866", "IBM 866"},
+        {"FoxPro, Russian Windows", 0xC9, nullptr, "windows-1251", "windows-1251"},
+        {"ArcGIS", 0x57, "1251", "windows-1251", "windows-1251"},
+        {"ArcGIS, ANSI", 0x57, "ANSI 1251\r\n", "windows-1251", "windows-1251"},
+        {"GDAL", 0, "UTF-8", "UTF-8", "UTF-8"},
+        {"GDAL, KOI8-R", 0, "KOI8-R\n", "KOI8-R", "KOI8-R"},
+        {"code page file in capitals", 0x57, "CP1251", "windows-1251", "windows-1251"},
+    };
+    const QString wall = QString::fromUtf8("Стена несущая");
+    for (const CyrillicCase &test : cases) {
+        SCOPED_TRACE(test.writer);
+        const QString file = path(QStringLiteral("RU.DBF"));
+        const QByteArray stored = QTextCodec::codecForName(test.encoding)->fromUnicode(wall);
+        ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 40}}, {{{stored}}}, test.language_driver));
+        if (test.cpg) {
+            QFile cpg(path(QStringLiteral("ru.cpg")));
+            ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
+            cpg.write(test.cpg);
+        }
+        DbfTable table;
+        ASSERT_TRUE(table.open(file));
+        EXPECT_EQ(table.code_page(), test.code_page);
+        ASSERT_TRUE(table.read_record(0));
+        EXPECT_EQ(table.value(0).toString(), wall);
+        EXPECT_TRUE(table.take_read_errors().isEmpty());
+        QFile::remove(path(QStringLiteral("ru.cpg")));
+    }
+}
+
+// A code page the program does not know is told: the texts are read as windows-1252, and
+// their letters beyond ASCII may be wrong.
+TEST_F(DbfTableTest, ACodePageThatIsNotKnownIsTold)
+{
+    const QString file = path(QStringLiteral("kam.dbf"));
+    // 0x68: Kamenický, a Czech DOS code page.
+    ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 8}}, {{{"Zed"}}}, 0x68));
+    DbfTable table;
+    ASSERT_TRUE(table.open(file));
+    ASSERT_TRUE(table.read_record(0));
+    EXPECT_EQ(table.value(0).toString(), "Zed");
+    const QStringList told = table.take_read_errors();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains("kam.dbf")) << told.first().toStdString();
+
+    ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 8}}, {{{"Zed"}}}, 0));
+    QFile cpg(path(QStringLiteral("kam.cpg")));
+    ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
+    cpg.write("Klingon");
+    cpg.close();
+    ASSERT_TRUE(table.open(file));
+    EXPECT_EQ(table.take_read_errors().size(), 1);
+}
+
+// Visual FoxPro's binary fields, as it writes them: Integer (I), Currency (Y, ten-thousandths),
+// Double (B) and DateTime (T, a Julian day and the milliseconds of the day), in a table whose
+// texts are in windows-1251.
+TEST_F(DbfTableTest, FoxProBinaryFieldsReadAsTheirValues)
+{
+    DbfTable table;
+    ASSERT_TRUE(table.open(QStringLiteral(QUILLORY_FIXTURES "/conversion/foxpro-types.dbf")))
+        << table.error().toStdString();
+    ASSERT_EQ(table.fields().size(), 6);
+    EXPECT_EQ(table.code_page(), "windows-1251");
+    ASSERT_TRUE(table.read_record(0));
+    EXPECT_EQ(table.value(0), QVariant(QStringLiteral("A1")));
+    EXPECT_EQ(table.value(1), QVariant(qlonglong(42)));
+    EXPECT_EQ(table.value(2), QVariant(12.5));
+    EXPECT_EQ(table.value(3), QVariant(3.25));
+    EXPECT_EQ(table.value(4), QVariant(QDateTime(QDate(2025, 3, 7), QTime(14, 30), Qt::UTC)));
+    EXPECT_EQ(table.value(5), QVariant(QString::fromUtf8("Стена несущая")));
+    EXPECT_EQ(table.text(1), "42");
+    EXPECT_EQ(table.text(4), "07/03/2025 14:30:00");
+
+    ASSERT_TRUE(table.read_record(1));
+    EXPECT_EQ(table.value(1), QVariant(qlonglong(-7)));
+    EXPECT_EQ(table.value(2), QVariant(0.0001));
+    EXPECT_EQ(table.value(3), QVariant(-0.5));
+    EXPECT_EQ(table.value(4), QVariant(QString()));
+    EXPECT_TRUE(table.take_read_errors().isEmpty());
+}
+
+// A field of a type the program does not read (a dBase binary field, B in dBase III) is told
+// once and reads as empty, never as the bytes it stores.
+TEST_F(DbfTableTest, FieldsOfATypeThatIsNotReadAreToldAndEmpty)
+{
+    const QString file = path(QStringLiteral("binary.dbf"));
+    ASSERT_TRUE(write_dbf(file, {{"CODE", 'C', 4}, {"IMAGE", 'B', 10}},
+                          {{{"A", "         1"}}, {{"B", "         2"}}}));
+    DbfTable table;
+    ASSERT_TRUE(table.open(file));
+    for (int record = 0; record < 2; ++record) {
+        ASSERT_TRUE(table.read_record(record));
+        EXPECT_EQ(table.value(1), QVariant(QString()));
+    }
+    const QStringList told = table.take_read_errors();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains("IMAGE")) << told.first().toStdString();
 }
 
 TEST_F(DbfTableTest, CharacterAndNumberFieldsComeAsTextAndNumbers)
@@ -126,7 +243,7 @@ TEST_F(DbfTableTest, FilesAreFoundWithoutRegardToCase)
     }
 }
 
-TEST_F(DbfTableTest, StrictDecodingRefusesUndefinedBytesWhereLenientDropsThem)
+TEST_F(DbfTableTest, StrictDecodingRefusesUndefinedBytesWhereLenientDropsAndTellsThem)
 {
     const QString file = path(QStringLiteral("undefined.dbf"));
     ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 6}}, {{{"a\x81z"}}, {{"ok"}}}, 0x03));
@@ -134,6 +251,11 @@ TEST_F(DbfTableTest, StrictDecodingRefusesUndefinedBytesWhereLenientDropsThem)
     ASSERT_TRUE(lenient.open(file));
     ASSERT_TRUE(lenient.read_record(0));
     EXPECT_EQ(lenient.text(0), QStringLiteral("az"));
+    // Left out, and told.
+    EXPECT_EQ(lenient.value(0), QVariant(QStringLiteral("az")));
+    const QStringList told = lenient.take_read_errors();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains("NAME")) << told.first().toStdString();
 
     DbfTable strict;
     ASSERT_TRUE(strict.open(file, DbfTable::Decoding::strict));
@@ -352,7 +474,7 @@ TEST_P(DbfMemoCases, MemoFieldsGiveTheirTexts)
     EXPECT_EQ(table.value(1), QVariant(QStringLiteral("Enduit")));
     ASSERT_TRUE(table.read_record(2));
     EXPECT_EQ(table.value(1), QVariant(QString()));
-    EXPECT_TRUE(table.take_memo_errors().isEmpty());
+    EXPECT_TRUE(table.take_read_errors().isEmpty());
 }
 
 // Without its memo file, or with a damaged one, the texts are empty, never block numbers, and
@@ -365,8 +487,10 @@ TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
     ASSERT_TRUE(table.open(path("VW1.DBF")));
     ASSERT_TRUE(table.read_record(0));
     EXPECT_EQ(table.value(1), QVariant(QString()));
-    EXPECT_EQ(table.take_memo_errors(),
-              QStringList{QStringLiteral("missing memo file : VW1") + test.suffix});
+    EXPECT_EQ(table.take_read_errors(),
+              QStringList{"Le fichier VW1" + QString(test.suffix) +
+                          " des textes longs de la table VW1.DBF est introuvable : ces textes "
+                          "restent vides. Placez-le à côté de la table."});
 
     // Cut inside the first text: the second block lies past the end.
     QFile memo(path(QStringLiteral("VW1") + test.suffix));
@@ -378,9 +502,10 @@ TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
         ASSERT_TRUE(table.read_record(record));
         EXPECT_EQ(table.value(1), QVariant(QString())) << record;
     }
-    const QStringList errors = table.take_memo_errors();
+    const QStringList errors = table.take_read_errors();
     ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
-    EXPECT_TRUE(errors.at(1).contains("lies outside")) << errors.at(1).toStdString();
+    EXPECT_EQ(errors.at(1), "La valeur du champ VWLTX de l'enregistrement 2 de la table VW1.DBF "
+                            "ne peut pas être lue : elle reste vide.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, DbfMemoCases, ::testing::Range(0, 3),

@@ -103,6 +103,8 @@ TEST(ConvertTemplateTest, WhatAReaderThrowsEndsItsRunWithTheEndSignalsAndAnError
         EXPECT_EQ(model->rowCount(), test.rows);
         ASSERT_EQ(errors.size(), 1);
         EXPECT_FALSE(errors.first().isEmpty());
+        // What the library said is for the log: the user reads a sentence of the program.
+        EXPECT_FALSE(errors.first().contains("zip -- broken")) << errors.first().toStdString();
         // A reset begun is ended, so that views follow the model again.
         EXPECT_EQ(resets_ended, test.started ? 1 : 0);
     }

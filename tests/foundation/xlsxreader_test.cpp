@@ -1,4 +1,5 @@
 #include "foundation/readlimits.h"
+#include "foundation/xlsxnumberformat.h"
 #include "foundation/xlsxreader.h"
 #include "support/testenvironment.h"
 
@@ -240,8 +241,8 @@ TEST(XlsxReader, SheetsClaimingMoreCellsThanTheBoundAreRefusedBeforeAnyGridIsLai
 }
 
 // Characters XML cannot hold are stored as _xHHHH_ (a UTF-16 unit in hexadecimal), a literal
-// underscore before such a pattern as _x005F_: shared strings, inline strings and their runs
-// read as the text their writer meant.
+// underscore before such a pattern as _x005F_: shared strings, inline strings and their runs,
+// and the text results formulas keep, read as the text their writer meant.
 TEST(XlsxReader, EscapedCharactersReadAsTheTextWritten)
 {
     const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
@@ -255,7 +256,7 @@ TEST(XlsxReader, EscapedCharactersReadAsTheTextWritten)
                                   QString::fromUtf8("été"),
                                   "_x00G1_ _x41_ x000D_",
                                   "Mur\r\nporteur"};
-    for (const int row : {1, 2}) {
+    for (const int row : {1, 2, 3}) {
         for (int column = 1; column <= expected.size(); ++column) {
             EXPECT_EQ(sheet->cell(row, column).toString().toStdString(),
                       expected.at(column - 1).toStdString())
@@ -278,4 +279,53 @@ TEST(XlsxReader, AnInlineStringIsTheTextOfItsTElementsOnly)
     EXPECT_EQ(sheet->cell(2, 2).toString().toStdString(), "Mur  porteur");
     EXPECT_EQ(sheet->cell(2, 3), QVariant(qlonglong(12)));
     EXPECT_EQ(sheet->cell(2, 4).toString().toStdString(), "Dalle");
+}
+
+// A package whose entries share a name (in any letter case: part names ignore it) has no one
+// reading: it is refused as damaged.
+TEST(XlsxReader, PackagesHoldingTwoEntriesOfOneNameAreRefused)
+{
+    for (const char *file : {"duplicate-sheet-entry.xlsx", "duplicate-sheet-entry-case.xlsx"}) {
+        SCOPED_TRACE(file);
+        QFile fixture(QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/") + file);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QString error;
+        EXPECT_FALSE(XlsxReader::read(fixture.readAll(), &error));
+        EXPECT_TRUE(error.contains("xl/worksheets/sheet1.xml", Qt::CaseInsensitive))
+            << error.toStdString();
+    }
+}
+
+// What a format code shows, as Excel and LibreOffice write them: number formats full of letters
+// and brackets stay numbers.
+TEST(XlsxNumberFormat, ACodeShowsANumberADateATimeOrASpan)
+{
+    using Shows = XlsxNumberFormat::Shows;
+    const struct
+    {
+        const char *code;
+        Shows shows;
+    } cases[] = {
+        {"General", Shows::number},
+        {"Standard", Shows::number},
+        {"0.00E+00", Shows::number},
+        {"#,##0.00\\ \"m²\"", Shows::number},
+        {"_-* #,##0.00\\ [$€-40C]_-;\\-* #,##0.00\\ [$€-40C]_-", Shows::number},
+        {"[Red]0.00;[Blue]-0.00", Shows::number},
+        {"\"Semaine \"0", Shows::number},
+        {"BOOLEAN", Shows::number},
+        {"@", Shows::number},
+        {"dd/mm/yyyy;@", Shows::date},
+        {"[$-F800]dddd\\,\\ mmmm\\ dd\\,\\ yyyy", Shows::date},
+        {"MMM-YY", Shows::date},
+        {"h:mm AM/PM", Shows::time_of_day},
+        {"mm:ss.0", Shows::time_of_day},
+        {"yyyy-mm-dd\\Thh:mm:ss", Shows::date_and_time},
+        {"[h]:mm", Shows::span},
+        {"[SS]", Shows::span},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.code);
+        EXPECT_EQ(XlsxNumberFormat::of_code(QString::fromUtf8(test.code)).shows(), test.shows);
+    }
 }

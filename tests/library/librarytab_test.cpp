@@ -15,12 +15,14 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "tree/history/actioninfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 
 // A library tab over the sample catalog opened in the document: the library window has no main
 // window, and the tab's tree is filled by the tests (or by its reader, for the reading cases).
@@ -156,6 +158,28 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     const QStandardItem *row = cell_named(tab->hierarchy->cat_model(), "C1");
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
+}
+
+// What a library's reader found wrong with its file reaches the user as a sentence of the
+// interface language saying what to do, never as the reader's own notes.
+TEST_F(LibraryTabTest, ReadingProblemsAreToldInTheInterfaceLanguage)
+{
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.write_file("bib/prix.csv", "207;202\nC1;m\n");
+    QTranslator english;
+    ASSERT_TRUE(load_translation(english, QStringLiteral("EN")));
+    QCoreApplication::installTranslator(&english);
+    tab->loading_model();
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_EQ(questions.size(), 2); // the row kind, then what went wrong
+    const Question &told = questions.last();
+    EXPECT_EQ(told.message, "One or more errors were detected");
+    EXPECT_TRUE(told.details.contains("has no code column: give the column of the codes the "
+                                      "title 83"))
+        << told.details.toStdString();
+    EXPECT_TRUE(told.details.contains("prix.csv")) << told.details.toStdString();
+    EXPECT_FALSE(told.details.contains("columns_base")) << told.details.toStdString();
+    EXPECT_FALSE(told.details.contains("run -- ")) << told.details.toStdString();
 }
 
 TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)

@@ -266,7 +266,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
                        .toStdString();
             continue;
         }
-        EXPECT_TRUE(answers.details.at(1).contains("cannot be read"))
+        EXPECT_TRUE(answers.details.at(1).contains("ne peut pas être lu"))
             << answers.details.at(1).toStdString();
         ASSERT_EQ(main->catalog->catalog_path, catalog);
         EXPECT_FALSE(QFileInfo::exists(lock)) << "the former catalog is let go";

@@ -473,14 +473,17 @@ bool counts_without_plural(const QString &source)
     static const QRegularExpression counted(
         QStringLiteral("(?<!plus de )(?<!× )%L?\\d+[ \\x{00A0}]+(\\p{L}+[sx])(?!\\p{L})"),
         QRegularExpression::UseUnicodePropertiesOption);
-    // French words ending in s or x that are no plural nouns.
+    // French words ending in s or x that are no plural nouns (articles and pronouns among them).
     static const QStringList invariable = {
         QStringLiteral("dans"),   QStringLiteral("sous"),  QStringLiteral("sans"),
         QStringLiteral("vers"),   QStringLiteral("plus"),  QStringLiteral("puis"),
         QStringLiteral("après"),  QStringLiteral("très"),  QStringLiteral("chez"),
         QStringLiteral("mais"),   QStringLiteral("alors"), QStringLiteral("depuis"),
         QStringLiteral("jamais"), QStringLiteral("moins"), QStringLiteral("pas"),
-        QStringLiteral("fois"),   QStringLiteral("dont"),  QStringLiteral("ms")};
+        QStringLiteral("fois"),   QStringLiteral("dont"),  QStringLiteral("ms"),
+        QStringLiteral("des"),    QStringLiteral("les"),   QStringLiteral("aux"),
+        QStringLiteral("ses"),    QStringLiteral("leurs"), QStringLiteral("nous"),
+        QStringLiteral("vous")};
     for (auto match = counted.globalMatch(source); match.hasNext();)
         if (!invariable.contains(match.next().captured(1).toLower()))
             return true;
