@@ -24,11 +24,7 @@ bool AttributeCheckbox::bind(const EditorRequest &request, const PanelContext &)
 {
     const FormReset reset(this);
     qs_value = request.value;
-    if (const AttributeDatasPtr &attribute_obj = request.definition) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     ui->value_attrib->setChecked(qs_value != nullptr && qs_value->text() == QLatin1String("1"));
     return true;
 }

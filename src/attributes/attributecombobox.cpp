@@ -92,9 +92,7 @@ bool AttributeCombobox::bind(const EditorRequest &request, const PanelContext &)
     qs_index = request.index;
     attrib_option = code_attr_combo_str_edit;
     if (const AttributeDatasPtr &attribute_datas = request.definition) {
-        ui->num_attrib->setText(attribute_datas->number);
-        set_text_fitted(ui->name_attrib, attribute_datas->name);
-        ui->name_attrib->setToolTip(attribute_datas->tooltips);
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_datas.get());
         attrib_option = attribute_datas->option;
     }
     combo_restore();

@@ -42,11 +42,7 @@ bool AttributeDate::bind(const EditorRequest &request, const PanelContext &)
     calendar_widget->set_region(m_region);
     // A date typed in the other order means another day: the field says which one it takes.
     ui->value_attrib->setPlaceholderText(date_order_shown(m_region));
-    if (const AttributeDatasPtr &attribute_obj = request.definition) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     if (qs_value != nullptr)
         ui->value_attrib->setText(qs_value->text());
     invalid_look_update();

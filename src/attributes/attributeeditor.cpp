@@ -4,11 +4,14 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/ui/looks.h"
 #include "foundation/xmlcharacters.h"
+#include "host/attributedatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -106,6 +109,16 @@ const QList<QPointer<QWidget>> &AttributeEditor::focus_order()
             m_focus_order.append(next);
     }
     return m_focus_order;
+}
+
+void AttributeEditor::definition_show(QLabel *number, QLabel *name,
+                                      const AttributeDatas *definition)
+{
+    if (definition == nullptr)
+        return;
+    number->setText(definition->number);
+    set_text_fitted(name, definition->name);
+    name->setToolTip(definition->tooltips);
 }
 
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)

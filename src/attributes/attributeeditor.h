@@ -12,7 +12,9 @@
 
 #include <functional>
 
+class AttributeDatas;
 class AttributesDetailLoader;
+class QLabel;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QStandardItem;
@@ -108,6 +110,9 @@ protected:
     // plain-text layout lays blocks out lazily (after a width change, only when they are
     // painted), so the blocks are laid out here first.
     static int wrapped_lines(const QPlainTextEdit *box);
+    // The number and name labels of a row show its definition's, the name cut to its label and
+    // whole in its tooltip; without a definition they are left as they are.
+    static void definition_show(QLabel *number, QLabel *name, const AttributeDatas *definition);
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
     // Editors that serve several rows take their form's state once it is built, before their

@@ -56,18 +56,8 @@ QString element_names(const QList<QStandardItem *> &selection)
 
 AttributeEditorFactory::AttributeEditorFactory()
 {
-    register_editor(
-        EditorKind::title,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeTitle(request, context);
-        },
-        Reuse::bind);
-    register_editor(
-        EditorKind::unknown,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeUnknown(request, context);
-        },
-        Reuse::bind);
+    register_editor(EditorKind::title, make<AttributeTitle>, Reuse::bind);
+    register_editor(EditorKind::unknown, make<AttributeUnknown>, Reuse::bind);
 }
 
 void AttributeEditorFactory::register_editor(EditorKind kind, Maker maker, Reuse reuse)

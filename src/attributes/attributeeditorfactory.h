@@ -41,6 +41,13 @@ public:
     // Never null.
     AttributeEditor *create(const EditorRequest &request, const PanelContext &context) const;
 
+    // The maker of an editor class that needs nothing but the request and the context.
+    template <class Editor>
+    static AttributeEditor *make(const EditorRequest &request, const PanelContext &context)
+    {
+        return new Editor(request, context);
+    }
+
     // The read-only row of a kind without editor.
     static AttributeEditor *read_only(const EditorRequest &request, const PanelContext &context);
 

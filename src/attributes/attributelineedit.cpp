@@ -68,9 +68,7 @@ bool AttributeLineedit::bind(const EditorRequest &request, const PanelContext &c
     if (const AttributeDatasPtr &attribute_obj = request.definition) {
         attrib_option = attribute_obj->option;
         unit_attrib = attribute_obj->unit;
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_obj.get());
         m_bounds = ValueBounds(*attribute_obj);
     }
     if (!unit_attrib.isEmpty())

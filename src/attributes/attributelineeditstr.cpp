@@ -88,11 +88,7 @@ bool AttributeLineeditStr::bind(const EditorRequest &request, const PanelContext
     set_list_item(request.list_item);
     if (qs_value != nullptr)
         ui->value_attrib->setPlainText(qs_value->text());
-    if (const AttributeDatasPtr &attribute_obj = request.definition) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     // Materials' texts are kept whole: stored catalogs hold longer ones.
     if (!is_material)
         max_value = text_limit;

@@ -38,6 +38,13 @@ bool kept_by_number(EditorKind kind)
     return kind == EditorKind::combo;
 }
 
+EditorRequest request_of(EditorKind kind)
+{
+    EditorRequest request;
+    request.kind = kind;
+    return request;
+}
+
 QString stock_key(EditorKind kind, const QString &number)
 {
     return QString::number(int(kind)) + QLatin1Char('/') +
@@ -404,7 +411,7 @@ bool AttributesDetailLoader::add_code(QStandardItem *qs_value,
     return install(type_code, attribut_default_obj.current, false, request);
 }
 
-bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_code,
+bool AttributesDetailLoader::add_value_row(EditorRequest request, const QString &kind_code,
                                            QStandardItem *qs_value,
                                            const AttributeDatasPtr &attribute_obj,
                                            const char *builder)
@@ -413,8 +420,6 @@ bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_
         return refuse(builder, QStringLiteral("value is no catalog item"));
     if (!attribute_obj)
         return refuse(builder, QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = kind;
     request.value = qs_value;
     request.element = catalog_parent(qs_value);
     request.definition = attribute_obj;
@@ -424,17 +429,9 @@ bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_
 bool AttributesDetailLoader::add_lineedit(QStandardItem *qs_value,
                                           const AttributeDatasPtr &attribute_obj, bool is_material)
 {
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_lineedit", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_lineedit", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::line;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
+    EditorRequest request = request_of(EditorKind::line);
     request.is_material = is_material;
-    return install(type_ligne, attribute_obj->number, true, request);
+    return add_value_row(request, type_ligne, qs_value, attribute_obj, "add_lineedit");
 }
 
 bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QStandardItem *qs_value,
@@ -444,74 +441,55 @@ bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QSta
 {
     if (!qm_parent.isValid())
         return refuse("add_lineedit_str", QStringLiteral("no element index"));
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_lineedit_str", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_lineedit_str", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::text;
+    EditorRequest request = request_of(EditorKind::text);
     request.element_index = qm_parent;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
     request.description = qs_desc;
-    request.definition = attribute_obj;
     request.is_material = is_material;
-    return install(type_ligne, attribute_obj->number, true, request);
+    return add_value_row(request, type_ligne, qs_value, attribute_obj, "add_lineedit_str");
 }
 
 bool AttributesDetailLoader::add_formula(QStandardItem *qs_value,
                                          const AttributeDatasPtr &attribute_obj)
 {
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_formula", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_formula", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::formula;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
+    EditorRequest request = request_of(EditorKind::formula);
     const SpecialFilterProxyModel *filter =
         m_context.hierarchy != nullptr ? m_context.hierarchy->cat_filter_1() : nullptr;
     request.search_error_active = filter != nullptr && filter->filterRole() == formule_ok_role;
-    return install(type_formule, attribute_obj->number, true, request);
+    return add_value_row(request, type_formule, qs_value, attribute_obj, "add_formula");
 }
 
 bool AttributesDetailLoader::add_combobox(QStandardItem *qs_value, QStandardItem *qs_index,
                                           const AttributeDatasPtr &attribute_obj)
 {
+    // The value is checked first, then the index cell, then the definition.
     if (CatalogItem::from(qs_value) == nullptr)
         return refuse("add_combobox", QStringLiteral("value is no catalog item"));
     if (qs_index == nullptr)
         return refuse("add_combobox", QStringLiteral("no index cell"));
-    if (!attribute_obj)
-        return refuse("add_combobox", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::combo;
-    request.value = qs_value;
+    EditorRequest request = request_of(EditorKind::combo);
     request.index = qs_index;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
-    return install(type_combo, attribute_obj->number, true, request);
+    return add_value_row(request, type_combo, qs_value, attribute_obj, "add_combobox");
 }
 
 bool AttributesDetailLoader::ajouter_checkbox(QStandardItem *qs_value,
                                               const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::checkbox, type_checkbox, qs_value, attribute_obj,
+    return add_value_row(request_of(EditorKind::checkbox), type_checkbox, qs_value, attribute_obj,
                          "ajouter_checkbox");
 }
 
 bool AttributesDetailLoader::add_date(QStandardItem *qs_value,
                                       const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::date, type_date, qs_value, attribute_obj, "add_date");
+    return add_value_row(request_of(EditorKind::date), type_date, qs_value, attribute_obj,
+                         "add_date");
 }
 
 bool AttributesDetailLoader::add_surface(QStandardItem *qs_value,
                                          const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::texture, type_texture, qs_value, attribute_obj, "add_surface");
+    return add_value_row(request_of(EditorKind::texture), type_texture, qs_value, attribute_obj,
+                         "add_surface");
 }
 
 bool AttributesDetailLoader::add_group(EditorKind kind, const QString &kind_code,

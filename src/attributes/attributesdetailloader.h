@@ -158,7 +158,9 @@ private:
     bool add_group(EditorKind kind, const QString &kind_code, const QString &first_number,
                    QStandardItem *qs_value, const QMap<QString, int> &datas_index_row,
                    const char *builder);
-    bool add_value_row(EditorKind kind, const QString &kind_code, QStandardItem *qs_value,
+    // A row of one attribute value: the request's own fields, then the value cell, its element
+    // and the definition.
+    bool add_value_row(EditorRequest request, const QString &kind_code, QStandardItem *qs_value,
                        const AttributeDatasPtr &attribute_obj, const char *builder);
     void connect_title(AttributeEditor *editor);
     bool refuse(const char *builder, const QString &check) const;

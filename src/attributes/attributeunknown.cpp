@@ -39,12 +39,7 @@ AttributeUnknown::~AttributeUnknown() = default;
 bool AttributeUnknown::bind(const EditorRequest &request, const PanelContext &)
 {
     const FormReset reset(this);
-    const AttributeDatasPtr &attribute_obj = request.definition;
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     set_appearance_number(ui->num_attrib);
     ui->value_attrib->setText(request.text);
     return true;

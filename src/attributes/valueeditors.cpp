@@ -153,31 +153,12 @@ AttributeEditor *make_link(const EditorRequest &request, const PanelContext &con
 void register_value_editors(AttributeEditorFactory &factory)
 {
     using Reuse = AttributeEditorFactory::Reuse;
-    factory.register_editor(
-        EditorKind::line,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeLineedit(request, context);
-        },
-        Reuse::bind);
+    using Factory = AttributeEditorFactory;
+    factory.register_editor(EditorKind::line, Factory::make<AttributeLineedit>, Reuse::bind);
     factory.register_editor(EditorKind::text, make_text, Reuse::bind);
-    factory.register_editor(
-        EditorKind::combo,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeCombobox(request, context);
-        },
-        Reuse::bind);
-    factory.register_editor(
-        EditorKind::checkbox,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeCheckbox(request, context);
-        },
-        Reuse::bind);
-    factory.register_editor(
-        EditorKind::date,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeDate(request, context);
-        },
-        Reuse::bind);
+    factory.register_editor(EditorKind::combo, Factory::make<AttributeCombobox>, Reuse::bind);
+    factory.register_editor(EditorKind::checkbox, Factory::make<AttributeCheckbox>, Reuse::bind);
+    factory.register_editor(EditorKind::date, Factory::make<AttributeDate>, Reuse::bind);
     factory.register_editor(EditorKind::code, make_code, Reuse::bind);
     factory.register_editor(EditorKind::name, make_name, Reuse::bind);
     // A link row owns its preview: each row gets its own.

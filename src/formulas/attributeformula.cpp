@@ -134,9 +134,7 @@ bool AttributeFormula::bind(const EditorRequest &request, const PanelContext &)
     adjust_height_action = false;
     m_search_error_at_load = request.search_error_active;
     if (const AttributeDatasPtr &attribute_obj = request.definition) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_obj.get());
         attrib_option = attribute_obj->option;
     } else {
         attrib_option = QStringLiteral("Texte");

@@ -86,11 +86,7 @@ bool Attribute335::bind(const EditorRequest &request, const PanelContext &contex
         tarvelo = context.tarvelo;
         qs_value = request.value;
         paths = TexturePaths::of(tarvelo);
-        if (const AttributeDatasPtr &attribute_obj = request.definition) {
-            ui->num_attrib->setText(attribute_obj->number);
-            set_text_fitted(ui->name_attrib, attribute_obj->name);
-            ui->name_attrib->setToolTip(attribute_obj->tooltips);
-        }
+        definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
         ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());
         // The textures known now, as a new row would offer them.
         QStringList &values = surface_list();

@@ -8,23 +8,9 @@
 
 void register_graphic_editors(AttributeEditorFactory &factory)
 {
-    using Reuse = AttributeEditorFactory::Reuse;
-    factory.register_editor(
-        EditorKind::texture,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new Attribute335(request, context);
-        },
-        Reuse::bind);
-    factory.register_editor(
-        EditorKind::layer,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeLayer(request, context);
-        },
-        Reuse::bind);
-    factory.register_editor(
-        EditorKind::filling,
-        [](const EditorRequest &request, const PanelContext &context) {
-            return new AttributeFilling(request, context);
-        },
-        Reuse::bind);
+    using Factory = AttributeEditorFactory;
+    factory.register_editor(EditorKind::texture, Factory::make<Attribute335>, Factory::Reuse::bind);
+    factory.register_editor(EditorKind::layer, Factory::make<AttributeLayer>, Factory::Reuse::bind);
+    factory.register_editor(EditorKind::filling, Factory::make<AttributeFilling>,
+                            Factory::Reuse::bind);
 }
