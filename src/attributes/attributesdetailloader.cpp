@@ -53,10 +53,8 @@ QString stock_key(EditorKind kind, const QString &number)
 
 } // namespace
 
-AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
-    : QObject(parent), qly(qly)
+AttributesDetailLoader::AttributesDetailLoader(QObject *parent) : QObject(parent)
 {
-    m_context.qly = qly;
     m_context.loader = this;
     m_pool.accepts = [this](const AttributeEditor *editor) { return may_keep(editor); };
     m_stock_timer.setSingleShot(true);
@@ -84,7 +82,6 @@ void AttributesDetailLoader::set_context(const PanelContext &context)
     m_pool.clear();
     m_stock_queue.clear();
     m_context = context;
-    m_context.qly = qly;
     m_context.loader = this;
     QListWidget *panel = m_context.panel;
     if (panel != nullptr) {

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVariant>
 
-class Mainwindow;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -43,7 +42,7 @@ class AttributesDetailLoader : public QObject
     Q_OBJECT
 
 public:
-    explicit AttributesDetailLoader(Mainwindow *qly, QObject *parent = nullptr);
+    explicit AttributesDetailLoader(QObject *parent = nullptr);
 
     // Set by the main window once the panel's neighbours exist.
     void set_context(const PanelContext &context);
@@ -165,7 +164,6 @@ private:
     void connect_title(AttributeEditor *editor);
     bool refuse(const char *builder, const QString &check) const;
 
-    Mainwindow *qly;
     PanelContext m_context;
     AttributeEditorFactory m_factory;
     EditorPool m_pool;

@@ -9,7 +9,6 @@
 class AttributesDetailLoader;
 class CatalogDatas;
 class Hierarchy;
-class Mainwindow;
 class QListWidget;
 class QStandardItem;
 class TarveloDatas;
@@ -18,7 +17,6 @@ class TarveloDatas;
 // once; a hook left empty does nothing.
 struct PanelContext
 {
-    Mainwindow *qly = nullptr;
     CatalogDatas *catalog = nullptr;
     Hierarchy *hierarchy = nullptr;
     TarveloDatas *tarvelo = nullptr;

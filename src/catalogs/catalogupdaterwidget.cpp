@@ -46,9 +46,9 @@ nlohmann::ordered_json json_value(const nlohmann::ordered_json &settings, const 
 
 } // namespace
 
-CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas,
+CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *parent, TarveloDatas *tarvelo_datas,
                                            CatalogDatas *catalog)
-    : QWidget(qly, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()), qly(qly),
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()),
       tarvelo_datas(tarvelo_datas), catalog(catalog),
       projects_models(new QStandardItemModel(0, 2, this)),
       projects_filter(new QSortFilterProxyModel(this))

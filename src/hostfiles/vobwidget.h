@@ -14,7 +14,6 @@
 
 #include <memory>
 
-class Mainwindow;
 class QComboBox;
 class QPlainTextEdit;
 class QSortFilterProxyModel;
@@ -34,7 +33,7 @@ class VobWidget : public QWidget
     Q_OBJECT
 
 public:
-    VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
+    explicit VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
     ~VobWidget() override;
 
     static constexpr int col_vob_trade = 0;
@@ -167,6 +166,5 @@ private:
     PickerSetup picker_setup(const QString &start_extension) const;
     void search_border();
 
-    Mainwindow *qly;
     TarveloDatas *tarvelo_datas;
 };

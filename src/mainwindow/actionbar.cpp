@@ -216,7 +216,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     connect(redo_widget, &WidgetHistory::redo_selection_signal, this, &ActionBar::redo_action);
 
     // The display-order dialog; the panel re-reads the order on each save.
-    order_widget = new OrderWidget(qly, tarvelo, attributes_widget);
+    order_widget = new OrderWidget(tarvelo, attributes_widget);
     order_widget->catalog_attributes = [this] {
         return catalog ? catalog->get_attributes_list(this->qly->attributes_order_col,
                                                       this->qly->attributes_order)

@@ -176,8 +176,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     else
         show();
     help_tooltip = tr("F1 pour ouvrir l'aide");
-    help_widget = new HelpWidget(this, this);
-    attributes_detail_loader = new AttributesDetailLoader(this, this);
+    help_widget = new HelpWidget(this);
+    attributes_detail_loader = new AttributesDetailLoader(this);
     register_room_editor(attributes_detail_loader->factory(), [this] { formula_widget_close(); });
     register_value_editors(attributes_detail_loader->factory());
     register_graphic_editors(attributes_detail_loader->factory());
@@ -200,11 +200,11 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
                                                   QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
-    attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
+    attributes_widget = new AttributesWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
     library_widget->attributes_chooser = attributes_widget;
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
-    models_widget = new Models(this, tarvelo_datas, attributes_widget, this);
+    models_widget = new Models(tarvelo_datas, attributes_widget, this);
     connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);
     FormulaContext formula_context;
     formula_context.main_window = this;
@@ -250,8 +250,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     formula_errors = new FormulaErrors(this);
     action_bar = new ActionBar(this);
     ContextMenus::of(action_bar);
-    report_error_widget = new ErrorReport(this, tarvelo_datas, this);
-    vob_widget = new VobWidget(this, tarvelo_datas, this);
+    report_error_widget = new ErrorReport(tarvelo_datas, this);
+    vob_widget = new VobWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
     // The shared editor answers every client; the VOB editor keeps only its own field's result.
     connect(vob_widget, &VobWidget::formula_editor_requested, formula_editor_widget,
@@ -262,9 +262,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &VobWidget::vob_formula_editor_changed);
     connect(formula_editor_widget, &Formula::close_event, vob_widget,
             &VobWidget::vob_formula_editor_closed);
-    ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
+    ktlg_widget = new KtlgWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
-    replace_widget = new Replace(this, tarvelo_datas, catalog, library_widget, attributes_widget);
+    replace_widget = new Replace(tarvelo_datas, catalog, library_widget, attributes_widget);
     connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
     // The search bar's replace button (it closes the formula editor first).
     connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);

@@ -90,12 +90,12 @@ bool is_whole_number_text(const QString &text)
 
 } // namespace
 
-AttributesWidget::AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidget *parent)
+AttributesWidget::AttributesWidget(TarveloDatas *tarvelo, QWidget *parent)
     : QWidget(parent, Qt::Window), group_filter(new QSortFilterProxyModel(this)),
       search_filter(new NumericSortProxyModel(col_attr_number, this)),
       favorites(tarvelo != nullptr ? tarvelo->attribute_model : nullptr,
                 tarvelo != nullptr ? &tarvelo->attribute_favorites : nullptr),
-      ui(std::make_unique<Ui::AttributeAdd>()), qly(qly), tarvelo(tarvelo)
+      ui(std::make_unique<Ui::AttributeAdd>()), tarvelo(tarvelo)
 {
     // 1. The form.
     ui->setupUi(this);

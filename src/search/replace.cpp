@@ -93,11 +93,10 @@ const QRegularExpression decimal_pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.
 
 } // namespace
 
-Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-                 Library *library_widget, AttributesWidget *attribute_widget)
-    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), qly(main_window),
-      tarvelo(tarvelo), catalog(catalog), library_widget(library_widget),
-      attribute_widget(attribute_widget)
+Replace::Replace(TarveloDatas *tarvelo, CatalogDatas *catalog, Library *library_widget,
+                 AttributesWidget *attribute_widget)
+    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), tarvelo(tarvelo),
+      catalog(catalog), library_widget(library_widget), attribute_widget(attribute_widget)
 {
     // 1. The form.
     ui->setupUi(this);

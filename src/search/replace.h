@@ -43,8 +43,8 @@ public:
     static constexpr int col_icon = 0;
     static constexpr int col_path = 1;
 
-    Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-            Library *library_widget, AttributesWidget *attribute_widget = nullptr);
+    Replace(TarveloDatas *tarvelo, CatalogDatas *catalog, Library *library_widget,
+            AttributesWidget *attribute_widget = nullptr);
     ~Replace() override;
 
     void replace_show();
@@ -117,7 +117,6 @@ private:
     bool line_edit_shown() const;
 
     std::unique_ptr<Ui::Replace> ui;
-    QWidget *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     CatalogDatas *catalog = nullptr;
     Library *library_widget = nullptr;

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class Mainwindow;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItemModel;
@@ -25,7 +24,7 @@ class HelpWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit HelpWidget(Mainwindow *qly, QWidget *parent = nullptr);
+    explicit HelpWidget(QWidget *parent = nullptr);
     ~HelpWidget() override;
 
     // Fills the tree when empty, selects the article of the id (the last one when the tree is
@@ -70,6 +69,4 @@ protected:
 
 private:
     void help_open_article(const QModelIndex &index);
-
-    Mainwindow *qly;
 };
