@@ -4,11 +4,12 @@
 // as spreadsheets write them) and short rows of about 40 characters with the same five columns.
 // Each is generated once; then, in the same run: the bare read (QFile::readLine over every
 // line), the reader's own stream of records (lines decoded and split, quotes read, no tree) and
-// the whole reading into a catalog tree through the row factory, with the definitions of the
-// sample host. Each figure comes with the peak resident memory of the process during its run,
+// the reading into compact rows as a library tab has it, and the whole reading into a catalog
+// tree through the row factory, with the definitions of the sample host. Each figure comes with the peak resident memory of the process during its run,
 // which the summary compares with the file's size, beside the memory the reader expected the
 // tree to take before reading it.
 
+#include "conversion/compactrows.h"
 #include "conversion/convertcsv.h"
 #include "conversion/delimitedrecords.h"
 #include "conversion/textlines.h"
@@ -58,6 +59,8 @@ struct PriceList
     double freeing = 0;
     // The memory the reader expected the tree to take, in MiB.
     double estimate_mib = 0;
+    // The memory it expected the compact rows to take, in MiB.
+    double compact_estimate_mib = 0;
 };
 
 struct BenchHost
@@ -192,8 +195,28 @@ void BM_ReaderIntoTree(benchmark::State &state)
     state.counters["folder_rows"] = elements;
 }
 
+// The reading as a library tab has it: the rows kept compact, no tree.
+void BM_ReaderIntoCompactRows(benchmark::State &state)
+{
+    PriceList &list = host().lists[state.range(0)];
+    int errors = 0;
+    double rows_mib = 0;
+    measure(state, step_name("compact", int(state.range(0))), [&list, &errors, &rows_mib] {
+        ConvertCSV reader(host().datas.get(), list.file, QStringLiteral("Tarif"));
+        reader.set_rows_kept_compact(true);
+        reader.run();
+        errors = reader.errors().size();
+        list.compact_estimate_mib = double(reader.estimated_memory()) / (1024.0 * 1024.0);
+        const std::unique_ptr<CompactRows> rows = reader.take_rows();
+        rows_mib = double(rows->memory_use()) / (1024.0 * 1024.0);
+    });
+    state.counters["errors"] = errors;
+    state.counters["rows_MiB"] = rows_mib;
+}
+
 BENCHMARK(BM_BareLineRead)->Arg(long_rows)->Arg(short_rows)->Apply(measured_five_times);
 BENCHMARK(BM_RecordStream)->Arg(long_rows)->Arg(short_rows)->Apply(measured_five_times);
+BENCHMARK(BM_ReaderIntoCompactRows)->Arg(long_rows)->Arg(short_rows)->Apply(measured_five_times);
 BENCHMARK(BM_ReaderIntoTree)
     ->Arg(long_rows)
     ->Arg(short_rows)
@@ -218,6 +241,15 @@ void summary()
                         "added memory %6.0f MiB = %5.2f x the file (target <= 4)\n",
                         records->seconds, bare->seconds, records->seconds / bare->seconds,
                         records->added, records->added / list.file_mib);
+        const Figures *compact = bench_figure(step_name("compact", rows));
+        if (bare && compact)
+            std::printf("  compact rows / bare read:  %6.2f s / %6.2f s = %5.2f (target <= 4), "
+                        "cpu %6.2f s / %6.2f s = %5.2f, added memory %6.0f MiB = %5.2f x the file "
+                        "(target <= 4), expected before reading %.2f\n",
+                        compact->seconds, bare->seconds, compact->seconds / bare->seconds,
+                        compact->cpu_seconds, bare->cpu_seconds,
+                        compact->cpu_seconds / bare->cpu_seconds, compact->added,
+                        compact->added / list.file_mib, list.compact_estimate_mib / list.file_mib);
         if (bare && reader)
             std::printf("  reader / bare line read:   %6.2f s / %6.2f s = %5.2f (target <= 3), "
                         "added memory %6.0f MiB = %5.2f x the file (target <= 4)\n",

@@ -8,7 +8,7 @@
         <translation>Attributsatz-Vorlage</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Optionen bearbeiten von:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>In diesem Katalog ist keine Verknüpfung vorhanden.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Möchten Sie die Attributvorlagen anzeigen?</translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation>Kalender öffnen</translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation>Datumsreihenfolge: %1</translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Ungültiges Datum: Es wird nicht gespeichert.</translation>
     </message>
 </context>
@@ -538,19 +538,19 @@
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Ungültiger Wert: Er wird nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Zulässige Werte: von %1 bis %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Zulässige Werte: ab %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Zulässige Werte: bis %1</translation>
     </message>
 </context>
@@ -669,7 +669,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Achtung, unbekannte Attributnummer!</translation>
     </message>
 </context>
@@ -763,11 +763,11 @@
         <translation>Es wurde kein Element gefunden</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Import war erfolgreich!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Der Import ist abgeschlossen, aber diese Nummern sind in Tarvelo nicht definiert und wurden übersprungen: %1</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
@@ -783,11 +783,11 @@
         <translation>Attribute durchsuchen</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Favoriten importieren: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Favoriten exportieren: %1</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
         <translation>Pfad in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Möchten Sie diese Sicherung wirklich wiederherstellen?</translation>
     </message>
     <message>
@@ -885,22 +885,18 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Alles in Ordnung!</translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation>Formel nur direkt in Tarvelo bearbeitbar</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Diese Formel scheint korrekt zu sein!</translation>
     </message>
     <message>
@@ -910,6 +906,10 @@
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
         <translation>Um sie zu ändern, müssen Sie dies in Tarvelo tun.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
+        <translation>Alles in Ordnung!</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
         <translation>Einige Attribute sind im gewählten Datenpfad nicht vorhanden,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Möchten Sie diese Attribute aus dem Katalog löschen?</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Möchten Sie Ihre Arbeit speichern?</translation>
     </message>
     <message>
@@ -1021,11 +1021,11 @@
         <translation>Die Komponente wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Möchten Sie dieses Element wirklich löschen?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
     </message>
     <message>
@@ -1089,15 +1089,15 @@
         <translation>Duplizieren, mit Unterelementen</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
     </message>
     <message>
@@ -1133,27 +1133,31 @@
         <translation>Die Datenbank existiert nicht.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>derzeit: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; existiert bereits!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Was möchten Sie tun?</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
+        <translation>%1 Elemente existieren bereits!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Konvertierung der Datenbank: %1 ...</translation>
     </message>
     <message>
@@ -1169,15 +1173,15 @@
         <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
@@ -1213,27 +1217,27 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, die anderen Zeichen wurden entfernt.</translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
     </message>
     <message>
@@ -1249,15 +1253,15 @@
         <translation>Es ist kein Katalog geöffnet.</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden, und der Katalog %1 konnte nicht in seinen vorherigen Zustand zurückversetzt werden: %2</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden: Der Katalog %1 wurde in seinen vorherigen Zustand zurückversetzt.</translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation>
             <numerusform>%n Element existiert bereits!</numerusform>
             <numerusform>%n Elemente existieren bereits!</numerusform>
@@ -1271,31 +1275,15 @@
         <translation>Unbekanntes Attribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplikate im Ordner erkannt</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Verknüpfung ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Attribut &apos;%1&apos; in &apos;%2&apos; übersprungen: ungültige Nummer</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Element ohne Attribute übersprungen: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1311,7 +1299,7 @@
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Verknüpfungen: Schleife erkannt: %1</translation>
     </message>
 </context>
@@ -1408,26 +1396,26 @@
         <translation>Diesen Katalog aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Entfernen nicht möglich: Demo-Katalog</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Entfernen nicht möglich: aktiver Katalog</translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Diese Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen. Bitte prüfen Sie sie.</translation>
     </message>
     <message>
-        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Das Element „%1“ enthält ein Zeichen, das eine XML-Datei nicht enthalten kann (%2): Der Katalog wird nicht gespeichert, die Datei %3 bleibt, wie sie war.</translation>
     </message>
 </context>
@@ -1489,15 +1477,15 @@
         <translation>Aktualisierung der Kataloge abgeschlossen</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Der Katalog %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Das Projekt %1 wurde nicht aktualisiert: %2</translation>
     </message>
 </context>
@@ -1658,19 +1646,23 @@
         <translation>Komponente</translation>
     </message>
     <message>
-        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Das Lesen der Datei %1 würde etwa %2 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %3 MB verfügbar: schließen Sie andere Programme oder teilen Sie die Liste in mehrere Dateien auf.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Zeile %1 ist länger als %2 MB: Darin ist wohl ein Anführungszeichen offen geblieben. Korrigieren Sie die Datei, damit sie gelesen werden kann.</translation>
     </message>
     <message>
-        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
         <translation>Zeile %1: Ein geöffnetes Anführungszeichen wird nie geschlossen, und der Rest der Datei wird als ein einziger Text gelesen. Schließen Sie es in der Datei.</translation>
     </message>
     <message>
-        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
         <translation>Die Datei %1 hat weniger als zwei Zeilen: Sie braucht eine Zeile mit Titeln, dann eine Zeile je Element.</translation>
     </message>
     <message>
-        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
         <translation>Die erste Zeile der Datei %1 enthält kein Trennzeichen (Tabulator, „;“, „|“ oder „,“): Sie muss die Spaltentitel tragen, getrennt wie die Werte der folgenden Zeilen.</translation>
     </message>
 </context>
@@ -1681,7 +1673,7 @@
         <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1689,7 +1681,7 @@
         <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
     </message>
     <message>
@@ -1709,11 +1701,11 @@
         <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
         <translation>Das Attribut %1 ist für „%2“ zweimal angegeben: Nur sein erster Wert wird behalten.</translation>
     </message>
     <message>
-        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
         <translation>Ein Tag „%1“ steht dort, wo nur Tags für Ordner und Komponenten gelesen werden: Es wird ignoriert.</translation>
     </message>
 </context>
@@ -1724,16 +1716,12 @@
         <translation>Tarvelo-Favoriten</translation>
     </message>
     <message>
-        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
         <translation>Die Datei %1 deklariert XML-Entitäten, die das Programm nicht liest: Speichern Sie sie erneut aus Tarvelo.</translation>
     </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Der Code der Ebene %1 ist kein Text</translation>
@@ -1763,51 +1751,63 @@
         <translation>Der Preis des Unterartikels %1 ist keine Zahl</translation>
     </message>
     <message>
-        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
         <translation>Die Datenbank %1 wurde nicht gefunden: Prüfen Sie, ob sie an diesem Ort noch vorhanden ist.</translation>
     </message>
     <message>
-        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
         <translation>Die Datenbank %1 kann nicht gelesen werden: Sie ist beschädigt oder keine Datenbank dieses Formats.</translation>
     </message>
     <message>
-        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
         <translation>Die Ebene %1 („%2“) hat keinen Code: Sie wird mit ihrem Inhalt ignoriert.</translation>
     </message>
     <message>
-        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
         <translation>Die Ebene %1 hat die Ebene %2 als übergeordnete Ebene, die die Datenbank nicht vor ihr enthält: Sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
+        <translation>Die Datenbank existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation>Zeile %1 der Datei: Die Tabellenzeile hat nicht den Stil einer Pendrix-Ebene; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
         <translation>Zeile %1 der Datei: Die Zellennummer „%2“ ist keine ganze Zahl; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1 der Datei: Eine Position oder eine Verknüpfung folgt auf „%2“, das keine enthalten kann; die Zeile wird ignoriert.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
         <translation>Das Material %1 trägt den Namen eines zuvor gelesenen Materials: Es wird in %2 umbenannt.</translation>
     </message>
     <message>
-        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
         <translation>„%1“ folgt keinem Element der Ebene über seiner eigenen, in das es gehören würde; es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
         <translation>Die Verknüpfung %1 verweist auf kein Material der Datei: Sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1“ hat keinen Pendrix-Zeilentyp (Element, Position oder Link); es wird ignoriert.</translation>
+    </message>
+    <message>
+        <source> a été renommé&#xa0;: </source>
+        <translation> wurde umbenannt: </translation>
     </message>
 </context>
 <context>
@@ -1817,39 +1817,39 @@
         <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
+        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Das Lesen der Datei %1 wurde durch einen unerwarteten Fehler abgebrochen: Die Einzelheiten stehen im Protokoll des Programms.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation>Zeile %1 der Datei: Der Artikel hat keinen Code (Tariffa); er wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation>Zeile %1 der Datei: Der Artikel hat kein Element %2; dieser Wert bleibt leer.</translation>
     </message>
     <message>
-        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Der Ordner %1 folgt keinem Ordner der ersten Ebene (mit einstelligem Code), der ihn enthalten könnte; er wird ignoriert.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Das Material %1 folgt keinem Ordner der zweiten Ebene (mit zwei- bis vierstelligem Code), der es enthalten könnte; es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Die Komponente %1 folgt keinem Material (mit fünf- bis siebenstelligem Code), das sie enthalten könnte; sie wird ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation>Fehler! </translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Beim Hinzufügen zum Plugin-Menü ist ein Fehler aufgetreten.</translation>
@@ -1859,22 +1859,26 @@
         <translation>Bitte starten Sie dieses Programm als Administrator.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Eintrag hinzugefügt!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Der Eintrag wurde dem Plugin-Menü hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
+        <translation>Fehler! </translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Ungültiger Index!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Hinzugefügter Wert -&gt; nicht in der Auswahlliste gefunden!</translation>
     </message>
 </context>
@@ -1921,7 +1925,7 @@
         <translation>Es ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Möchten Sie diesen Bericht löschen?</translation>
     </message>
     <message>
@@ -1929,7 +1933,7 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Datum: %1</translation>
     </message>
 </context>
@@ -1944,7 +1948,7 @@
         <translation>Nach Excel exportieren</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
     <message>
@@ -1952,7 +1956,7 @@
         <translation>Die Arbeitsmappe wurde geschrieben, konnte aber nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Die Arbeitsmappe %1 konnte im temporären Ordner %2 nicht vorbereitet werden: %3</translation>
     </message>
 </context>
@@ -2081,10 +2085,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nein</translation>
     </message>
@@ -2168,6 +2168,10 @@
         <source>caractères</source>
         <translation>Zeichen</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2180,11 +2184,15 @@
         <translation>Nachher</translation>
     </message>
     <message>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
+        <translation>Möchten Sie die %1 identischen Formeln korrigieren?</translation>
+    </message>
+    <message>
         <source>Non</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Keine fehlerhafte Formel gefunden!</translation>
     </message>
     <message>
@@ -2192,7 +2200,7 @@
         <translation>Korrektur der Formeln</translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation>
             <numerusform>Möchten Sie die %n identische Formel korrigieren?</numerusform>
             <numerusform>Möchten Sie die %n identischen Formeln korrigieren?</numerusform>
@@ -2222,11 +2230,11 @@
         <translation>Favoriten</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Die Datei Ihrer Formelfavoriten kann nicht gelesen werden:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Die Datei wurde unverändert gelassen: Korrigieren oder löschen Sie sie.</translation>
     </message>
     <message>
@@ -2265,7 +2273,7 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Möchten Sie die Verwaltung der Formelfavoriten öffnen?</translation>
     </message>
     <message>
@@ -2335,11 +2343,11 @@
         <translation>Dieser Titel wird bereits verwendet.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Dieser Titel ist korrekt, kein Problem!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Möchten Sie diese Favoritenformel löschen?</translation>
     </message>
     <message>
@@ -2688,15 +2696,15 @@
         <translation>Vorstellung des Quillory Editors</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Oberfläche: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Oberfläche: Hierarchie</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Oberfläche: Attribute</translation>
     </message>
     <message>
@@ -2896,15 +2904,15 @@
         <translation>Fehlerhafte Formeln suchen</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Tarvelo-Hilfe: Funktionen</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Tarvelo-Hilfe: Attribute</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Tarvelo-Hilfe: Türen und Fenster</translation>
     </message>
     <message>
@@ -3150,27 +3158,31 @@
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>Attributänderung: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>Änderung: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>In Ordner verschieben: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: %2 éléments</source>
+        <translation>%1: %2 Elemente</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation>
             <numerusform>%1: %n Element</numerusform>
             <numerusform>%1: %n Elemente</numerusform>
@@ -3390,7 +3402,7 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
@@ -3398,7 +3410,7 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Die Datei scheint leider kein Katalog zu sein!</translation>
     </message>
 </context>
@@ -3429,8 +3441,8 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation>Die Bibliothek „%1“ nicht mehr verwenden?
 Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden können.</translation>
     </message>
@@ -3498,7 +3510,7 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Dieser Titel wird bereits verwendet.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
 </context>
@@ -3688,7 +3700,7 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Wert in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>befindet sich jetzt in Ihrer Zwischenablage!</translation>
     </message>
     <message>
@@ -3712,11 +3724,11 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Element wurde synchronisiert.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Für die Funktion: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Hinzufügbar:</translation>
     </message>
     <message numerus="yes">
@@ -3794,11 +3806,11 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Externe Bibliothek</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, und eine Kopie wurde angelegt.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Möchten Sie die Bibliothek löschen?</translation>
     </message>
     <message>
@@ -3854,11 +3866,11 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Die Liste der externen Bibliotheken ist nicht lesbar: Die Liste wurde nicht verändert, aber ihre Kopie konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
 Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
 Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Achtung: Das Fic-Dateiformat von GIMI wird nicht mehr unterstützt.
@@ -3869,7 +3881,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Verknüpfung unmöglich: Schleife</translation>
     </message>
 </context>
@@ -3900,7 +3912,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Material - Aktuell</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Verknüpfung unmöglich: Schleife</translation>
     </message>
 </context>
@@ -3938,7 +3950,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Möchten Sie diesen neuen Katalog öffnen?</translation>
     </message>
     <message>
@@ -4291,18 +4303,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation>Meldung anzeigen: Attribut vorhanden -&gt; Aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Meldung anzeigen: Alle speichern -&gt; OK</translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation>Meldung anzeigen: Hierarchie = Vor dem Löschen nachfragen</translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 öffnet die Hilfe</translation>
     </message>
@@ -4359,11 +4359,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Noch nicht gespeichert</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Aktuelle Version: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zuletzt gespeichert: %1</translation>
     </message>
     <message>
@@ -4378,42 +4378,54 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Réessayer</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation>Meldung anzeigen: Attribut vorhanden -&gt; Aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation>Meldung anzeigen: Alle speichern -&gt; OK</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation>Meldung anzeigen: Hierarchie = Vor dem Löschen nachfragen</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation>Für diese Aktion benötigen Sie Administratorrechte!</translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Der Programmpfad kann nicht in das Plugin-Menü geschrieben werden.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Das Plugin-Menü wurde entfernt!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Das Plugin-Menü wurde hinzugefügt!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Beim Entfernen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Beim Hinzufügen des Plugin-Menüs ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
+        <translation>Für diese Aktion benötigen Sie Administratorrechte!</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Verknüpfungen: Schleife erkannt</translation>
     </message>
 </context>
@@ -4497,11 +4509,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>werden gelöscht</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 – das Element und seine Unterelemente:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4660,15 +4672,15 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Kein Attribut</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Attributliste:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Die Datei Ihrer Vorlagen kann nicht gelesen werden:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Die Datei wurde unverändert gelassen: Korrigieren oder löschen Sie sie.</translation>
     </message>
 </context>
@@ -4723,7 +4735,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Import war erfolgreich!</translation>
     </message>
     <message>
@@ -4764,7 +4776,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Der Katalog würde seine Elemente über mehr als %1 Ebenen verschachteln: Er könnte nicht mehr geöffnet werden. Es wurde nichts geändert.</translation>
     </message>
 </context>
@@ -4783,7 +4795,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Titel &amp; Beschreibung</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Mit Beschreibung -&gt; Trennzeichen:</translation>
     </message>
     <message>
@@ -4901,7 +4913,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
@@ -4916,7 +4928,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -5059,11 +5071,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Diese Auswahlliste ist nicht bearbeitbar</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Ungültiger Index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Möchten Sie wirklich alle Elemente ersetzen?</translation>
     </message>
     <message>
@@ -5079,15 +5091,15 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Details für weitere Informationen anzeigen</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Erfolgreich:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Fehlgeschlagen:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Es wurden ein oder mehrere Fehler festgestellt!</translation>
     </message>
 </context>
@@ -5224,7 +5236,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Nach fehlerhaften Formeln suchen</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Keine fehlerhafte Formel gefunden!</translation>
     </message>
     <message>
@@ -5388,16 +5400,16 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
+        <translation>Möchten Sie die Registerkarte wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -5433,12 +5445,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Möchten Sie die Änderungen speichern?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -5516,7 +5528,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Sonst</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Wählen Sie ein Attribut &apos;@xxx@&apos; aus, und der Tooltip zeigt seinen Namen an!</translation>
     </message>
     <message>
@@ -5524,7 +5536,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Im Text wurde keine Nummer gefunden.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Achtung, unbekannte Attributnummer!</translation>
     </message>
     <message>
@@ -5804,7 +5816,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Hinzugefügter Wert -&gt; nicht in der Auswahlliste gefunden!</translation>
     </message>
     <message>
@@ -5836,27 +5848,27 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>SUMME</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Die Syntax ist ungültig: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Problematisches Zeichen: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Funktionsdetails:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5902,14 +5914,14 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieser Titel ist der Markierung der letzten Speicherung vorbehalten.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Dieser Titel ist korrekt, kein Problem!</translation>
     </message>
 </context>
@@ -6088,7 +6100,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Formel endet mit einem ungültigen Zeichen</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Die Syntax ist ungültig: %1</translation>
     </message>
 </context>
@@ -6107,11 +6119,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>einen Zeilenumbruch</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Die Regel %1 enthält %2 in %3: Die Regeldatei könnte sie nicht wieder einlesen. Entfernen Sie dieses Zeichen und speichern Sie erneut.</translation>
     </message>
 </context>
@@ -6142,19 +6154,19 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Andernfalls wird dieses Objekt in der Mengenermittlung ignoriert.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Für Objekte vom Typ: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Mit dem Gewerk: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>Und mit der Einheit: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Die Berechnung wird durchgeführt, wenn: %1</translation>
     </message>
 </context>
@@ -6217,7 +6229,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Datei der Berechnungsregeln wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
@@ -6229,15 +6241,15 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Diese Formel scheint korrekt zu sein!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
     </message>
     <message>
@@ -6253,7 +6265,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Keine fehlerhafte Formel gefunden!</translation>
     </message>
     <message>
@@ -6316,7 +6328,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieser Katalog existiert bereits.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -6380,7 +6392,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Diese Datenbank kann nicht in einen Katalog umgewandelt werden.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Möchten Sie fortfahren?</translation>
     </message>
 </context>
@@ -6437,7 +6449,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Attribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Möchten Sie diesen Favoriten löschen?</translation>
     </message>
     <message>
@@ -6445,7 +6457,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
@@ -6460,11 +6472,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieser Titel darf nicht leer bleiben.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Das Zeichen &apos; | &apos; ist leider nicht erlaubt!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Dieser Titel existiert bereits, seine Einstellungen werden aktualisiert!</translation>
     </message>
     <message>
@@ -6476,7 +6488,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieser Titel wird bereits verwendet.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
     </message>
     <message>
@@ -6570,11 +6582,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Systemfehler %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
@@ -6927,7 +6939,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Der Dateiname darf 27 Zeichen nicht überschreiten, der Dateiname wurde gekürzt.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Die Tagesnummer ist leider ungültig (größer als %1)!</translation>
     </message>
     <message>
@@ -7019,27 +7031,27 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Alle</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Die Datei ist zu groß: %1 MB, das Programm liest höchstens %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Der Katalog verschachtelt seine Elemente über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Das Archiv wird abgelehnt: mehrere seiner Dateien teilen sich dieselben Daten.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Das Archiv wird abgelehnt: entpackt würde es mehr als %1 MB belegen.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Sie müssen in Tarvelo eine Projektverknüpfung erstellen:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Das Öffnen dieses Katalogs würde etwa %1 MB Arbeitsspeicher benötigen, dieser Computer hat aber nur %2 MB verfügbar: er kann Kataloge von höchstens %3 MB öffnen.</translation>
     </message>
     <message>
@@ -7051,11 +7063,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Die Datei ist kein Katalog: ihr Wurzelelement ist nicht TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Der Katalog verschachtelt seine Elemente in Zeile %2 über mehr als %1 Ebenen: er kann nicht gelesen werden.</translation>
     </message>
     <message>
@@ -7063,7 +7075,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Datei endet in Zeile %1, vor dem Ende des Katalogs.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Die Datei ist kein wohlgeformtes XML: Fehler in Zeile %1.</translation>
     </message>
     <message>
@@ -7071,11 +7083,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Das gewählte Symbol ist größer als %1 × %1 Pixel</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Die Sicherungskopie von %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Der Sicherungsordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
@@ -7083,19 +7095,19 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Bytes außerhalb der angegebenen Kodierung (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>einzelnes „&amp;“ (als &amp;amp; zu schreiben)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>unbekannte Entität „%1“</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>End-Tag „%1“ statt „%2“</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Die Datei ist kein wohlgeformtes XML: %1 in Zeile %2.</translation>
     </message>
     <message>
@@ -7127,31 +7139,39 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>unbekannte XML-Attribute</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zuletzt gespeichert: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Kein Programm auf diesem Computer konnte das Handbuch öffnen. Öffnen Sie es mit einem PDF-Betrachter, es liegt hier: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
         <translation>Die Datei ist in UTF-32 kodiert, das der Editor nicht liest: Speichern Sie sie in UTF-8 oder UTF-16.</translation>
     </message>
     <message>
-        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation>Die Datei verwendet in Zeile %1 die Entität „%2“, die sie selbst deklariert: Der Editor liest keine in einer Datei deklarierten Entitäten.</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
         <translation>Die Sicherungskopie %1 konnte nicht umbenannt werden: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation>Die Datei %1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
     </message>
     <message>
@@ -7163,183 +7183,183 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>MM/TT/JJJJ</translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation>Die Anzahl der &apos; / &apos; ist leider nicht korrekt!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Die Tagesnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (größer als 12)!</translation>
     </message>
 </context>
 <context>
     <name>ConvertExcel</name>
     <message>
-        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation>Die Arbeitsmappe %1 hat kein Tabellenblatt zum Lesen: Fügen Sie ihr das Blatt mit der Liste hinzu.</translation>
     </message>
     <message>
-        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
         <translation>Das aktive Blatt der Arbeitsmappe %1 ist leer: Zeigen Sie das Blatt mit der Liste an, bevor Sie die Arbeitsmappe speichern, denn dieses wird gelesen.</translation>
     </message>
     <message>
-        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
         <translation>Der Titel der Spalte %1 ist kein Text: Die erste Zeile muss als Text den Titel jeder Spalte tragen (Type, Parent, Attribute und Value oder Attributnummern und -namen).</translation>
     </message>
     <message>
-        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
         <translation>Zeile %1: Diesem Attribut geht kein Ordner, kein Material und keine Komponente voraus; es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Die Attributnummer „%2“ ist keine ganze Zahl; die Zeile wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
         <translation>Zeile %1: Das übergeordnete Element „%2“ ist nicht unter den Elementen der Zeilen darüber; die Zeile wird ignoriert. Prüfen Sie den Namen in der Spalte Parent.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Zeile %1: </translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixExcel</name>
     <message>
-        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Das Blatt hat weniger als neun Spalten, eine Pendrix-Liste hat aber mindestens neun; die Zeile wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Die Typzelle (Spalte %2) enthält keinen Text; die Zeile wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Der Typ „%2“ ist kein Pendrix-Zeilentyp (Element, Position, Link, Hinweis oder Raumelement); die Zeile wird ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXlsx</name>
     <message>
-        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Die Codezelle (Spalte %2) ist leer oder kein Text; die Zeile wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Zeile %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
         <translation>Zeile %1: Das Blatt hat weniger als sechs Spalten, eine TeamSystem-Preisliste hat aber mindestens sechs; die Zeile wird ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXml</name>
     <message>
-        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
         <translation>Produkt %1: Es hat keinen Code; es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Produit %1 : </source>
+        <source>Produit %1&#xa0;: </source>
         <translation>Produkt %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
         <translation>Zeile %1: Eine Maßeinheit hat keine Kennung (unitaDiMisuraId); sie wird ignoriert, und die Produkte, die darauf verweisen, bleiben ohne Einheit.</translation>
     </message>
 </context>
 <context>
     <name>ConvertVelkor</name>
     <message>
-        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
         <translation>Die Datei %1, das Inhaltsverzeichnis des Velkor-Katalogs, wurde nicht gefunden: Wählen Sie den Katalogordner, der sie enthält.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
         <translation>Die Datei %1 enthält kein Kapitel: Der Velkor-Katalog ist leer oder beschädigt.</translation>
     </message>
     <message>
-        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
         <translation>Zeile %1 der Datei %2 ist länger als %3 MB: Die Datei ist beschädigt, und ihr Rest wird nicht gelesen.</translation>
     </message>
     <message>
-        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
         <translation>Das Kapitel „%1“ nennt eine Datei außerhalb des Katalogordners: Es wird ignoriert.</translation>
     </message>
     <message>
-        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
         <translation>Das Kapitel %1 verweist auf die Datei %2, die schon für ein anderes Kapitel gelesen wurde: Sie wird nicht ein zweites Mal gelesen.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvComposants</name>
     <message>
-        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
         <translation>Die Tabelle %1 hat keinen Wurzeldatensatz (vom Typ X): Sie ist keine vollständige Zorv-Komponentendatenbank.</translation>
     </message>
     <message>
-        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
         <translation>Die Wurzel der Tabelle %1 enthält kein Element: Es gibt nichts zu lesen.</translation>
     </message>
     <message>
-        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
         <translation>Der Ordner „%1“ enthält kein Element: Er wird ausgelassen.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvMaterial</name>
     <message>
-        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
         <translation>Datensatz %1: Die Komponente %2 steht in der Wurzel der Datenbank, wo nur Ordner stehen können; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
         <translation>„%1“ mischt Elemente verschiedener Arten, darunter „%2“: Der Katalog muss vor der Verwendung korrigiert werden.</translation>
     </message>
     <message>
-        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
         <translation>Die Verknüpfung „%1“ von „%2“ wird entfernt: Die Datenbank enthält kein Material dieses Namens.</translation>
     </message>
 </context>
 <context>
     <name>DbfTable</name>
     <message>
-        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
         <translation>Die Tabelle %1 wurde nicht gefunden: Prüfen Sie, ob die Datei an diesem Ort noch vorhanden ist.</translation>
     </message>
     <message>
-        <source>La table %1 ne peut pas être lue : %2</source>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
         <translation>Die Tabelle %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
         <translation>Die Datei %1 ist keine lesbare dBase-Tabelle: Sie ist beschädigt oder hat ein anderes Format. Speichern Sie sie erneut aus dem Programm, das sie geschrieben hat.</translation>
     </message>
     <message>
-        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
         <translation>Die Tabelle %1 nennt einen unbekannten Zeichensatz (%2): Ihre Texte werden als windows-1252 gelesen, und ihre Buchstaben mit Akzenten können falsch sein. Speichern Sie die Tabelle in UTF-8 oder windows-1252.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
         <translation>Die Langtextdatei %1 der Tabelle %2 wurde nicht gefunden: Diese Texte bleiben leer. Legen Sie sie neben die Tabelle.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
         <translation>Die Langtextdatei %1 der Tabelle %2 kann nicht gelesen werden oder ist beschädigt: Diese Texte bleiben leer.</translation>
     </message>
     <message>
-        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
         <translation>Weitere nicht lesbare Werte der Tabelle %1: %2.</translation>
     </message>
     <message>
-        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
         <translation>Der Wert des Feldes %1 im Datensatz %2 der Tabelle %3 kann nicht gelesen werden: Er bleibt leer.</translation>
     </message>
     <message>
@@ -7347,105 +7367,160 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Tabelle %1 hat keinen Datensatz %2.</translation>
     </message>
     <message>
-        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
         <translation>Datensatz %1 der Tabelle %2 kann nicht gelesen werden: Die Tabelle ist abgeschnitten oder beschädigt. Speichern Sie sie erneut aus dem Programm, das sie geschrieben hat.</translation>
     </message>
     <message>
-        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
         <translation>Das Feld %1 im Datensatz %2 der Tabelle %3 enthält Zeichen, die sein Zeichensatz (%4) nicht definiert: Korrigieren Sie diesen Text in dem Programm, das die Tabelle geschrieben hat.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
         <translation>Das Feld %1 der Tabelle %2 enthält Zeichen, die sein Zeichensatz (%3) nicht definiert, zuerst im Datensatz %4: Sie werden ausgelassen. Korrigieren Sie diese Texte in dem Programm, das die Tabelle geschrieben hat.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
         <translation>Das Feld %1 der Tabelle %2 hat einen Typ, den das Programm nicht liest (%3): Es bleibt leer.</translation>
     </message>
 </context>
 <context>
     <name>ReaderMessages</name>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Das Lesen der Datei %1 wurde durch einen unerwarteten Fehler abgebrochen: Die Einzelheiten stehen im Protokoll des Programms.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Die Datei %1 kann nicht geöffnet werden: Prüfen Sie, ob sie noch vorhanden ist und ob Sie sie lesen dürfen.</translation>
     </message>
     <message>
-        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
         <translation>Die Arbeitsmappe %1 kann nicht gelesen werden: Sie ist beschädigt oder keine Excel-Arbeitsmappe (.xlsx). Öffnen Sie sie in Ihrer Tabellenkalkulation und speichern Sie sie erneut im Format .xlsx.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
         <translation>Die Datei %1 kann nicht gelesen werden: Sie ist leer, beschädigt oder keine XML-Datei.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
         <translation>Die Datei %1 hat keine Code-Spalte: Geben Sie der Spalte mit den Codes den Titel %2, die Nummer des Code-Attributs, oder den Namen dieses Attributs.</translation>
     </message>
     <message>
-        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
         <translation>Spalte %1: Der Titel „%2“ ist weder eine Nummer noch ein bekannter Attributname; die Spalte wird ignoriert.</translation>
     </message>
     <message>
-        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
         <translation>Spalte %1: Das Attribut %2 hat schon eine Spalte; diese wird ignoriert.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
         <translation>Zeile %1: Die Zeile endet vor der Spalte %2; dieses Attribut wird ausgelassen.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
         <translation>Zeile %1: Die Zeile endet vor der Spalte des Codes oder der Beschreibung; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
         <translation>„%1“ ist über mehr als %2 Ebenen verschachtelt, mehr als ein Katalog zulässt: Was darunter liegt, wird ignoriert.</translation>
     </message>
     <message>
-        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
         <translation>„%1“ enthält sich selbst: Es wird ignoriert. Korrigieren Sie sein übergeordnetes Element in der Datenbank.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
         <translation>„%1“ kann nicht in „%2“ stehen (ein Ordner enthält Elemente einer einzigen Art, ein Material Komponenten): Es wird ignoriert.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1“ kann nicht auf der obersten Ebene stehen, die nur Ordner enthält: Es wird ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
     <message>
-        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Die Komponente %1 folgt keinem Material mit kürzerem Code, das sie enthalten könnte; sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Das Element %1 folgt keinem Ordner mit kürzerem Code, der es enthalten könnte; es wird ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>ZorvTable</name>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Datensatz %1: Das Feld %2 fehlt oder enthält keine ganze Zahl; der Datensatz wird ignoriert.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Datensatz %1: Das Feld %2 fehlt oder enthält keinen Text; der Datensatz wird ignoriert.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Datensatz %1: Seine Kennung (Feld VWCID) ist leer; der Datensatz wird ignoriert.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Datensatz %1: Seine Sortiernummer (Feld VWSRT) ist -1, was einen Datensatz ausschließt; er wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>auf der obersten Ebene des Katalogs</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>im Material „%1“</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>in „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Ordner ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Geben Sie ihm in der Datei einen Namen, damit er gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Eine Verknüpfung ohne Namen %1 wird ignoriert: Geben Sie ihr in der Datei den Namen des Materials, auf das sie verweist.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Ein Element ohne Namen %1 wird mit seinem gesamten Inhalt ignoriert: Sein Code (Attribut %2) ist leer oder fehlt. Geben Sie ihm in der Datei einen Code, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Eines seiner Attribute hat keine Nummer. Geben Sie diesem Attribut in der Datei seine Nummer (id), damit das Element gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Attribut „%1“ des Elements „%2“ wird ignoriert: Seine Nummer ist keine ganze Zahl. Korrigieren Sie sie in der Datei, damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Das Element „%1“ %2 wird mit seinem gesamten Inhalt ignoriert: Es hat kein Attribut. Geben Sie ihm in der Datei mindestens seinen Code (Attribut %3), damit es gelesen wird.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Das Material „%1“ %2 trägt den Namen eines anderen Materials des Katalogs (abgesehen von Groß- und Kleinschreibung): Es wird in „%3“ umbenannt. Geben Sie ihm einen anderen Namen, wenn dieser nicht passt.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Der Katalog %1 kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Der Katalog %1 kann nicht geöffnet werden. %2 Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation>
     </message>
 </context>
 </TS>

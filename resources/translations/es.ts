@@ -8,7 +8,7 @@
         <translation>Plantilla de conjunto de atributos</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Editar las opciones de:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>No hay ningún vínculo en este catálogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>¿Desea mostrar las plantillas de atributos?</translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation>Abrir el calendario</translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation>Orden de las fechas: %1</translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Fecha no válida: no se guardará.</translation>
     </message>
 </context>
@@ -538,19 +538,19 @@
         <translation>Unidad</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Valor no válido: no se guardará.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Valores permitidos: de %1 a %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Valores permitidos: desde %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Valores permitidos: hasta %1</translation>
     </message>
 </context>
@@ -669,7 +669,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>¡Atención, número de atributo desconocido!</translation>
     </message>
 </context>
@@ -763,11 +763,11 @@
         <translation>No se ha encontrado ningún elemento</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>La importación ha terminado, pero estos números no están definidos en Tarvelo y se han omitido: %1</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
@@ -783,11 +783,11 @@
         <translation>Examinar atributos</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Importar favoritos: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Exportar favoritos: %1</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
         <translation>Copiar la ruta al portapapeles</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>¿Desea realmente restaurar esta copia de seguridad?</translation>
     </message>
     <message>
@@ -885,22 +885,18 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>¡Todo correcto!</translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation>Fórmula que se modifica directamente en Tarvelo</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>¡Esta fórmula parece correcta!</translation>
     </message>
     <message>
@@ -910,6 +906,10 @@
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
         <translation>Para modificarla, hay que hacerlo desde Tarvelo.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
+        <translation>¡Todo correcto!</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
         <translation>Algunos atributos no existen en la ruta de datos elegida,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>¿Desea eliminar estos atributos del catálogo?</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
         <translation>Cargando ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>¿Desea guardar su trabajo?</translation>
     </message>
     <message>
@@ -1021,11 +1021,11 @@
         <translation>No se ha encontrado el componente.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>¿Desea realmente eliminar este elemento?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>¿Desea realmente eliminar estos elementos?</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>¿Dónde desea añadir este elemento?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>¿Dónde desea añadir estos elementos?</translation>
     </message>
     <message>
@@ -1089,15 +1089,15 @@
         <translation>Duplicar, con sus hijos</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>ya existe, ¿desea actualizarlo?</translation>
     </message>
     <message>
@@ -1133,27 +1133,31 @@
         <translation>La base de datos no existe.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>actualmente: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>¿Desea añadirlo también?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>¿Desea añadirlos también?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>¡&apos;%1&apos; ya existe!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>¿Qué desea hacer?</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
+        <translation>¡%1 elementos ya existen!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Conversión de la base de datos: %1 ...</translation>
     </message>
     <message>
@@ -1169,15 +1173,15 @@
         <translation>El programa no sabe leer las bases de datos %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>No se ha podido intercambiar el archivo %1 con su copia de seguridad: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>No se ha podido crear la carpeta %1: %2</translation>
     </message>
     <message>
@@ -1213,27 +1217,27 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation>No se ha podido restaurar la copia de seguridad %1: %2</translation>
     </message>
     <message>
@@ -1249,15 +1253,15 @@
         <translation>No hay ningún catálogo abierto.</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>No se ha podido abrir el catálogo restaurado, y no se ha podido devolver el catálogo %1 a su estado anterior: %2</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>No se ha podido abrir el catálogo restaurado: el catálogo %1 se ha devuelto a su estado anterior.</translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation>
             <numerusform>¡%n elemento ya existe!</numerusform>
             <numerusform>¡%n elementos ya existen!</numerusform>
@@ -1271,31 +1275,15 @@
         <translation>Atributo desconocido</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Duplicados detectados en la carpeta</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Vínculo sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atributo &apos;%1&apos; omitido en &apos;%2&apos;: número no válido</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Elemento sin atributos omitido: &apos;%1&apos; en &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1311,7 +1299,7 @@
         <translation>Vínculo</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Vínculos: bucle detectado: %1</translation>
     </message>
 </context>
@@ -1408,26 +1396,26 @@
         <translation>Quitar este catálogo de la lista</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>No se puede quitar: catálogo de demostración</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>No se puede quitar: catálogo activo</translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Estas fechas no están escritas en el orden %1 del catálogo: se guardan tal como están y podrían indicar otro día. Compruébelas.</translation>
     </message>
     <message>
-        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>El elemento «%1» contiene un carácter que un archivo XML no puede contener (%2): el catálogo no se guarda, el archivo %3 queda como estaba.</translation>
     </message>
 </context>
@@ -1489,15 +1477,15 @@
         <translation>Actualización de los catálogos finalizada</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>No se ha podido crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>No se ha podido leer el catálogo %1: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>El proyecto %1 no se ha actualizado: %2</translation>
     </message>
 </context>
@@ -1658,19 +1646,23 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leer el archivo %1 requeriría unos %2 MB de memoria, cuando este ordenador tiene %3 MB disponibles: cierre otros programas o divida la lista en varios archivos.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>La fila %1 supera %2 MB: probablemente se ha quedado abierta una comilla en ella. Corrija el archivo para que se pueda leer.</translation>
     </message>
     <message>
-        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
         <translation>Fila %1: una comilla abierta nunca se cierra, y el resto del archivo se lee como un solo texto. Ciérrela en el archivo.</translation>
     </message>
     <message>
-        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
         <translation>El archivo %1 tiene menos de dos líneas: necesita una fila de títulos y luego una fila por elemento.</translation>
     </message>
     <message>
-        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
         <translation>La primera línea del archivo %1 no contiene ningún separador (tabulación, «;», «|» o «,»): debe llevar los títulos de las columnas, separados como los valores de las líneas siguientes.</translation>
     </message>
 </context>
@@ -1681,7 +1673,7 @@
         <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Tipo de elemento no posible aquí: %1 en &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1689,7 +1681,7 @@
         <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Falta el número de atributo: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1709,11 +1701,11 @@
         <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
         <translation>El atributo %1 aparece dos veces para «%2»: solo se conserva su primer valor.</translation>
     </message>
     <message>
-        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
         <translation>Una etiqueta «%1» está donde solo se leen etiquetas de carpeta y de componente: se ignora.</translation>
     </message>
 </context>
@@ -1724,16 +1716,12 @@
         <translation>Favoritos de Tarvelo</translation>
     </message>
     <message>
-        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
         <translation>El archivo %1 declara entidades XML, que el programa no lee: guárdelo de nuevo desde Tarvelo.</translation>
     </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>El identificador del nivel no es un número entero: %1</translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>El código del nivel %1 no es un texto</translation>
@@ -1763,51 +1751,63 @@
         <translation>El precio del subartículo %1 no es un número</translation>
     </message>
     <message>
-        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
         <translation>No se encuentra la base de datos %1: compruebe que sigue existiendo en esta ubicación.</translation>
     </message>
     <message>
-        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
         <translation>No se puede leer la base de datos %1: está dañada o no es una base de datos de este formato.</translation>
     </message>
     <message>
-        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
         <translation>El nivel %1 («%2») no tiene código: se ignora, con lo que contiene.</translation>
     </message>
     <message>
-        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
         <translation>El nivel %1 tiene como padre el nivel %2, que la base de datos no contiene antes de él: se ignora.</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
+        <translation>La base de datos no existe: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation>El identificador del nivel no es un número entero: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation>Línea %1 del archivo: la fila de la tabla no tiene el estilo de un nivel Pendrix; se ignora.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
         <translation>Línea %1 del archivo: el número de celda «%2» no es un número entero; se ignora.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
         <translation>Línea %1 del archivo: una posición o un vínculo sigue a «%2», que no puede contenerlos; se ignora la fila.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
         <translation>El material %1 lleva el nombre de un material leído antes: se renombra como %2.</translation>
     </message>
     <message>
-        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
         <translation>«%1» no sigue a ningún elemento del nivel superior al suyo, donde se colocaría; se ignora.</translation>
     </message>
     <message>
-        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
         <translation>El vínculo %1 no remite a ningún material del archivo: se ignora.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>«%1» no tiene tipo de fila Pendrix (Element, Position o Link); se ignora.</translation>
+    </message>
+    <message>
+        <source> a été renommé&#xa0;: </source>
+        <translation> ha sido renombrado: </translation>
     </message>
 </context>
 <context>
@@ -1817,39 +1817,39 @@
         <translation>No hay memoria suficiente para leer el archivo %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
+        <translation>La lectura del archivo %1 se detuvo por un error: %2</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>La lectura del archivo %1 se detuvo por un error inesperado: el detalle está escrito en el registro del programa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation>Línea %1 del archivo: el artículo no tiene código (Tariffa); se ignora.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation>Línea %1 del archivo: el artículo no tiene el elemento %2; este valor queda vacío.</translation>
     </message>
     <message>
-        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>La carpeta %1 no sigue a ninguna carpeta de primer nivel, cuyo código tiene un solo carácter, que la contenga; se ignora.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>El material %1 no sigue a ninguna carpeta de segundo nivel, cuyo código tiene de dos a cuatro caracteres, que lo contenga; se ignora.</translation>
     </message>
     <message>
-        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>El componente %1 no sigue a ningún material, cuyo código tiene de cinco a siete caracteres, que lo contenga; se ignora.</translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation>¡Error! </translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Se ha producido un error al añadir la entrada al menú Plugin.</translation>
@@ -1859,22 +1859,26 @@
         <translation>Ejecute este programa como administrador.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>¡Entrada añadida!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>¡Se ha añadido la entrada al menú Plugin!</translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
+        <translation>¡Error! </translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>¡Índice no válido!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valor agregado -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
 </context>
@@ -1921,7 +1925,7 @@
         <translation>Se ha producido un error.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>¿Desea eliminar este informe?</translation>
     </message>
     <message>
@@ -1929,7 +1933,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Fecha: %1</translation>
     </message>
 </context>
@@ -1944,7 +1948,7 @@
         <translation>Exportar a Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
     <message>
@@ -1952,7 +1956,7 @@
         <translation>El libro se ha escrito, pero no se ha podido abrir.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>No se ha podido preparar el libro %1 en la carpeta temporal %2: %3</translation>
     </message>
 </context>
@@ -2081,10 +2085,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -2168,6 +2168,10 @@
         <source>caractères</source>
         <translation>caracteres</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2180,11 +2184,15 @@
         <translation>Después</translation>
     </message>
     <message>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
+        <translation>¿Desea corregir las %1 fórmulas idénticas?</translation>
+    </message>
+    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
     </message>
     <message>
@@ -2192,7 +2200,7 @@
         <translation>Corrección de las fórmulas</translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation>
             <numerusform>¿Desea corregir la %n fórmula idéntica?</numerusform>
             <numerusform>¿Desea corregir las %n fórmulas idénticas?</numerusform>
@@ -2222,11 +2230,11 @@
         <translation>Favoritos</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>No se puede leer el archivo de sus fórmulas favoritas:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Se ha dejado tal cual: corríjalo o elimínelo.</translation>
     </message>
     <message>
@@ -2265,7 +2273,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>¿Desea abrir el gestor de fórmulas favoritas?</translation>
     </message>
     <message>
@@ -2335,11 +2343,11 @@
         <translation>Este título ya está en uso.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Este título es correcto, ¡sin problema!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>¿Desea eliminar esta fórmula favorita?</translation>
     </message>
     <message>
@@ -2688,15 +2696,15 @@
         <translation>Presentación de Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Interfaz: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Interfaz: Jerarquía</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Interfaz: Atributos</translation>
     </message>
     <message>
@@ -2896,15 +2904,15 @@
         <translation>Buscar las fórmulas con errores</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Ayuda de Tarvelo: las funciones</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Ayuda de Tarvelo: los atributos</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Ayuda de Tarvelo: puertas y ventanas</translation>
     </message>
     <message>
@@ -3150,27 +3158,31 @@
         <translation>Sincronización</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>modificación de atributo: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>modificación: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Desplazamiento a carpeta: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: %2 éléments</source>
+        <translation>%1: %2 elementos</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation>
             <numerusform>%1: %n elemento</numerusform>
             <numerusform>%1: %n elementos</numerusform>
@@ -3390,7 +3402,7 @@
         <translation>Abrir el archivo</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
@@ -3398,7 +3410,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Lo sentimos, ¡el archivo no parece ser un catálogo!</translation>
     </message>
 </context>
@@ -3429,8 +3441,8 @@
         <translation>Abrir el archivo</translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation>¿Dejar de usar la biblioteca «%1»?
 Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</translation>
     </message>
@@ -3498,7 +3510,7 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Este título ya está en uso.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
     </message>
 </context>
@@ -3688,7 +3700,7 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Copiar el valor al portapapeles</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>¡ahora está en su portapapeles!</translation>
     </message>
     <message>
@@ -3712,11 +3724,11 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>elemento se ha sincronizado.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Para la función: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Se puede añadir:</translation>
     </message>
     <message numerus="yes">
@@ -3794,11 +3806,11 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Biblioteca externa</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado y se ha hecho una copia.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>¿Desea eliminar la biblioteca?</translation>
     </message>
     <message>
@@ -3854,11 +3866,11 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Abrir el archivo</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>La lista de bibliotecas externas no se puede leer: no se ha modificado, pero no se ha podido hacer su copia.</translation>
     </message>
     <message>
-        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
 Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
 Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Atención: el formato de archivo Fic de GIMI ya no es compatible.
@@ -3869,7 +3881,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Vínculo imposible: bucle</translation>
     </message>
 </context>
@@ -3900,7 +3912,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Material - Actual</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Vínculo imposible: bucle</translation>
     </message>
 </context>
@@ -3938,7 +3950,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El catálogo mostrado no es el catálogo abierto.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>¿Desea abrir este nuevo catálogo?</translation>
     </message>
     <message>
@@ -4291,18 +4303,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation>Mostrar mensaje: atributo existente -&gt; ¿actualizar?</translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Mostrar mensaje: guardar todo -&gt; OK</translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation>Mostrar mensaje: jerarquía = preguntar antes de eliminar</translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 para abrir la ayuda</translation>
     </message>
@@ -4359,11 +4359,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Aún no guardado</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Versión actual: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Último guardado: %1</translation>
     </message>
     <message>
@@ -4378,42 +4378,54 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Réessayer</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation>Mostrar mensaje: atributo existente -&gt; ¿actualizar?</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation>Mostrar mensaje: guardar todo -&gt; OK</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation>Mostrar mensaje: jerarquía = preguntar antes de eliminar</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation>¡Debe ser administrador para realizar esta acción!</translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>La ruta de la aplicación no se puede escribir en el menú Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>¡Se ha eliminado el menú Plugin!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>¡Se ha añadido el menú Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>¡Se ha producido un error al eliminar el menú Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>¡Se ha producido un error al añadir el menú Plugin!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>No se ha podido eliminar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
+        <translation>¡Debe ser administrador para realizar esta acción!</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Vínculos: bucle detectado</translation>
     </message>
 </context>
@@ -4497,11 +4509,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>se eliminan</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 el elemento y sus hijos:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>¡&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4660,15 +4672,15 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Ningún atributo</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Lista de atributos:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>No se puede leer el archivo de sus plantillas:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Se ha dejado tal cual: corríjalo o elimínelo.</translation>
     </message>
 </context>
@@ -4723,7 +4735,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
     <message>
@@ -4764,7 +4776,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>El catálogo anidaría sus elementos en más de %1 niveles: ya no podría abrirse. No se ha modificado nada.</translation>
     </message>
 </context>
@@ -4783,7 +4795,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Títulos &amp; Descripción</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Con descripción -&gt; Separador:</translation>
     </message>
     <message>
@@ -4901,7 +4913,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
@@ -4916,7 +4928,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -5059,11 +5071,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Esta lista desplegable no es editable</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>¡Índice no válido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>¿Desea realmente reemplazar todos los elementos?</translation>
     </message>
     <message>
@@ -5079,15 +5091,15 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Mostrar los detalles para más información</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Correcto:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Error:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>¡Se han detectado uno o varios errores!</translation>
     </message>
 </context>
@@ -5224,7 +5236,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Buscar las fórmulas que contienen errores</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
     </message>
     <message>
@@ -5388,16 +5400,16 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>¿Desea realmente eliminar la pestaña?</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
+        <translation>¿Desea realmente eliminar la pestaña?</translation>
     </message>
 </context>
 <context>
@@ -5433,12 +5445,12 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
 </context>
 <context>
@@ -5516,7 +5528,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Si no</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>¡Seleccione un atributo &apos;@xxx@&apos; y la información sobre herramientas mostrará su nombre!</translation>
     </message>
     <message>
@@ -5524,7 +5536,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>No se ha encontrado ningún número en el texto.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>¡Atención, número de atributo desconocido!</translation>
     </message>
     <message>
@@ -5804,7 +5816,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valor agregado -&gt; ¡no encontrado en la lista desplegable!</translation>
     </message>
     <message>
@@ -5836,27 +5848,27 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>SUMA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>La sintaxis no es válida: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Carácter problemático: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argumento: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Detalle de la función:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5902,14 +5914,14 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Este título está reservado a la marca del último guardado.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Este título es correcto, ¡sin problema!</translation>
     </message>
 </context>
@@ -6088,7 +6100,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>La fórmula termina con un carácter no válido</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>La sintaxis no es válida: %1</translation>
     </message>
 </context>
@@ -6107,11 +6119,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>un salto de línea</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>La regla %1 contiene %2 en %3: el archivo de reglas no podría volver a leerla. Elimínelo y vuelva a guardar.</translation>
     </message>
 </context>
@@ -6142,19 +6154,19 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>De lo contrario, este objeto se excluirá de las mediciones.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Para los objetos de tipo: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Con el oficio: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>Y con la unidad: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>El cálculo se realizará si: %1</translation>
     </message>
 </context>
@@ -6217,7 +6229,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>No se ha encontrado el archivo de reglas de cálculo.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
@@ -6229,15 +6241,15 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>¡Esta fórmula parece correcta!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>¿Desea realmente eliminar estos elementos?</translation>
     </message>
     <message>
@@ -6253,7 +6265,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Abrir la carpeta</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>¡No se ha encontrado ninguna fórmula con errores!</translation>
     </message>
     <message>
@@ -6316,7 +6328,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Este catálogo ya existe.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -6380,7 +6392,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Esta base de datos no se puede convertir en catálogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>¿Desea continuar?</translation>
     </message>
 </context>
@@ -6437,7 +6449,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Atributo</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>¿Desea eliminar este favorito?</translation>
     </message>
     <message>
@@ -6445,7 +6457,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
@@ -6460,11 +6472,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Este título no puede quedar vacío.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>El carácter &apos; | &apos; no está permitido, ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Este título ya existe, ¡sus parámetros se actualizarán!</translation>
     </message>
     <message>
@@ -6476,7 +6488,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Este título ya está en uso.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
     </message>
     <message>
@@ -6570,11 +6582,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Error del sistema %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>No se ha podido escribir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>No se ha podido eliminar el archivo %1: %2</translation>
     </message>
     <message>
@@ -6927,7 +6939,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El nombre del archivo no puede superar 27 caracteres, el nombre del archivo se ha recortado.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>El número del día no es válido (mayor que %1), ¡lo sentimos!</translation>
     </message>
     <message>
@@ -7019,27 +7031,27 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Todos</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>El archivo es demasiado grande: %1 MB, cuando el programa lee como máximo %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>El catálogo anida sus elementos en más de %1 niveles: no se puede leer.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>El archivo comprimido se rechaza: varios de sus ficheros comparten los mismos datos.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>El archivo comprimido se rechaza: descomprimido, ocuparía más de %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>Debe crear un vínculo del proyecto en Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Abrir este catálogo requeriría unos %1 MB de memoria, cuando este ordenador tiene %2 MB disponibles: puede abrir catálogos de como máximo %3 MB.</translation>
     </message>
     <message>
@@ -7051,11 +7063,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>El archivo no es un catálogo: su elemento raíz no es TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>El catálogo anida sus elementos en más de %1 niveles en la línea %2: no se puede leer.</translation>
     </message>
     <message>
@@ -7063,7 +7075,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El archivo se interrumpe en la línea %1, antes del final del catálogo.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>El archivo no es un XML bien formado: error en la línea %1.</translation>
     </message>
     <message>
@@ -7071,11 +7083,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El icono elegido mide más de %1 × %1 píxeles</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>La copia de seguridad de %1 ha fallado: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>No se ha podido crear la carpeta de copias de seguridad %1: %2</translation>
     </message>
     <message>
@@ -7083,19 +7095,19 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>bytes ajenos a la codificación declarada (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>«&amp;» suelto (debe escribirse &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>entidad desconocida «%1»</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>etiqueta de cierre «%1» en lugar de «%2»</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>El archivo no es un XML bien formado: %1 en la línea %2.</translation>
     </message>
     <message>
@@ -7127,31 +7139,39 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>atributos XML desconocidos</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Este catálogo contiene datos que el editor no conserva: %1 (los primeros en la línea %2). Se perderán al primer guardado; hasta entonces, el archivo queda tal cual.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Último guardado: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Ningún programa de este equipo ha podido abrir %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Ningún programa de este equipo ha podido abrir el manual. Ábralo con un lector de PDF; se encuentra aquí: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
         <translation>El archivo está codificado en UTF-32, que el editor no lee: guárdelo en UTF-8 o en UTF-16.</translation>
     </message>
     <message>
-        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation>En la línea %1 el archivo usa la entidad «%2», que declara él mismo: el editor no lee las entidades declaradas en un archivo.</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
         <translation>No se ha podido cambiar el nombre de la copia de seguridad %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation>No se ha podido mover el archivo %1 a la papelera: %2</translation>
     </message>
     <message>
@@ -7163,183 +7183,183 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>mm/dd/aaaa</translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation>El número de &apos; / &apos; no es correcto, ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>El número del día no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (mayor que 12), ¡lo sentimos!</translation>
     </message>
 </context>
 <context>
     <name>ConvertExcel</name>
     <message>
-        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation>El libro %1 no tiene ninguna hoja de cálculo que leer: añádale la hoja de la lista.</translation>
     </message>
     <message>
-        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
         <translation>La hoja activa del libro %1 está vacía: muestre la hoja de la lista antes de guardar el libro, ya que es la que se lee.</translation>
     </message>
     <message>
-        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
         <translation>El título de la columna %1 no es un texto: la primera fila debe llevar, como texto, el título de cada columna (Type, Parent, Attribute y Value, o números y nombres de atributos).</translation>
     </message>
     <message>
-        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
         <translation>Fila %1: ninguna carpeta, material ni componente precede a este atributo; se ignora.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: el número de atributo «%2» no es un número entero; se ignora la fila.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
         <translation>Fila %1: el padre «%2» no está entre los elementos de las filas de arriba; se ignora la fila. Compruebe el nombre escrito en la columna Parent.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Fila %1: </translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixExcel</name>
     <message>
-        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: la hoja tiene menos de nueve columnas, cuando una lista Pendrix tiene al menos nueve; se ignora la fila.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: la celda del tipo (columna %2) no contiene texto; se ignora la fila.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: el tipo «%2» no es un tipo de fila Pendrix (Element, Position, Link, Hinweis o Raumelement); se ignora la fila.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXlsx</name>
     <message>
-        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: la celda del código (columna %2) está vacía o no es un texto; se ignora la fila.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Fila %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
         <translation>Fila %1: la hoja tiene menos de seis columnas, cuando una lista de precios TeamSystem tiene al menos seis; se ignora la fila.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXml</name>
     <message>
-        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
         <translation>Producto %1: no tiene código; se ignora.</translation>
     </message>
     <message>
-        <source>Produit %1 : </source>
+        <source>Produit %1&#xa0;: </source>
         <translation>Producto %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
         <translation>Línea %1: una unidad de medida no tiene identificador (unitaDiMisuraId); se ignora, y los productos que remiten a ella quedan sin unidad.</translation>
     </message>
 </context>
 <context>
     <name>ConvertVelkor</name>
     <message>
-        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
         <translation>No se encuentra el archivo %1, índice del catálogo Velkor: elija la carpeta del catálogo que lo contiene.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
         <translation>El archivo %1 no contiene ningún capítulo: el catálogo Velkor está vacío o dañado.</translation>
     </message>
     <message>
-        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
         <translation>La línea %1 del archivo %2 supera %3 MB: el archivo está dañado y el resto no se lee.</translation>
     </message>
     <message>
-        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
         <translation>El capítulo «%1» nombra un archivo fuera de la carpeta del catálogo: se ignora.</translation>
     </message>
     <message>
-        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
         <translation>El capítulo %1 remite al archivo %2, ya leído para otro capítulo: no se lee una segunda vez.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvComposants</name>
     <message>
-        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
         <translation>La tabla %1 no tiene registro raíz (de tipo X): no es una base de datos de componentes Zorv completa.</translation>
     </message>
     <message>
-        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
         <translation>La raíz de la tabla %1 no contiene ningún elemento: no hay nada que leer.</translation>
     </message>
     <message>
-        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
         <translation>La carpeta «%1» no contiene ningún elemento: se deja de lado.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvMaterial</name>
     <message>
-        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
         <translation>Registro %1: el componente %2 está en la raíz de la base de datos, donde solo puede haber carpetas; se ignora.</translation>
     </message>
     <message>
-        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
         <translation>«%1» mezcla elementos de tipos distintos, entre ellos «%2»: habrá que corregir el catálogo antes de usarlo.</translation>
     </message>
     <message>
-        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
         <translation>Se quita el vínculo «%1» de «%2»: la base de datos no contiene ningún material con ese nombre.</translation>
     </message>
 </context>
 <context>
     <name>DbfTable</name>
     <message>
-        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
         <translation>No se encuentra la tabla %1: compruebe que el archivo sigue existiendo en esta ubicación.</translation>
     </message>
     <message>
-        <source>La table %1 ne peut pas être lue : %2</source>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
         <translation>No se puede leer la tabla %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
         <translation>El archivo %1 no es una tabla dBase legible: está dañado o tiene otro formato. Guárdelo de nuevo desde el programa que lo escribió.</translation>
     </message>
     <message>
-        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
         <translation>La tabla %1 indica un juego de caracteres desconocido (%2): sus textos se leen en windows-1252 y sus letras acentuadas pueden ser erróneas. Guarde la tabla en UTF-8 o en windows-1252.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
         <translation>No se encuentra el archivo de textos largos %1 de la tabla %2: esos textos quedan vacíos. Colóquelo junto a la tabla.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
         <translation>El archivo de textos largos %1 de la tabla %2 no se puede leer o está dañado: esos textos quedan vacíos.</translation>
     </message>
     <message>
-        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
         <translation>Otros valores ilegibles de la tabla %1: %2.</translation>
     </message>
     <message>
-        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
         <translation>No se puede leer el valor del campo %1 del registro %2 de la tabla %3: queda vacío.</translation>
     </message>
     <message>
@@ -7347,105 +7367,160 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>La tabla %1 no tiene registro %2.</translation>
     </message>
     <message>
-        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
         <translation>No se puede leer el registro %1 de la tabla %2: la tabla está cortada o dañada. Guárdela de nuevo desde el programa que la escribió.</translation>
     </message>
     <message>
-        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
         <translation>El campo %1 del registro %2 de la tabla %3 contiene caracteres que su juego de caracteres (%4) no define: corrija este texto en el programa que escribió la tabla.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
         <translation>El campo %1 de la tabla %2 contiene caracteres que su juego de caracteres (%3) no define, por primera vez en el registro %4: se omiten. Corrija esos textos en el programa que escribió la tabla.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
         <translation>El campo %1 de la tabla %2 es de un tipo que el programa no lee (%3): queda vacío.</translation>
     </message>
 </context>
 <context>
     <name>ReaderMessages</name>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>La lectura del archivo %1 se detuvo por un error inesperado: el detalle está escrito en el registro del programa.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>No se puede abrir el archivo %1: compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
     </message>
     <message>
-        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
         <translation>No se puede leer el libro %1: está dañado o no es un libro de Excel (.xlsx). Ábralo en su hoja de cálculo y guárdelo de nuevo en formato .xlsx.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
         <translation>No se puede leer el archivo %1: está vacío, dañado o no es un archivo XML.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
         <translation>El archivo %1 no tiene columna de código: dé a la columna de los códigos el título %2, el número del atributo del código, o el nombre de ese atributo.</translation>
     </message>
     <message>
-        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
         <translation>Columna %1: el título «%2» no es ni un número ni un nombre de atributo conocido; se ignora la columna.</translation>
     </message>
     <message>
-        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
         <translation>Columna %1: el atributo %2 ya tiene una columna; esta se ignora.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
         <translation>Fila %1: la fila termina antes de la columna %2; se omite este atributo.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
         <translation>Fila %1: la fila termina antes de la columna del código o de la descripción; se ignora.</translation>
     </message>
     <message>
-        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
         <translation>«%1» está anidado en más de %2 niveles, más de los que admite un catálogo: lo que está debajo se ignora.</translation>
     </message>
     <message>
-        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
         <translation>«%1» se contiene a sí mismo: se ignora. Corrija su padre en la base de datos.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
         <translation>«%1» no puede estar en «%2» (una carpeta contiene elementos de un mismo tipo, un material contiene componentes): se ignora.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>«%1» no puede estar en el primer nivel, que solo contiene carpetas: se ignora.</translation>
     </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
     <message>
-        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>el componente %1 no sigue a ningún material, de código más corto, que lo contenga; se ignora.</translation>
     </message>
     <message>
-        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>el elemento %1 no sigue a ninguna carpeta, de código más corto, que lo contenga; se ignora.</translation>
     </message>
 </context>
 <context>
     <name>ZorvTable</name>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Registro %1: el campo %2 falta o no contiene un número entero; se ignora el registro.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Registro %1: el campo %2 falta o no contiene un texto; se ignora el registro.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Registro %1: su identificador (campo VWCID) está vacío; se ignora el registro.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Registro %1: su número de orden (campo VWSRT) vale -1, lo que aparta un registro; se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>en el primer nivel del catálogo</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>en el material «%1»</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>en «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Una carpeta sin nombre %1 se ignora con todo lo que contiene: dele un nombre en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Un vínculo sin nombre %1 se ignora: dele en el archivo el nombre del material al que remite.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un elemento sin nombre %1 se ignora con todo lo que contiene: su código (el atributo %2) está vacío o falta. Dele un código en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: uno de sus atributos no tiene número. Dé a ese atributo su número (id) en el archivo para que el elemento se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El atributo «%1» del elemento «%2» se ignora: su número no es un número entero. Corríjalo en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>El elemento «%1» %2 se ignora con todo lo que contiene: no tiene ningún atributo. Dele al menos su código (el atributo %3) en el archivo para que se lea.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>El material «%1» %2 tiene el nombre de otro material del catálogo (sin distinguir mayúsculas y minúsculas): se le cambia el nombre a «%3». Dele otro nombre si este no le conviene.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>No se puede leer el catálogo %1. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
         <translation>Modello di set di attributi</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Modifica le opzioni di:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>Nessun collegamento è presente in questo catalogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Visualizzare i modelli di attributi?</translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation>Apri il calendario</translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation>Ordine delle date: %1</translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Data non valida: non verrà salvata.</translation>
     </message>
 </context>
@@ -538,19 +538,19 @@
         <translation>Unità</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Valore non valido: non verrà salvato.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Valori consentiti: da %1 a %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Valori consentiti: da %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Valori consentiti: fino a %1</translation>
     </message>
 </context>
@@ -669,7 +669,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Attenzione, numero di attributo sconosciuto!</translation>
     </message>
 </context>
@@ -763,11 +763,11 @@
         <translation>Nessun elemento trovato</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;importazione è riuscita!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>L&apos;importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
@@ -783,11 +783,11 @@
         <translation>Sfoglia attributi</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Importa preferiti: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Esporta preferiti: %1</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
         <translation>Copia il percorso negli appunti</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Ripristinare davvero questo backup?</translation>
     </message>
     <message>
@@ -885,22 +885,18 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Il file non può essere letto: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Tutto a posto!</translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation>Formula da modificare direttamente in Tarvelo</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Questa formula sembra corretta!</translation>
     </message>
     <message>
@@ -910,6 +906,10 @@
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
         <translation>Per modificarla occorre farlo in Tarvelo.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
+        <translation>Tutto a posto!</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
         <translation>Alcuni attributi non esistono nel percorso dati scelto,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Eliminare questi attributi dal catalogo?</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
         <translation>Caricamento in corso ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Salvare il lavoro?</translation>
     </message>
     <message>
@@ -1021,11 +1021,11 @@
         <translation>Il componente non è stato trovato.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Eliminare davvero questo elemento?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Eliminare davvero questi elementi?</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Dove aggiungere questo elemento?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Dove aggiungere questi elementi?</translation>
     </message>
     <message>
@@ -1089,15 +1089,15 @@
         <translation>Duplica, con i figli</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>esiste già, aggiornarlo?</translation>
     </message>
     <message>
@@ -1133,27 +1133,31 @@
         <translation>La banca dati non esiste.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>attualmente: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Aggiungere anche questo?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Aggiungere anche questi?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; esiste già!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Cosa si desidera fare?</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
+        <translation>%1 elementi esistono già!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Conversione della banca dati: %1 ...</translation>
     </message>
     <message>
@@ -1169,15 +1173,15 @@
         <translation>Il programma non sa leggere le banche dati %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Impossibile scambiare il file %1 con il suo backup: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
@@ -1213,27 +1217,27 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation>Impossibile ripristinare il backup %1: %2</translation>
     </message>
     <message>
@@ -1249,15 +1253,15 @@
         <translation>Nessun catalogo è aperto.</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Impossibile aprire il catalogo ripristinato, e impossibile riportare il catalogo %1 com&apos;era: %2</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Impossibile aprire il catalogo ripristinato: il catalogo %1 è stato riportato com&apos;era.</translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation>
             <numerusform>%n elemento esiste già!</numerusform>
             <numerusform>%n elementi esistono già!</numerusform>
@@ -1271,31 +1275,15 @@
         <translation>Attributo sconosciuto</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>Rilevati duplicati nella cartella</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Collegamento senza nome ignorato in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Attributo senza numero: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Attributo &apos;%1&apos; ignorato in &apos;%2&apos;: numero non valido</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Elemento senza attributi ignorato: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1311,7 +1299,7 @@
         <translation>Collegamento</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Collegamenti: ciclo rilevato: %1</translation>
     </message>
 </context>
@@ -1408,26 +1396,26 @@
         <translation>Rimuovi questo catalogo dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Impossibile rimuovere: catalogo demo</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Impossibile rimuovere: catalogo attivo</translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Queste date non sono scritte nell&apos;ordine %1 del catalogo: vengono salvate così come sono e potrebbero indicare un altro giorno. Verificarle.</translation>
     </message>
     <message>
-        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>L&apos;elemento «%1» contiene un carattere che un file XML non può contenere (%2): il catalogo non viene salvato, il file %3 resta com&apos;era.</translation>
     </message>
 </context>
@@ -1489,15 +1477,15 @@
         <translation>Aggiornamento dei cataloghi completato</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Impossibile leggere il catalogo %1: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Il progetto %1 non è stato aggiornato: %2</translation>
     </message>
 </context>
@@ -1658,19 +1646,23 @@
         <translation>Componente</translation>
     </message>
     <message>
-        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Leggere il file %1 richiederebbe circa %2 MB di memoria, mentre questo computer ne ha %3 MB disponibili: chiudere altri programmi o dividere l&apos;elenco in più file.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>La riga %1 supera %2 MB: probabilmente vi è rimasta aperta una virgoletta. Correggere il file perché possa essere letto.</translation>
     </message>
     <message>
-        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
         <translation>Riga %1: una virgoletta aperta non viene mai chiusa, e il resto del file viene letto come un unico testo. Chiuderla nel file.</translation>
     </message>
     <message>
-        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
         <translation>Il file %1 ha meno di due righe: servono una riga di titoli, poi una riga per elemento.</translation>
     </message>
     <message>
-        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
         <translation>La prima riga del file %1 non contiene alcun separatore (tabulazione, «;», «|» o «,»): deve riportare i titoli delle colonne, separati come i valori delle righe seguenti.</translation>
     </message>
 </context>
@@ -1681,7 +1673,7 @@
         <translation>Il tag non è un testo in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Tipo di elemento non possibile qui: %1 in &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1689,7 +1681,7 @@
         <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Numero di attributo mancante: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1709,11 +1701,11 @@
         <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
         <translation>L&apos;attributo %1 è indicato due volte per «%2»: viene mantenuto solo il suo primo valore.</translation>
     </message>
     <message>
-        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
         <translation>Un tag «%1» si trova dove vengono letti solo tag di cartella e di componente: viene ignorato.</translation>
     </message>
 </context>
@@ -1724,16 +1716,12 @@
         <translation>Preferiti Tarvelo</translation>
     </message>
     <message>
-        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
         <translation>Il file %1 dichiara entità XML, che il programma non legge: salvarlo di nuovo da Tarvelo.</translation>
     </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Il codice del livello %1 non è un testo</translation>
@@ -1763,51 +1751,63 @@
         <translation>Il prezzo del sottoarticolo %1 non è un numero</translation>
     </message>
     <message>
-        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
         <translation>La banca dati %1 non è stata trovata: verificare che esista ancora in questa posizione.</translation>
     </message>
     <message>
-        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
         <translation>La banca dati %1 non può essere letta: è danneggiata, oppure non è una banca dati di questo formato.</translation>
     </message>
     <message>
-        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
         <translation>Il livello %1 («%2») non ha codice: viene ignorato, con ciò che contiene.</translation>
     </message>
     <message>
-        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
         <translation>Il livello %1 ha come padre il livello %2, che la banca dati non contiene prima di esso: viene ignorato.</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
+        <translation>La banca dati non esiste: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation>Riga %1 del file: la riga della tabella non ha lo stile di un livello Pendrix; viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
         <translation>Riga %1 del file: il numero di cella «%2» non è un numero intero; viene ignorato.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1 del file: una posizione o un collegamento segue «%2», che non può contenerne; la riga viene ignorata.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
         <translation>Il materiale %1 porta il nome di un materiale letto prima: viene rinominato %2.</translation>
     </message>
     <message>
-        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
         <translation>«%1» non segue alcun elemento del livello superiore al suo, in cui collocarsi; viene ignorato.</translation>
     </message>
     <message>
-        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
         <translation>Il collegamento %1 non rimanda ad alcun materiale del file: viene ignorato.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>«%1» non ha un tipo di riga Pendrix (Element, Position o Link); viene ignorato.</translation>
+    </message>
+    <message>
+        <source> a été renommé&#xa0;: </source>
+        <translation> è stato rinominato: </translation>
     </message>
 </context>
 <context>
@@ -1817,39 +1817,39 @@
         <translation>La memoria non basta per leggere il file %1.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
+        <translation>La lettura del file %1 si è interrotta per un errore: %2</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>La lettura del file %1 si è interrotta per un errore imprevisto: il dettaglio è scritto nel registro del programma.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation>Riga %1 del file: l&apos;articolo non ha codice (Tariffa); viene ignorato.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation>Riga %1 del file: l&apos;articolo non ha l&apos;elemento %2; questo valore resta vuoto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>La cartella %1 non segue alcuna cartella di primo livello, il cui codice ha un solo carattere, che la contenga; viene ignorata.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Il materiale %1 non segue alcuna cartella di secondo livello, il cui codice ha da due a quattro caratteri, che lo contenga; viene ignorato.</translation>
     </message>
     <message>
-        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Il componente %1 non segue alcun materiale, il cui codice ha da cinque a sette caratteri, che lo contenga; viene ignorato.</translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation>Errore! </translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Si è verificato un errore durante l&apos;aggiunta al menu Plugin.</translation>
@@ -1859,22 +1859,26 @@
         <translation>Avviare questo programma come amministratore.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Aggiunta completata!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>L&apos;aggiunta al menu Plugin è completata!</translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
+        <translation>Errore! </translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Indice non valido!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valore aggiunto -&gt; non trovato nell&apos;elenco a discesa!</translation>
     </message>
 </context>
@@ -1921,7 +1925,7 @@
         <translation>Si è verificato un errore.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Eliminare questo rapporto?</translation>
     </message>
     <message>
@@ -1929,7 +1933,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Data: %1</translation>
     </message>
 </context>
@@ -1944,7 +1948,7 @@
         <translation>Esporta in Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
     <message>
@@ -1952,7 +1956,7 @@
         <translation>La cartella di lavoro è stata scritta, ma non è stato possibile aprirla.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Impossibile preparare la cartella di lavoro %1 nella cartella temporanea %2: %3</translation>
     </message>
 </context>
@@ -2081,10 +2085,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -2168,6 +2168,10 @@
         <source>caractères</source>
         <translation>caratteri</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2180,11 +2184,15 @@
         <translation>Dopo</translation>
     </message>
     <message>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
+        <translation>Correggere le %1 formule identiche?</translation>
+    </message>
+    <message>
         <source>Non</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nessuna formula con errori trovata!</translation>
     </message>
     <message>
@@ -2192,7 +2200,7 @@
         <translation>Correzione delle formule</translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation>
             <numerusform>Correggere la %n formula identica?</numerusform>
             <numerusform>Correggere le %n formule identiche?</numerusform>
@@ -2222,11 +2230,11 @@
         <translation>Preferiti</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Il file delle formule preferite non può essere letto:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>È stato lasciato così com&apos;è: correggerlo o eliminarlo.</translation>
     </message>
     <message>
@@ -2265,7 +2273,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Aprire la gestione delle formule preferite?</translation>
     </message>
     <message>
@@ -2335,11 +2343,11 @@
         <translation>Questo titolo è già utilizzato.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Questo titolo è corretto, nessun problema!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Eliminare questa formula preferita?</translation>
     </message>
     <message>
@@ -2688,15 +2696,15 @@
         <translation>Presentazione di Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Interfaccia: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Interfaccia: Gerarchia</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Interfaccia: Attributi</translation>
     </message>
     <message>
@@ -2896,15 +2904,15 @@
         <translation>Cercare le formule con errori</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Guida Tarvelo: le funzioni</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Guida Tarvelo: gli attributi</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Guida Tarvelo: porte e finestre</translation>
     </message>
     <message>
@@ -3150,27 +3158,31 @@
         <translation>Sincronizzazione</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>modifica attributo: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>modifica: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Spostamento nella cartella: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: %2 éléments</source>
+        <translation>%1: %2 elementi</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation>
             <numerusform>%1: %n elemento</numerusform>
             <numerusform>%1: %n elementi</numerusform>
@@ -3390,7 +3402,7 @@
         <translation>Apri il file</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
@@ -3398,7 +3410,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Spiacenti, il file non sembra essere un catalogo!</translation>
     </message>
 </context>
@@ -3429,8 +3441,8 @@
         <translation>Apri il file</translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation>Non usare più la libreria «%1»?
 Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</translation>
     </message>
@@ -3498,7 +3510,7 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Questo titolo è già utilizzato.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
     </message>
 </context>
@@ -3688,7 +3700,7 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Copia il valore negli appunti</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>è ora negli appunti!</translation>
     </message>
     <message>
@@ -3712,11 +3724,11 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>elemento è stato sincronizzato.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Per la funzione: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Si può aggiungere:</translation>
     </message>
     <message numerus="yes">
@@ -3794,11 +3806,11 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Libreria esterna</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato ed è stata fatta una copia.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Eliminare la libreria?</translation>
     </message>
     <message>
@@ -3854,11 +3866,11 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Apri il file</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>L&apos;elenco delle librerie esterne è illeggibile: non è stato modificato, ma non è stato possibile farne una copia.</translation>
     </message>
     <message>
-        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
 Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
 Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Attenzione: il formato di file Fic di GIMI non è più supportato.
@@ -3869,7 +3881,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Collegamento impossibile: ciclo</translation>
     </message>
 </context>
@@ -3900,7 +3912,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Materiale - Attuale</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Collegamento impossibile: ciclo</translation>
     </message>
 </context>
@@ -3938,7 +3950,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Aprire questo nuovo catalogo?</translation>
     </message>
     <message>
@@ -4291,18 +4303,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation>Mostra messaggio: attributo esistente -&gt; aggiornare?</translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Mostra messaggio: salva tutto -&gt; OK</translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation>Mostra messaggio: gerarchia = chiedi prima di eliminare</translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 per aprire la guida</translation>
     </message>
@@ -4359,11 +4359,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Non ancora salvato</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Versione attuale: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Ultimo salvataggio: %1</translation>
     </message>
     <message>
@@ -4378,42 +4378,54 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Réessayer</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation>Mostra messaggio: attributo esistente -&gt; aggiornare?</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation>Mostra messaggio: salva tutto -&gt; OK</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation>Mostra messaggio: gerarchia = chiedi prima di eliminare</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation>Per eseguire questa azione occorre essere amministratore!</translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Il percorso dell&apos;applicazione non può essere scritto nel menu Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>La rimozione del menu Plugin è terminata!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>L&apos;aggiunta del menu Plugin è terminata!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Si è verificato un errore durante la rimozione del menu Plugin!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Si è verificato un errore durante l&apos;aggiunta del menu Plugin!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Impossibile eliminare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
+        <translation>Per eseguire questa azione occorre essere amministratore!</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Collegamenti: ciclo rilevato</translation>
     </message>
 </context>
@@ -4497,11 +4509,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>vengono eliminati</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 l&apos;elemento e i suoi figli:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4660,15 +4672,15 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Nessun attributo</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Elenco attributi:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Il file dei modelli non può essere letto:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>È stato lasciato così com&apos;è: correggerlo o eliminarlo.</translation>
     </message>
 </context>
@@ -4723,7 +4735,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>File</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;importazione è riuscita!</translation>
     </message>
     <message>
@@ -4764,7 +4776,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Il catalogo anniderebbe i suoi elementi su più di %1 livelli: non potrebbe più essere aperto. Nulla è stato modificato.</translation>
     </message>
 </context>
@@ -4783,7 +4795,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Titoli &amp; Descrizione</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Con descrizione -&gt; Separatore:</translation>
     </message>
     <message>
@@ -4901,7 +4913,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Nome</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
@@ -4916,7 +4928,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -5059,11 +5071,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo elenco a discesa non è modificabile</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Indice non valido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sostituire davvero tutti gli elementi?</translation>
     </message>
     <message>
@@ -5079,15 +5091,15 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Mostra i dettagli per ulteriori informazioni</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Riuscito:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Non riuscito:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Sono stati rilevati uno o più errori!</translation>
     </message>
 </context>
@@ -5224,7 +5236,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Cerca le formule che contengono errori</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nessuna formula con errori trovata!</translation>
     </message>
     <message>
@@ -5388,16 +5400,16 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Eliminare davvero la scheda?</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Elimina</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
+        <translation>Eliminare davvero la scheda?</translation>
     </message>
 </context>
 <context>
@@ -5433,12 +5445,12 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Salvare le modifiche?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -5516,7 +5528,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Altrimenti</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Selezionare un attributo &apos;@xxx@&apos; e la descrizione comandi ne mostrerà il nome!</translation>
     </message>
     <message>
@@ -5524,7 +5536,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Nessun numero trovato nel testo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Attenzione, numero di attributo sconosciuto!</translation>
     </message>
     <message>
@@ -5804,7 +5816,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Valore aggiunto -&gt; non trovato nell&apos;elenco a discesa!</translation>
     </message>
     <message>
@@ -5836,27 +5848,27 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>SOMMA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>La sintassi non è valida: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Carattere problematico: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argomento: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Dettaglio della funzione:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5902,14 +5914,14 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo titolo è riservato al marcatore dell&apos;ultimo salvataggio.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Questo titolo è corretto, nessun problema!</translation>
     </message>
 </context>
@@ -6088,7 +6100,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>La formula termina con un carattere non valido</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>La sintassi non è valida: %1</translation>
     </message>
 </context>
@@ -6107,11 +6119,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>un&apos;interruzione di riga</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>La regola %1 contiene %2 in %3: il file delle regole non potrebbe rileggerla. Rimuoverlo, poi salvare di nuovo.</translation>
     </message>
 </context>
@@ -6142,19 +6154,19 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Altrimenti, questo oggetto sarà escluso dal computo.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Per gli oggetti di tipo: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Con la categoria di lavoro: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>E con l&apos;unità: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Il calcolo sarà eseguito se: %1</translation>
     </message>
 </context>
@@ -6217,7 +6229,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il file delle regole di calcolo non è stato trovato.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
@@ -6229,15 +6241,15 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Questa formula sembra corretta!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Eliminare davvero questi elementi?</translation>
     </message>
     <message>
@@ -6253,7 +6265,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Apri la cartella</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nessuna formula con errori trovata!</translation>
     </message>
     <message>
@@ -6316,7 +6328,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo catalogo esiste già.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -6380,7 +6392,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questa banca dati non può essere convertita in catalogo.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Continuare?</translation>
     </message>
 </context>
@@ -6437,7 +6449,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Attributo</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Eliminare questo preferito?</translation>
     </message>
     <message>
@@ -6445,7 +6457,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
@@ -6460,11 +6472,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo titolo non può restare vuoto.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Il carattere &apos; | &apos; non è consentito, spiacenti!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Questo titolo esiste già, i suoi parametri saranno aggiornati!</translation>
     </message>
     <message>
@@ -6476,7 +6488,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo titolo è già utilizzato.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
     </message>
     <message>
@@ -6570,11 +6582,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Errore di sistema %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Impossibile eliminare il file %1: %2</translation>
     </message>
     <message>
@@ -6927,7 +6939,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il nome del file non può superare 27 caratteri, il nome del file è stato accorciato.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Il numero del giorno non è valido (superiore a %1), spiacenti!</translation>
     </message>
     <message>
@@ -7019,27 +7031,27 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Tutti</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Il file è troppo grande: %1 MB, mentre il programma ne legge al massimo %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Il catalogo annida i suoi elementi su più di %1 livelli: non può essere letto.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>L&apos;archivio è rifiutato: diversi suoi file condividono gli stessi dati.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>L&apos;archivio è rifiutato: decompresso, occuperebbe più di %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>È necessario creare un collegamento al progetto in Tarvelo:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Aprire questo catalogo richiederebbe circa %1 MB di memoria, mentre questo computer ne ha %2 MB disponibili: può aprire cataloghi di al massimo %3 MB.</translation>
     </message>
     <message>
@@ -7051,11 +7063,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il file non può essere letto.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Il file non è un catalogo: il suo elemento radice non è TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Il catalogo annida i suoi elementi su più di %1 livelli alla riga %2: non può essere letto.</translation>
     </message>
     <message>
@@ -7063,7 +7075,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il file si interrompe alla riga %1, prima della fine del catalogo.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Il file non è un XML ben formato: errore alla riga %1.</translation>
     </message>
     <message>
@@ -7071,11 +7083,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>L&apos;icona scelta misura più di %1 × %1 pixel</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>La copia di backup di %1 non è riuscita: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Impossibile creare la cartella di backup %1: %2</translation>
     </message>
     <message>
@@ -7083,19 +7095,19 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>byte estranei alla codifica dichiarata (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>«&amp;» isolato (da scrivere &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>entità sconosciuta «%1»</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>tag di chiusura «%1» invece di «%2»</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Il file non è un XML ben formato: %1 alla riga %2.</translation>
     </message>
     <message>
@@ -7127,31 +7139,39 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>attributi XML sconosciuti</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Questo catalogo contiene dati che l&apos;editor non conserva: %1 (i primi alla riga %2). Andranno persi al primo salvataggio; fino ad allora il file resta invariato.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Ultimo salvataggio: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprire %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprire il manuale. Aprirlo con un lettore PDF, si trova qui: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
         <translation>Il file è codificato in UTF-32, che l&apos;editor non legge: salvarlo in UTF-8 o in UTF-16.</translation>
     </message>
     <message>
-        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation>Alla riga %1 il file usa l&apos;entità «%2», che dichiara esso stesso: l&apos;editor non legge le entità dichiarate in un file.</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
         <translation>Impossibile rinominare la copia di backup %1: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation>Impossibile spostare il file %1 nel cestino: %2</translation>
     </message>
     <message>
@@ -7163,183 +7183,183 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>mm/gg/aaaa</translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation>Il numero di &apos; / &apos; non è corretto, spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Il numero del giorno non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (superiore a 12), spiacenti!</translation>
     </message>
 </context>
 <context>
     <name>ConvertExcel</name>
     <message>
-        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation>La cartella di lavoro %1 non ha alcun foglio di lavoro da leggere: aggiungervi il foglio dell&apos;elenco.</translation>
     </message>
     <message>
-        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
         <translation>Il foglio attivo della cartella di lavoro %1 è vuoto: mostrare il foglio dell&apos;elenco prima di salvare la cartella di lavoro, perché è quello che viene letto.</translation>
     </message>
     <message>
-        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
         <translation>Il titolo della colonna %1 non è un testo: la prima riga deve riportare, come testo, il titolo di ogni colonna (Type, Parent, Attribute e Value, oppure numeri e nomi di attributi).</translation>
     </message>
     <message>
-        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
         <translation>Riga %1: nessuna cartella, materiale o componente precede questo attributo; viene ignorato.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: il numero di attributo «%2» non è un numero intero; la riga viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
         <translation>Riga %1: il padre «%2» non si trova tra gli elementi delle righe sopra; la riga viene ignorata. Controllare il nome scritto nella colonna Parent.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Riga %1: </translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixExcel</name>
     <message>
-        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: il foglio ha meno di nove colonne, mentre un elenco Pendrix ne ha almeno nove; la riga viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: la cella del tipo (colonna %2) non contiene testo; la riga viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: il tipo «%2» non è un tipo di riga Pendrix (Element, Position, Link, Hinweis o Raumelement); la riga viene ignorata.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXlsx</name>
     <message>
-        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: la cella del codice (colonna %2) è vuota o non è un testo; la riga viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Riga %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
         <translation>Riga %1: il foglio ha meno di sei colonne, mentre un listino prezzi TeamSystem ne ha almeno sei; la riga viene ignorata.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXml</name>
     <message>
-        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
         <translation>Prodotto %1: non ha codice; viene ignorato.</translation>
     </message>
     <message>
-        <source>Produit %1 : </source>
+        <source>Produit %1&#xa0;: </source>
         <translation>Prodotto %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
         <translation>Riga %1: un&apos;unità di misura non ha identificativo (unitaDiMisuraId); viene ignorata, e i prodotti che vi fanno riferimento restano senza unità.</translation>
     </message>
 </context>
 <context>
     <name>ConvertVelkor</name>
     <message>
-        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
         <translation>Il file %1, sommario del catalogo Velkor, non è stato trovato: scegliere la cartella del catalogo che lo contiene.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
         <translation>Il file %1 non contiene alcun capitolo: il catalogo Velkor è vuoto o danneggiato.</translation>
     </message>
     <message>
-        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
         <translation>La riga %1 del file %2 supera %3 MB: il file è danneggiato e il resto non viene letto.</translation>
     </message>
     <message>
-        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
         <translation>Il capitolo «%1» indica un file fuori dalla cartella del catalogo: viene ignorato.</translation>
     </message>
     <message>
-        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
         <translation>Il capitolo %1 rimanda al file %2, già letto per un altro capitolo: non viene letto una seconda volta.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvComposants</name>
     <message>
-        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
         <translation>La tabella %1 non ha un record radice (di tipo X): non è una banca dati di componenti Zorv completa.</translation>
     </message>
     <message>
-        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
         <translation>La radice della tabella %1 non contiene alcun elemento: non c&apos;è nulla da leggere.</translation>
     </message>
     <message>
-        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
         <translation>La cartella «%1» non contiene alcun elemento: viene tralasciata.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvMaterial</name>
     <message>
-        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
         <translation>Record %1: il componente %2 è posto alla radice della banca dati, dove possono trovarsi solo cartelle; viene ignorato.</translation>
     </message>
     <message>
-        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
         <translation>«%1» mescola elementi di tipi diversi, tra cui «%2»: il catalogo dovrà essere corretto prima di essere usato.</translation>
     </message>
     <message>
-        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
         <translation>Il collegamento «%1» di «%2» viene rimosso: la banca dati non contiene alcun materiale con questo nome.</translation>
     </message>
 </context>
 <context>
     <name>DbfTable</name>
     <message>
-        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
         <translation>La tabella %1 non è stata trovata: verificare che il file esista ancora in questa posizione.</translation>
     </message>
     <message>
-        <source>La table %1 ne peut pas être lue : %2</source>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
         <translation>La tabella %1 non può essere letta: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
         <translation>Il file %1 non è una tabella dBase leggibile: è danneggiato o di un altro formato. Salvarlo di nuovo dal programma che lo ha scritto.</translation>
     </message>
     <message>
-        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
         <translation>La tabella %1 indica un set di caratteri sconosciuto (%2): i suoi testi vengono letti in windows-1252 e le lettere accentate possono essere errate. Salvare la tabella in UTF-8 o in windows-1252.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
         <translation>Il file dei testi lunghi %1 della tabella %2 non è stato trovato: questi testi restano vuoti. Collocarlo accanto alla tabella.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
         <translation>Il file dei testi lunghi %1 della tabella %2 non può essere letto o è danneggiato: questi testi restano vuoti.</translation>
     </message>
     <message>
-        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
         <translation>Altri valori illeggibili della tabella %1: %2.</translation>
     </message>
     <message>
-        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
         <translation>Il valore del campo %1 del record %2 della tabella %3 non può essere letto: resta vuoto.</translation>
     </message>
     <message>
@@ -7347,105 +7367,160 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>La tabella %1 non ha il record %2.</translation>
     </message>
     <message>
-        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
         <translation>Il record %1 della tabella %2 non può essere letto: la tabella è troncata o danneggiata. Salvarla di nuovo dal programma che l&apos;ha scritta.</translation>
     </message>
     <message>
-        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
         <translation>Il campo %1 del record %2 della tabella %3 contiene caratteri che il suo set di caratteri (%4) non definisce: correggere questo testo nel programma che ha scritto la tabella.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
         <translation>Il campo %1 della tabella %2 contiene caratteri che il suo set di caratteri (%3) non definisce, la prima volta nel record %4: vengono tralasciati. Correggere questi testi nel programma che ha scritto la tabella.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
         <translation>Il campo %1 della tabella %2 è di un tipo che il programma non legge (%3): resta vuoto.</translation>
     </message>
 </context>
 <context>
     <name>ReaderMessages</name>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>La lettura del file %1 si è interrotta per un errore imprevisto: il dettaglio è scritto nel registro del programma.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Il file %1 non può essere aperto: verificare che esista ancora e di avere il permesso di leggerlo.</translation>
     </message>
     <message>
-        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
         <translation>La cartella di lavoro %1 non può essere letta: è danneggiata, oppure non è una cartella di lavoro Excel (.xlsx). Aprirla nel foglio di calcolo e salvarla di nuovo nel formato .xlsx.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
         <translation>Il file %1 non può essere letto: è vuoto, danneggiato, oppure non è un file XML.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
         <translation>Il file %1 non ha una colonna dei codici: dare alla colonna dei codici il titolo %2, il numero dell&apos;attributo del codice, oppure il nome di questo attributo.</translation>
     </message>
     <message>
-        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
         <translation>Colonna %1: il titolo «%2» non è né un numero né un nome di attributo noto; la colonna viene ignorata.</translation>
     </message>
     <message>
-        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
         <translation>Colonna %1: l&apos;attributo %2 ha già una colonna; questa viene ignorata.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
         <translation>Riga %1: la riga termina prima della colonna %2; questo attributo viene tralasciato.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
         <translation>Riga %1: la riga termina prima della colonna del codice o della descrizione; viene ignorata.</translation>
     </message>
     <message>
-        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
         <translation>«%1» è annidato su più di %2 livelli, più di quanti un catalogo ne ammetta: ciò che si trova al di sotto viene ignorato.</translation>
     </message>
     <message>
-        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
         <translation>«%1» contiene se stesso: viene ignorato. Correggere il suo padre nella banca dati.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
         <translation>«%1» non può trovarsi in «%2» (una cartella contiene elementi di un solo tipo, un materiale dei componenti): viene ignorato.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>«%1» non può trovarsi al primo livello, che contiene solo cartelle: viene ignorato.</translation>
     </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
     <message>
-        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>il componente %1 non segue alcun materiale, con un codice più corto, che lo contenga; viene ignorato.</translation>
     </message>
     <message>
-        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>l&apos;elemento %1 non segue alcuna cartella, con un codice più corto, che lo contenga; viene ignorato.</translation>
     </message>
 </context>
 <context>
     <name>ZorvTable</name>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Record %1: il campo %2 manca o non contiene un numero intero; il record viene ignorato.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Record %1: il campo %2 manca o non contiene un testo; il record viene ignorato.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Record %1: il suo identificativo (campo VWCID) è vuoto; il record viene ignorato.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Record %1: il suo numero d&apos;ordine (campo VWSRT) vale -1, che esclude un record; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>al primo livello del catalogo</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>nella cartella «%1»</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>nel materiale «%1»</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>in «%1»</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Una cartella senza nome %1 viene ignorata con tutto ciò che contiene: darle un nome nel file perché venga letta.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Un collegamento senza nome %1 viene ignorato: dargli nel file il nome del materiale a cui rimanda.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Un elemento senza nome %1 viene ignorato con tutto ciò che contiene: il suo codice (l&apos;attributo %2) è vuoto o assente. Dargli un codice nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>L&apos;elemento «%1» %2 viene ignorato con tutto ciò che contiene: uno dei suoi attributi non ha numero. Dare a quell&apos;attributo il suo numero (id) nel file perché l&apos;elemento venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>L&apos;attributo «%1» dell&apos;elemento «%2» viene ignorato: il suo numero non è un numero intero. Correggerlo nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>L&apos;elemento «%1» %2 viene ignorato con tutto ciò che contiene: non ha alcun attributo. Dargli almeno il suo codice (l&apos;attributo %3) nel file perché venga letto.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Il materiale «%1» %2 ha il nome di un altro materiale del catalogo (a parte maiuscole e minuscole): viene rinominato «%3». Dargli un altro nome se questo non va bene.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Il catalogo %1 non può essere letto. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Il catalogo %1 non può essere aperto. %2 Verificare che esista ancora e di avere il diritto di leggerlo.</translation>
     </message>
 </context>
 </TS>

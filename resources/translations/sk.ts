@@ -8,7 +8,7 @@
         <translation>Šablóna sady atribútov</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Upraviť možnosti:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>V tomto katalógu nie je žiadny odkaz.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Chcete zobraziť šablóny atribútov?</translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation>Otvoriť kalendár</translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation>Poradie v dátume: %1</translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neplatný dátum: nebude uložený.</translation>
     </message>
 </context>
@@ -538,19 +538,19 @@
         <translation>Jednotka</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neplatná hodnota: nebude uložená.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Povolené hodnoty: od %1 do %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Povolené hodnoty: od %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Povolené hodnoty: do %1</translation>
     </message>
 </context>
@@ -669,7 +669,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
 </context>
@@ -763,11 +763,11 @@
         <translation>Nenašiel sa žiadny prvok</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Import je dokončený, ale tieto čísla nie sú v Tarvele definované a boli preskočené: %1</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@
         <translation>Súbor</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
@@ -783,11 +783,11 @@
         <translation>Prehľadávať atribúty</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Importovať obľúbené: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Exportovať obľúbené: %1</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
         <translation>Kopírovať cestu do schránky</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Naozaj chcete obnoviť túto zálohu?</translation>
     </message>
     <message>
@@ -885,22 +885,18 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Súbor nemožno prečítať: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Všetko je v poriadku!</translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation>Vzorec treba upraviť priamo v Tarvele</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Tento vzorec sa zdá byť správny!</translation>
     </message>
     <message>
@@ -910,6 +906,10 @@
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
         <translation>Ak ho chcete zmeniť, musíte to urobiť v Tarvele.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
+        <translation>Všetko je v poriadku!</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
         <translation>Niektoré atribúty vo zvolenej dátovej ceste neexistujú,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Chcete tieto atribúty z katalógu odstrániť?</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
         <translation>Načítava sa ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Chcete uložiť svoju prácu?</translation>
     </message>
     <message>
@@ -1021,11 +1021,11 @@
         <translation>Komponent sa nenašiel.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Naozaj chcete odstrániť tento prvok?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Kam chcete pridať tento prvok?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Kam chcete pridať tieto prvky?</translation>
     </message>
     <message>
@@ -1089,15 +1089,15 @@
         <translation>Duplikovať aj s podriadenými</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>už existuje, chcete ho aktualizovať?</translation>
     </message>
     <message>
@@ -1133,27 +1133,31 @@
         <translation>Databáza neexistuje.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>aktuálne: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Chcete ho pridať tiež?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Chcete ich pridať tiež?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; už existuje!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Čo chcete urobiť?</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
+        <translation>%1 prvkov už existuje!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Prevod databázy: %1 ...</translation>
     </message>
     <message>
@@ -1169,15 +1173,15 @@
         <translation>Program nevie čítať databázy %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Súbor %1 sa nepodarilo vymeniť s jeho zálohou: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
     <message>
@@ -1213,27 +1217,27 @@
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, ostatné znaky boli odstránené.</translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation>Zálohu %1 sa nepodarilo obnoviť: %2</translation>
     </message>
     <message>
@@ -1249,15 +1253,15 @@
         <translation>Nie je otvorený žiadny katalóg.</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Obnovený katalóg sa nepodarilo otvoriť a katalóg %1 sa nepodarilo vrátiť do pôvodného stavu: %2</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovený katalóg sa nepodarilo otvoriť: katalóg %1 bol vrátený do pôvodného stavu.</translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation>
             <numerusform>%n prvok už existuje!</numerusform>
             <numerusform>%n prvky už existujú!</numerusform>
@@ -1272,31 +1276,15 @@
         <translation>Neznámy atribút</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>V priečinku sa zistili duplicity</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Odkaz bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribút bez čísla: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atribút &apos;%1&apos; v &apos;%2&apos; preskočený: neplatné číslo</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Prvok bez atribútov preskočený: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1312,7 +1300,7 @@
         <translation>Odkaz</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Odkazy: zistená slučka: %1</translation>
     </message>
 </context>
@@ -1409,26 +1397,26 @@
         <translation>Odstrániť tento katalóg zo zoznamu</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Nie je možné odstrániť: ukážkový katalóg</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Nie je možné odstrániť: aktívny katalóg</translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Tieto dátumy nie sú zapísané v poradí %1 katalógu: ukladajú sa tak, ako sú, a mohli by označovať iný deň. Skontrolujte ich.</translation>
     </message>
     <message>
-        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Prvok „%1“ obsahuje znak, ktorý súbor XML nemôže obsahovať (%2): katalóg nie je uložený, súbor %3 zostáva taký, aký bol.</translation>
     </message>
 </context>
@@ -1490,15 +1478,15 @@
         <translation>Aktualizácia katalógov dokončená</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Katalóg %1 sa nepodarilo prečítať: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Projekt %1 nebol aktualizovaný: %2</translation>
     </message>
 </context>
@@ -1659,19 +1647,23 @@
         <translation>Komponent</translation>
     </message>
     <message>
-        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Čítanie súboru %1 by vyžadovalo asi %2 MB pamäte, tento počítač má však k dispozícii %3 MB: zatvorte iné programy alebo rozdeľte zoznam do viacerých súborov.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Riadok %1 presahuje %2 MB: pravdepodobne v ňom zostali neuzavreté úvodzovky. Opravte súbor, aby sa dal prečítať.</translation>
     </message>
     <message>
-        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
         <translation>Riadok %1: otvorené úvodzovky sa nikdy neuzavrú a zvyšok súboru sa číta ako jediný text. Uzavrite ich v súbore.</translation>
     </message>
     <message>
-        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
         <translation>Súbor %1 má menej ako dva riadky: potrebuje riadok s nadpismi a potom jeden riadok na každý prvok.</translation>
     </message>
     <message>
-        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
         <translation>Prvý riadok súboru %1 neobsahuje žiadny oddeľovač (tabulátor, „;“, „|“ alebo „,“): musí niesť nadpisy stĺpcov, oddelené rovnako ako hodnoty nasledujúcich riadkov.</translation>
     </message>
 </context>
@@ -1682,7 +1674,7 @@
         <translation>Značka nie je text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Typ prvku tu nie je možný: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1690,7 +1682,7 @@
         <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Chýba číslo atribútu: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
     </message>
     <message>
@@ -1710,11 +1702,11 @@
         <translation>Názov komponentu nie je text v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
         <translation>Atribút %1 je pre „%2“ uvedený dvakrát: zachová sa iba jeho prvá hodnota.</translation>
     </message>
     <message>
-        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
         <translation>Značka „%1“ je tam, kde sa čítajú iba značky priečinkov a komponentov: ignoruje sa.</translation>
     </message>
 </context>
@@ -1725,16 +1717,12 @@
         <translation>Obľúbené Tarvelo</translation>
     </message>
     <message>
-        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
         <translation>Súbor %1 deklaruje entity XML, ktoré program nečíta: uložte ho znova z programu Tarvelo.</translation>
     </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Identifikátor úrovne nie je celé číslo: %1</translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Kód úrovne %1 nie je text</translation>
@@ -1764,51 +1752,63 @@
         <translation>Cena podpoložky %1 nie je číslo</translation>
     </message>
     <message>
-        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
         <translation>Databáza %1 sa nenašla: skontrolujte, či na tomto mieste stále existuje.</translation>
     </message>
     <message>
-        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
         <translation>Databázu %1 nemožno prečítať: je poškodená alebo to nie je databáza tohto formátu.</translation>
     </message>
     <message>
-        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
         <translation>Úroveň %1 („%2“) nemá kód: ignoruje sa spolu s tým, čo obsahuje.</translation>
     </message>
     <message>
-        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
         <translation>Úroveň %1 má ako nadradenú úroveň %2, ktorú databáza pred ňou neobsahuje: ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
+        <translation>Databáza neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation>Identifikátor úrovne nie je celé číslo: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation>Riadok %1 súboru: riadok tabuľky nemá štýl úrovne Pendrix; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
         <translation>Riadok %1 súboru: číslo bunky „%2“ nie je celé číslo; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1 súboru: pozícia alebo odkaz nasleduje po „%2“, ktorý ich nemôže obsahovať; riadok sa ignoruje.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
         <translation>Materiál %1 nesie názov materiálu načítaného pred ním: premenúva sa na %2.</translation>
     </message>
     <message>
-        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
         <translation>„%1“ nenasleduje po žiadnom prvku úrovne nad svojou vlastnou, do ktorého by patril; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
         <translation>Odkaz %1 neodkazuje na žiadny materiál súboru: ignoruje sa.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1“ nemá typ riadka Pendrix (Element, Position alebo Link); ignoruje sa.</translation>
+    </message>
+    <message>
+        <source> a été renommé&#xa0;: </source>
+        <translation> bol premenovaný: </translation>
     </message>
 </context>
 <context>
@@ -1818,39 +1818,39 @@
         <translation>Na načítanie súboru %1 nestačí pamäť.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
+        <translation>Čítanie súboru %1 sa zastavilo na chybe: %2</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Čítanie súboru %1 sa zastavilo na neočakávanej chybe: podrobnosti sú zapísané v denníku programu.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation>Riadok %1 súboru: položka nemá kód (Tariffa); ignoruje sa.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation>Riadok %1 súboru: položka nemá prvok %2; táto hodnota zostáva prázdna.</translation>
     </message>
     <message>
-        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Priečinok %1 nenasleduje po žiadnom priečinku prvej úrovne (s jednoznakovým kódom), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Materiál %1 nenasleduje po žiadnom priečinku druhej úrovne (s kódom s dvoma až štyrmi znakmi), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Komponent %1 nenasleduje po žiadnom materiáli (s kódom s piatimi až siedmimi znakmi), ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation>Chyba! </translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Pri pridávaní do ponuky Plugin došlo k chybe.</translation>
@@ -1860,22 +1860,26 @@
         <translation>Spustite tento program ako správca.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Pridanie dokončené!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Pridanie do ponuky Plugin je dokončené!</translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
+        <translation>Chyba! </translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Pridaná hodnota -&gt; nenájdená v rozbaľovacom zozname!</translation>
     </message>
 </context>
@@ -1922,7 +1926,7 @@
         <translation>Vyskytla sa chyba.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Chcete odstrániť tento protokol?</translation>
     </message>
     <message>
@@ -1930,7 +1934,7 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Dátum: %1</translation>
     </message>
 </context>
@@ -1945,7 +1949,7 @@
         <translation>Exportovať do Excelu</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
     <message>
@@ -1953,7 +1957,7 @@
         <translation>Zošit bol zapísaný, ale nepodarilo sa ho otvoriť.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Zošit %1 sa nepodarilo pripraviť v dočasnom priečinku %2: %3</translation>
     </message>
 </context>
@@ -2082,10 +2086,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nie</translation>
     </message>
@@ -2169,6 +2169,10 @@
         <source>caractères</source>
         <translation>znakov</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Chcete uložiť zmeny?</translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2181,11 +2185,15 @@
         <translation>Po</translation>
     </message>
     <message>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
+        <translation>Chcete opraviť %1 rovnakých vzorcov?</translation>
+    </message>
+    <message>
         <source>Non</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
     </message>
     <message>
@@ -2193,7 +2201,7 @@
         <translation>Oprava vzorcov</translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation>
             <numerusform>Chcete opraviť %n rovnaký vzorec?</numerusform>
             <numerusform>Chcete opraviť %n rovnaké vzorce?</numerusform>
@@ -2224,11 +2232,11 @@
         <translation>Obľúbené</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Súbor obľúbených vzorcov nie je možné prečítať:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
     </message>
     <message>
@@ -2267,7 +2275,7 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Chcete otvoriť správcu obľúbených vzorcov?</translation>
     </message>
     <message>
@@ -2337,11 +2345,11 @@
         <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Tento názov je správny, žiadny problém!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Chcete odstrániť tento obľúbený vzorec?</translation>
     </message>
     <message>
@@ -2690,15 +2698,15 @@
         <translation>Predstavenie Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Rozhranie: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Rozhranie: Hierarchia</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Rozhranie: Atribúty</translation>
     </message>
     <message>
@@ -2898,15 +2906,15 @@
         <translation>Hľadanie vzorcov obsahujúcich chyby</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Pomocník Tarvelo: funkcie</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Pomocník Tarvelo: atribúty</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Pomocník Tarvelo: dvere a okná</translation>
     </message>
     <message>
@@ -3152,27 +3160,31 @@
         <translation>Synchronizácia</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>zmena atribútu: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>zmena: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Presun do priečinka: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: %2 éléments</source>
+        <translation>%1: %2 prvkov</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation>
             <numerusform>%1: %n prvok</numerusform>
             <numerusform>%1: %n prvky</numerusform>
@@ -3393,7 +3405,7 @@
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
@@ -3401,7 +3413,7 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Súbor bohužiaľ nevyzerá ako katalóg!</translation>
     </message>
 </context>
@@ -3432,8 +3444,8 @@
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation>Prestať používať knižnicu „%1“?
 Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translation>
     </message>
@@ -3501,7 +3513,7 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
 </context>
@@ -3691,7 +3703,7 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Kopírovať hodnotu do schránky</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>je teraz vo vašej schránke!</translation>
     </message>
     <message>
@@ -3715,11 +3727,11 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>prvok bol synchronizovaný.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Pre funkciu: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Možno pridať:</translation>
     </message>
     <message numerus="yes">
@@ -3798,11 +3810,11 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Externá knižnica</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený a bola vytvorená kópia.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Chcete odstrániť knižnicu?</translation>
     </message>
     <message>
@@ -3858,11 +3870,11 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Zoznam externých knižníc nie je čitateľný: nebol zmenený, ale jeho kópiu sa nepodarilo vytvoriť.</translation>
     </message>
     <message>
-        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
 Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
 Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Upozornenie: formát súborov Fic programu GIMI už nie je podporovaný.
@@ -3873,7 +3885,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Odkaz nie je možný: slučka</translation>
     </message>
 </context>
@@ -3904,7 +3916,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Materiál - Aktuálny</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Odkaz nie je možný: slučka</translation>
     </message>
 </context>
@@ -3942,7 +3954,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Chcete otvoriť tento nový katalóg?</translation>
     </message>
     <message>
@@ -4295,18 +4307,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation>Zobraziť správu: existujúci atribút -&gt; aktualizovať?</translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Zobraziť správu: uložiť všetko -&gt; OK</translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation>Zobraziť správu: hierarchia = opýtať sa pred odstránením</translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 otvorí pomocníka</translation>
     </message>
@@ -4363,11 +4363,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Zatiaľ neuložené</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Aktuálna verzia: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Posledné uloženie: %1</translation>
     </message>
     <message>
@@ -4382,42 +4382,54 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <source>Réessayer</source>
         <translation>Skúsiť znova</translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation>Zobraziť správu: existujúci atribút -&gt; aktualizovať?</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation>Zobraziť správu: uložiť všetko -&gt; OK</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation>Zobraziť správu: hierarchia = opýtať sa pred odstránením</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation>Na vykonanie tejto akcie musíte byť správca!</translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Cestu k aplikácii nemožno zapísať do ponuky Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Odstránenie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Pridanie ponuky Plugin je dokončené!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Pri odstraňovaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Pri pridávaní ponuky Plugin sa vyskytla chyba!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Súbor %1 sa nepodarilo odstrániť: %2</translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
+        <translation>Na vykonanie tejto akcie musíte byť správca!</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Odkazy: zistená slučka</translation>
     </message>
 </context>
@@ -4501,11 +4513,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>sa odstránia</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 prvok a jeho podriadené prvky:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4664,15 +4676,15 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Žiadny atribút</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Zoznam atribútov:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Súbor vašich šablón nie je možné prečítať:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Bol ponechaný bez zmeny: opravte ho alebo ho odstráňte.</translation>
     </message>
 </context>
@@ -4727,7 +4739,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Súbor</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import prebehol úspešne!</translation>
     </message>
     <message>
@@ -4768,7 +4780,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Katalóg by vnoril svoje prvky do viac ako %1 úrovní: už by sa nedal otvoriť. Nič nebolo zmenené.</translation>
     </message>
 </context>
@@ -4787,7 +4799,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Názvy &amp; Popis</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>S popisom -&gt; Oddeľovač:</translation>
     </message>
     <message>
@@ -4905,7 +4917,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Názov</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
@@ -4920,7 +4932,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -5063,11 +5075,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento rozbaľovací zoznam nie je možné upravovať</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Naozaj chcete nahradiť všetky prvky?</translation>
     </message>
     <message>
@@ -5083,15 +5095,15 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Zobraziť podrobnosti pre viac informácií</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Úspech:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Neúspech:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Zistila sa jedna alebo viac chýb!</translation>
     </message>
 </context>
@@ -5228,7 +5240,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Hľadať vzorce obsahujúce chyby</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
     </message>
     <message>
@@ -5392,16 +5404,16 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Naozaj chcete odstrániť kartu?</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
+        <translation>Naozaj chcete odstrániť kartu?</translation>
     </message>
 </context>
 <context>
@@ -5437,12 +5449,12 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Chcete uložiť zmeny?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
 </context>
 <context>
@@ -5520,7 +5532,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Inak</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Vyberte atribút &apos;@xxx@&apos; a popis zobrazí jeho názov!</translation>
     </message>
     <message>
@@ -5528,7 +5540,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>V texte sa nenašlo žiadne číslo.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznáme číslo atribútu!</translation>
     </message>
     <message>
@@ -5808,7 +5820,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Pridaná hodnota -&gt; nenájdená v rozbaľovacom zozname!</translation>
     </message>
     <message>
@@ -5840,27 +5852,27 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>SUMA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Syntax je neplatná: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Problematický znak: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Podrobnosti funkcie:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5906,14 +5918,14 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento názov je vyhradený pre značku posledného uloženia.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Tento názov je správny, žiadny problém!</translation>
     </message>
 </context>
@@ -6092,7 +6104,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Vzorec končí neplatným znakom</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Syntax je neplatná: %1</translation>
     </message>
 </context>
@@ -6111,11 +6123,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>zalomenie riadku</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Pravidlo %1 obsahuje %2 v %3: súbor pravidiel by ho nedokázal znova načítať. Odstráňte to a uložte znova.</translation>
     </message>
 </context>
@@ -6146,19 +6158,19 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Inak bude tento objekt z výkazu výmer vynechaný.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Pre objekty typu: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>S profesiou: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>A s jednotkou: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Výpočet sa vykoná, ak: %1</translation>
     </message>
 </context>
@@ -6221,7 +6233,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Súbor pravidiel výpočtu sa nenašiel.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
@@ -6233,15 +6245,15 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Uložiť ako</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Tento vzorec sa zdá byť správny!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Naozaj chcete odstrániť tieto prvky?</translation>
     </message>
     <message>
@@ -6257,7 +6269,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Otvoriť priečinok</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Nenašiel sa žiadny vzorec s chybou!</translation>
     </message>
     <message>
@@ -6320,7 +6332,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento katalóg už existuje.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -6384,7 +6396,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Túto databázu nemožno previesť na katalóg.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Chcete pokračovať?</translation>
     </message>
 </context>
@@ -6441,7 +6453,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Atribút</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Chcete odstrániť túto obľúbenú položku?</translation>
     </message>
     <message>
@@ -6449,7 +6461,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
@@ -6464,11 +6476,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento názov nemôže zostať prázdny.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Znak &apos; | &apos; nie je povolený, prepáčte!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Tento názov už existuje, jeho nastavenia budú aktualizované!</translation>
     </message>
     <message>
@@ -6480,7 +6492,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento názov sa už používa.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
     </message>
     <message>
@@ -6574,11 +6586,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Systémová chyba %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Súbor %1 sa nepodarilo odstrániť: %2</translation>
     </message>
     <message>
@@ -6931,7 +6943,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Názov súboru nesmie presiahnuť 27 znakov, názov súboru bol skrátený.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Číslo dňa je neplatné (väčšie ako %1), žiaľ!</translation>
     </message>
     <message>
@@ -7023,27 +7035,27 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Všetky</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Súbor je príliš veľký: %1 MB, program číta najviac %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní: nedá sa prečítať.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Archív je odmietnutý: viaceré jeho súbory zdieľajú rovnaké údaje.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Archív je odmietnutý: po rozbalení by zabral viac ako %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>V Tarvelo musíte vytvoriť prepojenie projektu:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Otvorenie tohto katalógu by vyžadovalo asi %1 MB pamäte, tento počítač má však k dispozícii %2 MB: môže otvárať katalógy s veľkosťou najviac %3 MB.</translation>
     </message>
     <message>
@@ -7055,11 +7067,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Súbor sa nedá prečítať.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Súbor nie je katalóg: jeho koreňový prvok nie je TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalóg vnára svoje prvky do viac ako %1 úrovní na riadku %2: nedá sa prečítať.</translation>
     </message>
     <message>
@@ -7067,7 +7079,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Súbor končí na riadku %1, pred koncom katalógu.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Súbor nie je správne utvorený XML: chyba na riadku %1.</translation>
     </message>
     <message>
@@ -7075,11 +7087,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Zvolená ikona je väčšia ako %1 × %1 pixelov</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Záložná kópia súboru %1 zlyhala: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Priečinok záloh %1 sa nepodarilo vytvoriť: %2</translation>
     </message>
     <message>
@@ -7087,19 +7099,19 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>bajty mimo deklarovaného kódovania (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>osamotený „&amp;“ (treba písať &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>neznáma entita „%1“</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>koncová značka „%1“ namiesto „%2“</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Súbor nie je správne utvorený XML: %1 na riadku %2.</translation>
     </message>
     <message>
@@ -7131,31 +7143,39 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>neznáme atribúty XML</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Tento katalóg obsahuje údaje, ktoré editor nezachováva: %1 (prvé na riadku %2). Pri prvom uložení sa stratia; dovtedy zostáva súbor nezmenený.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Posledné uloženie: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Žiadny program v tomto počítači nedokázal otvoriť %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Žiadny program v tomto počítači nedokázal otvoriť príručku. Otvorte ju v prehliadači PDF, nachádza sa tu: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
         <translation>Súbor je kódovaný v UTF-32, ktoré editor nečíta: uložte ho v UTF-8 alebo UTF-16.</translation>
     </message>
     <message>
-        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation>Súbor na riadku %1 používa entitu „%2“, ktorú sám deklaruje: editor nečíta entity deklarované v súbore.</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
         <translation>Záložnú kópiu %1 sa nepodarilo premenovať: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation>Súbor %1 sa nepodarilo presunúť do koša: %2</translation>
     </message>
     <message>
@@ -7167,183 +7187,183 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>mm/dd/rrrr</translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation>Počet znakov &apos; / &apos; nie je správny, žiaľ!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Číslo dňa je neplatné (rovné 0), žiaľ!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Číslo mesiaca je neplatné (rovné 0), žiaľ!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Číslo mesiaca je neplatné (väčšie ako 12), žiaľ!</translation>
     </message>
 </context>
 <context>
     <name>ConvertExcel</name>
     <message>
-        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation>Zošit %1 nemá žiadny hárok na čítanie: pridajte doň hárok so zoznamom.</translation>
     </message>
     <message>
-        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
         <translation>Aktívny hárok zošita %1 je prázdny: pred uložením zošita zobrazte hárok so zoznamom, pretože číta sa práve ten.</translation>
     </message>
     <message>
-        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
         <translation>Nadpis stĺpca %1 nie je text: prvý riadok musí ako text niesť nadpis každého stĺpca (Type, Parent, Attribute a Value alebo čísla a názvy atribútov).</translation>
     </message>
     <message>
-        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
         <translation>Riadok %1: tomuto atribútu nepredchádza žiadny priečinok, materiál ani komponent; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: číslo atribútu „%2“ nie je celé číslo; riadok sa ignoruje.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
         <translation>Riadok %1: nadradený prvok „%2“ sa nenachádza medzi prvkami riadkov vyššie; riadok sa ignoruje. Skontrolujte názov zapísaný v stĺpci Parent.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Riadok %1: </translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixExcel</name>
     <message>
-        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: hárok má menej ako deväť stĺpcov, pričom zoznam Pendrix ich má najmenej deväť; riadok sa ignoruje.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: bunka typu (stĺpec %2) neobsahuje text; riadok sa ignoruje.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: typ „%2“ nie je typ riadka Pendrix (Element, Position, Link, Hinweis alebo Raumelement); riadok sa ignoruje.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXlsx</name>
     <message>
-        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: bunka kódu (stĺpec %2) je prázdna alebo nie je text; riadok sa ignoruje.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Riadok %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
         <translation>Riadok %1: hárok má menej ako šesť stĺpcov, pričom cenník TeamSystem ich má najmenej šesť; riadok sa ignoruje.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXml</name>
     <message>
-        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
         <translation>Produkt %1: nemá kód; ignoruje sa.</translation>
     </message>
     <message>
-        <source>Produit %1 : </source>
+        <source>Produit %1&#xa0;: </source>
         <translation>Produkt %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
         <translation>Riadok %1: merná jednotka nemá identifikátor (unitaDiMisuraId); ignoruje sa a produkty, ktoré na ňu odkazujú, zostanú bez jednotky.</translation>
     </message>
 </context>
 <context>
     <name>ConvertVelkor</name>
     <message>
-        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
         <translation>Súbor %1, obsah katalógu Velkor, sa nenašiel: vyberte priečinok katalógu, ktorý ho obsahuje.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
         <translation>Súbor %1 neobsahuje žiadnu kapitolu: katalóg Velkor je prázdny alebo poškodený.</translation>
     </message>
     <message>
-        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
         <translation>Riadok %1 súboru %2 presahuje %3 MB: súbor je poškodený a jeho zvyšok sa nečíta.</translation>
     </message>
     <message>
-        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
         <translation>Kapitola „%1“ uvádza súbor mimo priečinka katalógu: ignoruje sa.</translation>
     </message>
     <message>
-        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
         <translation>Kapitola %1 odkazuje na súbor %2, už načítaný pre inú kapitolu: druhýkrát sa nečíta.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvComposants</name>
     <message>
-        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
         <translation>Tabuľka %1 nemá koreňový záznam (typu X): nie je to úplná databáza komponentov Zorv.</translation>
     </message>
     <message>
-        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
         <translation>Koreň tabuľky %1 neobsahuje žiadny prvok: nie je čo čítať.</translation>
     </message>
     <message>
-        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
         <translation>Priečinok „%1“ neobsahuje žiadny prvok: vynecháva sa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvMaterial</name>
     <message>
-        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
         <translation>Záznam %1: komponent %2 je umiestnený v koreni databázy, kde môžu byť iba priečinky; ignoruje sa.</translation>
     </message>
     <message>
-        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
         <translation>„%1“ mieša prvky rôznych druhov, medzi nimi „%2“: katalóg bude potrebné pred použitím opraviť.</translation>
     </message>
     <message>
-        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
         <translation>Odkaz „%1“ v „%2“ sa odstraňuje: databáza neobsahuje žiadny materiál s týmto názvom.</translation>
     </message>
 </context>
 <context>
     <name>DbfTable</name>
     <message>
-        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
         <translation>Tabuľka %1 sa nenašla: skontrolujte, či súbor na tomto mieste stále existuje.</translation>
     </message>
     <message>
-        <source>La table %1 ne peut pas être lue : %2</source>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
         <translation>Tabuľku %1 nemožno prečítať: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
         <translation>Súbor %1 nie je čitateľná tabuľka dBase: je poškodený alebo má iný formát. Uložte ho znova z programu, ktorý ho zapísal.</translation>
     </message>
     <message>
-        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
         <translation>Tabuľka %1 uvádza neznámu znakovú sadu (%2): jej texty sa čítajú ako windows-1252 a písmená s diakritikou môžu byť chybné. Uložte tabuľku v UTF-8 alebo windows-1252.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
         <translation>Súbor dlhých textov %1 tabuľky %2 sa nenašiel: tieto texty zostávajú prázdne. Umiestnite ho vedľa tabuľky.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
         <translation>Súbor dlhých textov %1 tabuľky %2 nemožno prečítať alebo je poškodený: tieto texty zostávajú prázdne.</translation>
     </message>
     <message>
-        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
         <translation>Ďalšie nečitateľné hodnoty tabuľky %1: %2.</translation>
     </message>
     <message>
-        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
         <translation>Hodnotu poľa %1 záznamu %2 tabuľky %3 nemožno prečítať: zostáva prázdna.</translation>
     </message>
     <message>
@@ -7351,105 +7371,160 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tabuľka %1 nemá záznam %2.</translation>
     </message>
     <message>
-        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
         <translation>Záznam %1 tabuľky %2 nemožno prečítať: tabuľka je skrátená alebo poškodená. Uložte ju znova z programu, ktorý ju zapísal.</translation>
     </message>
     <message>
-        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
         <translation>Pole %1 záznamu %2 tabuľky %3 obsahuje znaky, ktoré jeho znaková sada (%4) nedefinuje: opravte tento text v programe, ktorý tabuľku zapísal.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
         <translation>Pole %1 tabuľky %2 obsahuje znaky, ktoré jeho znaková sada (%3) nedefinuje, prvýkrát v zázname %4: vynechávajú sa. Opravte tieto texty v programe, ktorý tabuľku zapísal.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
         <translation>Pole %1 tabuľky %2 je typu, ktorý program nečíta (%3): zostáva prázdne.</translation>
     </message>
 </context>
 <context>
     <name>ReaderMessages</name>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Čítanie súboru %1 sa zastavilo na neočakávanej chybe: podrobnosti sú zapísané v denníku programu.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Súbor %1 nemožno otvoriť: skontrolujte, či stále existuje a či ho smiete čítať.</translation>
     </message>
     <message>
-        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
         <translation>Zošit %1 nemožno prečítať: je poškodený alebo to nie je zošit programu Excel (.xlsx). Otvorte ho v tabuľkovom procesore a uložte ho znova vo formáte .xlsx.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
         <translation>Súbor %1 nemožno prečítať: je prázdny, poškodený alebo to nie je súbor XML.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
         <translation>Súbor %1 nemá stĺpec kódu: dajte stĺpcu s kódmi nadpis %2, číslo atribútu kódu, alebo názov tohto atribútu.</translation>
     </message>
     <message>
-        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
         <translation>Stĺpec %1: nadpis „%2“ nie je číslo ani známy názov atribútu; stĺpec sa ignoruje.</translation>
     </message>
     <message>
-        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
         <translation>Stĺpec %1: atribút %2 už má stĺpec; tento sa ignoruje.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
         <translation>Riadok %1: riadok končí pred stĺpcom %2; tento atribút sa vynecháva.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
         <translation>Riadok %1: riadok končí pred stĺpcom kódu alebo popisu; ignoruje sa.</translation>
     </message>
     <message>
-        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
         <translation>„%1“ je vnorený do viac ako %2 úrovní, viac, ako katalóg pripúšťa: čo je pod ním, sa ignoruje.</translation>
     </message>
     <message>
-        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
         <translation>„%1“ obsahuje sám seba: ignoruje sa. Opravte jeho nadradený prvok v databáze.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
         <translation>„%1“ nemôže byť v „%2“ (priečinok obsahuje prvky jedného druhu, materiál komponenty): ignoruje sa.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1“ nemôže byť na prvej úrovni, ktorá obsahuje iba priečinky: ignoruje sa.</translation>
     </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
     <message>
-        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>komponent %1 nenasleduje po žiadnom materiáli s kratším kódom, ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
     <message>
-        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>prvok %1 nenasleduje po žiadnom priečinku s kratším kódom, ktorý by ho obsahoval; ignoruje sa.</translation>
     </message>
 </context>
 <context>
     <name>ZorvTable</name>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Záznam %1: pole %2 chýba alebo neobsahuje celé číslo; záznam sa ignoruje.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Záznam %1: pole %2 chýba alebo neobsahuje text; záznam sa ignoruje.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Záznam %1: jeho identifikátor (pole VWCID) je prázdny; záznam sa ignoruje.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Záznam %1: jeho poradové číslo (pole VWSRT) je -1, čím sa záznam vyraďuje; ignoruje sa.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvyššej úrovni katalógu</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>v priečinku „%1“</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>v materiáli „%1“</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>v „%1“</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Priečinok bez názvu %1 sa ignoruje so všetkým, čo obsahuje: dajte mu v súbore názov, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Odkaz bez názvu %1 sa ignoruje: dajte mu v súbore názov materiálu, na ktorý odkazuje.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvok bez názvu %1 sa ignoruje so všetkým, čo obsahuje: jeho kód (atribút %2) je prázdny alebo chýba. Dajte mu v súbore kód, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Prvok „%1“ %2 sa ignoruje so všetkým, čo obsahuje: jeden z jeho atribútov nemá číslo. Dajte tomuto atribútu v súbore jeho číslo (id), aby sa prvok načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribút „%1“ prvku „%2“ sa ignoruje: jeho číslo nie je celé číslo. Opravte ho v súbore, aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Prvok „%1“ %2 sa ignoruje so všetkým, čo obsahuje: nemá žiadny atribút. Dajte mu v súbore aspoň jeho kód (atribút %3), aby sa načítal.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Materiál „%1“ %2 nesie názov iného materiálu katalógu (bez ohľadu na veľké a malé písmená): premenuje sa na „%3“. Dajte mu iný názov, ak tento nevyhovuje.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Katalóg %1 nemožno prečítať. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Katalóg %1 nemožno otvoriť. %2 Overte, či ešte existuje a či máte právo ho čítať.</translation>
     </message>
 </context>
 </TS>

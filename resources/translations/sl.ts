@@ -8,7 +8,7 @@
         <translation>Predloga nabora atributov</translation>
     </message>
     <message>
-        <source>Éditer les options de :</source>
+        <source>Éditer les options de&#xa0;:</source>
         <translation>Uredi možnosti za:</translation>
     </message>
     <message>
@@ -44,7 +44,7 @@
         <translation>V tem katalogu ni nobene povezave.</translation>
     </message>
     <message>
-        <source>Voulez-vous afficher les modèles d&apos;attributs?</source>
+        <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
 </context>
@@ -398,11 +398,11 @@
         <translation>Odpri koledar</translation>
     </message>
     <message>
-        <source>Ordre des dates : %1</source>
+        <source>Ordre des dates&#xa0;: %1</source>
         <translation>Vrstni red v datumu: %1</translation>
     </message>
     <message>
-        <source>Date non valide : elle ne sera pas enregistrée.</source>
+        <source>Date non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neveljaven datum: ne bo shranjen.</translation>
     </message>
 </context>
@@ -538,19 +538,19 @@
         <translation>Enota</translation>
     </message>
     <message>
-        <source>Valeur non valide : elle ne sera pas enregistrée.</source>
+        <source>Valeur non valide&#xa0;: elle ne sera pas enregistrée.</source>
         <translation>Neveljavna vrednost: ne bo shranjena.</translation>
     </message>
     <message>
-        <source>Valeurs permises : de %1 à %2</source>
+        <source>Valeurs permises&#xa0;: de %1 à %2</source>
         <translation>Dovoljene vrednosti: od %1 do %2</translation>
     </message>
     <message>
-        <source>Valeurs permises : à partir de %1</source>
+        <source>Valeurs permises&#xa0;: à partir de %1</source>
         <translation>Dovoljene vrednosti: od %1</translation>
     </message>
     <message>
-        <source>Valeurs permises : jusqu&apos;à %1</source>
+        <source>Valeurs permises&#xa0;: jusqu&apos;à %1</source>
         <translation>Dovoljene vrednosti: do %1</translation>
     </message>
 </context>
@@ -669,7 +669,7 @@
 <context>
     <name>AttributeUnknown</name>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
 </context>
@@ -763,11 +763,11 @@
         <translation>Ni bil najden noben element</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés : %1</source>
+        <source>L&apos;import s&apos;est terminé, mais ces numéros ne sont pas définis par Tarvelo et ont été ignorés&#xa0;: %1</source>
         <translation>Uvoz je končan, vendar te številke v Tarvelu niso določene in so bile izpuščene: %1</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
@@ -783,11 +783,11 @@
         <translation>Prebrskaj atribute</translation>
     </message>
     <message>
-        <source>Importer favoris : %1</source>
+        <source>Importer favoris&#xa0;: %1</source>
         <translation>Uvozi priljubljene: %1</translation>
     </message>
     <message>
-        <source>Exporter favoris :  %1</source>
+        <source>Exporter favoris&#xa0;:  %1</source>
         <translation>Izvozi priljubljene: %1</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
         <translation>Kopiraj pot v odložišče</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment restaurer cette sauvegarde?</source>
+        <source>Voulez-vous vraiment restaurer cette sauvegarde&#xa0;?</source>
         <translation>Ali res želite obnoviti to varnostno kopijo?</translation>
     </message>
     <message>
@@ -885,22 +885,18 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Le fichier ne peut pas être lu : %1</source>
+        <source>Le fichier ne peut pas être lu&#xa0;: %1</source>
         <translation>Datoteke ni mogoče prebrati: %1</translation>
     </message>
 </context>
 <context>
     <name>BoutonVerif</name>
     <message>
-        <source>C&apos;est tout bon!</source>
-        <translation>Vse je v redu!</translation>
-    </message>
-    <message>
         <source>Formule à modifier directement depuis Tarvelo</source>
         <translation>Formulo je treba urediti neposredno v Tarvelu</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ta formula je videti pravilna!</translation>
     </message>
     <message>
@@ -910,6 +906,10 @@
     <message>
         <source>Pour la modifier, il faudra le faire depuis Tarvelo.</source>
         <translation>Če jo želite spremeniti, morate to storiti v Tarvelu.</translation>
+    </message>
+    <message>
+        <source>C&apos;est tout bon&#xa0;!</source>
+        <translation>Vse je v redu!</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
         <translation>Nekateri atributi ne obstajajo v izbrani podatkovni poti,</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ces attributs du catalogue?</source>
+        <source>Voulez-vous supprimer ces attributs du catalogue&#xa0;?</source>
         <translation>Ali želite te atribute izbrisati iz kataloga?</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail?</source>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
         <translation>Ali želite shraniti svoje delo?</translation>
     </message>
     <message>
@@ -1021,11 +1021,11 @@
         <translation>Komponente ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer cet élément?</source>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
         <translation>Ali res želite izbrisati ta element?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Ali res želite izbrisati te elemente?</translation>
     </message>
     <message>
@@ -1041,11 +1041,11 @@
         <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter cet élément?</source>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
         <translation>Kam želite dodati ta element?</translation>
     </message>
     <message>
-        <source>Où voulez-vous ajouter ces éléments?</source>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
         <translation>Kam želite dodati te elemente?</translation>
     </message>
     <message>
@@ -1089,15 +1089,15 @@
         <translation>Podvoji, s podrejenimi</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
         <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés?</source>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
         <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
     </message>
     <message>
-        <source>existe déjà, voulez-vous le mettre à jour?</source>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
         <translation>že obstaja, ali ga želite posodobiti?</translation>
     </message>
     <message>
@@ -1133,27 +1133,31 @@
         <translation>Zbirka podatkov ne obstaja.</translation>
     </message>
     <message>
-        <source>actuellement : %1</source>
+        <source>actuellement&#xa0;: %1</source>
         <translation>trenutno: %1</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également ?</source>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation>Ali ga želite tudi dodati?</translation>
     </message>
     <message>
-        <source>Voulez-vous les ajouter également?</source>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
         <translation>Ali jih želite tudi dodati?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà !</source>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
         <translation>&apos;%1&apos; že obstaja!</translation>
     </message>
     <message>
-        <source>Que souhaitez-vous faire ?</source>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
         <translation>Kaj želite storiti?</translation>
     </message>
     <message>
-        <source>Conversion de la base de données : %1 ...</source>
+        <source>%1 éléments existent déjà&#xa0;!</source>
+        <translation>%1 elementov že obstaja!</translation>
+    </message>
+    <message>
+        <source>Conversion de la base de données&#xa0;: %1 ...</source>
         <translation>Pretvorba podatkovne zbirke: %1 ...</translation>
     </message>
     <message>
@@ -1169,15 +1173,15 @@
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
     </message>
     <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n&apos;a pas pu être remis à sa place.</source>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
@@ -1213,27 +1217,27 @@
         <translation>Izbriši</translation>
     </message>
     <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien : sa copie a été ajoutée à côté.</source>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
         <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
     </message>
     <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien : leurs copies ont été ajoutées à côté.</source>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
         <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
     </message>
     <message>
-        <source>Des liens n&apos;ont pas été collés : le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
         <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
     </message>
     <message>
-        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles sont gardées telles quelles et marquées dans le panneau.</source>
+        <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir : chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, drugi znaki so bili odstranjeni.</translation>
     </message>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée : %2</source>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
         <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
     </message>
     <message>
@@ -1249,15 +1253,15 @@
         <translation>Noben katalog ni odprt.</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était : %2</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Obnovljenega kataloga ni bilo mogoče odpreti, kataloga %1 pa ni bilo mogoče vrniti v prejšnje stanje: %2</translation>
     </message>
     <message>
-        <source>Le catalogue restauré n&apos;a pas pu être ouvert : le catalogue %1 a été remis tel qu&apos;il était.</source>
+        <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovljenega kataloga ni bilo mogoče odpreti: katalog %1 je bil vrnjen v prejšnje stanje.</translation>
     </message>
     <message numerus="yes">
-        <source>%n éléments existent déjà !</source>
+        <source>%n éléments existent déjà&#xa0;!</source>
         <translation>
             <numerusform>%n element že obstaja!</numerusform>
             <numerusform>%n elementa že obstajata!</numerusform>
@@ -1273,31 +1277,15 @@
         <translation>Neznan atribut</translation>
     </message>
     <message>
-        <source>Détection Doublons dans le dossier</source>
-        <translation>V mapi so bili zaznani dvojniki</translation>
-    </message>
-    <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Lien sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Povezava brez imena izpuščena v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos; : numéro non valide</source>
+        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
         <translation>Atribut &apos;%1&apos; izpuščen v &apos;%2&apos;: neveljavna številka</translation>
     </message>
     <message>
-        <source>Élément sans attributs ignoré : &apos;%1&apos; dans &apos;%2&apos;</source>
+        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation>Element brez atributov izpuščen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1313,7 +1301,7 @@
         <translation>Povezava</translation>
     </message>
     <message>
-        <source>Liens : Boucle détéctée : %1</source>
+        <source>Liens&#xa0;: Boucle détéctée&#xa0;: %1</source>
         <translation>Povezave: zaznana zanka: %1</translation>
     </message>
 </context>
@@ -1410,26 +1398,26 @@
         <translation>Odstrani ta katalog s seznama</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue de démo</source>
+        <source>Suppression impossible&#xa0;: Catalogue de démo</source>
         <translation>Odstranitev ni mogoča: predstavitveni katalog</translation>
     </message>
     <message>
-        <source>Suppression impossible : Catalogue actif</source>
+        <source>Suppression impossible&#xa0;: Catalogue actif</source>
         <translation>Odstranitev ni mogoča: aktivni katalog</translation>
     </message>
 </context>
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue : elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
         <translation>Ti datumi niso zapisani v vrstnem redu %1 kataloga: shranijo se takšni, kot so, in bi lahko označevali drug dan. Preverite jih.</translation>
     </message>
     <message>
-        <source>L&apos;élément « %1 » contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2) : le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Element »%1« vsebuje znak, ki ga datoteka XML ne more vsebovati (%2): katalog ni shranjen, datoteka %3 ostane, kakršna je bila.</translation>
     </message>
 </context>
@@ -1491,15 +1479,15 @@
         <translation>Posodobitev katalogov končana</translation>
     </message>
     <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé : %2</source>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
         <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
-        <source>Le catalogue %1 n&apos;a pas pu être lu : %2</source>
+        <source>Le catalogue %1 n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>Kataloga %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <source>Le projet %1 n&apos;a pas été mis à jour : %2</source>
+        <source>Le projet %1 n&apos;a pas été mis à jour&#xa0;: %2</source>
         <translation>Projekt %1 ni bil posodobljen: %2</translation>
     </message>
 </context>
@@ -1660,19 +1648,23 @@
         <translation>Komponenta</translation>
     </message>
     <message>
-        <source>La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
+        <source>Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet ordinateur en a %3 Mo de disponibles&#xa0;: fermez d&apos;autres programmes, ou partagez la liste en plusieurs fichiers.</source>
+        <translation>Branje datoteke %1 bi zahtevalo približno %2 MB pomnilnika, ta računalnik pa ima na voljo %3 MB: zaprite druge programe ali razdelite seznam na več datotek.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 dépasse %2 Mo&#xa0;: un guillemet y est sans doute resté ouvert. Corrigez le fichier pour qu&apos;il puisse être lu.</source>
         <translation>Vrstica %1 presega %2 MB: v njej je verjetno ostal odprt narekovaj. Popravite datoteko, da jo bo mogoče prebrati.</translation>
     </message>
     <message>
-        <source>Ligne %1 : un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
+        <source>Ligne %1&#xa0;: un guillemet ouvert n&apos;est jamais refermé, et la suite du fichier est lue comme un seul texte. Refermez-le dans le fichier.</source>
         <translation>Vrstica %1: odprt narekovaj ni nikoli zaprt, zato se preostanek datoteke prebere kot eno besedilo. Zaprite ga v datoteki.</translation>
     </message>
     <message>
-        <source>Le fichier %1 a moins de deux lignes : il lui faut une ligne de titres, puis une ligne par élément.</source>
+        <source>Le fichier %1 a moins de deux lignes&#xa0;: il lui faut une ligne de titres, puis une ligne par élément.</source>
         <translation>Datoteka %1 ima manj kot dve vrstici: potrebuje vrstico z naslovi, nato po eno vrstico za vsak element.</translation>
     </message>
     <message>
-        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, « ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
+        <source>La première ligne du fichier %1 ne contient aucun séparateur (tabulation, «&#xa0;;&#xa0;», «&#xa0;|&#xa0;» ou «&#xa0;,&#xa0;»)&#xa0;: elle doit porter les titres des colonnes, séparés comme les valeurs des lignes suivantes.</source>
         <translation>Prva vrstica datoteke %1 ne vsebuje nobenega ločila (tabulator, »;«, »|« ali »,«): vsebovati mora naslove stolpcev, ločene kot vrednosti naslednjih vrstic.</translation>
     </message>
 </context>
@@ -1683,7 +1675,7 @@
         <translation>Oznaka ni besedilo v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici : %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
         <translation>Vrsta elementa tukaj ni mogoča: %1 v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1691,7 +1683,7 @@
         <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant : &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
         <translation>Manjka številka atributa: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
     </message>
     <message>
@@ -1711,11 +1703,11 @@
         <translation>Ime komponente ni besedilo v &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>L&apos;attribut %1 est donné deux fois pour « %2 » : seule sa première valeur est gardée.</source>
+        <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
         <translation>Atribut %1 je za »%2« naveden dvakrat: ohrani se le njegova prva vrednost.</translation>
     </message>
     <message>
-        <source>Une balise « %1 » se trouve là où seules des balises de dossier et de composant sont lues : elle est ignorée.</source>
+        <source>Une balise «&#xa0;%1&#xa0;» se trouve là où seules des balises de dossier et de composant sont lues&#xa0;: elle est ignorée.</source>
         <translation>Oznaka »%1« je tam, kjer se berejo le oznake map in komponent: prezrta je.</translation>
     </message>
 </context>
@@ -1726,16 +1718,12 @@
         <translation>Priljubljeni Tarvelo</translation>
     </message>
     <message>
-        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas : enregistrez-le de nouveau depuis Tarvelo.</source>
+        <source>Le fichier %1 déclare des entités XML, que le programme ne lit pas&#xa0;: enregistrez-le de nouveau depuis Tarvelo.</source>
         <translation>Datoteka %1 deklarira entitete XML, ki jih program ne bere: znova jo shranite iz programa Tarvelo.</translation>
     </message>
 </context>
 <context>
     <name>ConvertMXDB</name>
-    <message>
-        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier : %1</source>
-        <translation>Identifikator ravni ni celo število: %1</translation>
-    </message>
     <message>
         <source>Le code du niveau %1 n&apos;est pas un texte</source>
         <translation>Koda ravni %1 ni besedilo</translation>
@@ -1765,51 +1753,63 @@
         <translation>Cena podpostavke %1 ni število</translation>
     </message>
     <message>
-        <source>La base de données %1 est introuvable : vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
+        <source>La base de données %1 est introuvable&#xa0;: vérifiez qu&apos;elle existe toujours à cet emplacement.</source>
         <translation>Zbirke podatkov %1 ni mogoče najti: preverite, ali na tem mestu še obstaja.</translation>
     </message>
     <message>
-        <source>La base de données %1 ne peut pas être lue : elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
+        <source>La base de données %1 ne peut pas être lue&#xa0;: elle est endommagée, ou ce n&apos;est pas une base de ce format.</source>
         <translation>Zbirke podatkov %1 ni mogoče prebrati: poškodovana je ali pa ni zbirka podatkov te oblike.</translation>
     </message>
     <message>
-        <source>Le niveau %1 (« %2 ») n&apos;a pas de code : il est ignoré, avec ce qu&apos;il contient.</source>
+        <source>Le niveau %1 («&#xa0;%2&#xa0;») n&apos;a pas de code&#xa0;: il est ignoré, avec ce qu&apos;il contient.</source>
         <translation>Raven %1 (»%2«) nima kode: prezrta je skupaj s tem, kar vsebuje.</translation>
     </message>
     <message>
-        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui : il est ignoré.</source>
+        <source>Le niveau %1 a pour parent le niveau %2, que la base ne contient pas avant lui&#xa0;: il est ignoré.</source>
         <translation>Raven %1 ima za nadrejeno raven %2, ki je zbirka podatkov pred njo ne vsebuje: prezrta je.</translation>
+    </message>
+    <message>
+        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
+        <translation>Zbirka podatkov ne obstaja: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
+        <translation>Identifikator ravni ni celo število: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixXml</name>
     <message>
-        <source>Ligne %1 du fichier : la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix ; elle est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: la ligne du tableau n&apos;a pas le style d&apos;un niveau Pendrix&#xa0;; elle est ignorée.</source>
         <translation>Vrstica %1 datoteke: vrstica tabele nima sloga ravni Pendrix; prezrta je.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : le numéro de cellule « %2 » n&apos;est pas un nombre entier ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: le numéro de cellule «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; il est ignoré.</source>
         <translation>Vrstica %1 datoteke: številka celice »%2« ni celo število; prezrta je.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : une position ou un lien suit « %2 », qui ne peut pas en contenir ; la ligne est ignorée.</source>
+        <source>Ligne %1 du fichier&#xa0;: une position ou un lien suit «&#xa0;%2&#xa0;», qui ne peut pas en contenir&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1 datoteke: pozicija ali povezava sledi »%2«, ki je ne more vsebovati; vrstica je prezrta.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui : il est renommé %2.</source>
+        <source>L&apos;ouvrage %1 porte le nom d&apos;un ouvrage lu avant lui&#xa0;: il est renommé %2.</source>
         <translation>Material %1 nosi ime materiala, prebranega pred njim: preimenovan je v %2.</translation>
     </message>
     <message>
-        <source>« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne suit aucun élément du niveau au-dessus du sien, où il se placerait&#xa0;; il est ignoré.</source>
         <translation>»%1« ne sledi nobenemu elementu ravni nad svojo, v katerega bi se uvrstil; prezrt je.</translation>
     </message>
     <message>
-        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.</source>
+        <source>Le lien %1 ne renvoie à aucun ouvrage du fichier&#xa0;: il est ignoré.</source>
         <translation>Povezava %1 ne kaže na noben material datoteke: prezrta je.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas de type de ligne Pendrix (Element, Position ou Link) ; il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>»%1« nima vrste vrstice Pendrix (Element, Position ali Link); prezrt je.</translation>
+    </message>
+    <message>
+        <source> a été renommé&#xa0;: </source>
+        <translation> je bil preimenovan: </translation>
     </message>
 </context>
 <context>
@@ -1819,39 +1819,39 @@
         <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
     </message>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
+        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
+    </message>
+    <message>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Branje datoteke %1 se je ustavilo zaradi nepričakovane napake: podrobnosti so zapisane v dnevniku programa.</translation>
     </message>
 </context>
 <context>
     <name>ConvertXpwe</name>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas de code (Tariffa) ; il est ignoré.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas de code (Tariffa)&#xa0;; il est ignoré.</source>
         <translation>Vrstica %1 datoteke: postavka nima kode (Tariffa); prezrta je.</translation>
     </message>
     <message>
-        <source>Ligne %1 du fichier : l&apos;article n&apos;a pas d&apos;élément %2 ; cette valeur reste vide.</source>
+        <source>Ligne %1 du fichier&#xa0;: l&apos;article n&apos;a pas d&apos;élément %2&#xa0;; cette valeur reste vide.</source>
         <translation>Vrstica %1 datoteke: postavka nima elementa %2; ta vrednost ostane prazna.</translation>
     </message>
     <message>
-        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait ; il est ignoré.</source>
+        <source>Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n&apos;a qu&apos;un caractère, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Mapa %1 ne sledi nobeni mapi prve ravni (s kodo enega znaka), ki bi jo vsebovala; prezrta je.</translation>
     </message>
     <message>
-        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>L&apos;ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de deux à quatre caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Material %1 ne sledi nobeni mapi druge ravni (s kodo dveh do štirih znakov), ki bi ga vsebovala; prezrt je.</translation>
     </message>
     <message>
-        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait ; il est ignoré.</source>
+        <source>Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept caractères, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>Komponenta %1 ne sledi nobenemu materialu (s kodo petih do sedmih znakov), ki bi jo vseboval; prezrta je.</translation>
     </message>
 </context>
 <context>
     <name>CreateMenuPlugin</name>
-    <message>
-        <source>Erreur ! </source>
-        <translation>Napaka! </translation>
-    </message>
     <message>
         <source>Une erreur est survenue lors de l&apos;ajout dans le menu Plugin.</source>
         <translation>Pri dodajanju v meni Plugin je prišlo do napake.</translation>
@@ -1861,22 +1861,26 @@
         <translation>Zaženite ta program kot skrbnik.</translation>
     </message>
     <message>
-        <source>Ajout terminé !</source>
+        <source>Ajout terminé&#xa0;!</source>
         <translation>Dodajanje končano!</translation>
     </message>
     <message>
-        <source>Ajout dans le menu Plugin est terminé !</source>
+        <source>Ajout dans le menu Plugin est terminé&#xa0;!</source>
         <translation>Dodajanje v meni Plugin je končano!</translation>
+    </message>
+    <message>
+        <source>Erreur&#xa0;! </source>
+        <translation>Napaka! </translation>
     </message>
 </context>
 <context>
     <name>Creation</name>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrednost -&gt; ni najdena na spustnem seznamu!</translation>
     </message>
 </context>
@@ -1923,7 +1927,7 @@
         <translation>Prišlo je do napake.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce rapport?</source>
+        <source>Voulez-vous supprimer ce rapport&#xa0;?</source>
         <translation>Ali želite izbrisati to poročilo?</translation>
     </message>
     <message>
@@ -1931,7 +1935,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Datum: %1</translation>
     </message>
 </context>
@@ -1946,7 +1950,7 @@
         <translation>Izvozi v Excel</translation>
     </message>
     <message>
-        <source>L&apos;export s&apos;est correctement déroulé!</source>
+        <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
     <message>
@@ -1954,7 +1958,7 @@
         <translation>Delovni zvezek je bil zapisan, vendar ga ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2 : %3</source>
+        <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Delovnega zvezka %1 ni bilo mogoče pripraviti v začasni mapi %2: %3</translation>
     </message>
 </context>
@@ -2083,10 +2087,6 @@
 <context>
     <name>Formula</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
@@ -2170,6 +2170,10 @@
         <source>caractères</source>
         <translation>znakov</translation>
     </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
+    </message>
 </context>
 <context>
     <name>FormulaErrors</name>
@@ -2182,11 +2186,15 @@
         <translation>Potem</translation>
     </message>
     <message>
+        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
+        <translation>Ali želite popraviti %1 enakih formul?</translation>
+    </message>
+    <message>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -2194,7 +2202,7 @@
         <translation>Popravek formul</translation>
     </message>
     <message numerus="yes">
-        <source>Voulez-vous corriger les %n formules identiques?</source>
+        <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
         <translation>
             <numerusform>Ali želite popraviti %n enako formulo?</numerusform>
             <numerusform>Ali želite popraviti %n enaki formuli?</numerusform>
@@ -2226,11 +2234,11 @@
         <translation>Priljubljeni</translation>
     </message>
     <message>
-        <source>Le fichier de vos formules favorites ne peut pas être lu :</source>
+        <source>Le fichier de vos formules favorites ne peut pas être lu&#xa0;:</source>
         <translation>Datoteke priljubljenih formul ni mogoče prebrati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
     </message>
     <message>
@@ -2269,7 +2277,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules ?</source>
+        <source>Voulez-vous ouvrir le gestionnaire de favoris de formules&#xa0;?</source>
         <translation>Ali želite odpreti upravitelja priljubljenih formul?</translation>
     </message>
     <message>
@@ -2339,11 +2347,11 @@
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ta naslov je pravilen, ni težav!</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris formule?</source>
+        <source>Voulez-vous supprimer ce favoris formule&#xa0;?</source>
         <translation>Ali želite izbrisati to priljubljeno formulo?</translation>
     </message>
     <message>
@@ -2692,15 +2700,15 @@
         <translation>Predstavitev programa Quillory Editor</translation>
     </message>
     <message>
-        <source>Interface : ActionBar</source>
+        <source>Interface&#xa0;: ActionBar</source>
         <translation>Vmesnik: ActionBar</translation>
     </message>
     <message>
-        <source>Interface : Hiérarchie</source>
+        <source>Interface&#xa0;: Hiérarchie</source>
         <translation>Vmesnik: Hierarhija</translation>
     </message>
     <message>
-        <source>Interface : Attributs</source>
+        <source>Interface&#xa0;: Attributs</source>
         <translation>Vmesnik: Atributi</translation>
     </message>
     <message>
@@ -2900,15 +2908,15 @@
         <translation>Iskanje formul z napakami</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les fonctions</source>
+        <source>Aide Tarvelo&#xa0;: Les fonctions</source>
         <translation>Pomoč za Tarvelo: funkcije</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les attributs</source>
+        <source>Aide Tarvelo&#xa0;: Les attributs</source>
         <translation>Pomoč za Tarvelo: atributi</translation>
     </message>
     <message>
-        <source>Aide Tarvelo : Les Portes et fenêtres</source>
+        <source>Aide Tarvelo&#xa0;: Les Portes et fenêtres</source>
         <translation>Pomoč za Tarvelo: vrata in okna</translation>
     </message>
     <message>
@@ -3154,27 +3162,31 @@
         <translation>Sinhronizacija</translation>
     </message>
     <message>
-        <source>modification attribut : %1</source>
+        <source>modification attribut&#xa0;: %1</source>
         <translation>sprememba atributa: %1</translation>
     </message>
     <message>
-        <source>modification : %1</source>
+        <source>modification&#xa0;: %1</source>
         <translation>sprememba: %1</translation>
     </message>
     <message>
-        <source>Déplacement vers dossier: %1</source>
+        <source>Déplacement vers dossier&#xa0;: %1</source>
         <translation>Premik v mapo: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2 : %3</source>
+        <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: %2 éléments</source>
+        <translation>%1: %2 elementov</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 : %n éléments</source>
+        <source>%1&#xa0;: %n éléments</source>
         <translation>
             <numerusform>%1: %n element</numerusform>
             <numerusform>%1: %n elementa</numerusform>
@@ -3396,7 +3408,7 @@
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -3404,7 +3416,7 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Le fichier ne semble pas être un Catalogue, désolé!</source>
+        <source>Le fichier ne semble pas être un Catalogue, désolé&#xa0;!</source>
         <translation>Žal datoteka ni videti kot katalog!</translation>
     </message>
 </context>
@@ -3435,8 +3447,8 @@
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>Ne plus utiliser la bibliothèque « %1 » ?
-Elle reste dans la liste de l&apos;onglet « %2 », d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
+        <source>Ne plus utiliser la bibliothèque «&#xa0;%1&#xa0;»&#xa0;?
+Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous pourrez l&apos;utiliser de nouveau.</source>
         <translation>Ne uporabljati več knjižnice »%1«?
 Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translation>
     </message>
@@ -3504,7 +3516,7 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
@@ -3694,7 +3706,7 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Kopiraj vrednost v odložišče</translation>
     </message>
     <message>
-        <source>est désormais dans votre presse-papier!</source>
+        <source>est désormais dans votre presse-papier&#xa0;!</source>
         <translation>je zdaj v vašem odložišču!</translation>
     </message>
     <message>
@@ -3718,11 +3730,11 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>element je bil sinhroniziran.</translation>
     </message>
     <message>
-        <source>Pour la fonction : &apos;%1&apos;</source>
+        <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
         <translation>Za funkcijo: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ajout possible :</source>
+        <source>Ajout possible&#xa0;:</source>
         <translation>Lahko se doda:</translation>
     </message>
     <message numerus="yes">
@@ -3802,11 +3814,11 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Zunanja knjižnica</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée et une copie a été faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée et une copie a été faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, narejena je bila kopija.</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer la bibliothèque?</source>
+        <source>Voulez-vous supprimer la bibliothèque&#xa0;?</source>
         <translation>Ali želite izbrisati knjižnico?</translation>
     </message>
     <message>
@@ -3862,11 +3874,11 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Odpri datoteko</translation>
     </message>
     <message>
-        <source>La liste des bibliothèques externes est illisible : elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
+        <source>La liste des bibliothèques externes est illisible&#xa0;: elle n&apos;a pas été modifiée, mais sa copie n&apos;a pas pu être faite.</source>
         <translation>Seznama zunanjih knjižnic ni mogoče prebrati: ni bil spremenjen, vendar njegove kopije ni bilo mogoče narediti.</translation>
     </message>
     <message>
-        <source>Attention : Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
+        <source>Attention&#xa0;: Le format de fichier Fic de GIMI n&apos;est plus pris en charge.
 Vous pouvez désormais exporter votre bibliothèque GIMI au format XML.
 Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Pozor: oblika datotek Fic programa GIMI ni več podprta.
@@ -3877,7 +3889,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>LinKAddAgain</name>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Povezava ni mogoča: zanka</translation>
     </message>
 </context>
@@ -3908,7 +3920,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Material - Trenutni</translation>
     </message>
     <message>
-        <source>Lien Impossible : boucle</source>
+        <source>Lien Impossible&#xa0;: boucle</source>
         <translation>Povezava ni mogoča: zanka</translation>
     </message>
 </context>
@@ -3946,7 +3958,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Prikazani katalog ni odprti katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous ouvrir ce nouveau catalogue?</source>
+        <source>Voulez-vous ouvrir ce nouveau catalogue&#xa0;?</source>
         <translation>Ali želite odpreti ta novi katalog?</translation>
     </message>
     <message>
@@ -4299,18 +4311,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>Mainwindow</name>
     <message>
-        <source>Afficher message : Attribut existant -&gt; Mise à jour?</source>
-        <translation>Prikaži sporočilo: obstoječi atribut -&gt; posodobiti?</translation>
-    </message>
-    <message>
-        <source>Afficher message : Sauvegarde tous -&gt; OK</source>
-        <translation>Prikaži sporočilo: shrani vse -&gt; OK</translation>
-    </message>
-    <message>
-        <source>Afficher message : Hiérarchie = Demande avant suppression</source>
-        <translation>Prikaži sporočilo: hierarhija = vprašaj pred brisanjem</translation>
-    </message>
-    <message>
         <source>F1 pour ouvrir l&apos;aide</source>
         <translation>F1 za odpiranje pomoči</translation>
     </message>
@@ -4367,11 +4367,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Še ni shranjeno</translation>
     </message>
     <message>
-        <source>Version actuelle : %1</source>
+        <source>Version actuelle&#xa0;: %1</source>
         <translation>Trenutna različica: %1</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
     </message>
     <message>
@@ -4386,42 +4386,54 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Réessayer</source>
         <translation>Poskusi znova</translation>
     </message>
+    <message>
+        <source>Afficher message&#xa0;: Attribut existant -&gt; Mise à jour&#xa0;?</source>
+        <translation>Prikaži sporočilo: obstoječi atribut -&gt; posodobiti?</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Sauvegarde tous -&gt; OK</source>
+        <translation>Prikaži sporočilo: shrani vse -&gt; OK</translation>
+    </message>
+    <message>
+        <source>Afficher message&#xa0;: Hiérarchie = Demande avant suppression</source>
+        <translation>Prikaži sporočilo: hierarhija = vprašaj pred brisanjem</translation>
+    </message>
 </context>
 <context>
     <name>ManageMenu</name>
-    <message>
-        <source>Vous devez être administrateur pour effectuer cette action !</source>
-        <translation>Za to dejanje morate biti skrbnik!</translation>
-    </message>
     <message>
         <source>Le chemin de l&apos;application ne peut pas être écrit dans le menu Plugin.</source>
         <translation>Poti aplikacije ni mogoče zapisati v meni Plugin.</translation>
     </message>
     <message>
-        <source>La suppression du menu Plugin est terminée !</source>
+        <source>La suppression du menu Plugin est terminée&#xa0;!</source>
         <translation>Odstranitev menija Plugin je končana!</translation>
     </message>
     <message>
-        <source>L&apos;ajout du menu Plugin est terminé !</source>
+        <source>L&apos;ajout du menu Plugin est terminé&#xa0;!</source>
         <translation>Dodajanje menija Plugin je končano!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de la suppression du menu Plugin !</source>
+        <source>Une erreur est survenue lors de la suppression du menu Plugin&#xa0;!</source>
         <translation>Pri odstranjevanju menija Plugin je prišlo do napake!</translation>
     </message>
     <message>
-        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin !</source>
+        <source>Une erreur est survenue lors de l&apos;ajout du menu Plugin&#xa0;!</source>
         <translation>Pri dodajanju menija Plugin je prišlo do napake!</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
+    </message>
+    <message>
+        <source>Vous devez être administrateur pour effectuer cette action&#xa0;!</source>
+        <translation>Za to dejanje morate biti skrbnik!</translation>
     </message>
 </context>
 <context>
     <name>MaterialRegistry</name>
     <message>
-        <source>Liens : Boucle détéctée</source>
+        <source>Liens&#xa0;: Boucle détéctée</source>
         <translation>Povezave: zaznana zanka</translation>
     </message>
 </context>
@@ -4505,11 +4517,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>se izbrišejo</translation>
     </message>
     <message>
-        <source>%1 l&apos;élément et ses enfants :</source>
+        <source>%1 l&apos;élément et ses enfants&#xa0;:</source>
         <translation>%1 element in njegovi podrejeni:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt; !</source>
+        <source>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;&#xa0;!</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; &lt;u&gt;%2&lt;/u&gt;!</translation>
     </message>
 </context>
@@ -4668,15 +4680,15 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Brez atributa</translation>
     </message>
     <message>
-        <source>Liste des attributs :</source>
+        <source>Liste des attributs&#xa0;:</source>
         <translation>Seznam atributov:</translation>
     </message>
     <message>
-        <source>Le fichier de vos modèles ne peut pas être lu :</source>
+        <source>Le fichier de vos modèles ne peut pas être lu&#xa0;:</source>
         <translation>Datoteke vaših predlog ni mogoče prebrati:</translation>
     </message>
     <message>
-        <source>Il a été laissé tel quel : corrigez-le ou supprimez-le.</source>
+        <source>Il a été laissé tel quel&#xa0;: corrigez-le ou supprimez-le.</source>
         <translation>Pustili smo jo nespremenjeno: popravite jo ali izbrišite.</translation>
     </message>
 </context>
@@ -4731,7 +4743,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Datoteka</translation>
     </message>
     <message>
-        <source>L&apos;import s&apos;est correctement déroulé!</source>
+        <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
     <message>
@@ -4772,7 +4784,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>NestingDepth</name>
     <message>
-        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
+        <source>Le catalogue imbriquerait ses éléments sur plus de %1 niveaux&#xa0;: il ne pourrait plus être ouvert. Rien n&apos;a été modifié.</source>
         <translation>Katalog bi svoje elemente ugnezdil v več kot %1 ravni: ne bi ga bilo več mogoče odpreti. Nič ni bilo spremenjeno.</translation>
     </message>
 </context>
@@ -4791,7 +4803,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Naslovi &amp; Opis</translation>
     </message>
     <message>
-        <source>Avec description -&gt; Séparateur :</source>
+        <source>Avec description -&gt; Séparateur&#xa0;:</source>
         <translation>Z opisom -&gt; Ločilo:</translation>
     </message>
     <message>
@@ -4909,7 +4921,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ime</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -4924,7 +4936,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>OutOfBoundsValues</name>
     <message>
-        <source>%1 : %2 = %3</source>
+        <source>%1&#xa0;: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
 </context>
@@ -5067,11 +5079,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Tega spustnega seznama ni mogoče urejati</translation>
     </message>
     <message>
-        <source>Index non valide !</source>
+        <source>Index non valide&#xa0;!</source>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments?</source>
+        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Ali res želite zamenjati vse elemente?</translation>
     </message>
     <message>
@@ -5087,15 +5099,15 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Prikaži podrobnosti za več informacij</translation>
     </message>
     <message>
-        <source>Réussite :</source>
+        <source>Réussite&#xa0;:</source>
         <translation>Uspeh:</translation>
     </message>
     <message>
-        <source>Echec :</source>
+        <source>Echec&#xa0;:</source>
         <translation>Neuspeh:</translation>
     </message>
     <message>
-        <source>Une ou des erreurs ont été détectées!</source>
+        <source>Une ou des erreurs ont été détectées&#xa0;!</source>
         <translation>Zaznana je bila ena ali več napak!</translation>
     </message>
 </context>
@@ -5232,7 +5244,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Išči formule, ki vsebujejo napake</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -5396,16 +5408,16 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>TabDeleteQuestion</name>
     <message>
-        <source>Voulez-vous vraiment supprimer l&apos;onglet?</source>
-        <translation>Ali res želite izbrisati zavihek?</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Izbriši</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer l&apos;onglet&#xa0;?</source>
+        <translation>Ali res želite izbrisati zavihek?</translation>
     </message>
 </context>
 <context>
@@ -5441,12 +5453,12 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>TabStoreWindow</name>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
-        <translation>Ali želite shraniti spremembe?</translation>
-    </message>
-    <message>
         <source>Non</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
+        <translation>Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5536,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Sicer</translation>
     </message>
     <message>
-        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom !</source>
+        <source>Sélectionner un attribut &apos;@xxx@&apos; et l&apos;info-bulle affichera son nom&#xa0;!</source>
         <translation>Izberite atribut &apos;@xxx@&apos; in namig bo prikazal njegovo ime!</translation>
     </message>
     <message>
@@ -5532,7 +5544,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>V besedilu ni bila najdena nobena številka.</translation>
     </message>
     <message>
-        <source>Attention, Numéro d&apos;attribut Inconnu !</source>
+        <source>Attention, Numéro d&apos;attribut Inconnu&#xa0;!</source>
         <translation>Pozor, neznana številka atributa!</translation>
     </message>
     <message>
@@ -5812,7 +5824,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>STANDARD</translation>
     </message>
     <message>
-        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante !</source>
+        <source>Valeur ajoutée -&gt; introuvable ds liste déroulante&#xa0;!</source>
         <translation>Dodana vrednost -&gt; ni najdena na spustnem seznamu!</translation>
     </message>
     <message>
@@ -5844,27 +5856,27 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>VSOTA</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa ni veljavna: %1</translation>
     </message>
     <message>
-        <source>Caractère problématique : %1</source>
+        <source>Caractère problématique&#xa0;: %1</source>
         <translation>Težaven znak: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Argument : %1</source>
+        <source>Argument&#xa0;: %1</source>
         <translation>Argument: %1</translation>
     </message>
     <message>
-        <source>Détail de la fonction :</source>
+        <source>Détail de la fonction&#xa0;:</source>
         <translation>Podrobnosti funkcije:</translation>
     </message>
     <message>
-        <source>%1 : </source>
+        <source>%1&#xa0;: </source>
         <translation>%1: </translation>
     </message>
 </context>
@@ -5910,14 +5922,14 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ta naslov je pridržan za oznako zadnjega shranjevanja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
 </context>
 <context>
     <name>TitleRow</name>
     <message>
-        <source>Ce titre est correct, pas de soucis!</source>
+        <source>Ce titre est correct, pas de soucis&#xa0;!</source>
         <translation>Ta naslov je pravilen, ni težav!</translation>
     </message>
 </context>
@@ -6096,7 +6108,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Formula se konča z neveljavnim znakom</translation>
     </message>
     <message>
-        <source>La syntaxe est invalide : %1</source>
+        <source>La syntaxe est invalide&#xa0;: %1</source>
         <translation>Sintaksa ni veljavna: %1</translation>
     </message>
 </context>
@@ -6115,11 +6127,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>prelom vrstice</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>»%1«</translation>
     </message>
     <message>
-        <source>La règle %1 contient %2 dans %3 : le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
+        <source>La règle %1 contient %2 dans %3&#xa0;: le fichier des règles ne pourrait pas la relire. Retirez-le puis enregistrez à nouveau.</source>
         <translation>Pravilo %1 vsebuje %2 v %3: datoteka pravil ga ne bi mogla znova prebrati. Odstranite to in znova shranite.</translation>
     </message>
 </context>
@@ -6150,19 +6162,19 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Sicer bo ta objekt izpuščen iz popisa količin.</translation>
     </message>
     <message>
-        <source>Pour les objets de type: %1</source>
+        <source>Pour les objets de type&#xa0;: %1</source>
         <translation>Za objekte vrste: %1</translation>
     </message>
     <message>
-        <source>Avec un métier: %1</source>
+        <source>Avec un métier&#xa0;: %1</source>
         <translation>Z obrtjo: %1</translation>
     </message>
     <message>
-        <source>Et avec une unité : %1</source>
+        <source>Et avec une unité&#xa0;: %1</source>
         <translation>In z enoto: %1</translation>
     </message>
     <message>
-        <source>Le calcul sera effectué si: %1</source>
+        <source>Le calcul sera effectué si&#xa0;: %1</source>
         <translation>Izračun bo izveden, če: %1</translation>
     </message>
 </context>
@@ -6225,7 +6237,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Datoteke s pravili izračuna ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -6237,15 +6249,15 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Shrani kot</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
-        <source>Cette formule paraît correcte !</source>
+        <source>Cette formule paraît correcte&#xa0;!</source>
         <translation>Ta formula je videti pravilna!</translation>
     </message>
     <message>
-        <source>Voulez-vous vraiment supprimer ces éléments?</source>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
         <translation>Ali res želite izbrisati te elemente?</translation>
     </message>
     <message>
@@ -6261,7 +6273,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <source>Aucune formule avec erreur trouvée!</source>
+        <source>Aucune formule avec erreur trouvée&#xa0;!</source>
         <translation>Ni najdene formule z napako!</translation>
     </message>
     <message>
@@ -6324,7 +6336,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ta katalog že obstaja.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6388,7 +6400,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Te zbirke podatkov ni mogoče pretvoriti v katalog.</translation>
     </message>
     <message>
-        <source>Voulez-vous continuer ?</source>
+        <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Ali želite nadaljevati?</translation>
     </message>
 </context>
@@ -6445,7 +6457,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Atribut</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer ce favoris?</source>
+        <source>Voulez-vous supprimer ce favoris&#xa0;?</source>
         <translation>Ali želite izbrisati to priljubljeno?</translation>
     </message>
     <message>
@@ -6453,7 +6465,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <source>Voulez-vous enregistrer les modifications?</source>
+        <source>Voulez-vous enregistrer les modifications&#xa0;?</source>
         <translation>Ali želite shraniti spremembe?</translation>
     </message>
     <message>
@@ -6468,11 +6480,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ta naslov ne sme ostati prazen.</translation>
     </message>
     <message>
-        <source>Le caractère &apos; | &apos; est interdit, désolé !</source>
+        <source>Le caractère &apos; | &apos; est interdit, désolé&#xa0;!</source>
         <translation>Znak &apos; | &apos; ni dovoljen, žal!</translation>
     </message>
     <message>
-        <source>Ce titre existe déjà, ses paramètres seront mis à jour!</source>
+        <source>Ce titre existe déjà, ses paramètres seront mis à jour&#xa0;!</source>
         <translation>Ta naslov že obstaja, njegove nastavitve bodo posodobljene!</translation>
     </message>
     <message>
@@ -6484,7 +6496,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ta naslov je že v uporabi.</translation>
     </message>
     <message>
-        <source>C&apos;est tout bon!</source>
+        <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
     </message>
     <message>
@@ -6578,11 +6590,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Sistemska napaka %1 (%2).</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče zapisati: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être supprimé : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être supprimé&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče izbrisati: %2</translation>
     </message>
     <message>
@@ -6935,7 +6947,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ime datoteke ne sme presegati 27 znakov, ime datoteke je bilo skrajšano.</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (supérieur à %1), désolé!</source>
+        <source>Le numéro du jour est non valide (supérieur à %1), désolé&#xa0;!</source>
         <translation>Številka dneva ni veljavna (večja od %1), žal!</translation>
     </message>
     <message>
@@ -7027,27 +7039,27 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Vse</translation>
     </message>
     <message>
-        <source>Le fichier est trop volumineux : %1 Mo, quand le programme en lit au plus %2 Mo.</source>
+        <source>Le fichier est trop volumineux&#xa0;: %1 Mo, quand le programme en lit au plus %2 Mo.</source>
         <translation>Datoteka je prevelika: %1 MB, program pa prebere največ %2 MB.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni: ni ga mogoče prebrati.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : plusieurs de ses fichiers partagent les mêmes données.</source>
+        <source>L&apos;archive est refusée&#xa0;: plusieurs de ses fichiers partagent les mêmes données.</source>
         <translation>Arhiv je zavrnjen: več njegovih datotek si deli iste podatke.</translation>
     </message>
     <message>
-        <source>L&apos;archive est refusée : décompressée, elle occuperait plus de %1 Mo.</source>
+        <source>L&apos;archive est refusée&#xa0;: décompressée, elle occuperait plus de %1 Mo.</source>
         <translation>Arhiv je zavrnjen: razpakiran bi zasedel več kot %1 MB.</translation>
     </message>
     <message>
-        <source>Vous devez créer une liaison du projet dans Tarvelo :</source>
+        <source>Vous devez créer une liaison du projet dans Tarvelo&#xa0;:</source>
         <translation>V programu Tarvelo morate ustvariti povezavo projekta:</translation>
     </message>
     <message>
-        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles : il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
+        <source>Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, quand cet ordinateur en a %2 Mo de disponibles&#xa0;: il peut ouvrir des catalogues d&apos;au plus %3 Mo.</source>
         <translation>Odpiranje tega kataloga bi zahtevalo približno %1 MB pomnilnika, ta računalnik pa ima na voljo %2 MB: odpre lahko kataloge velikosti največ %3 MB.</translation>
     </message>
     <message>
@@ -7059,11 +7071,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Datoteke ni mogoče prebrati.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un catalogue : son élément racine n&apos;est pas TarveloCatalog.</source>
+        <source>Le fichier n&apos;est pas un catalogue&#xa0;: son élément racine n&apos;est pas TarveloCatalog.</source>
         <translation>Datoteka ni katalog: njen korenski element ni TarveloCatalog.</translation>
     </message>
     <message>
-        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2 : il ne peut pas être lu.</source>
+        <source>Le catalogue imbrique ses éléments sur plus de %1 niveaux à la ligne %2&#xa0;: il ne peut pas être lu.</source>
         <translation>Katalog gnezdi svoje elemente v več kot %1 ravni v vrstici %2: ni ga mogoče prebrati.</translation>
     </message>
     <message>
@@ -7071,7 +7083,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Datoteka se konča v vrstici %1, pred koncem kataloga.</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : erreur à la ligne %1.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: erreur à la ligne %1.</source>
         <translation>Datoteka ni pravilno oblikovan XML: napaka v vrstici %1.</translation>
     </message>
     <message>
@@ -7079,11 +7091,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Izbrana ikona je večja od %1 × %1 slikovnih pik</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde de %1 a échoué : %2</source>
+        <source>La copie de sauvegarde de %1 a échoué&#xa0;: %2</source>
         <translation>Varnostna kopija datoteke %1 ni uspela: %2</translation>
     </message>
     <message>
-        <source>La création du dossier de sauvegarde %1 a échoué : %2</source>
+        <source>La création du dossier de sauvegarde %1 a échoué&#xa0;: %2</source>
         <translation>Mape za varnostne kopije %1 ni bilo mogoče ustvariti: %2</translation>
     </message>
     <message>
@@ -7091,19 +7103,19 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>bajti zunaj navedenega kodiranja (%1)</translation>
     </message>
     <message>
-        <source>« &amp; » isolé (à écrire &amp;amp;)</source>
+        <source>«&#xa0;&amp;&#xa0;» isolé (à écrire &amp;amp;)</source>
         <translation>osamljen »&amp;« (pisati je treba &amp;amp;)</translation>
     </message>
     <message>
-        <source>entité inconnue « %1 »</source>
+        <source>entité inconnue «&#xa0;%1&#xa0;»</source>
         <translation>neznana entiteta »%1«</translation>
     </message>
     <message>
-        <source>balise de fin « %1 » au lieu de « %2 »</source>
+        <source>balise de fin «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</source>
         <translation>končna oznaka »%1« namesto »%2«</translation>
     </message>
     <message>
-        <source>Le fichier n&apos;est pas un XML bien formé : %1 à la ligne %2.</source>
+        <source>Le fichier n&apos;est pas un XML bien formé&#xa0;: %1 à la ligne %2.</source>
         <translation>Datoteka ni pravilno oblikovan XML: %1 v vrstici %2.</translation>
     </message>
     <message>
@@ -7135,31 +7147,39 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>neznani atributi XML</translation>
     </message>
     <message>
-        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas : %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement ; d&apos;ici là, le fichier reste tel quel.</source>
+        <source>Ce catalogue contient des données que l&apos;éditeur ne conserve pas&#xa0;: %1 (la première à la ligne %2). Elles seront perdues au premier enregistrement&#xa0;; d&apos;ici là, le fichier reste tel quel.</source>
         <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement : %1</source>
+        <source>Dernier enregistrement&#xa0;: %1</source>
         <translation>Zadnje shranjevanje: %1</translation>
     </message>
     <message>
-        <source>%1 : %2</source>
+        <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas : enregistrez-le en UTF-8 ou en UTF-16.</source>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</source>
+        <translation>Noben program na tem računalniku ni mogel odpreti %1.</translation>
+    </message>
+    <message>
+        <source>Aucun programme de cet ordinateur n&apos;a pu ouvrir le manuel. Ouvrez-le avec un lecteur de PDF, il se trouve ici&#xa0;: %1</source>
+        <translation>Noben program na tem računalniku ni mogel odpreti priročnika. Odprite ga z bralnikom PDF, nahaja se tukaj: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier est encodé en UTF-32, que l&apos;éditeur ne lit pas&#xa0;: enregistrez-le en UTF-8 ou en UTF-16.</source>
         <translation>Datoteka je kodirana v UTF-32, ki ga urejevalnik ne bere: shranite jo v UTF-8 ali UTF-16.</translation>
     </message>
     <message>
-        <source>Le fichier utilise à la ligne %1 l&apos;entité « %2 », qu&apos;il déclare lui-même : l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
+        <source>Le fichier utilise à la ligne %1 l&apos;entité «&#xa0;%2&#xa0;», qu&apos;il déclare lui-même&#xa0;: l&apos;éditeur ne lit pas les entités déclarées dans un fichier.</source>
         <translation>Datoteka v vrstici %1 uporablja entiteto »%2«, ki jo deklarira sama: urejevalnik ne bere entitet, deklariranih v datoteki.</translation>
     </message>
     <message>
-        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée : %2</source>
+        <source>La copie de sauvegarde %1 n&apos;a pas pu être renommée&#xa0;: %2</source>
         <translation>Varnostne kopije %1 ni bilo mogoče preimenovati: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être mis à la corbeille&#xa0;: %2</source>
         <translation>Datoteke %1 ni bilo mogoče premakniti v koš: %2</translation>
     </message>
     <message>
@@ -7171,183 +7191,183 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>mm/dd/llll</translation>
     </message>
     <message>
-        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé!</source>
+        <source>Le nombre de &apos; / &apos; n&apos;est pas correct, désolé&#xa0;!</source>
         <translation>Število znakov &apos; / &apos; ni pravilno, žal!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Številka dneva ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé!</source>
+        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (supérieur à 12), désolé!</source>
+        <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (večja od 12), žal!</translation>
     </message>
 </context>
 <context>
     <name>ConvertExcel</name>
     <message>
-        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire : ajoutez-y la feuille de la liste.</source>
+        <source>Le classeur %1 n&apos;a aucune feuille de calcul à lire&#xa0;: ajoutez-y la feuille de la liste.</source>
         <translation>Delovni zvezek %1 nima nobenega delovnega lista za branje: dodajte mu list s seznamom.</translation>
     </message>
     <message>
-        <source>La feuille active du classeur %1 est vide : affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
+        <source>La feuille active du classeur %1 est vide&#xa0;: affichez la feuille de la liste avant d&apos;enregistrer le classeur, c&apos;est celle qui est lue.</source>
         <translation>Aktivni list delovnega zvezka %1 je prazen: pred shranjevanjem delovnega zvezka prikažite list s seznamom, saj se prebere prav ta.</translation>
     </message>
     <message>
-        <source>Le titre de la colonne %1 n&apos;est pas un texte : la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
+        <source>Le titre de la colonne %1 n&apos;est pas un texte&#xa0;: la première ligne doit porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms d&apos;attributs).</source>
         <translation>Naslov stolpca %1 ni besedilo: prva vrstica mora kot besedilo vsebovati naslov vsakega stolpca (Type, Parent, Attribute in Value ali številke in imena atributov).</translation>
     </message>
     <message>
-        <source>Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est ignoré.</source>
+        <source>Ligne %1&#xa0;: aucun dossier, ouvrage ou composant ne précède cet attribut&#xa0;; il est ignoré.</source>
         <translation>Vrstica %1: pred tem atributom ni nobene mape, materiala ali komponente; prezrt je.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le numéro d&apos;attribut « %2 » n&apos;est pas un nombre entier ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le numéro d&apos;attribut «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: številka atributa »%2« ni celo število; vrstica je prezrta.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
+        <source>Ligne %1&#xa0;: le parent «&#xa0;%2&#xa0;» ne se trouve pas parmi les éléments des lignes au-dessus&#xa0;; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent.</source>
         <translation>Vrstica %1: nadrejenega elementa »%2« ni med elementi zgornjih vrstic; vrstica je prezrta. Preverite ime, zapisano v stolpcu Parent.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Vrstica %1: </translation>
     </message>
 </context>
 <context>
     <name>ConvertPendrixExcel</name>
     <message>
-        <source>Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de neuf colonnes, quand une liste Pendrix en a au moins neuf&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: list ima manj kot devet stolpcev, seznam Pendrix pa jih ima vsaj devet; vrstica je prezrta.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la cellule du type (colonne %2) ne contient pas de texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du type (colonne %2) ne contient pas de texte&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: celica vrste (stolpec %2) ne vsebuje besedila; vrstica je prezrta.</translation>
     </message>
     <message>
-        <source>Ligne %1 : le type « %2 » n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement) ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» n&apos;est pas un type de ligne Pendrix (Element, Position, Link, Hinweis ou Raumelement)&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: vrsta »%2« ni vrsta vrstice Pendrix (Element, Position, Link, Hinweis ali Raumelement); vrstica je prezrta.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXlsx</name>
     <message>
-        <source>Ligne %1 : la cellule du code (colonne %2) est vide ou n&apos;est pas un texte ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la cellule du code (colonne %2) est vide ou n&apos;est pas un texte&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: celica kode (stolpec %2) je prazna ali ni besedilo; vrstica je prezrta.</translation>
     </message>
     <message>
-        <source>Ligne %1 : </source>
+        <source>Ligne %1&#xa0;: </source>
         <translation>Vrstica %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six ; la ligne est ignorée.</source>
+        <source>Ligne %1&#xa0;: la feuille a moins de six colonnes, quand une liste de prix TeamSystem en a au moins six&#xa0;; la ligne est ignorée.</source>
         <translation>Vrstica %1: list ima manj kot šest stolpcev, cenik TeamSystem pa jih ima vsaj šest; vrstica je prezrta.</translation>
     </message>
 </context>
 <context>
     <name>ConvertTeamSystemXml</name>
     <message>
-        <source>Produit %1 : il n&apos;a pas de code ; il est ignoré.</source>
+        <source>Produit %1&#xa0;: il n&apos;a pas de code&#xa0;; il est ignoré.</source>
         <translation>Izdelek %1: nima kode; prezrt je.</translation>
     </message>
     <message>
-        <source>Produit %1 : </source>
+        <source>Produit %1&#xa0;: </source>
         <translation>Izdelek %1: </translation>
     </message>
     <message>
-        <source>Ligne %1 : une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId) ; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
+        <source>Ligne %1&#xa0;: une unité de mesure n&apos;a pas d&apos;identifiant (unitaDiMisuraId)&#xa0;; elle est ignorée, et les produits qui s&apos;y réfèrent restent sans unité.</source>
         <translation>Vrstica %1: merska enota nima identifikatorja (unitaDiMisuraId); prezrta je, izdelki, ki se sklicujejo nanjo, pa ostanejo brez enote.</translation>
     </message>
 </context>
 <context>
     <name>ConvertVelkor</name>
     <message>
-        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le dossier du catalogue qui le contient.</source>
+        <source>Le fichier %1, sommaire du catalogue Velkor, est introuvable&#xa0;: choisissez le dossier du catalogue qui le contient.</source>
         <translation>Datoteke %1, kazala kataloga Velkor, ni mogoče najti: izberite mapo kataloga, ki jo vsebuje.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou endommagé.</source>
+        <source>Le fichier %1 ne contient aucun chapitre&#xa0;: le catalogue Velkor est vide ou endommagé.</source>
         <translation>Datoteka %1 ne vsebuje nobenega poglavja: katalog Velkor je prazen ali poškodovan.</translation>
     </message>
     <message>
-        <source>La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
+        <source>La ligne %1 du fichier %2 dépasse %3 Mo&#xa0;: le fichier est endommagé, et la suite n&apos;en est pas lue.</source>
         <translation>Vrstica %1 datoteke %2 presega %3 MB: datoteka je poškodovana, zato preostanek ni prebran.</translation>
     </message>
     <message>
-        <source>Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est ignoré.</source>
+        <source>Le chapitre «&#xa0;%1&#xa0;» nomme un fichier hors du dossier du catalogue&#xa0;: il est ignoré.</source>
         <translation>Poglavje »%1« navaja datoteko zunaj mape kataloga: prezrto je.</translation>
     </message>
     <message>
-        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il n&apos;est pas lu une seconde fois.</source>
+        <source>Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre&#xa0;: il n&apos;est pas lu une seconde fois.</source>
         <translation>Poglavje %1 kaže na datoteko %2, ki je bila že prebrana za drugo poglavje: drugič se ne bere.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvComposants</name>
     <message>
-        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X) : ce n&apos;est pas une base de composants Zorv complète.</source>
+        <source>La table %1 n&apos;a pas d&apos;enregistrement racine (de type X)&#xa0;: ce n&apos;est pas une base de composants Zorv complète.</source>
         <translation>Tabela %1 nima korenskega zapisa (vrste X): ni popolna zbirka podatkov komponent Zorv.</translation>
     </message>
     <message>
-        <source>La racine de la table %1 ne contient aucun élément : il n&apos;y a rien à lire.</source>
+        <source>La racine de la table %1 ne contient aucun élément&#xa0;: il n&apos;y a rien à lire.</source>
         <translation>Koren tabele %1 ne vsebuje nobenega elementa: ni česa prebrati.</translation>
     </message>
     <message>
-        <source>Le dossier « %1 » ne contient aucun élément : il est laissé de côté.</source>
+        <source>Le dossier «&#xa0;%1&#xa0;» ne contient aucun élément&#xa0;: il est laissé de côté.</source>
         <translation>Mapa »%1« ne vsebuje nobenega elementa: izpuščena je.</translation>
     </message>
 </context>
 <context>
     <name>ConvertZorvMaterial</name>
     <message>
-        <source>Enregistrement %1 : le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le composant %2 est placé à la racine de la base, où seuls des dossiers peuvent se trouver&#xa0;; il est ignoré.</source>
         <translation>Zapis %1: komponenta %2 je v korenu zbirke podatkov, kjer so lahko le mape; prezrta je.</translation>
     </message>
     <message>
-        <source>« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue devra être corrigé avant d&apos;être utilisé.</source>
+        <source>«&#xa0;%1&#xa0;» mêle des éléments de types différents, dont «&#xa0;%2&#xa0;»&#xa0;: le catalogue devra être corrigé avant d&apos;être utilisé.</source>
         <translation>»%1« meša elemente različnih vrst, med njimi »%2«: katalog bo treba pred uporabo popraviti.</translation>
     </message>
     <message>
-        <source>Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce nom.</source>
+        <source>Le lien «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est retiré&#xa0;: la base ne contient aucun ouvrage de ce nom.</source>
         <translation>Povezava »%1« v »%2« je odstranjena: zbirka podatkov ne vsebuje nobenega materiala s tem imenom.</translation>
     </message>
 </context>
 <context>
     <name>DbfTable</name>
     <message>
-        <source>La table %1 est introuvable : vérifiez que le fichier existe toujours à cet emplacement.</source>
+        <source>La table %1 est introuvable&#xa0;: vérifiez que le fichier existe toujours à cet emplacement.</source>
         <translation>Tabele %1 ni mogoče najti: preverite, ali datoteka na tem mestu še obstaja.</translation>
     </message>
     <message>
-        <source>La table %1 ne peut pas être lue : %2</source>
+        <source>La table %1 ne peut pas être lue&#xa0;: %2</source>
         <translation>Tabele %1 ni mogoče prebrati: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;est pas une table dBase lisible : il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
+        <source>Le fichier %1 n&apos;est pas une table dBase lisible&#xa0;: il est endommagé ou d&apos;un autre format. Enregistrez-le de nouveau depuis le programme qui l&apos;a écrit.</source>
         <translation>Datoteka %1 ni berljiva tabela dBase: poškodovana je ali druge oblike. Znova jo shranite iz programa, ki jo je zapisal.</translation>
     </message>
     <message>
-        <source>La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
+        <source>La table %1 annonce un jeu de caractères inconnu (%2)&#xa0;: ses textes sont lus en windows-1252, et leurs lettres accentuées peuvent être fausses. Enregistrez la table en UTF-8 ou en windows-1252.</source>
         <translation>Tabela %1 navaja neznan nabor znakov (%2): njena besedila se berejo kot windows-1252, zato so črke s strešicami lahko napačne. Shranite tabelo v UTF-8 ali windows-1252.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 est introuvable : ces textes restent vides. Placez-le à côté de la table.</source>
+        <source>Le fichier %1 des textes longs de la table %2 est introuvable&#xa0;: ces textes restent vides. Placez-le à côté de la table.</source>
         <translation>Datoteke dolgih besedil %1 tabele %2 ni mogoče najti: ta besedila ostanejo prazna. Postavite jo poleg tabele.</translation>
     </message>
     <message>
-        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé : ces textes restent vides.</source>
+        <source>Le fichier %1 des textes longs de la table %2 ne peut pas être lu ou est endommagé&#xa0;: ces textes restent vides.</source>
         <translation>Datoteke dolgih besedil %1 tabele %2 ni mogoče prebrati ali pa je poškodovana: ta besedila ostanejo prazna.</translation>
     </message>
     <message>
-        <source>Autres valeurs illisibles de la table %1 : %2.</source>
+        <source>Autres valeurs illisibles de la table %1&#xa0;: %2.</source>
         <translation>Druge neberljive vrednosti tabele %1: %2.</translation>
     </message>
     <message>
-        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue : elle reste vide.</source>
+        <source>La valeur du champ %1 de l&apos;enregistrement %2 de la table %3 ne peut pas être lue&#xa0;: elle reste vide.</source>
         <translation>Vrednosti polja %1 zapisa %2 tabele %3 ni mogoče prebrati: ostane prazna.</translation>
     </message>
     <message>
@@ -7355,105 +7375,160 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Tabela %1 nima zapisa %2.</translation>
     </message>
     <message>
-        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
+        <source>L&apos;enregistrement %1 de la table %2 ne peut pas être lu&#xa0;: la table est coupée ou endommagée. Enregistrez-la de nouveau depuis le programme qui l&apos;a écrite.</source>
         <translation>Zapisa %1 tabele %2 ni mogoče prebrati: tabela je okrnjena ali poškodovana. Znova jo shranite iz programa, ki jo je zapisal.</translation>
     </message>
     <message>
-        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas : corrigez ce texte dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de l&apos;enregistrement %2 de la table %3 contient des caractères que son jeu de caractères (%4) ne définit pas&#xa0;: corrigez ce texte dans le programme qui a écrit la table.</source>
         <translation>Polje %1 zapisa %2 tabele %3 vsebuje znake, ki jih njegov nabor znakov (%4) ne določa: popravite to besedilo v programu, ki je zapisal tabelo.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4 : ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
+        <source>Le champ %1 de la table %2 contient des caractères que son jeu de caractères (%3) ne définit pas, la première fois à l&apos;enregistrement %4&#xa0;: ils sont laissés de côté. Corrigez ces textes dans le programme qui a écrit la table.</source>
         <translation>Polje %1 tabele %2 vsebuje znake, ki jih njegov nabor znakov (%3) ne določa, prvič v zapisu %4: izpuščeni so. Popravite ta besedila v programu, ki je zapisal tabelo.</translation>
     </message>
     <message>
-        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3) : il reste vide.</source>
+        <source>Le champ %1 de la table %2 est d&apos;un type que le programme ne lit pas (%3)&#xa0;: il reste vide.</source>
         <translation>Polje %1 tabele %2 je vrste, ki je program ne bere (%3): ostane prazno.</translation>
     </message>
 </context>
 <context>
     <name>ReaderMessages</name>
     <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue : le détail est écrit dans le journal du programme.</source>
+        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
         <translation>Branje datoteke %1 se je ustavilo zaradi nepričakovane napake: podrobnosti so zapisane v dnevniku programa.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être ouvert : vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <source>Le fichier %1 ne peut pas être ouvert&#xa0;: vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Datoteke %1 ni mogoče odpreti: preverite, ali še obstaja in ali jo smete brati.</translation>
     </message>
     <message>
-        <source>Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
+        <source>Le classeur %1 ne peut pas être lu&#xa0;: il est endommagé, ou ce n&apos;est pas un classeur Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au format .xlsx.</source>
         <translation>Delovnega zvezka %1 ni mogoče prebrati: poškodovan je ali pa ni delovni zvezek programa Excel (.xlsx). Odprite ga v programu za preglednice in ga znova shranite v obliki .xlsx.</translation>
     </message>
     <message>
-        <source>Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
+        <source>Le fichier %1 ne peut pas être lu&#xa0;: il est vide, endommagé, ou ce n&apos;est pas un fichier XML.</source>
         <translation>Datoteke %1 ni mogoče prebrati: prazna je, poškodovana ali pa ni datoteka XML.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas de colonne de code : donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
+        <source>Le fichier %1 n&apos;a pas de colonne de code&#xa0;: donnez à la colonne des codes le titre %2, le numéro de l&apos;attribut du code, ou le nom de cet attribut.</source>
         <translation>Datoteka %1 nima stolpca kode: stolpcu s kodami dajte naslov %2, številko atributa kode, ali ime tega atributa.</translation>
     </message>
     <message>
-        <source>Colonne %1 : le titre « %2 » n&apos;est ni un numéro ni un nom d&apos;attribut connu ; la colonne est ignorée.</source>
+        <source>Colonne %1&#xa0;: le titre «&#xa0;%2&#xa0;» n&apos;est ni un numéro ni un nom d&apos;attribut connu&#xa0;; la colonne est ignorée.</source>
         <translation>Stolpec %1: naslov »%2« ni niti številka niti znano ime atributa; stolpec je prezrt.</translation>
     </message>
     <message>
-        <source>Colonne %1 : l&apos;attribut %2 a déjà une colonne ; celle-ci est ignorée.</source>
+        <source>Colonne %1&#xa0;: l&apos;attribut %2 a déjà une colonne&#xa0;; celle-ci est ignorée.</source>
         <translation>Stolpec %1: atribut %2 že ima stolpec; ta je prezrt.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne %2 ; cet attribut est laissé de côté.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne %2&#xa0;; cet attribut est laissé de côté.</source>
         <translation>Vrstica %1: vrstica se konča pred stolpcem %2; ta atribut je izpuščen.</translation>
     </message>
     <message>
-        <source>Ligne %1 : la ligne s&apos;arrête avant la colonne du code ou de la description ; elle est ignorée.</source>
+        <source>Ligne %1&#xa0;: la ligne s&apos;arrête avant la colonne du code ou de la description&#xa0;; elle est ignorée.</source>
         <translation>Vrstica %1: vrstica se konča pred stolpcem kode ali opisa; prezrta je.</translation>
     </message>
     <message>
-        <source>« %1 » est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet : ce qui se trouve en dessous est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» est imbriqué sur plus de %2 niveaux, plus qu&apos;un catalogue n&apos;en admet&#xa0;: ce qui se trouve en dessous est ignoré.</source>
         <translation>»%1« je ugnezden v več kot %2 ravni, več, kot jih katalog dopušča: kar je pod njim, je prezrto.</translation>
     </message>
     <message>
-        <source>« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.</source>
+        <source>«&#xa0;%1&#xa0;» se contient lui-même&#xa0;: il est ignoré. Corrigez son parent dans la base.</source>
         <translation>»%1« vsebuje samega sebe: prezrt je. Popravite njegov nadrejeni element v zbirki podatkov.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d&apos;un même type, un ouvrage des composants) : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas se trouver dans «&#xa0;%2&#xa0;» (un dossier contient des éléments d&apos;un même type, un ouvrage des composants)&#xa0;: il est ignoré.</source>
         <translation>»%1« ne more biti v »%2« (mapa vsebuje elemente iste vrste, material komponente): prezrt je.</translation>
     </message>
     <message>
-        <source>« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il est ignoré.</source>
+        <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>»%1« ne more biti na prvi ravni, ki vsebuje le mape: prezrt je.</translation>
     </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
     <message>
-        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>le composant %1 ne suit aucun ouvrage, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>komponenta %1 ne sledi nobenemu materialu s krajšo kodo, ki bi jo vseboval; prezrta je.</translation>
     </message>
     <message>
-        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait ; il est ignoré.</source>
+        <source>l&apos;élément %1 ne suit aucun dossier, dont le code serait plus court, qui le contiendrait&#xa0;; il est ignoré.</source>
         <translation>element %1 ne sledi nobeni mapi s krajšo kodo, ki bi ga vsebovala; prezrt je.</translation>
     </message>
 </context>
 <context>
     <name>ZorvTable</name>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un nombre entier ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un nombre entier&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Zapis %1: polje %2 manjka ali ne vsebuje celega števila; zapis je prezrt.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : le champ %2 manque ou ne contient pas un texte ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: le champ %2 manque ou ne contient pas un texte&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Zapis %1: polje %2 manjka ali ne vsebuje besedila; zapis je prezrt.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son identifiant (champ VWCID) est vide ; l&apos;enregistrement est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son identifiant (champ VWCID) est vide&#xa0;; l&apos;enregistrement est ignoré.</source>
         <translation>Zapis %1: njegov identifikator (polje VWCID) je prazen; zapis je prezrt.</translation>
     </message>
     <message>
-        <source>Enregistrement %1 : son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement ; il est ignoré.</source>
+        <source>Enregistrement %1&#xa0;: son numéro d&apos;ordre (champ VWSRT) vaut -1, qui écarte un enregistrement&#xa0;; il est ignoré.</source>
         <translation>Zapis %1: njegova zaporedna številka (polje VWSRT) je -1, kar zapis izloči; prezrt je.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogReadMessages</name>
+    <message>
+        <source>au premier niveau du catalogue</source>
+        <translation>na najvišji ravni kataloga</translation>
+    </message>
+    <message>
+        <source>dans le dossier «&#xa0;%1&#xa0;»</source>
+        <translation>v mapi »%1«</translation>
+    </message>
+    <message>
+        <source>dans l&apos;ouvrage «&#xa0;%1&#xa0;»</source>
+        <translation>v materialu »%1«</translation>
+    </message>
+    <message>
+        <source>dans «&#xa0;%1&#xa0;»</source>
+        <translation>v »%1«</translation>
+    </message>
+    <message>
+        <source>Un dossier sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: donnez-lui un nom dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Mapa brez imena %1 je prezrta z vsem, kar vsebuje: v datoteki ji dajte ime, da bo prebrana.</translation>
+    </message>
+    <message>
+        <source>Un lien sans nom %1 est ignoré&#xa0;: donnez-lui dans le fichier le nom de l&apos;ouvrage qu&apos;il désigne.</source>
+        <translation>Povezava brez imena %1 je prezrta: v datoteki ji dajte ime materiala, na katerega kaže.</translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 est ignoré avec tout ce qu&apos;il contient&#xa0;: son code (l&apos;attribut %2) est vide ou absent. Donnez-lui un code dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element brez imena %1 je prezrt z vsem, kar vsebuje: njegova koda (atribut %2) je prazna ali manjka. V datoteki mu dajte kodo, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: l&apos;un de ses attributs n&apos;a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour que l&apos;élément soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: eden od njegovih atributov nima številke. V datoteki temu atributu dajte njegovo številko (id), da bo element prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;attribut «&#xa0;%1&#xa0;» de l&apos;élément «&#xa0;%2&#xa0;» est ignoré&#xa0;: son numéro n&apos;est pas un nombre entier. Corrigez-le dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Atribut »%1« elementa »%2« je prezrt: njegova številka ni celo število. Popravite jo v datoteki, da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;élément «&#xa0;%1&#xa0;» %2 est ignoré avec tout ce qu&apos;il contient&#xa0;: il n&apos;a aucun attribut. Donnez-lui au moins son code (l&apos;attribut %3) dans le fichier pour qu&apos;il soit lu.</source>
+        <translation>Element »%1« %2 je prezrt z vsem, kar vsebuje: nima nobenega atributa. V datoteki mu dajte vsaj njegovo kodo (atribut %3), da bo prebran.</translation>
+    </message>
+    <message>
+        <source>L&apos;ouvrage «&#xa0;%1&#xa0;» %2 porte le nom d&apos;un autre ouvrage du catalogue (aux majuscules près)&#xa0;: il est renommé «&#xa0;%3&#xa0;». Donnez-lui un autre nom si celui-ci ne convient pas.</source>
+        <translation>Material »%1« %2 nosi ime drugega materiala kataloga (ne glede na velike in male črke): preimenovan je v »%3«. Dajte mu drugo ime, če to ne ustreza.</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être lu. %2</source>
+        <translation>Kataloga %1 ni mogoče prebrati. %2</translation>
+    </message>
+    <message>
+        <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation>Kataloga %1 ni mogoče odpreti. %2 Preverite, ali še obstaja in ali ga imate pravico brati.</translation>
     </message>
 </context>
 </TS>

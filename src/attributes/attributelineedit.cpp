@@ -138,18 +138,18 @@ void AttributeLineedit::invalid_look_update()
         field->setStyleSheet(
             QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid orange; %1}")
                 .arg(corners));
-        QString tooltip = tr("Valeur non valide : elle ne sera pas enregistrée.");
+        QString tooltip = tr("Valeur non valide : elle ne sera pas enregistrée.");
         const std::optional<double> &minimum = m_bounds.minimum;
         const std::optional<double> &maximum = m_bounds.maximum;
         if (minimum && maximum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : de %1 à %2")
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : de %1 à %2")
                                                .arg(QString::number(*minimum, 'g', 15),
                                                     QString::number(*maximum, 'g', 15));
         else if (minimum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : à partir de %1")
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : à partir de %1")
                                                .arg(QString::number(*minimum, 'g', 15));
         else if (maximum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
+            tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
                                                .arg(QString::number(*maximum, 'g', 15));
         field->setToolTip(tooltip);
     } else {

@@ -115,7 +115,7 @@ void LinkAdd::link_fill(const QString &material_text)
         if (title == material_text)
             message = tr("Ouvrage - Actuel");
         else if (forbidden.contains(title.toUpper()))
-            message = tr("Lien Impossible : boucle");
+            message = tr("Lien Impossible : boucle");
         link_model->appendRow(creation_qs(title, description, message));
     }
     link_filter->sort(0, Qt::AscendingOrder);

@@ -61,7 +61,7 @@ void LinKAddAgain::link_again_fill(const QList<QStringList> &targets,
             entry->setIcon(get_icon(lock_icon));
             entry->setForeground(QBrush(Qt::red));
             entry->setEnabled(false);
-            entry->setToolTip(tr("Lien Impossible : boucle"));
+            entry->setToolTip(tr("Lien Impossible : boucle"));
         }
         link_model->appendRow(entry);
     }

@@ -32,7 +32,7 @@ QString TitleCheck::reason(State state)
     case State::valid:
         break;
     }
-    return tr("C'est tout bon!");
+    return tr("C'est tout bon !");
 }
 
 bool TitleCheck::is_save_marker(const QString &text)

@@ -147,7 +147,7 @@ bool TitleRow::formatting_changed(const QString &new_text)
 void TitleRow::verification_show_msg()
 {
     if (m_verification->toolTip() == TitleCheck::reason(TitleCheck::State::valid))
-        show_message(tr("Ce titre est correct, pas de soucis!"), valid_icon);
+        show_message(tr("Ce titre est correct, pas de soucis !"), valid_icon);
     else
         show_message(m_verification->toolTip(), error_icon);
 }

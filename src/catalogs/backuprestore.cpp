@@ -128,7 +128,7 @@ void BackupRestore::backup_restore()
     if (rows.size() != 1)
         return;
     const MessageDialog question(
-        tr("Voulez-vous vraiment restaurer cette sauvegarde?") + QStringLiteral("<br>"), QString(),
+        tr("Voulez-vous vraiment restaurer cette sauvegarde ?") + QStringLiteral("<br>"), QString(),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, QStringLiteral("Ok"), QString(),
         QString(), tr("Annuler"), information_icon);
     if (question.response() != QMessageBox::Ok)

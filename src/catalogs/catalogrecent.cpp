@@ -189,10 +189,10 @@ void CatalogRecent::recent_add_path(const QString &title, const QString &path,
         QFont font = title_cell->font();
         if (demo) {
             font.setItalic(true);
-            delete_cell->setToolTip(tr("Suppression impossible : Catalogue de démo"));
+            delete_cell->setToolTip(tr("Suppression impossible : Catalogue de démo"));
         } else {
             font.setBold(true);
-            delete_cell->setToolTip(tr("Suppression impossible : Catalogue actif"));
+            delete_cell->setToolTip(tr("Suppression impossible : Catalogue actif"));
         }
         title_cell->setFont(font);
     }

@@ -236,7 +236,7 @@ void MainBar::catalog_save_as()
         return;
     }
 
-    const MessageDialog question(tr("Voulez-vous ouvrir ce nouveau catalogue?"), QString(),
+    const MessageDialog question(tr("Voulez-vous ouvrir ce nouveau catalogue ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), open_icon);
     if (question.response() == QMessageBox::Ok) {

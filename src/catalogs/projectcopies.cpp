@@ -96,7 +96,7 @@ QString project_side_folder(const QString &copy_path, QString *failure)
     if (made)
         return with_separator(side_folder);
     *failure = QCoreApplication::translate("CatalogUpdaterWidget",
-                                           "Le dossier %1 n'a pas pu être créé : %2")
+                                           "Le dossier %1 n'a pas pu être créé : %2")
                    .arg(side_folder, file_error_reason(reason));
     return QString();
 }
@@ -297,7 +297,7 @@ ProjectUpdate update_project_copies(const QString &catalog_path, const QList<Pro
         log_line(function, catalog_path + QStringLiteral(" : ") + catalog.errorString());
         update.failures.append(
             QCoreApplication::translate("CatalogUpdaterWidget",
-                                        "Le catalogue %1 n'a pas pu être lu : %2")
+                                        "Le catalogue %1 n'a pas pu être lu : %2")
                 .arg(catalog_path, file_error_reason(reason)));
         return update;
     }
@@ -329,7 +329,7 @@ ProjectUpdate update_project_copies(const QString &catalog_path, const QList<Pro
         log_line(function, copy.name + QStringLiteral(" : ") + failure);
         update.failures.append(
             QCoreApplication::translate("CatalogUpdaterWidget",
-                                        "Le projet %1 n'a pas été mis à jour : %2")
+                                        "Le projet %1 n'a pas été mis à jour : %2")
                 .arg(copy.name, failure));
     }
     return update;

@@ -73,6 +73,6 @@ bool SideFileCopy::take_back()
     const int error_number = errno;
     if (error_number == ENOENT)
         return true;
-    return fail(QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être supprimé : %2")
+    return fail(QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être supprimé : %2")
                     .arg(m_target, file_error_reason(error_number)));
 }

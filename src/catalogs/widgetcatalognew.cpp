@@ -46,7 +46,7 @@ bool folder_exists(const QString &folder)
 
 QString verdict_all_good()
 {
-    return WidgetCatalogNew::tr("C'est tout bon!");
+    return WidgetCatalogNew::tr("C'est tout bon !");
 }
 
 } // namespace
@@ -643,7 +643,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
                "données") +
                 QStringLiteral(" <br>") +
                 tr("peut entrainer la perte d'informations ou la corruption du catalogue") +
-                QStringLiteral(".<br>") + tr("Voulez-vous continuer ?"),
+                QStringLiteral(".<br>") + tr("Voulez-vous continuer ?"),
             QString(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QStringLiteral("Ok"),
             QString(), QString(), tr("Annuler"), warning_icon);
         if (question.response() != QMessageBox::Ok) {

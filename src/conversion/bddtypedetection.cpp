@@ -133,7 +133,7 @@ bool BddTypeDetection::search_bdd_type(const QString &path)
     if (QFileInfo::exists(path)) {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly))
-            return refuse(tr("Le fichier ne peut pas être lu : %1").arg(probe.errorString()));
+            return refuse(tr("Le fichier ne peut pas être lu : %1").arg(probe.errorString()));
     }
     return by_extension(QFileInfo(path).suffix().toUpper(), title);
 }

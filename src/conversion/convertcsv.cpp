@@ -16,6 +16,7 @@
 #include "tree/catalogmodel.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardItem>
@@ -32,8 +33,9 @@ const QString step = QStringLiteral("run");
 // The comma comes last: a title row holding a tab, ";" or "|" keeps the separator it always had.
 const QString separators = QStringLiteral("\t;|,");
 
-// The head of the file whose rows tell what the rest of it will take.
-constexpr qint64 sample_size = 1024 * 1024;
+// What the rows take beyond the estimate: blocks partly filled, the lists' growth.
+constexpr double estimate_margin = 1.2;
+constexpr qint64 megabyte = 1024 * 1024;
 
 // The separator of a title row: the first of `separators` that the row holds outside its
 // quoted titles; nothing when it holds none. A title is quoted when a double quote opens it, at
@@ -79,28 +81,11 @@ bool holds_element(const QStringList &fields)
     return fields.size() >= 2 && !all_blank(fields);
 }
 
-// The element rows of a record being read, freed unless they reach the tree: a reading that
-// stops, or runs out of memory, leaves nothing behind.
-class PendingRow
-{
-public:
-    explicit PendingRow(CatalogRow row = CatalogRow()) : m_row(std::move(row)) {}
-    ~PendingRow() { qDeleteAll(m_row); }
-    PendingRow(const PendingRow &) = delete;
-    PendingRow &operator=(const PendingRow &) = delete;
-
-    const CatalogRow &row() const { return m_row; }
-    CatalogRow release() { return std::exchange(m_row, CatalogRow()); }
-
-private:
-    CatalogRow m_row;
-};
-
 } // namespace
 
 ConvertCSV::ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
                        bool conversion, RowKindQuestion question, QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent),
+    : CompactReader(tarvelo, file_path, bdd_title, conversion, parent),
       m_question(std::move(question))
 {
 }
@@ -108,6 +93,13 @@ ConvertCSV::ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QS
 void ConvertCSV::report(const QString &message, const QString &detail)
 {
     report_reader_error(errors_list, owner, step, message, detail);
+}
+
+void ConvertCSV::refuse(const QString &sentence)
+{
+    // A sentence for the user, as it stands.
+    errors_list.append(sentence);
+    log_reader(owner, step, sentence);
 }
 
 bool ConvertCSV::load()
@@ -119,8 +111,9 @@ bool ConvertCSV::load()
     try {
         result = read();
     } catch (const std::bad_alloc &) {
-        // Told once the rows read so far are freed, which the unwinding did.
+        // Told once the rows read so far are freed.
         out_of_memory = true;
+        rows().clear();
     } catch (const std::exception &error) {
         report(reader_stopped(file_path), QString::fromLocal8Bit(error.what()));
         result = false;
@@ -131,72 +124,130 @@ bool ConvertCSV::load()
         const double share = m_estimate.elements > 0
                                  ? qMin(1.0, double(m_elements_read) / m_estimate.elements)
                                  : 0.0;
-        const QString refusal =
-            memory_refusal(QFileInfo(file_path).size(), m_estimate.memory,
-                           qint64(double(m_estimate.memory) * share));
-        report(refusal.isEmpty()
-                   ? ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
-                         .arg(file_path)
-                   : refusal);
+        errors_list.append(
+            m_estimate.memory > 0
+                ? memory_refusal_text(m_estimate.memory,
+                                      qint64(double(m_estimate.memory) * share))
+                : ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
+                      .arg(QDir::toNativeSeparators(file_path)));
     }
+    deliver_rows();
     end_loading();
     return result;
 }
 
-ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size, int attribute_columns) const
+ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
+                                                const AttributeColumns &table) const
 {
     QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file_size <= 0 || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(sample_size);
-    QBuffer buffer;
-    buffer.setData(head);
-    buffer.open(QIODevice::ReadOnly);
-    TextLines lines(&buffer);
-    DelimitedRecords records(lines, m_separator);
-    QStringList fields;
-    records.next(&fields); // the titles
+    // A file of UTF-16 is read as such only after its byte-order mark.
+    const QByteArray mark = file.peek(2);
+    const bool utf16 = mark == QByteArray("\xff\xfe", 2) || mark == QByteArray("\xfe\xff", 2);
+    const int samples = file_size <= sample_count * sample_size ? 1 : sample_count;
     qint64 elements = 0;
+    qint64 values = 0;
     qint64 characters = 0;
-    while (records.next(&fields) && !records.too_long() && !lines.too_long()) {
-        if (!holds_element(fields))
-            continue;
-        ++elements;
-        for (const QString &field : qAsConst(fields))
-            characters += field.size();
+    qint64 sampled = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        qint64 start = samples == 1 ? 0 : (file_size - sample_size) * sample / (samples - 1);
+        if (utf16)
+            start &= ~qint64(1);
+        if (!file.seek(start))
+            break;
+        QByteArray bytes = file.read(samples == 1 ? file_size : sample_size);
+        // A sample begins after the line the sample cut and ends with its last whole line.
+        if (sample > 0) {
+            const int first_end = utf16 ? -1 : bytes.indexOf('\n');
+            if (!utf16 && first_end < 0)
+                continue;
+            bytes.remove(0, first_end + 1);
+            if (utf16)
+                bytes.prepend(mark);
+        }
+        if (samples > 1 && !utf16) {
+            const int last_end = bytes.lastIndexOf('\n');
+            if (last_end < 0)
+                continue;
+            bytes.truncate(last_end + 1);
+        }
+        sampled += bytes.size();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TextLines lines(&buffer);
+        DelimitedRecords records(lines, m_separator);
+        QStringList fields;
+        if (sample == 0)
+            records.next(&fields); // the titles
+        while (records.next(&fields) && !records.too_long() && !lines.too_long()) {
+            if (!holds_element(fields))
+                continue;
+            ++elements;
+            for (const int column : {table.code_index(), table.description_index()}) {
+                if (column >= 0 && column < fields.size())
+                    characters += fields.at(column).size();
+            }
+            for (const AttributeColumns::Column &column : table.attributes()) {
+                if (column.index < fields.size()) {
+                    ++values;
+                    characters += fields.at(column.index).size();
+                }
+            }
+        }
     }
-    if (elements == 0 || head.isEmpty())
+    if (sampled <= 0)
         return {};
-    // The head's rows stand for the whole file; the last one may be cut, which only makes the
-    // rows a little shorter and more numerous.
-    const double scale = double(file_size) / double(head.size());
-    const qint64 rows_per_element = 2 + attribute_columns;
-    const double memory = (double(elements) * rows_per_element * price_list_memory_per_row +
-                           double(characters) * price_list_memory_per_character) *
-                          scale;
-    return {qint64(memory), double(elements) * scale};
+    // The samples stand for the whole file; a file whose samples hold no element is weighed as
+    // one character a byte.
+    const double scale = double(file_size) / double(sampled);
+    if (elements == 0)
+        return {qint64(double(CompactRows::expected_memory(0, 0, file_size)) * estimate_margin),
+                0.0};
+    const double memory =
+        double(CompactRows::expected_memory(elements, values, characters)) * scale;
+    return {qint64(memory * estimate_margin), double(elements) * scale};
 }
 
-QString ConvertCSV::memory_short(qint64 file_size, qint64 elements_read) const
+QString ConvertCSV::memory_refusal_text(qint64 needed, qint64 available) const
 {
-    if (file_size <= 0 || m_estimate.memory <= 0 || m_estimate.elements <= 0)
+    return tr("Le fichier %1 demanderait environ %2 Mo de mémoire pour être lu, quand cet "
+              "ordinateur en a %3 Mo de disponibles : fermez d'autres programmes, ou partagez la "
+              "liste en plusieurs fichiers.")
+        .arg(QDir::toNativeSeparators(file_path))
+        .arg(qMax<qint64>(1, needed / megabyte))
+        .arg(qMax<qint64>(0, available) / megabyte);
+}
+
+QString ConvertCSV::memory_short(qint64 file_size, qint64 bytes_read, qint64 elements_read)
+{
+    if (file_size <= 0)
+        return QString();
+    // What the estimate gave the elements still to read.
+    qint64 needed = 0;
+    if (m_estimate.memory > 0) {
+        const double left = m_estimate.elements > 0
+                                ? qMax(0.0, 1.0 - double(elements_read) / m_estimate.elements)
+                                : qMax(0.0, 1.0 - double(bytes_read) / double(file_size));
+        needed = qint64(double(m_estimate.memory) * left);
+    }
+    // What the rows read so far took for their bytes, whatever the estimate said.
+    const qint64 used = rows().memory_use();
+    if (bytes_read > 0 && bytes_read < file_size && elements_read > 0)
+        needed = qMax(needed, qint64(double(used) / double(bytes_read) *
+                                     double(file_size - bytes_read) * estimate_margin));
+    if (needed <= 0)
         return QString();
     const qint64 available = available_memory();
-    if (available < 0)
-        return QString();
-    // The elements still to read take their share of the whole.
-    const double left = qMax(0.0, 1.0 - double(elements_read) / m_estimate.elements);
-    const qint64 needed = qint64(double(m_estimate.memory) * left);
-    if (needed <= available)
+    if (available < 0 || needed <= available)
         return QString();
     // Told as for the whole file: what it takes, against what the reading had.
-    return memory_refusal(file_size, m_estimate.memory,
-                          available + (m_estimate.memory - needed));
+    return memory_refusal_text(used + needed, used + available);
 }
 
 QString ConvertCSV::too_long(int row_number)
 {
-    return tr("La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez "
+    return tr("La ligne %1 dépasse %2 Mo : un guillemet y est sans doute resté ouvert. Corrigez "
               "le fichier pour qu'il puisse être lu.")
         .arg(row_number)
         .arg(DelimitedRecords::record_length_limit / (1024 * 1024));
@@ -214,7 +265,7 @@ bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const 
         return false;
     }
     if (read && records.unclosed())
-        report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
+        report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
                   "est lue comme un seul texte. Refermez-le dans le fichier.")
                    .arg(row_number),
                QStringLiteral("a quoted field is not closed"));
@@ -242,7 +293,7 @@ bool ConvertCSV::read()
     QString second_line;
     if (!lines.next(&title_line) || !lines.next(&second_line)) {
         report(lines.too_long() ? too_long(lines.number() + 1)
-                                : tr("Le fichier %1 a moins de deux lignes : il lui faut une "
+                                : tr("Le fichier %1 a moins de deux lignes : il lui faut une "
                                      "ligne de titres, puis une ligne par élément.")
                                       .arg(file_path));
         return false;
@@ -252,7 +303,7 @@ bool ConvertCSV::read()
     const QChar separator = find_separator(title_line.trimmed());
     if (separator.isNull()) {
         report(tr("La première ligne du fichier %1 ne contient aucun séparateur (tabulation, "
-                  "« ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés "
+                  "« ; », « | » ou « , ») : elle doit porter les titres des colonnes, séparés "
                   "comme les valeurs des lignes suivantes.")
                    .arg(file_path),
                QStringLiteral("not find_separator"));
@@ -285,18 +336,20 @@ bool ConvertCSV::read()
     }
     table.sort();
 
-    // The tree takes many times the file: refused before it is built when it cannot fit.
+    // Refused before the rows are read when they cannot fit.
     const qint64 size = file.size();
-    m_estimate = estimate_memory(size, table.attributes().size());
-    if (const QString refusal = memory_short(size, 0); !refusal.isEmpty()) {
-        report(refusal);
+    m_estimate = estimate_memory(size, table);
+    if (const QString refusal = memory_short(size, 0, 0); !refusal.isEmpty()) {
+        refuse(refusal);
         return false;
     }
 
-    PendingRow folder(
-        creation->folder_line(find_filename(file_path), QString(), QString(), false));
-    if (folder.row().isEmpty())
-        return false;
+    const CompactRows::Node folder =
+        rows().add_element(CompactRows::top, ItemKind::folder, find_filename(file_path), QString());
+    QVector<int> columns;
+    for (const AttributeColumns::Column &column : table.attributes())
+        columns.append(rows().column(column.number));
+    const ItemKind kind = m_materials ? ItemKind::material : ItemKind::component;
     // Rows are counted as a spreadsheet shows them: a quoted line break stays in its row.
     QStringList fields;
     for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
@@ -305,8 +358,10 @@ bool ConvertCSV::read()
             continue;
         // Other programs take memory too: the rest of the file is weighed again now and then.
         if (++m_elements_read % memory_check_interval == 0) {
-            if (const QString refusal = memory_short(size, m_elements_read); !refusal.isEmpty()) {
-                report(refusal);
+            if (const QString refusal = memory_short(size, file.pos(), m_elements_read);
+                !refusal.isEmpty()) {
+                rows().clear();
+                refuse(refusal);
                 return false;
             }
         }
@@ -316,28 +371,34 @@ bool ConvertCSV::read()
                    QStringLiteral("code or description column > column_count"));
             continue;
         }
-        const QString name = fields.at(table.code_index());
+        const QString &name = fields.at(table.code_index());
         const QString description =
             table.description_index() < 0 ? QString() : fields.at(table.description_index());
-        PendingRow element(m_materials ? creation->material_line(name, description, 0, false)
-                                       : creation->component_line(name, description, false));
-        if (element.row().isEmpty())
-            continue;
-        for (const AttributeColumns::Column &column : table.attributes()) {
-            if (column.index >= fields.size()) {
-                report(reader_row_short(row_number, column.index + 1),
+        rows().add_element(folder, kind, name, description);
+        for (int index = 0; index < columns.size(); ++index) {
+            const int field = table.attributes().at(index).index;
+            if (field >= fields.size()) {
+                report(reader_row_short(row_number, field + 1),
                        QStringLiteral("column > column_count"));
                 continue;
             }
-            append_reader_row(element.row().first(),
-                              creation->attribute_line(fields.at(column.index), column.number),
-                              owner);
+            rows().add_attribute(columns.at(index), fields.at(field));
         }
-        append_reader_row(folder.row().first(), element.release(), owner);
+        element_added();
     }
-    // A folder that never reached the model is freed with the rows under it.
-    if (m_stopped)
+    // A reading that stopped leaves nothing.
+    if (m_stopped) {
+        rows().clear();
         return false;
-    append_reader_row(cat_model->root(), folder.release(), owner);
+    }
+    // Only blank lines under the titles: told as a list without rows, not shown as an empty one.
+    if (m_elements_read == 0) {
+        rows().clear();
+        report(tr("Le fichier %1 a moins de deux lignes : il lui faut une "
+                  "ligne de titres, puis une ligne par élément.")
+                   .arg(file_path),
+               QStringLiteral("no row under the titles"));
+        return false;
+    }
     return true;
 }

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "document/converttemplate.h"
+#include "compactreader.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class AttributeColumns;
 class DelimitedRecords;
 class TextLines;
 
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
 // attribute, titled by its number or host name. The separator is the first of tab, ";", "|"
-// and "," found in the title row outside its quoted titles; a field that begins with a double
-// quote is quoted as spreadsheets quote it, every other field is taken as it stands. The file is read line by line;
-// its tree takes many times its size, which is weighed against the memory available before the
-// rows are read, and again while they are.
-class ConvertCSV : public ConvertTemplate
+// and "," found in the title row outside its quoted titles; a field that begins with a double quote is quoted as
+// spreadsheets quote it, every other field is taken as it stands. The file is read line by line
+// into compact rows; what they take is weighed against the memory available before the rows are
+// read, from samples spread over the file, and again while they are, from what the rows read
+// so far took.
+class ConvertCSV : public CompactReader
 {
     Q_OBJECT
 
@@ -39,6 +41,9 @@ public:
 
     // Elements read between two looks at the memory left.
     static constexpr int memory_check_interval = 4096;
+    // The samples of the file the memory is first weighed by, and their bytes.
+    static constexpr int sample_count = 16;
+    static constexpr qint64 sample_size = 64 * 1024;
 
 protected:
     bool load() override;
@@ -51,17 +56,23 @@ private:
         qint64 memory = 0;
         double elements = 0;
     };
-    // The estimate from the file's size and its first rows, with `attribute_columns` columns
-    // read besides the code and the description.
-    Estimate estimate_memory(qint64 file_size, int attribute_columns) const;
-    // The refusal when the memory left cannot hold the rest of the file, `elements_read` of its
-    // elements being read; empty while it can.
-    QString memory_short(qint64 file_size, qint64 elements_read) const;
+    // The estimate from the rows of samples spread over the file, the columns of `table` read.
+    Estimate estimate_memory(qint64 file_size, const AttributeColumns &table) const;
+    // The refusal when the memory left cannot hold the rest of the file, `bytes_read` of its
+    // bytes and `elements_read` of its elements being read: the rest takes what the estimate
+    // gave it, or what the rows read so far took for their bytes, whichever is more. Empty while
+    // the memory holds.
+    QString memory_short(qint64 file_size, qint64 bytes_read, qint64 elements_read);
+    // The sentence telling the user that the file would take `needed` bytes when `available`
+    // are left.
+    QString memory_refusal_text(qint64 needed, qint64 available) const;
     bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
                      int row_number, QStringList *fields);
     static QString too_long(int row_number);
     // Tells the user `message` and logs it with `detail`.
     void report(const QString &message, const QString &detail = QString());
+    // Tells the user a translated sentence, kept apart from the reader's error lines.
+    void refuse(const QString &sentence);
 
     RowKindQuestion m_question;
     QChar m_separator = QLatin1Char('\t');

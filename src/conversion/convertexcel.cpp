@@ -51,7 +51,7 @@ QString top_folder_name(const QString &path)
 
 ConvertExcel::ConvertExcel(TarveloDatas *tarvelo, const QString &file_path,
                            const QString &bdd_title, bool conversion, QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent),
+    : CompactReader(tarvelo, file_path, bdd_title, conversion, parent),
       m_root(std::make_unique<RootExcel>())
 {
 }
@@ -76,13 +76,13 @@ bool ConvertExcel::load()
                    QStringLiteral("no workbook could be read"));
         } else if (sheet == nullptr) {
             report(QStringLiteral("run"),
-                   tr("Le classeur %1 n'a aucune feuille de calcul à lire : ajoutez-y la feuille "
+                   tr("Le classeur %1 n'a aucune feuille de calcul à lire : ajoutez-y la feuille "
                       "de la liste.")
                        .arg(file_path),
                    QStringLiteral("no sheet"));
         } else if (sheet->max_column() == 0) {
             report(QStringLiteral("run"),
-                   tr("La feuille active du classeur %1 est vide : affichez la feuille de la liste "
+                   tr("La feuille active du classeur %1 est vide : affichez la feuille de la liste "
                       "avant d'enregistrer le classeur, c'est celle qui est lue.")
                        .arg(file_path),
                    QStringLiteral("colum_count == 0"));
@@ -99,6 +99,7 @@ bool ConvertExcel::load()
                QString::fromLocal8Bit(error.what()));
         result = false;
     }
+    deliver_rows();
     end_loading();
     return result;
 }
@@ -109,7 +110,7 @@ bool ConvertExcel::read_titles(const XlsxSheet &sheet, QHash<QString, int> &colu
         const QVariant cell = sheet.cell(1, column);
         if (!cell_is_text(cell) && !cell_is_whole(cell)) {
             report(QStringLiteral("run"),
-                   tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
+                   tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
                       "porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et "
                       "Value, ou des numéros et noms d'attributs).")
                        .arg(sheet_column(column)));
@@ -147,8 +148,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         if (attribute_code_list.contains(type)) {
             if (current_element == nullptr) {
                 report(step_material,
-                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut "
-                          "; il est ignoré.")
+                       tr("Ligne %1 : aucun dossier, ouvrage ou composant ne précède cet attribut"
+                          " ; il est ignoré.")
                            .arg(row_number),
                        QStringLiteral("error object"));
                 continue;
@@ -163,8 +164,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
                     number = whole_digits(number_cell.toString(), &ok);
                 if (!ok) {
                     report(step_material,
-                           tr("Ligne %1 : le numéro d'attribut « %2 » n'est pas un nombre "
-                              "entier ; la ligne est ignorée.")
+                           tr("Ligne %1 : le numéro d'attribut « %2 » n'est pas un nombre "
+                              "entier ; la ligne est ignorée.")
                                .arg(row_number)
                                .arg(cell_value_text(number_cell, -1)));
                     continue;
@@ -187,8 +188,8 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
             current_parent = get_parent(current_parent, parent_name);
             if (current_parent == nullptr) {
                 report(step_material,
-                       tr("Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des "
-                          "lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la "
+                       tr("Ligne %1 : le parent « %2 » ne se trouve pas parmi les éléments des "
+                          "lignes au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la "
                           "colonne Parent.")
                            .arg(row_number)
                            .arg(parent_name));
@@ -198,7 +199,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
 
         // The catalog's depth rule: a row naming its parent row can chain levels without end.
         if (depth_of(current_parent) >= tree_depth_limit) {
-            report(step_material, tr("Ligne %1 : ").arg(row_number) + reader_too_deep(value));
+            report(step_material, tr("Ligne %1 : ").arg(row_number) + reader_too_deep(value));
             continue;
         }
         std::unique_ptr<ObjExcel> element;
@@ -213,7 +214,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         ObjExcel *created = element.get();
         if (!current_parent->add_children(element)) {
             report(step_material,
-                   tr("Ligne %1 : ").arg(row_number) +
+                   tr("Ligne %1 : ").arg(row_number) +
                        (current_parent == m_root.get()
                             ? reader_misplaced_at_top(value)
                             : reader_misplaced(value, current_parent->name())),
@@ -224,7 +225,7 @@ bool ConvertExcel::load_material_excel(const XlsxSheet &sheet, const QHash<QStri
         if (created->kind_code() != component_code)
             current_parent = created;
     }
-    model_add(cat_model->root(), *m_root);
+    rows_add(CompactRows::top, *m_root);
     return true;
 }
 
@@ -257,32 +258,19 @@ ObjExcel *ConvertExcel::get_parent(ObjExcel *from, const QString &name)
     }
 }
 
-QStandardItemModel *ConvertExcel::fill_list(const ObjExcel &object) const
+void ConvertExcel::rows_add(CompactRows::Node node, const ObjExcel &object)
 {
-    return filling_list(tarvelo, object.attribute(QStringLiteral("118")));
-}
-
-void ConvertExcel::model_add(QStandardItem *row, const ObjExcel &object)
-{
-    for (const auto &[number, value] : object.attributes()) {
-        QStandardItemModel *list = number == QLatin1String("111") ? fill_list(object) : nullptr;
-        append_reader_row(row, creation->attribute_line(value, number, list), owner);
-    }
+    // The filling (111) is picked from the list its element's 118 names.
+    for (const auto &[number, value] : object.attributes())
+        rows().add_attribute(number, value, number == QLatin1String("111"));
     for (const std::unique_ptr<ObjExcel> &child : object.children_list()) {
         const QString kind = child->kind_code();
-        CatalogRow line;
-        if (kind == folder_code)
-            line = creation->folder_line(child->name(), child->description(), QString(), false);
-        else if (kind == material_code)
-            line = creation->material_line(child->name(), child->description(), 0, false);
-        else if (kind == component_code)
-            line = creation->component_line(child->name(), child->description(), false);
-        if (line.isEmpty()) {
+        ItemKind item_kind;
+        if (!element_kind_from_code(kind, &item_kind) || item_kind == ItemKind::link) {
             log_reader(owner, QStringLiteral("model_add"), QStringLiteral("bad child"));
             continue;
         }
-        model_add(line.first(), *child);
-        append_reader_row(row, line, owner);
+        rows_add(rows().add_element(node, item_kind, child->name(), child->description()), *child);
     }
 }
 
@@ -316,34 +304,33 @@ bool ConvertExcel::load_component_excel(const XlsxSheet &sheet, const QHash<QStr
     }
     table.sort();
 
-    const CatalogRow folder =
-        creation->folder_line(top_folder_name(file_path), QString(), QString(), false);
-    if (folder.isEmpty())
-        return false;
+    const CompactRows::Node folder = rows().add_element(CompactRows::top, ItemKind::folder,
+                                                        top_folder_name(file_path), QString());
+    QVector<int> value_columns;
+    for (const AttributeColumns::Column &column : table.attributes())
+        value_columns.append(rows().column(column.number));
     // Rows hold their values only: cells beyond a row's last value are empty.
     const int column_count = sheet.max_column();
-    const QVector<QVector<QVariant>> &rows = sheet.rows();
-    for (int index = 1; index < rows.size(); ++index) {
-        const QVector<QVariant> &row = rows.at(index);
+    const QVector<QVector<QVariant>> &sheet_rows = sheet.rows();
+    for (int index = 1; index < sheet_rows.size(); ++index) {
+        const QVector<QVariant> &row = sheet_rows.at(index);
         const QString name = cell_value_text(row_cell(row, table.code_index()), 3);
         const QString description =
             table.description_index() < 0
                 ? QString()
                 : cell_value_text(row_cell(row, table.description_index()), 3);
-        const CatalogRow component = creation->component_line(name, description, false);
-        for (const AttributeColumns::Column &column : table.attributes()) {
-            if (column.index >= column_count) {
-                report(step_component, reader_row_short(index + 1, column.index + 1),
+        rows().add_element(folder, ItemKind::component, name, description);
+        for (int column = 0; column < value_columns.size(); ++column) {
+            const int field = table.attributes().at(column).index;
+            if (field >= column_count) {
+                report(step_component, reader_row_short(index + 1, field + 1),
                        QStringLiteral("column > column_count"));
                 continue;
             }
-            append_reader_row(component.first(),
-                              creation->attribute_line(
-                                  cell_value_text(row_cell(row, column.index), 3), column.number),
-                              owner);
+            rows().add_attribute(value_columns.at(column),
+                                 cell_value_text(row_cell(row, field), 3));
         }
-        append_reader_row(folder.first(), component, owner);
+        element_added();
     }
-    append_reader_row(cat_model->root(), folder, owner);
     return true;
 }

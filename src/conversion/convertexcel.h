@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/converttemplate.h"
+#include "compactreader.h"
 
 #include <QHash>
 #include <QString>
@@ -17,7 +17,7 @@ class XlsxSheet;
 // components and their attributes, one row per element or attribute value; any other titles
 // make component rows, one component per row under a folder named after the file, one column
 // per attribute titled by its number or host name.
-class ConvertExcel : public ConvertTemplate
+class ConvertExcel : public CompactReader
 {
     Q_OBJECT
 
@@ -38,8 +38,8 @@ private:
     ObjExcel *get_parent(ObjExcel *from, const QString &name);
     // The element's level below the root (whose own is 0).
     static int depth_of(const ObjExcel *element);
-    void model_add(QStandardItem *row, const ObjExcel &object);
-    QStandardItemModel *fill_list(const ObjExcel &object) const;
+    // The object's attributes and children, under the node of its element.
+    void rows_add(CompactRows::Node node, const ObjExcel &object);
     // The sheet's titles; false (reported) when one is unusable.
     bool read_titles(const XlsxSheet &sheet, QHash<QString, int> &columns);
     // Tells the user `message` and logs it with `detail`.

@@ -214,7 +214,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
             continue;
         if (!verif_possibility(parent, kind)) {
             report(QStringLiteral("catalog_load"),
-                   tr("Type d'élément impossible ici : %1 dans '%2'").arg(kind, parent->text()));
+                   tr("Type d'élément impossible ici : %1 dans '%2'").arg(kind, parent->text()));
             continue;
         }
         if (kind != folder_code) {
@@ -289,13 +289,13 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
         const QString number = xml_attribute(child, "id", &numbered);
         if (!numbered) {
             report(QStringLiteral("children_load"),
-                   tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'")
+                   tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'")
                        .arg(name, parent->text()));
             return;
         }
         if (seen.contains(number)) {
             report(QStringLiteral("children_load"),
-                   tr("L'attribut %1 est donné deux fois pour « %2 » : seule sa première valeur "
+                   tr("L'attribut %1 est donné deux fois pour « %2 » : seule sa première valeur "
                       "est gardée.")
                        .arg(number, name),
                    QStringLiteral("number_str in attributes_list"));
@@ -408,8 +408,8 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         const bool folder = is_named(child, tag_dossier);
         if (!folder && !is_named(child, tag_composant)) {
             report(QStringLiteral("catalog_load_old"),
-                   tr("Une balise « %1 » se trouve là où seules des balises de dossier et de "
-                      "composant sont lues : elle est ignorée.")
+                   tr("Une balise « %1 » se trouve là où seules des balises de dossier et de "
+                      "composant sont lues : elle est ignorée.")
                        .arg(QString::fromUtf8(reinterpret_cast<const char *>(child->name))),
                    QStringLiteral("wrong tag"));
             continue;

@@ -120,7 +120,7 @@ bool ConvertFavorite::load()
         XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
             XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA));
     const QString entities = tr("Le fichier %1 déclare des entités XML, que le programme ne lit "
-                                "pas : enregistrez-le de nouveau depuis Tarvelo.")
+                                "pas : enregistrez-le de nouveau depuis Tarvelo.")
                                  .arg(file_path);
     if (xml_entities_refused(context.get()))
         return failed(entities, QStringLiteral("the document declares entities"));

@@ -128,13 +128,13 @@ bool ConvertMXDB::load()
         return failed(reader_stopped(file_path), QStringLiteral("no host data"));
     // Opening read-only never creates a file; a missing one is refused before.
     if (!QFileInfo(file_path).isFile())
-        return failed(tr("La base de données %1 est introuvable : vérifiez qu'elle existe toujours "
+        return failed(tr("La base de données %1 est introuvable : vérifiez qu'elle existe toujours "
                          "à cet emplacement.")
                           .arg(file_path));
 
     QString error;
     const OutsideDatabase database(file_path, &error);
-    const QString unreadable = tr("La base de données %1 ne peut pas être lue : elle est "
+    const QString unreadable = tr("La base de données %1 ne peut pas être lue : elle est "
                                   "endommagée, ou ce n'est pas une base de ce format.")
                                    .arg(file_path);
     if (!database.is_open())
@@ -157,7 +157,7 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
     while ((step = sqlite3_step(row)) == SQLITE_ROW) {
         if (!is_integer(row, 3)) {
             report(QStringLiteral("get_folders"), tr("L'identifiant du niveau n'est pas un nombre "
-                                                     "entier : %1")
+                                                     "entier : %1")
                                                       .arg(column_text(row, 3)));
             continue;
         }
@@ -172,7 +172,7 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
         if (code.isEmpty()) {
             if (!description.toUpper().startsWith(QLatin1String("ATTENZIONE:")))
                 report(QStringLiteral("get_folders"),
-                       tr("Le niveau %1 (« %2 ») n'a pas de code : il est ignoré, avec ce qu'il "
+                       tr("Le niveau %1 (« %2 ») n'a pas de code : il est ignoré, avec ce qu'il "
                           "contient.")
                            .arg(id)
                            .arg(description),
@@ -197,7 +197,7 @@ bool ConvertMXDB::get_folders(sqlite3 *database, QString &error)
             if (!parent) {
                 report(QStringLiteral("get_folders"),
                        tr("Le niveau %1 a pour parent le niveau %2, que la base ne contient pas "
-                          "avant lui : il est ignoré.")
+                          "avant lui : il est ignoré.")
                            .arg(code)
                            .arg(parent_id),
                        QStringLiteral("parent_id not found"));

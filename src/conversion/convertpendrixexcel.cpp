@@ -91,8 +91,8 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
     try {
         if (cells < cells_needed) {
             report(step_row,
-                   tr("Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en "
-                      "a au moins neuf ; la ligne est ignorée.")
+                   tr("Ligne %1 : la feuille a moins de neuf colonnes, quand une liste Pendrix en "
+                      "a au moins neuf ; la ligne est ignorée.")
                        .arg(row_number));
             return std::nullopt;
         }
@@ -101,8 +101,8 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
 
         const QVariant &type_cell = row_cell(row, column_type);
         if (!cell_is_text(type_cell)) {
-            report(step_row, tr("Ligne %1 : la cellule du type (colonne %2) ne contient pas de "
-                                "texte ; la ligne est ignorée.")
+            report(step_row, tr("Ligne %1 : la cellule du type (colonne %2) ne contient pas de "
+                                "texte ; la ligne est ignorée.")
                                  .arg(row_number)
                                  .arg(sheet_column(column_type + 1)));
             return std::nullopt;
@@ -129,8 +129,8 @@ ConvertPendrixExcel::get_row_datas(const QVector<QVariant> &row, int cells, int 
         } else if (type == type_note) {
             return std::nullopt;
         } else if (type != type_element) {
-            report(step_row, tr("Ligne %1 : le type « %2 » n'est pas un type de ligne Pendrix "
-                                "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
+            report(step_row, tr("Ligne %1 : le type « %2 » n'est pas un type de ligne Pendrix "
+                                "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
                                 "ignorée.")
                                  .arg(row_number)
                                  .arg(type));

@@ -106,8 +106,8 @@ bool ConvertPendrixXml::load()
         const std::optional<QString> style = spreadsheet_attribute(row, "StyleID");
         if (!style || !style_levels().contains(*style)) {
             report(QStringLiteral("parse_excel_xml"),
-                   tr("Ligne %1 du fichier : la ligne du tableau n'a pas le style d'un niveau "
-                      "Pendrix ; elle est ignorée.")
+                   tr("Ligne %1 du fichier : la ligne du tableau n'a pas le style d'un niveau "
+                      "Pendrix ; elle est ignorée.")
                        .arg(xmlGetLineNo(row)),
                    QStringLiteral("style_index not found : ") + style.value_or(QString()));
             continue;
@@ -139,8 +139,8 @@ std::optional<PendrixRecord> ConvertPendrixXml::get_cells_datas(xmlNodePtr row, 
                 column = value;
             else
                 report(QStringLiteral("get_cells_datas"),
-                       tr("Ligne %1 du fichier : le numéro de cellule « %2 » n'est pas un nombre "
-                          "entier ; il est ignoré.")
+                       tr("Ligne %1 du fichier : le numéro de cellule « %2 » n'est pas un nombre "
+                          "entier ; il est ignoré.")
                            .arg(xmlGetLineNo(cell))
                            .arg(*index));
         }
@@ -159,8 +159,8 @@ std::optional<PendrixRecord> ConvertPendrixXml::get_cells_datas(xmlNodePtr row, 
                 } else if (previous && previous->kind != component_code &&
                            previous->kind != link_code) {
                     report(QStringLiteral("get_cells_datas"),
-                           tr("Ligne %1 du fichier : une position ou un lien suit « %2 », qui "
-                              "ne peut pas en contenir ; la ligne est ignorée.")
+                           tr("Ligne %1 du fichier : une position ou un lien suit « %2 », qui "
+                              "ne peut pas en contenir ; la ligne est ignorée.")
                                .arg(xmlGetLineNo(row))
                                .arg(previous->code),
                            QStringLiteral("bad parent - ") + previous->kind);
@@ -202,7 +202,7 @@ void ConvertPendrixXml::material_register(PendrixRecord &record)
     if (material_upper_list->contains(record.code.toUpper())) {
         const QString renamed = find_new_title(record.code, *material_upper_list);
         report(QStringLiteral("material_register"),
-               tr("L'ouvrage %1 porte le nom d'un ouvrage lu avant lui : il est renommé %2.")
+               tr("L'ouvrage %1 porte le nom d'un ouvrage lu avant lui : il est renommé %2.")
                    .arg(record.code, renamed));
         record.code = renamed;
     }
@@ -230,8 +230,8 @@ void ConvertPendrixXml::build_rows(const QVector<PendrixRecord> &records)
             parent = latest_material;
         if (!parent) {
             report(function,
-                   tr("« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se "
-                      "placerait ; il est ignoré.")
+                   tr("« %1 » ne suit aucun élément du niveau au-dessus du sien, où il se "
+                      "placerait ; il est ignoré.")
                        .arg(record.code),
                    QStringLiteral("missing parent"));
             continue;
@@ -263,14 +263,14 @@ void ConvertPendrixXml::build_rows(const QVector<PendrixRecord> &records)
         } else if (record.kind == link_code) {
             if (!material_list->contains(record.code)) {
                 report(function,
-                       tr("Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.")
+                       tr("Le lien %1 ne renvoie à aucun ouvrage du fichier : il est ignoré.")
                            .arg(record.code));
                 continue;
             }
             append(parent, creation->link_line(record.code, record.description), function);
         } else {
             report(function,
-                   tr("« %1 » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il "
+                   tr("« %1 » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il "
                       "est ignoré.")
                        .arg(record.code),
                    QStringLiteral("error type element"));

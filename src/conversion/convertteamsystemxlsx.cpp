@@ -54,15 +54,15 @@ bool ConvertTeamSystemXlsx::load()
             const RowDatas datas = creation_get_datas(rows.at(index), cells, row_number);
             if (datas.code.isEmpty()) {
                 report(QStringLiteral("run"),
-                       tr("Ligne %1 : la cellule du code (colonne %2) est vide ou n'est pas un "
-                          "texte ; la ligne est ignorée.")
+                       tr("Ligne %1 : la cellule du code (colonne %2) est vide ou n'est pas un "
+                          "texte ; la ligne est ignorée.")
                            .arg(row_number)
                            .arg(sheet_column(column_code + 1)),
                        QStringLiteral("code_len == 0"));
                 continue;
             }
             placement.creation_add_item(datas.code, datas.short_description, datas.long_description,
-                                        datas.unit, datas.price, tr("Ligne %1 : ").arg(row_number));
+                                        datas.unit, datas.price, tr("Ligne %1 : ").arg(row_number));
         }
     };
     const bool result =
@@ -78,8 +78,8 @@ ConvertTeamSystemXlsx::creation_get_datas(const QVector<QVariant> &row, int cell
     try {
         if (cells < cells_needed) {
             report(QStringLiteral("creation_get_datas"),
-                   tr("Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix "
-                      "TeamSystem en a au moins six ; la ligne est ignorée.")
+                   tr("Ligne %1 : la feuille a moins de six colonnes, quand une liste de prix "
+                      "TeamSystem en a au moins six ; la ligne est ignorée.")
                        .arg(row_number));
             return datas;
         }

@@ -87,13 +87,13 @@ bool ConvertTeamSystemXml::load()
             const auto [code, unit] = convert_get_code(product);
             if (code.isEmpty()) {
                 report(QStringLiteral("run"),
-                       tr("Produit %1 : il n'a pas de code ; il est ignoré.").arg(index + 1),
+                       tr("Produit %1 : il n'a pas de code ; il est ignoré.").arg(index + 1),
                        QStringLiteral("code_val is empty"));
                 continue;
             }
             const auto [short_description, long_description] =
                 convert_get_desc(product, code.size() >= detailed_length);
-            const QString where = tr("Produit %1 : ").arg(index + 1);
+            const QString where = tr("Produit %1 : ").arg(index + 1);
             if (code.size() <= folder_length)
                 placement.creation_add_item(code, short_description, QString(), QString(),
                                             QString(), where);
@@ -120,8 +120,8 @@ void ConvertTeamSystemXml::convert_get_unit_dict(const QVector<xmlNodePtr> &unit
         const QString id = xml_attribute(unit, "unitaDiMisuraId", &has_id);
         if (!has_id) {
             report(QStringLiteral("convert_get_unit_dict"),
-                   tr("Ligne %1 : une unité de mesure n'a pas d'identifiant "
-                      "(unitaDiMisuraId) ; elle est ignorée, et les produits qui s'y réfèrent "
+                   tr("Ligne %1 : une unité de mesure n'a pas d'identifiant "
+                      "(unitaDiMisuraId) ; elle est ignorée, et les produits qui s'y réfèrent "
                       "restent sans unité.")
                        .arg(xmlGetLineNo(unit)));
             continue;

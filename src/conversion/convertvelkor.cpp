@@ -70,7 +70,7 @@ bool ConvertVelkor::load()
     const QString root_path = kat_path(root_name);
     if (!QFileInfo(root_path).isFile()) {
         report(QStringLiteral("run"),
-               tr("Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le "
+               tr("Le fichier %1, sommaire du catalogue Velkor, est introuvable : choisissez le "
                   "dossier du catalogue qui le contient.")
                    .arg(root_path),
                QStringLiteral("file does not exist"));
@@ -80,7 +80,7 @@ bool ConvertVelkor::load()
     const QVector<VelkorEntry> entries = read_kat_file(root_path, false);
     if (entries.isEmpty()) {
         report(QStringLiteral("run"),
-               tr("Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou "
+               tr("Le fichier %1 ne contient aucun chapitre : le catalogue Velkor est vide ou "
                   "endommagé.")
                    .arg(root_path),
                QStringLiteral("no data read"));
@@ -135,7 +135,7 @@ QVector<VelkorEntry> ConvertVelkor::read_kat_file(const QString &path, bool work
         }
     }
     if (lines.too_long())
-        report(function, tr("La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est "
+        report(function, tr("La ligne %1 du fichier %2 dépasse %3 Mo : le fichier est "
                             "endommagé, et la suite n'en est pas lue.")
                              .arg(lines.number() + 1)
                              .arg(path)
@@ -152,7 +152,7 @@ void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList 
         if (chapter.key.contains(QLatin1Char('/')) || chapter.key.contains(QLatin1Char('\\')) ||
             chapter.key.contains(QLatin1String(".."))) {
             report(function,
-                   tr("Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est "
+                   tr("Le chapitre « %1 » nomme un fichier hors du dossier du catalogue : il est "
                       "ignoré.")
                        .arg(chapter.key),
                    QStringLiteral("refused key"));
@@ -174,7 +174,7 @@ void ConvertVelkor::read_children(QVector<VelkorChapter> &chapters, QStringList 
         }
         if (m_read_files.contains(canonical)) {
             report(function,
-                   tr("Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il "
+                   tr("Le chapitre %1 renvoie au fichier %2, déjà lu pour un autre chapitre : il "
                       "n'est pas lu une seconde fois.")
                        .arg(chapter.key, path),
                    QStringLiteral("read already"));

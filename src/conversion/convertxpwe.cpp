@@ -64,7 +64,7 @@ bool ConvertXpwe::load()
             const QString code = convert_data(node, "Tariffa");
             if (code.isEmpty()) {
                 report(QStringLiteral("run"),
-                       tr("Ligne %1 du fichier : l'article n'a pas de code (Tariffa) ; il est "
+                       tr("Ligne %1 du fichier : l'article n'a pas de code (Tariffa) ; il est "
                           "ignoré.")
                            .arg(xmlGetLineNo(node)),
                        QStringLiteral("code_val is empty"));
@@ -102,7 +102,7 @@ QString ConvertXpwe::convert_data(xmlNodePtr item, const char *tag)
     xmlNodePtr child = first_child(item, tag);
     if (!child) {
         report(QStringLiteral("convert_data"),
-               tr("Ligne %1 du fichier : l'article n'a pas d'élément %2 ; cette valeur reste "
+               tr("Ligne %1 du fichier : l'article n'a pas d'élément %2 ; cette valeur reste "
                   "vide.")
                    .arg(xmlGetLineNo(item))
                    .arg(QString::fromLatin1(tag)));
@@ -128,7 +128,7 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
         if (!m_top_folder) {
             report(QStringLiteral("creation_add_item"),
                    tr("Le dossier %1 ne suit aucun dossier de premier niveau, dont le code n'a "
-                      "qu'un caractère, qui le contiendrait ; il est ignoré.")
+                      "qu'un caractère, qui le contiendrait ; il est ignoré.")
                        .arg(code));
             return false;
         }
@@ -142,7 +142,7 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
         if (!m_folder) {
             report(QStringLiteral("creation_add_item"),
                    tr("L'ouvrage %1 ne suit aucun dossier de second niveau, dont le code a de "
-                      "deux à quatre caractères, qui le contiendrait ; il est ignoré.")
+                      "deux à quatre caractères, qui le contiendrait ; il est ignoré.")
                        .arg(code));
             return false;
         }
@@ -160,7 +160,7 @@ bool ConvertXpwe::creation_add_item(const QString &code, const QString &short_de
     if (!m_material) {
         report(QStringLiteral("creation_add_item"),
                tr("Le composant %1 ne suit aucun ouvrage, dont le code a de cinq à sept "
-                  "caractères, qui le contiendrait ; il est ignoré.")
+                  "caractères, qui le contiendrait ; il est ignoré.")
                    .arg(code));
         return false;
     }

@@ -42,7 +42,7 @@ QString sort_key(qlonglong index)
 ConvertZorvComposants::ConvertZorvComposants(TarveloDatas *tarvelo, const QString &file_path,
                                              const QString &bdd_title, bool conversion,
                                              QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, bdd_title, conversion, parent)
+    : CompactReader(tarvelo, file_path, bdd_title, conversion, parent)
 {
 }
 
@@ -60,29 +60,35 @@ bool ConvertZorvComposants::load()
     errors_list.append(table.take_read_errors());
     if (!read) {
         report(QStringLiteral("run"), table.message(), table.error());
-        end_loading();
+        end_reading();
         return false;
     }
     if (cid_root.isEmpty()) {
         report(QStringLiteral("run"),
-               tr("La table %1 n'a pas d'enregistrement racine (de type X) : ce n'est pas une "
+               tr("La table %1 n'a pas d'enregistrement racine (de type X) : ce n'est pas une "
                   "base de composants Zorv complète.")
                    .arg(file_path),
                QStringLiteral("cid_root is empty"));
-        end_loading();
+        end_reading();
         return false;
     }
     if (!pid_dict.contains(cid_root)) {
         report(QStringLiteral("run"),
-               tr("La racine de la table %1 ne contient aucun élément : il n'y a rien à lire.")
+               tr("La racine de la table %1 ne contient aucun élément : il n'y a rien à lire.")
                    .arg(file_path),
                QStringLiteral("cid_root ") + cid_root + QStringLiteral(" has no children"));
-        end_loading();
+        end_reading();
         return false;
     }
-    zorv_load_hierarchy(cid_root, cat_model->root());
-    end_loading();
+    zorv_load_hierarchy(cid_root, CompactRows::top);
+    end_reading();
     return true;
+}
+
+void ConvertZorvComposants::end_reading()
+{
+    deliver_rows();
+    end_loading();
 }
 
 void ConvertZorvComposants::get_all_prices()
@@ -138,14 +144,14 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     article.full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        article.trade_value = trade.toString();
+        article.trade_value = shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
     if (ZorvTable::is_text(unit))
-        article.unit_value = unit.toString();
+        article.unit_value = shared_text(unit.toString());
     article.price = prices_dict.value(article.cid_index);
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas) {
-        const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block.toString());
+        const DatabaseFormulas parts = formula_block(block.toString());
         article.formula = parts.formula;
         article.materiaux_dyn = parts.material;
         article.formula_obj = parts.filter;
@@ -154,14 +160,34 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     zorv_add_article_to_dict(article);
 }
 
+QString ConvertZorvComposants::shared_text(const QString &text)
+{
+    const auto found = m_texts.constFind(text);
+    if (found != m_texts.constEnd())
+        return *found;
+    m_texts.insert(text);
+    return text;
+}
+
+DatabaseFormulas ConvertZorvComposants::formula_block(const QString &block)
+{
+    const auto cached = m_formula_blocks.constFind(block);
+    if (cached != m_formula_blocks.constEnd())
+        return cached.value();
+    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
+    // A faulty block is converted (and logged) again each time it is met.
+    if (parts.ok)
+        m_formula_blocks.insert(block, parts);
+    return parts;
+}
+
 void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent &article)
 {
     pid_dict[article.pid_index].append(m_articles.size());
     m_articles.append(article);
 }
 
-void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
-                                                QStandardItem *parent_item)
+void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent)
 {
     const QString function = QStringLiteral("zorv_load_hierarchy");
     QVector<int> children = pid_dict.value(parent_id);
@@ -172,14 +198,13 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
     for (const int index : children) {
         const ZorvArticleComponent &article = m_articles.at(index);
         if (article.type_ele == component_code) {
-            const CatalogRow row = creation->component_line(article.code, article.desc, false);
-            attributes_add(row.value(0), article);
-            append(parent_item, row, function);
+            rows().add_element(parent, ItemKind::component, article.code, article.desc);
+            attributes_add(article);
             continue;
         }
         if (!pid_dict.contains(article.cid_index)) {
             report(function,
-                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
+                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
                        .arg(article.code),
                    QStringLiteral("no children list"));
             continue;
@@ -194,40 +219,26 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id,
             report(function, reader_too_deep(article.code));
             continue;
         }
-        const CatalogRow row = creation->folder_line(article.code, article.desc, QString(), false);
-        zorv_load_hierarchy(article.cid_index, row.value(0));
-        append(parent_item, row, function);
+        zorv_load_hierarchy(article.cid_index, rows().add_element(parent, ItemKind::folder,
+                                                                  article.code, article.desc));
     }
     m_building.remove(parent_id);
 }
 
-void ConvertZorvComposants::attributes_add(QStandardItem *value_item,
-                                           const ZorvArticleComponent &article)
+void ConvertZorvComposants::attributes_add(const ZorvArticleComponent &article)
 {
-    const QString function = QStringLiteral("attributes_add");
-    const std::pair<const char *, const QString *> rows[] = {
+    const std::pair<const char *, const QString *> values[] = {
         {"202", &article.unit_value},  {"203", &article.price},      {"208", &article.full_text},
         {"209", &article.trade_value}, {"76", &article.formula_obj}, {"96", &article.materiaux_dyn},
         {"215", &article.quantity}};
-    for (const auto &[number, value] : rows) {
+    for (const auto &[number, value] : values) {
         if (!value->isEmpty())
-            append(value_item, creation->attribute_line(*value, QString::fromLatin1(number)),
-                   function);
+            rows().add_attribute(QString::fromLatin1(number), *value);
     }
     QString formula = article.formula;
     if (formula.isEmpty() && tarvelo && tarvelo->formulas)
         formula = tarvelo->formulas->formula_get_default(article.unit_value);
-    append(value_item, creation->attribute_line(formula, QStringLiteral("267")), function);
-}
-
-bool ConvertZorvComposants::append(QStandardItem *parent, const CatalogRow &row,
-                                   const QString &function)
-{
-    if (parent &&
-        insert_catalog_row(parent, -1, row, QStringLiteral("ConvertZorvComposants"), function))
-        return true;
-    qDeleteAll(row);
-    return false;
+    rows().add_attribute(QStringLiteral("267"), formula);
 }
 
 void ConvertZorvComposants::report(const QString &function, const QString &message,

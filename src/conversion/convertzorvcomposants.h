@@ -3,7 +3,9 @@
 #include "zorvarticlecomponent.h"
 #include "zorvtable.h"
 
-#include "document/converttemplate.h"
+#include "compactreader.h"
+
+#include "host/formulaconverter.h"
 
 #include "tree/catalogrows.h"
 
@@ -17,7 +19,7 @@ class QStandardItem;
 // folders of priced components, a source of components for the library. The tree keeps the
 // database's own shape: folders may hold folders and components side by side, and components
 // under the root stand at the top level.
-class ConvertZorvComposants : public ConvertTemplate
+class ConvertZorvComposants : public CompactReader
 {
     Q_OBJECT
 
@@ -31,10 +33,15 @@ protected:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
+    // Units and trades repeat over the records: one string each, shared by all.
+    QString shared_text(const QString &text);
+    // A database repeats a few formula blocks many times: each is converted once.
+    DatabaseFormulas formula_block(const QString &block);
     void zorv_add_article_to_dict(const ZorvArticleComponent &article);
-    void zorv_load_hierarchy(const QString &parent_id, QStandardItem *parent_item);
-    void attributes_add(QStandardItem *value_item, const ZorvArticleComponent &article);
-    bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
+    void zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent);
+    void attributes_add(const ZorvArticleComponent &article);
+    // Before the end signals: the rows become the tree unless they stay compact.
+    void end_reading();
     // Tells the user `message` and logs it with `detail`.
     void report(const QString &function, const QString &message, const QString &detail = QString());
 
@@ -46,4 +53,6 @@ private:
     QString cid_root;
     // Folders being built, so that a folder which is its own ancestor cannot recurse forever.
     QSet<QString> m_building;
+    QSet<QString> m_texts;
+    QHash<QString, DatabaseFormulas> m_formula_blocks;
 };

@@ -117,8 +117,8 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     const QString pid_index = pid.toString().isEmpty() ? root_article->cid_index : pid.toString();
     if (kind == component_code && pid_index == root_article->cid_index)
         return report(function,
-                      tr("Enregistrement %1 : le composant %2 est placé à la racine de la base, "
-                         "où seuls des dossiers peuvent se trouver ; il est ignoré.")
+                      tr("Enregistrement %1 : le composant %2 est placé à la racine de la base, "
+                         "où seuls des dossiers peuvent se trouver ; il est ignoré.")
                           .arg(table.record_index() + 1)
                           .arg(cid_index));
     ZorvArticleMaterial *parent = cid_dict.value(pid_index, m_detached);
@@ -319,7 +319,7 @@ bool ConvertZorvMaterial::verification(QStandardItem *item)
             }
         } else if (kind != expected) {
             report(function,
-                   tr("« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue "
+                   tr("« %1 » mêle des éléments de types différents, dont « %2 » : le catalogue "
                       "devra être corrigé avant d'être utilisé.")
                        .arg(item->text(), child->text()),
                    kind + QStringLiteral(" among ") + expected + QStringLiteral(" rows"));
@@ -346,7 +346,7 @@ void ConvertZorvMaterial::link_verification()
     LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
     for (const QString &loop : loops.link_verification())
         errors_list.append(
-            QCoreApplication::translate("CatalogLoad", "Liens : Boucle détéctée : %1").arg(loop));
+            QCoreApplication::translate("CatalogLoad", "Liens : Boucle détéctée : %1").arg(loop));
 }
 
 void ConvertZorvMaterial::link_delete_orphan(const QString &name)
@@ -364,7 +364,7 @@ void ConvertZorvMaterial::link_delete_orphan(const QString &name)
             continue;
         const QString holder = link.parent().data(Qt::DisplayRole).toString();
         report(QStringLiteral("link_delete_orphan"),
-               tr("Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce "
+               tr("Le lien « %1 » de « %2 » est retiré : la base ne contient aucun ouvrage de ce "
                   "nom.")
                    .arg(link.data(Qt::DisplayRole).toString(), holder));
         cat_model->removeRow(link.row(), link.parent());

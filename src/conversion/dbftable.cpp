@@ -253,7 +253,7 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         fail(QStringLiteral("open"), QStringLiteral("missing file : ") + path,
              QCoreApplication::translate(
                  "DbfTable",
-                 "La table %1 est introuvable : vérifiez que le fichier existe toujours à cet "
+                 "La table %1 est introuvable : vérifiez que le fichier existe toujours à cet "
                  "emplacement.")
                  .arg(path));
         return false;
@@ -265,7 +265,7 @@ bool DbfTable::open(const QString &path, Decoding decoding)
         fail(QStringLiteral("open"),
              QStringLiteral("cannot be read : ") + path + QStringLiteral(" : ") +
                  probe.errorString(),
-             QCoreApplication::translate("DbfTable", "La table %1 ne peut pas être lue : %2")
+             QCoreApplication::translate("DbfTable", "La table %1 ne peut pas être lue : %2")
                  .arg(path, file_error_reason(reason)));
         return false;
     } else {
@@ -280,7 +280,7 @@ bool DbfTable::open(const QString &path, Decoding decoding)
                  (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error),
              QCoreApplication::translate(
                  "DbfTable",
-                 "Le fichier %1 n'est pas une table dBase lisible : il est endommagé ou d'un autre "
+                 "Le fichier %1 n'est pas une table dBase lisible : il est endommagé ou d'un autre "
                  "format. Enregistrez-le de nouveau depuis le programme qui l'a écrit.")
                  .arg(path));
         return false;
@@ -303,7 +303,7 @@ bool DbfTable::open(const QString &path, Decoding decoding)
                        .arg(m_code_page.unknown(), path, m_code_page.name()),
                    QCoreApplication::translate(
                        "DbfTable",
-                       "La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont "
+                       "La table %1 annonce un jeu de caractères inconnu (%2) : ses textes sont "
                        "lus en windows-1252, et leurs lettres accentuées peuvent être fausses. "
                        "Enregistrez la table en UTF-8 ou en windows-1252.")
                        .arg(table_name(), m_code_page.unknown()));
@@ -331,13 +331,13 @@ bool DbfTable::open(const QString &path, Decoding decoding)
                    m_memo.missing()
                        ? QCoreApplication::translate(
                              "DbfTable",
-                             "Le fichier %1 des textes longs de la table %2 est introuvable : ces "
+                             "Le fichier %1 des textes longs de la table %2 est introuvable : ces "
                              "textes restent vides. Placez-le à côté de la table.")
                              .arg(m_memo.file_name(), table_name())
                        : QCoreApplication::translate(
                              "DbfTable",
                              "Le fichier %1 des textes longs de la table %2 ne peut pas être lu "
-                             "ou est endommagé : ces textes restent vides.")
+                             "ou est endommagé : ces textes restent vides.")
                              .arg(m_memo.file_name(), table_name()));
     return true;
 }
@@ -347,7 +347,7 @@ QStringList DbfTable::take_read_errors()
     QStringList errors = std::move(m_read_errors);
     if (m_read_errors_left_out > 0)
         errors.append(QCoreApplication::translate("DbfTable",
-                                                  "Autres valeurs illisibles de la table %1 : %2.")
+                                                  "Autres valeurs illisibles de la table %1 : %2.")
                           .arg(table_name())
                           .arg(m_read_errors_left_out));
     m_read_errors.clear();
@@ -372,7 +372,7 @@ QString DbfTable::memo_value(int field) const
         read_error(detail,
                    QCoreApplication::translate(
                        "DbfTable", "La valeur du champ %1 de l'enregistrement %2 de la table %3 ne "
-                                   "peut pas être lue : elle reste vide.")
+                                   "peut pas être lue : elle reste vide.")
                        .arg(m_fields.at(field).name)
                        .arg(m_record_index + 1)
                        .arg(table_name()));
@@ -463,7 +463,7 @@ bool DbfTable::read_record(int index)
                  (shapelib_error.isEmpty() ? QString() : QStringLiteral(" : ") + shapelib_error),
              QCoreApplication::translate(
                  "DbfTable",
-                 "L'enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée "
+                 "L'enregistrement %1 de la table %2 ne peut pas être lu : la table est coupée "
                  "ou endommagée. Enregistrez-la de nouveau depuis le programme qui l'a écrite.")
                  .arg(index + 1)
                  .arg(table_name()));
@@ -481,7 +481,7 @@ bool DbfTable::read_record(int index)
                      QCoreApplication::translate(
                          "DbfTable",
                          "Le champ %1 de l'enregistrement %2 de la table %3 contient des "
-                         "caractères que son jeu de caractères (%4) ne définit pas : corrigez ce "
+                         "caractères que son jeu de caractères (%4) ne définit pas : corrigez ce "
                          "texte dans le programme qui a écrit la table.")
                          .arg(m_fields.at(field).name)
                          .arg(index + 1)
@@ -515,7 +515,7 @@ QString DbfTable::decode(const char *bytes, int size, int field) const
                    QCoreApplication::translate(
                        "DbfTable",
                        "Le champ %1 de la table %2 contient des caractères que son jeu de "
-                       "caractères (%3) ne définit pas, la première fois à l'enregistrement %4 : "
+                       "caractères (%3) ne définit pas, la première fois à l'enregistrement %4 : "
                        "ils sont laissés de côté. Corrigez ces textes dans le programme qui a "
                        "écrit la table.")
                        .arg(m_fields.at(field).name, table_name(), m_code_page.name())
@@ -572,7 +572,7 @@ QVariant DbfTable::binary_value(int field) const
         read_error(detail,
                    QCoreApplication::translate(
                        "DbfTable", "La valeur du champ %1 de l'enregistrement %2 de la table %3 ne "
-                                   "peut pas être lue : elle reste vide.")
+                                   "peut pas être lue : elle reste vide.")
                        .arg(description.name)
                        .arg(m_record_index + 1)
                        .arg(table_name()));
@@ -651,7 +651,7 @@ QVariant DbfTable::value(int field) const
                 QCoreApplication::translate(
                     "DbfTable",
                     "Le champ %1 de la table %2 est d'un type que le programme ne lit pas "
-                    "(%3) : il reste vide.")
+                    "(%3) : il reste vide.")
                     .arg(description.name, table_name(), QString(QLatin1Char(description.type))));
         }
         return QString();

@@ -202,7 +202,7 @@ bool ExportExcel::export_model_to_excel()
     const auto temporary_failure = [&native_path](const QString &reason) {
         return QCoreApplication::translate(
                    "ExportExcel",
-                   "Le classeur %1 n'a pas pu être préparé dans le dossier temporaire %2 : %3")
+                   "Le classeur %1 n'a pas pu être préparé dans le dossier temporaire %2 : %3")
             .arg(native_path, QDir::toNativeSeparators(QDir::tempPath()), reason);
     };
     errno = 0;

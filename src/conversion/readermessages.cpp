@@ -16,7 +16,7 @@ QString reader_stopped(const QString &path)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "La lecture du fichier %1 s'est arrêtée sur une erreur inattendue : le détail est "
+               "La lecture du fichier %1 s'est arrêtée sur une erreur inattendue : le détail est "
                "écrit dans le journal du programme.")
         .arg(path);
 }
@@ -25,7 +25,7 @@ QString reader_cannot_open(const QString &path)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Le fichier %1 ne peut pas être ouvert : vérifiez qu'il existe toujours et que vous "
+               "Le fichier %1 ne peut pas être ouvert : vérifiez qu'il existe toujours et que vous "
                "avez le droit de le lire.")
         .arg(path);
 }
@@ -34,7 +34,7 @@ QString reader_no_workbook(const QString &path)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n'est pas un classeur "
+               "Le classeur %1 ne peut pas être lu : il est endommagé, ou ce n'est pas un classeur "
                "Excel (.xlsx). Ouvrez-le dans votre tableur et enregistrez-le de nouveau au "
                "format .xlsx.")
         .arg(path);
@@ -44,7 +44,7 @@ QString reader_no_root(const QString &path)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n'est pas un "
+               "Le fichier %1 ne peut pas être lu : il est vide, endommagé, ou ce n'est pas un "
                "fichier XML.")
         .arg(path);
 }
@@ -53,7 +53,7 @@ QString reader_no_code_column(const QString &path, const QString &code_number)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Le fichier %1 n'a pas de colonne de code : donnez à la colonne des codes le titre "
+               "Le fichier %1 n'a pas de colonne de code : donnez à la colonne des codes le titre "
                "%2, le numéro de l'attribut du code, ou le nom de cet attribut.")
         .arg(path, code_number);
 }
@@ -62,7 +62,7 @@ QString reader_unknown_column(int column, const QString &title)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Colonne %1 : le titre « %2 » n'est ni un numéro ni un nom d'attribut connu ; la "
+               "Colonne %1 : le titre « %2 » n'est ni un numéro ni un nom d'attribut connu ; la "
                "colonne est ignorée.")
         .arg(sheet_column(column), title);
 }
@@ -71,7 +71,7 @@ QString reader_column_twice(int column, const QString &number)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Colonne %1 : l'attribut %2 a déjà une colonne ; celle-ci est ignorée.")
+               "Colonne %1 : l'attribut %2 a déjà une colonne ; celle-ci est ignorée.")
         .arg(sheet_column(column), number);
 }
 
@@ -79,7 +79,7 @@ QString reader_row_short(int row, int column)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Ligne %1 : la ligne s'arrête avant la colonne %2 ; cet attribut est laissé de "
+               "Ligne %1 : la ligne s'arrête avant la colonne %2 ; cet attribut est laissé de "
                "côté.")
         .arg(row)
         .arg(sheet_column(column));
@@ -89,7 +89,7 @@ QString reader_row_without_code(int row)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "Ligne %1 : la ligne s'arrête avant la colonne du code ou de la description ; elle "
+               "Ligne %1 : la ligne s'arrête avant la colonne du code ou de la description ; elle "
                "est ignorée.")
         .arg(row);
 }
@@ -98,7 +98,7 @@ QString reader_too_deep(const QString &name)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "« %1 » est imbriqué sur plus de %2 niveaux, plus qu'un catalogue n'en admet : ce "
+               "« %1 » est imbriqué sur plus de %2 niveaux, plus qu'un catalogue n'en admet : ce "
                "qui se trouve en dessous est ignoré.")
         .arg(name)
         .arg(tree_depth_limit);
@@ -108,7 +108,7 @@ QString reader_own_parent(const QString &name)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.")
+               "« %1 » se contient lui-même : il est ignoré. Corrigez son parent dans la base.")
         .arg(name);
 }
 
@@ -116,8 +116,8 @@ QString reader_misplaced(const QString &name, const QString &parent)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d'un "
-               "même type, un ouvrage des composants) : il est ignoré.")
+               "« %1 » ne peut pas se trouver dans « %2 » (un dossier contient des éléments d'un "
+               "même type, un ouvrage des composants) : il est ignoré.")
         .arg(name, parent);
 }
 
@@ -125,7 +125,7 @@ QString reader_misplaced_at_top(const QString &name)
 {
     return QCoreApplication::translate(
                "ReaderMessages",
-               "« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il "
+               "« %1 » ne peut pas être au premier niveau, qui ne contient que des dossiers : il "
                "est ignoré.")
         .arg(name);
 }

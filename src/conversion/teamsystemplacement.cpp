@@ -47,11 +47,11 @@ bool TeamSystemPlacement::creation_add_item(const QString &code, const QString &
             level == 4 ? QCoreApplication::translate(
                              "TeamSystemPlacement",
                              "le composant %1 ne suit aucun ouvrage, dont le code serait plus "
-                             "court, qui le contiendrait ; il est ignoré.")
+                             "court, qui le contiendrait ; il est ignoré.")
                        : QCoreApplication::translate(
                              "TeamSystemPlacement",
                              "l'élément %1 ne suit aucun dossier, dont le code serait plus court, "
-                             "qui le contiendrait ; il est ignoré.");
+                             "qui le contiendrait ; il est ignoré.");
         report_reader_error(
             m_errors, m_owner, QStringLiteral("creation_add_item"), where + message.arg(code),
             QStringLiteral("no %1 above").arg(QLatin1String(level_names[level - 1])));

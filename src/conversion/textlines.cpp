@@ -6,10 +6,30 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 chunk_size = 1024 * 1024;
+
+// The first "\n" or "\r" from `from` on, or `end`: memchr scans a long line many bytes at a
+// time, window by window so that a file of "\r" line ends is not scanned to its end for a "\n".
+const char *line_end(const char *from, const char *end)
+{
+    constexpr std::ptrdiff_t window = 256;
+    while (from < end) {
+        const auto size = size_t(std::min(window, end - from));
+        const auto *feed = static_cast<const char *>(std::memchr(from, '\n', size));
+        const auto *carriage =
+            static_cast<const char *>(std::memchr(from, '\r', feed ? size_t(feed - from) : size));
+        if (carriage)
+            return carriage;
+        if (feed)
+            return feed;
+        from += size;
+    }
+    return end;
+}
 
 bool is_ascii(const QByteArray &bytes)
 {
@@ -103,8 +123,7 @@ bool TextLines::next_bytes(QByteArray *line)
         const char *data = m_buffer.constData();
         const char *begin = data + m_start;
         const char *end = data + m_buffer.size();
-        const char *found = std::find_if(begin + m_scanned, end,
-                                         [](char byte) { return byte == '\n' || byte == '\r'; });
+        const char *found = line_end(begin + m_scanned, end);
         // A "\r" at the end of what was read may be the first half of "\r\n".
         const bool split_pair = found != end && *found == '\r' && found + 1 == end;
         if (found != end && (!split_pair || m_device_done)) {

@@ -83,14 +83,14 @@ QString ZorvTable::field_refusal(Field field, bool whole) const
     const QString name = QLatin1String(field_names[field]);
     const int record = m_table.record_index() + 1;
     return whole ? QCoreApplication::translate("ZorvTable",
-                                               "Enregistrement %1 : le champ %2 manque ou ne "
-                                               "contient pas un nombre entier ; l'enregistrement "
+                                               "Enregistrement %1 : le champ %2 manque ou ne "
+                                               "contient pas un nombre entier ; l'enregistrement "
                                                "est ignoré.")
                        .arg(record)
                        .arg(name)
                  : QCoreApplication::translate("ZorvTable",
-                                               "Enregistrement %1 : le champ %2 manque ou ne "
-                                               "contient pas un texte ; l'enregistrement est "
+                                               "Enregistrement %1 : le champ %2 manque ou ne "
+                                               "contient pas un texte ; l'enregistrement est "
                                                "ignoré.")
                        .arg(record)
                        .arg(name);
@@ -99,15 +99,15 @@ QString ZorvTable::field_refusal(Field field, bool whole) const
 QString ZorvTable::no_identifier() const
 {
     return QCoreApplication::translate("ZorvTable",
-                                       "Enregistrement %1 : son identifiant (champ VWCID) est vide "
-                                       "; l'enregistrement est ignoré.")
+                                       "Enregistrement %1 : son identifiant (champ VWCID) est vide"
+                                       " ; l'enregistrement est ignoré.")
         .arg(m_table.record_index() + 1);
 }
 
 QString ZorvTable::set_aside() const
 {
     return QCoreApplication::translate("ZorvTable",
-                                       "Enregistrement %1 : son numéro d'ordre (champ VWSRT) vaut "
-                                       "-1, qui écarte un enregistrement ; il est ignoré.")
+                                       "Enregistrement %1 : son numéro d'ordre (champ VWSRT) vaut "
+                                       "-1, qui écarte un enregistrement ; il est ignoré.")
         .arg(m_table.record_index() + 1);
 }

@@ -33,13 +33,6 @@ QString reader_tr(const char *text)
     return QCoreApplication::translate("CatalogLoad", text);
 }
 
-// A problem of the reading step that reads elements, its text filled with two names.
-AttributeReader::Problem element_problem(const char *text, const QString &first,
-                                         const QString &second)
-{
-    return {QStringLiteral("children_load"), reader_tr(text).arg(first, second)};
-}
-
 bool is_attribute(xmlNodePtr node)
 {
     return node->type == XML_ELEMENT_NODE &&
@@ -79,8 +72,8 @@ AttributeReader::AttributeReader(TarveloDatas *tarvelo, const QString &code_numb
 {
 }
 
-bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QString &parent_name,
-                           QString &name, QString &description, ElementAttributes &attributes,
+bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, QString &name,
+                           QString &description, ElementAttributes &attributes,
                            QList<Problem> &problems)
 {
     name = xml_attribute(element, catalog_key::name);
@@ -91,9 +84,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
             continue;
         const Number *number = number_of(child);
         if (!number) {
-            problems.append(element_problem(
-                QT_TRANSLATE_NOOP("CatalogLoad", "Attribut sans numéro : '%1' ignoré dans '%2'"),
-                name, parent_name));
+            problems.append({Problem::Kind::attribute_without_number, name});
             return false;
         }
         if (std::find(seen.cbegin(), seen.cend(), number) != seen.cend()) {
@@ -107,10 +98,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         const QString value = xml_attribute(child, catalog_key::value);
         switch (number->role) {
         case Role::invalid:
-            problems.append(element_problem(
-                QT_TRANSLATE_NOOP("CatalogLoad",
-                                  "Attribut '%1' ignoré dans '%2' : numéro non valide"),
-                number->text, name));
+            problems.append({Problem::Kind::number_invalid, name, number->text});
             break;
         case Role::code:
             name = value;
@@ -171,9 +159,7 @@ bool AttributeReader::read(xmlNodePtr element, xmlNodePtr definition, const QStr
         }
     }
     if (seen.isEmpty()) {
-        problems.append(element_problem(
-            QT_TRANSLATE_NOOP("CatalogLoad", "Élément sans attributs ignoré : '%1' dans '%2'"),
-            name, parent_name));
+        problems.append({Problem::Kind::no_attributes, name});
         return false;
     }
     return true;

@@ -16,7 +16,7 @@ class TarveloDatas;
 // attribute rows, converted for the interface language and the host version (units, room
 // values, formulas). Numbers the host does not define are registered with the host data as
 // unknown attributes when first met, and listed. What cannot be read is told in `problems`,
-// each as a step and a detail.
+// for the caller to word.
 class AttributeReader
 {
 public:
@@ -25,14 +25,22 @@ public:
 
     struct Problem
     {
-        QString function;
-        QString detail;
+        enum class Kind
+        {
+            attribute_without_number, // the element is not read
+            number_invalid,           // the attribute is dropped
+            no_attributes             // the element is not read
+        };
+        Kind kind;
+        QString element;
+        // The attribute's number as the file writes it, for number_invalid.
+        QString number = QString();
     };
 
     // False when the element cannot be read: an attribute without number, or no attribute.
     // `name` starts as the element's `name`.
-    bool read(xmlNodePtr element, xmlNodePtr definition, const QString &parent_name, QString &name,
-              QString &description, ElementAttributes &attributes, QList<Problem> &problems);
+    bool read(xmlNodePtr element, xmlNodePtr definition, QString &name, QString &description,
+              ElementAttributes &attributes, QList<Problem> &problems);
 
     // A formula with the host's former room-function names replaced by the current ones.
     static QString formula_update(const QString &formula);

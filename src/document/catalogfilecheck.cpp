@@ -290,8 +290,8 @@ QString unkept_sentence(quint8 unkept, int line)
     }
     return QCoreApplication::translate("tools",
                                        "Ce catalogue contient des données que l'éditeur ne "
-                                       "conserve pas : %1 (la première à la ligne %2). Elles "
-                                       "seront perdues au premier enregistrement ; d'ici là, le "
+                                       "conserve pas : %1 (la première à la ligne %2). Elles "
+                                       "seront perdues au premier enregistrement ; d'ici là, le "
                                        "fichier reste tel quel.")
         .arg(named.join(QStringLiteral(", ")))
         .arg(line);
@@ -333,13 +333,13 @@ QString error_cause(const Check &check, const xmlError &error)
             return QString();
         Q_FALLTHROUGH();
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
+        return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
     case XML_ERR_UNDECLARED_ENTITY:
-        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
+        return QCoreApplication::translate("tools", "entité inconnue « %1 »")
             .arg(QLatin1Char('&') + utf8(error.str1) + QLatin1Char(';'));
     case XML_ERR_TAG_NAME_MISMATCH:
         // "Opening and ending tag mismatch": the element left open, then the end tag found.
-        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
+        return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
             .arg(QStringLiteral("</") + utf8(error.str2) + QLatin1Char('>'),
                  QStringLiteral("</") + utf8(error.str1) + QLatin1Char('>'));
     default:
@@ -465,7 +465,7 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
         return refused(QStringLiteral("UTF-32"),
                        QCoreApplication::translate("tools",
                                                    "Le fichier est encodé en UTF-32, que l'éditeur "
-                                                   "ne lit pas : enregistrez-le en UTF-8 ou en "
+                                                   "ne lit pas : enregistrez-le en UTF-8 ou en "
                                                    "UTF-16."));
     if (!file.seek(0))
         return refused(QStringLiteral("file cannot be read"), unreadable);
@@ -499,12 +499,12 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
     if (check.root_seen && !check.catalog)
         return refused(QStringLiteral("not a catalog"),
                        QCoreApplication::translate("tools",
-                                                   "Le fichier n'est pas un catalogue : son "
+                                                   "Le fichier n'est pas un catalogue : son "
                                                    "élément racine n'est pas TarveloCatalog."));
     if (check.too_deep)
         return refused(depth_refusal(), QCoreApplication::translate(
                                             "tools", "Le catalogue imbrique ses éléments sur plus "
-                                                     "de %1 niveaux à la ligne %2 : il ne peut pas "
+                                                     "de %1 niveaux à la ligne %2 : il ne peut pas "
                                                      "être lu.")
                                             .arg(catalog_depth_limit)
                                             .arg(check.too_deep_line));
@@ -523,8 +523,8 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
             return refused(error, text_empty());
         if (!check.declared_entity_used.isEmpty())
             return refused(error, QCoreApplication::translate(
-                                      "tools", "Le fichier utilise à la ligne %1 l'entité « %2 », "
-                                               "qu'il déclare lui-même : l'éditeur ne lit pas les "
+                                      "tools", "Le fichier utilise à la ligne %1 l'entité « %2 », "
+                                               "qu'il déclare lui-même : l'éditeur ne lit pas les "
                                                "entités déclarées dans un fichier.")
                                       .arg(check.error_line)
                                       .arg(check.declared_entity_used));
@@ -536,11 +536,11 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
         if (!check.cause.isEmpty())
             return refused(error, QCoreApplication::translate("tools",
                                                               "Le fichier n'est pas un XML bien "
-                                                              "formé : %1 à la ligne %2.")
+                                                              "formé : %1 à la ligne %2.")
                                       .arg(check.cause, QString::number(check.error_line)));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
-                                                            "formé : erreur à la ligne %1.")
+                                                            "formé : erreur à la ligne %1.")
                            .arg(check.error_line));
     }
     if (!check.root_seen)

@@ -1,7 +1,9 @@
 #include "catalogload.h"
 
 #include "attributereader.h"
+#include "catalogfilecheck.h"
 #include "cataloglinkindex.h"
+#include "catalogreadmessages.h"
 #include "catalogtags.h"
 #include "elementpool.h"
 #include "elementrows.h"
@@ -12,6 +14,7 @@
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/catalogsidefiles.h"
+#include "foundation/fileerrors.h"
 #include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -29,12 +32,15 @@
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QVector>
 
 #include <libxml/parser.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -73,12 +79,57 @@ QString guid_of(const QStandardItem *item)
     return cell ? cell->guid() : QString();
 }
 
+// Why a file could not be opened, as a system error number: the one the open left, or else
+// what the file's state tells (the open does not leave one on every system).
+int open_error_number(const QString &path, int error_number)
+{
+    if (error_number != 0)
+        return error_number;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return ENOENT;
+    if (file.isDir())
+        return EISDIR;
+    return file.isReadable() ? EIO : EACCES;
+}
+
+// What the user is told of an element the attribute reader could not read whole.
+QString problem_message(const AttributeReader::Problem &problem, const QStandardItem *parent,
+                        const QString &code_number)
+{
+    switch (problem.kind) {
+    case AttributeReader::Problem::Kind::attribute_without_number:
+        return catalog_attribute_without_number(problem.element, catalog_place(parent));
+    case AttributeReader::Problem::Kind::number_invalid:
+        return catalog_attribute_number_invalid(problem.number, problem.element);
+    case AttributeReader::Problem::Kind::no_attributes:
+        return catalog_element_without_attributes(problem.element, catalog_place(parent),
+                                                  code_number);
+    }
+    return QString();
+}
+
+QString problem_detail(const AttributeReader::Problem &problem, const QStandardItem *parent)
+{
+    switch (problem.kind) {
+    case AttributeReader::Problem::Kind::attribute_without_number:
+        return QStringLiteral("attribute without id : ") + problem.element +
+               QStringLiteral(" in ") + parent->text();
+    case AttributeReader::Problem::Kind::number_invalid:
+        return QStringLiteral("attribute id not a whole number : ") + problem.number +
+               QStringLiteral(" in ") + problem.element;
+    case AttributeReader::Problem::Kind::no_attributes:
+        return QStringLiteral("element without attributes : ") + problem.element +
+               QStringLiteral(" in ") + parent->text();
+    }
+    return QString();
+}
+
 } // namespace
 
 CatalogLoad::CatalogLoad(TarveloDatas *tarvelo, const QString &file_path, const QString &title,
                          bool conversion, QObject *parent)
-    : ConvertTemplate(tarvelo, file_path, title, conversion, parent),
-      m_duplicate_text(tr("Détection Doublons dans le dossier"))
+    : ConvertTemplate(tarvelo, file_path, title, conversion, parent)
 {
 }
 
@@ -99,7 +150,7 @@ bool CatalogLoad::load()
     start_loading();
     m_code_number = attribut_default_obj.current;
     if (!tarvelo || !creation) {
-        report(QStringLiteral("run"), QStringLiteral("no host data"));
+        report(QStringLiteral("run"), stopped_message(), QStringLiteral("no host data"));
         end_loading();
         return false;
     }
@@ -110,13 +161,16 @@ bool CatalogLoad::load()
     for (const QString &refusal :
          {file_size_refusal(file_path), catalog_memory_refusal(file_path)}) {
         if (!refusal.isEmpty()) {
-            fail(refusal);
+            fail(catalog_unreadable(file_path, refusal), refusal);
             return false;
         }
     }
     QFile file(file_path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.errorString());
+        // The file checked before an open may have gone since.
+        const int error_number = open_error_number(file_path, errno);
+        fail(catalog_cannot_open(file_path, file_error_reason(error_number)), file.errorString());
         return false;
     }
     if (find_folder_path(file_path).isEmpty() || find_filename(file_path).isEmpty()) {
@@ -135,7 +189,7 @@ bool CatalogLoad::load()
     const bool read = stream_catalog(file, error);
     file.close();
     if (!read) {
-        fail(error);
+        fail(catalog_unreadable(file_path, parse_failure_reason()), error);
         return false;
     }
     links_resolve();
@@ -147,10 +201,10 @@ bool CatalogLoad::load()
     return true;
 }
 
-void CatalogLoad::fail(const QString &error)
+void CatalogLoad::fail(const QString &message, const QString &detail)
 {
     // Nothing of a file that does not parse reaches the tree or the registries.
-    log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + error);
+    log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail);
     cat_model->clear();
     material_list->erase(material_list->begin() + qMin(m_registry_sizes[0], material_list->size()),
                          material_list->end());
@@ -165,9 +219,19 @@ void CatalogLoad::fail(const QString &error)
     expanded_list.clear();
     selected_list.clear();
     number_error_list.clear();
-    errors_list = QStringList{QStringLiteral("run -- ") + error};
+    errors_list = QStringList{message};
     release();
     end_loading();
+}
+
+QString CatalogLoad::parse_failure_reason() const
+{
+    // The parser's own words are English and technical: the check tells the same fault in a
+    // sentence, naming its line. It reads the file again, which only a failed reading pays.
+    const CatalogFileVerdict verdict = catalog_file_verdict(file_path);
+    if (!verdict.error.isEmpty() && !verdict.reason.isEmpty())
+        return verdict.reason;
+    return QCoreApplication::translate("tools", "Le fichier ne peut pas être lu.");
 }
 
 void CatalogLoad::release()
@@ -497,8 +561,8 @@ CatalogRow CatalogLoad::folder_start(QString name, bool named, const QString &de
                                      xmlNodePtr &entry)
 {
     if (!named) {
-        report(QStringLiteral("catalog_load"),
-               tr("Dossier sans nom ignoré dans '%1'").arg(parent->text()));
+        report(QStringLiteral("catalog_load"), catalog_unnamed_folder(catalog_place(parent)),
+               QStringLiteral("folder without name in ") + parent->text());
         return CatalogRow();
     }
     if (is_marker(name))
@@ -537,8 +601,8 @@ void CatalogLoad::link_load(xmlNodePtr link, QStandardItem *parent, xmlNodePtr d
     bool named = false;
     const QString name = xml_attribute(link, catalog_key::name, &named);
     if (!named) {
-        report(QStringLiteral("catalog_load"),
-               tr("Lien sans nom ignoré dans '%1'").arg(parent->text()));
+        report(QStringLiteral("catalog_load"), catalog_unnamed_link(catalog_place(parent)),
+               QStringLiteral("link without name in ") + parent->text());
         return;
     }
     link_list->append(name);
@@ -565,15 +629,17 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
     ElementAttributes &attributes = m_element_attributes;
     attributes.clear();
     QList<AttributeReader::Problem> problems;
-    const bool readable = m_attributes->read(element, definition, parent_name, name, description,
-                                             attributes, problems);
+    const bool readable =
+        m_attributes->read(element, definition, name, description, attributes, problems);
     for (const AttributeReader::Problem &problem : qAsConst(problems))
-        report(problem.function, problem.detail);
+        report(QStringLiteral("children_load"), problem_message(problem, parent, m_code_number),
+               problem_detail(problem, parent));
     if (!readable)
         return;
     if (name.isEmpty()) {
         report(QStringLiteral("children_load"),
-               tr("Élément sans nom ignoré dans '%1'").arg(parent_name));
+               catalog_unnamed_element(catalog_place(parent), m_code_number),
+               QStringLiteral("element without name in ") + parent_name);
         return;
     }
 
@@ -583,9 +649,9 @@ void CatalogLoad::children_load(xmlNodePtr element, QStandardItem *parent, xmlNo
         QString upper = name.toUpper();
         if (m_material_names_upper.contains(upper)) {
             const QString new_name = find_new_title_upper(name, m_material_names_upper);
-            errors_list.append(m_duplicate_text + QStringLiteral(" '") + parent_name +
-                               QStringLiteral("' : '") + name + QStringLiteral("' -->  ") +
-                               new_name);
+            report(QStringLiteral("children_load"),
+                   catalog_duplicate_renamed(name, catalog_place(parent), new_name),
+                   QStringLiteral("duplicate renamed in ") + parent_name);
             name = new_name;
             upper = name.toUpper();
             renamed = true;
@@ -766,7 +832,7 @@ void CatalogLoad::link_verification()
 {
     LinkLoops loops(cat_model->root(), *link_list, *material_with_link_list);
     for (const QString &loop : loops.link_verification())
-        errors_list.append(tr("Liens : Boucle détéctée : %1").arg(loop));
+        errors_list.append(tr("Liens : Boucle détéctée : %1").arg(loop));
 }
 
 bool CatalogLoad::append(QStandardItem *parent, const CatalogRow &row, const QString &function)
@@ -777,10 +843,10 @@ bool CatalogLoad::append(QStandardItem *parent, const CatalogRow &row, const QSt
     return false;
 }
 
-void CatalogLoad::report(const QString &function, const QString &detail)
+void CatalogLoad::report(const QString &function, const QString &message, const QString &detail)
 {
-    errors_list.append(function + QStringLiteral(" -- ") + detail);
-    log(function, detail);
+    errors_list.append(message);
+    log(function, message + QStringLiteral(" -- ") + detail);
 }
 
 void CatalogLoad::log(const QString &function, const QString &detail) const

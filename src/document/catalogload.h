@@ -58,8 +58,11 @@ private:
     bool stream_catalog(QFile &file, QString &error);
     // The catalog's region from the root's Region (when it has one).
     void read_region(const QString &region, bool has_region);
-    // Ends a reading that failed: an empty tree and the one error text.
-    void fail(const QString &error);
+    // Ends a reading that failed: an empty tree and the one sentence `message` told, with the
+    // reader's `detail` for the log.
+    void fail(const QString &message, const QString &detail);
+    // Why the file did not parse, as the check before an open tells it.
+    QString parse_failure_reason() const;
     void release();
 
     // Reads the children of an element into the row `parent`; `display_entry` is the display
@@ -91,8 +94,9 @@ private:
     // Whether a row read into `parent` goes under it before its own rows are read.
     static bool place_early(const QStandardItem *parent);
     bool append(QStandardItem *parent, const CatalogRow &row, const QString &function);
-    // An element that could not be read: in the error list and the log.
-    void report(const QString &function, const QString &detail);
+    // What could not be read: the sentence `message` for the user, with the reader's `detail`
+    // for the log.
+    void report(const QString &function, const QString &message, const QString &detail);
     void log(const QString &function, const QString &detail) const;
 
     XmlDocument m_display;
@@ -112,5 +116,4 @@ private:
     std::array<int, 4> m_registry_sizes{};
     CatalogRow m_orphan_folder;
     bool m_orphans = false;
-    const QString m_duplicate_text;
 };

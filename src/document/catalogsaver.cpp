@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -58,6 +59,9 @@ template <typename Visit> void for_each_element(const QStandardItem *parent, Vis
             visit(cell, row);
     }
 }
+
+// Bytes at the head of a display file within which its last-save marker stands.
+constexpr int marker_head_bytes = 1024;
 
 // The root of a new file, its start tag left open: `first` writes what comes before the
 // elements of the new root (the last-save marker).
@@ -122,6 +126,60 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                           m_failures.size() > 1 ? QVariant(m_failures.mid(1)) : QVariant());
 }
 
+CatalogSaver::CatalogSaver(Idle, const CatalogModel *model, const QStringList &expanded,
+                           const QStringList &selected, const QString &display_path)
+    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
+      m_selected(selected.cbegin(), selected.cend()), m_attributes(nullptr, QString()),
+      m_display_path(display_path)
+{
+}
+
+bool CatalogSaver::save_display_only(const CatalogModel *model, const QStringList &expanded,
+                                     const QStringList &selected, const QString &display_path)
+{
+    const QString function = QStringLiteral("save_display_only");
+    if (!model || display_path.isEmpty()) {
+        log_line(function, QStringLiteral("no tree or no path"));
+        return false;
+    }
+    CatalogSaver saver(Idle(), model, expanded, selected, display_path);
+    // The names the materials take in the file, which the display file names them by.
+    saver.plan_names(model->invisibleRootItem());
+    // No save took place: the file keeps the last-save marker it had (none when it had none).
+    QByteArray head;
+    QFile existing(display_path);
+    if (existing.open(QIODevice::ReadOnly))
+        head = existing.read(marker_head_bytes);
+    existing.close();
+    static const QRegularExpression marker_node(
+        QStringLiteral("<Node name=\"(-{19} [^\"<>&]* -{19})\"/>"));
+    const QString marker = marker_node.match(QString::fromUtf8(head)).captured(1);
+    const XmlDocument display_root = catalog_display_new_init(false);
+    if (!marker.isEmpty() && display_root.root()) {
+        xmlNodePtr node =
+            xmlNewChild(display_root.root(), nullptr, BAD_CAST catalog_tag::node, nullptr);
+        xml_set_attribute(node, catalog_key::name, marker);
+    }
+    QString failure;
+    if (saver.save_display_file(display_root, &failure))
+        return true;
+    log_line(function, failure);
+    return false;
+}
+
+bool CatalogSaver::save_display_file(const XmlDocument &display_root, QString *failure)
+{
+    return xml_write_stream(
+        m_display_path,
+        [this, &display_root](XmlStreamWriter &display) {
+            start_root(display, display_root, [](XmlStreamWriter &) {});
+            save_display(m_model->invisibleRootItem(), display);
+            display.end_element();
+            return !display.failed();
+        },
+        false, failure);
+}
+
 bool CatalogSaver::save_catalog()
 {
     if (!m_model) {
@@ -137,7 +195,6 @@ bool CatalogSaver::save_catalog()
     // The root takes the Region of the interface language: the dates follow it.
     m_attributes.set_regions(m_model->region(), catalog_xml_region());
     const XmlDocument catalog_root = catalog_new_init();
-    const XmlDocument display_root = catalog_display_new_init();
     QString failure;
     m_refused_element = QString();
     const bool catalog_written = write_catalog(
@@ -159,8 +216,8 @@ bool CatalogSaver::save_catalog()
                          QStringLiteral(" in ") + m_refused_element);
             failure = QCoreApplication::translate(
                           "CatalogSaver",
-                          "L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
-                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
+                          "L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
+                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
                           "tel qu'il était.")
                           .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
                                m_catalog_path);
@@ -170,15 +227,7 @@ bool CatalogSaver::save_catalog()
     }
     m_catalog_written = true;
     dates_unread_tell();
-    const bool display_written = xml_write_stream(
-        m_display_path,
-        [this, &display_root](XmlStreamWriter &display) {
-            start_root(display, display_root, [](XmlStreamWriter &) {});
-            save_display(m_model->invisibleRootItem(), display);
-            display.end_element();
-            return !display.failed();
-        },
-        false, &failure);
+    const bool display_written = save_display_file(catalog_display_new_init(), &failure);
     if (!display_written)
         m_failures.prepend(failure);
     return display_written;
@@ -195,7 +244,7 @@ void CatalogSaver::dates_unread_tell() const
     show_user_message(
         QCoreApplication::translate(
             "CatalogSaver",
-            "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
+            "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
             "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
             .arg(date_order_shown(m_model->region())),
         warning_icon, unread);

@@ -17,6 +17,7 @@ class CatalogModel;
 class QStandardItem;
 class StagedFile;
 class TarveloDatas;
+class XmlDocument;
 class XmlStreamWriter;
 
 // Writes a catalog tree into its catalog file and its display file. Constructing it performs
@@ -44,6 +45,14 @@ public:
                  const QStringList &selected, TarveloDatas *tarvelo, const QString &catalog_path,
                  const QString &display_path, const QString &excluded = QString());
 
+    // Writes the display file alone (the rows shown opened and selected, the folders' icons)
+    // for a catalog whose file stays as it is: a side file, written through a temporary file
+    // renamed over the old one, without a backup copy (the copies of the backup folder go in
+    // pairs with the catalog's). It keeps the last-save marker it had: no save took place.
+    // False, logged and not told, when it could not be written.
+    static bool save_display_only(const CatalogModel *model, const QStringList &expanded,
+                                  const QStringList &selected, const QString &display_path);
+
     // True when both files were written.
     bool result() const { return m_result; }
     // True when the catalog file was written (its display file may not be).
@@ -53,6 +62,12 @@ public:
     bool save_catalog();
 
 private:
+    // Builds the saver without writing anything.
+    struct Idle
+    {
+    };
+    CatalogSaver(Idle, const CatalogModel *model, const QStringList &expanded,
+                 const QStringList &selected, const QString &display_path);
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, std::optional<HostAttributeLookup> own_host,
                  const HostAttributeLookup *host, const QString &catalog_path,
@@ -60,6 +75,10 @@ private:
 
     // The catalog file written, and put in place with the path file when there is one.
     bool write_catalog(const XmlStreamProducer &produce, QString *failure);
+
+    // Writes the display file under that root (with its last-save marker); false, with the
+    // failure in `failure`, when it was not written.
+    bool save_display_file(const XmlDocument &display_root, QString *failure);
 
     // Called for each component a link definition copies; false stops the walk.
     using ComponentVisit = std::function<bool(const QStandardItem *component)>;

@@ -69,13 +69,21 @@ void ConvertTemplate::end_after_failure(bool out_of_memory, const char *what)
     // A receiver of the end signals threw: the run was told already.
     if (m_ended)
         return;
+    // What was read is freed first: telling the user needs memory too.
+    if (out_of_memory)
+        cat_model->removeRows(0, cat_model->rowCount());
     if (out_of_memory)
         errors_list.append(tr("La mémoire ne suffit pas pour lire le fichier %1.").arg(file_path));
     else
-        errors_list.append(tr("La lecture du fichier %1 s'est arrêtée sur une erreur "
-                              "inattendue : le détail est écrit dans le journal du programme.")
-                               .arg(file_path));
+        errors_list.append(stopped_message());
     end_loading();
+}
+
+QString ConvertTemplate::stopped_message() const
+{
+    return tr("La lecture du fichier %1 s'est arrêtée sur une erreur inattendue : le détail est "
+              "écrit dans le journal du programme.")
+        .arg(file_path);
 }
 
 void ConvertTemplate::start_loading()

@@ -64,6 +64,8 @@ protected:
     void start_loading();
     // Closes the reset and sends the end signals.
     void end_loading();
+    // What the user is told of a run stopped by an error of the program's, not of the file.
+    QString stopped_message() const;
 
     TarveloDatas *tarvelo;
     Creation *creation;

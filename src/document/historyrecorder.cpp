@@ -48,7 +48,7 @@ bool HistoryRecorder::command_end(const QString &name)
 QString HistoryRecorder::command_name(const QString &title, int count)
 {
     // Below two, the command's newest record names it. The count takes each language's plural.
-    return count < 2 ? QString() : tr("%1 : %n éléments", nullptr, count).arg(title);
+    return count < 2 ? QString() : tr("%1 : %n éléments", nullptr, count).arg(title);
 }
 
 QString HistoryRecorder::number_label(const QString &number)
@@ -63,8 +63,8 @@ QString HistoryRecorder::element_name(const QString &title, const QStandardItem 
     const QString kind = item != nullptr ? item->kind_code() : QString();
     const QString name = element != nullptr ? element->text() : QString();
     if (!with_kind)
-        return tr("%1 : %2").arg(title, name);
-    return tr("%1 %2 : %3").arg(title, kind, name);
+        return tr("%1 : %2").arg(title, name);
+    return tr("%1 %2 : %3").arg(title, kind, name);
 }
 
 QString HistoryRecorder::attribute_rows_name(const QString &owner_name, const QString &single_title,
@@ -73,7 +73,7 @@ QString HistoryRecorder::attribute_rows_name(const QString &owner_name, const QS
 {
     const QString &title = number_label.contains(QLatin1Char('@')) ? single_title : group_title;
     return QStringLiteral("[") + owner_name + QStringLiteral("] ") +
-           tr("%1 : %2").arg(title, number_label);
+           tr("%1 : %2").arg(title, number_label);
 }
 
 QString HistoryRecorder::modify_name(const QString &owner_name, const AttributeChanges &changes,
@@ -81,9 +81,9 @@ QString HistoryRecorder::modify_name(const QString &owner_name, const AttributeC
 {
     const QString prefix = QStringLiteral("[") + owner_name + QStringLiteral("] ");
     if (!group_label.isEmpty())
-        return prefix + tr("modification attribut : %1").arg(group_label);
+        return prefix + tr("modification attribut : %1").arg(group_label);
     const QString last = changes.isEmpty() ? QString() : changes.last().first;
-    return prefix + tr("modification : %1").arg(last);
+    return prefix + tr("modification : %1").arg(last);
 }
 
 QString HistoryRecorder::modify_tooltip(const QString &name, const AttributeChanges &changes)
@@ -146,7 +146,7 @@ bool HistoryRecorder::history_move_materials(const QString &guid_folder,
 {
     if (guid_folder.isEmpty() || guid_material.isEmpty() || guid_new_folder.isEmpty())
         return refuse(QStringLiteral("history_move_materials"), QStringLiteral("missing guid"));
-    m_undo_list.action_move_materials(tr("Déplacement vers dossier: %1").arg(material_name),
+    m_undo_list.action_move_materials(tr("Déplacement vers dossier : %1").arg(material_name),
                                       guid_folder, guid_new_folder, guid_material);
     return recorded();
 }

@@ -404,7 +404,7 @@ bool MaterialRegistry::link_get_structure(const QString &name, QStandardItem *pr
             value_description->setFont(bold);
             if (!link_get_structure(cell->text(), value, visited)) {
                 value->setIcon(get_icon(error_icon));
-                value->setToolTip(tr("Liens : Boucle détéctée"));
+                value->setToolTip(tr("Liens : Boucle détéctée"));
                 value->setForeground(QBrush(Qt::red));
                 value_description->setForeground(QBrush(Qt::red));
             }

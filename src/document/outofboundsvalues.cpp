@@ -28,7 +28,7 @@ void OutOfBoundsValues::check(const QString &owner_name, const QString &number,
 {
     const ValueBounds &held = bounds(number);
     if (held.checks() && !held.accepts(value))
-        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+        m_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
                            .arg(owner_name, number, value));
 }
 
@@ -58,7 +58,7 @@ QString OutOfBoundsValues::storable(const QString &owner_name, const QString &nu
     if (XmlCharacters::storable(value))
         return value;
     const QString stored = XmlCharacters::storable_form(value);
-    m_storable_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+    m_storable_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
                                 .arg(XmlCharacters::storable_form(owner_name), number, stored));
     return stored;
 }

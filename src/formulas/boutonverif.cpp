@@ -13,7 +13,7 @@ BoutonVerif::BoutonVerif(QWidget *parent) : QPushButton(parent)
 
 QString BoutonVerif::valid_text()
 {
-    return tr("C'est tout bon!");
+    return tr("C'est tout bon !");
 }
 
 QString BoutonVerif::user_formula_text()
@@ -38,7 +38,7 @@ void BoutonVerif::afficher_message()
 {
     const QString tooltip = toolTip();
     if (tooltip == valid_text()) {
-        MessageDialog(tr("Cette formule paraît correcte !"), QString(), QMessageBox::Ok,
+        MessageDialog(tr("Cette formule paraît correcte !"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
         return;

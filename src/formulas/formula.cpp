@@ -220,7 +220,7 @@ void Formula::formula_save_ask(bool close_action)
         return;
     }
     raise();
-    const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+    const MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
     if (question.response() != QMessageBox::Ok) {
@@ -243,7 +243,7 @@ Formula::EditAnswer Formula::edit_question()
     if (text == formule_originale || text == m_declined)
         return EditAnswer::unchanged;
     raise();
-    const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+    const MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
     switch (question.response()) {
@@ -454,7 +454,7 @@ void Formula::afficher_widget_favoris()
     if (widget_formula_fav == nullptr)
         return;
     if (ui->valeur_attr->toPlainText() != formule_originale) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+        const MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                                      QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                      QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                      tr("Annuler"), save_icon);

@@ -123,10 +123,10 @@ nlohmann::ordered_json FormulaFavorite::store_load(bool *unreadable)
     case FavoriteStoreRead::State::unreadable:
         break;
     }
-    MessageDialog(tr("Le fichier de vos formules favorites ne peut pas être lu :") +
+    MessageDialog(tr("Le fichier de vos formules favorites ne peut pas être lu :") +
                       QLatin1Char('\n') + settings_file_path(formula_fav_config_file) +
                       QLatin1Char('\n') + store.error + QStringLiteral("\n\n") +
-                      tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                      tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), error_icon);
     return nlohmann::ordered_json::object();

@@ -123,7 +123,7 @@ QString formula_favorite_save(const QString &formula, const QString &family,
             QStringLiteral(".\n") +
             QCoreApplication::translate(
                 "FormulaFavoriteMenu",
-                "Voulez-vous ouvrir le gestionnaire de favoris de formules ?"),
+                "Voulez-vous ouvrir le gestionnaire de favoris de formules ?"),
         QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, QStringLiteral("Ok"),
         QCoreApplication::translate("FormulaFavoriteMenu", "Non"), QString(), QString(), help_icon);
     if (question.response() == QMessageBox::Ok && manager != nullptr)

@@ -250,7 +250,7 @@ void FormulaFavoriteTab::texte_finish()
 void FormulaFavoriteTab::afficher_message()
 {
     if (ui->bt_verif_titre->toolTip() == BoutonVerif::valid_text()) {
-        MessageDialog(tr("Ce titre est correct, pas de soucis!"), QString(), QMessageBox::Ok,
+        MessageDialog(tr("Ce titre est correct, pas de soucis !"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
         return;
@@ -402,7 +402,7 @@ void FormulaFavoriteTab::supprimer_formule()
     const int row = current_source_row();
     if (row < 0)
         return;
-    const MessageDialog question(tr("Voulez-vous supprimer ce favoris formule?"), QString(),
+    const MessageDialog question(tr("Voulez-vous supprimer ce favoris formule ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
                                  QStringLiteral("Ok"), QString(), QString(), tr("Annuler"),
                                  help_icon);

@@ -42,7 +42,7 @@ void tell(const QStringList &failures, bool message)
 
 QString backup_failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("tools", "La copie de sauvegarde de %1 a échoué : %2")
+    return QCoreApplication::translate("tools", "La copie de sauvegarde de %1 a échoué : %2")
         .arg(path, reason);
 }
 
@@ -136,7 +136,7 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
         }
         rotation.failures.append(
             QCoreApplication::translate("tools",
-                                        "La copie de sauvegarde %1 n'a pas pu être renommée : %2")
+                                        "La copie de sauvegarde %1 n'a pas pu être renommée : %2")
                 .arg(QDir::toNativeSeparators(current), error));
         renaming = false;
     }
@@ -181,7 +181,7 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
         const int reason = errno == EEXIST ? ENOTDIR : errno;
         return fail(
             QCoreApplication::translate("tools",
-                                        "La création du dossier de sauvegarde %1 a échoué : %2")
+                                        "La création du dossier de sauvegarde %1 a échoué : %2")
                 .arg(backup_path, file_error_reason(reason)),
             QStringLiteral("cannot create ") + backup_path);
     }
@@ -265,6 +265,6 @@ QString go_to_trash(const QString &path)
         return QString();
     logger.print(QStringLiteral("tools -- go_to_trash -- error : ") + detail);
     return QCoreApplication::translate("tools",
-                                       "Le fichier %1 n'a pas pu être mis à la corbeille : %2")
+                                       "Le fichier %1 n'a pas pu être mis à la corbeille : %2")
         .arg(QDir::toNativeSeparators(text), file_error_reason(reason));
 }

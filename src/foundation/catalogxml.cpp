@@ -113,7 +113,7 @@ XmlDocument catalog_display_new_init(bool marker)
 QString catalog_last_save_text(const QDateTime &date)
 {
     return marker_hyphens + QLatin1Char(' ') +
-           QCoreApplication::translate("tools", "Dernier enregistrement : %1")
+           QCoreApplication::translate("tools", "Dernier enregistrement : %1")
                .arg(catalog_xml_date(date)) +
            QLatin1Char(' ') + marker_hyphens;
 }

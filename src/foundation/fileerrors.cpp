@@ -48,6 +48,6 @@ QString file_error_reason(int error_number)
 
 QString file_write_failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être écrit : %2")
+    return QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être écrit : %2")
         .arg(path, reason);
 }

@@ -55,7 +55,7 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     if (text.count(QLatin1Char('/')) != 2)
-        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé!"));
+        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé !"));
 
     const QStringList parts = text.split(QLatin1Char('/'));
     QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
@@ -72,14 +72,14 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
         return refused(nullptr);
     if (day_number == 0)
         return refused(
-            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé!"));
+            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé !"));
     if (month_number == 0)
         return refused(
-            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé!"));
+            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé !"));
     if (month_number > 12) {
         if (day_number > 12)
             return refused(QT_TRANSLATE_NOOP(
-                "tools", "Le numéro du mois est non valide (supérieur à 12), désolé!"));
+                "tools", "Le numéro du mois est non valide (supérieur à 12), désolé !"));
         std::swap(day, month);
         std::swap(day_number, month_number);
     }
@@ -95,7 +95,7 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
         if (day_number > days)
             return refused(
                 QT_TRANSLATE_NOOP("tools",
-                                  "Le numéro du jour est non valide (supérieur à %1), désolé!"),
+                                  "Le numéro du jour est non valide (supérieur à %1), désolé !"),
                 days);
     }
 
@@ -130,7 +130,7 @@ QDate latest_date()
 
 QString label_value(const QString &label, const QString &value)
 {
-    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
+    return QCoreApplication::translate("tools", "%1 : %2").arg(label, value);
 }
 
 QString date_time_shown(const QDateTime &moment, const QString &language)

@@ -43,7 +43,7 @@ void tell_missing_link()
         QCoreApplication::translate("tools", "Le fichier '.prj' n'existe pas dans le dossier PRJ") +
             QLatin1Char('.'),
         QCoreApplication::translate("tools",
-                                    "Vous devez créer une liaison du projet dans Tarvelo :"),
+                                    "Vous devez créer une liaison du projet dans Tarvelo :"),
         QCoreApplication::translate("tools", "Fichier") + arrow +
             QCoreApplication::translate("tools", "Gestion de ressources avancés") + arrow,
         QCoreApplication::translate("tools", "Mes projets") + arrow +

@@ -45,7 +45,7 @@ QString file_size_refusal(const QString &path, qint64 limit)
     if (!file.isFile() || file.size() <= limit)
         return QString();
     return QCoreApplication::translate("tools",
-                                       "Le fichier est trop volumineux : %1 Mo, quand le "
+                                       "Le fichier est trop volumineux : %1 Mo, quand le "
                                        "programme en lit au plus %2 Mo.")
         .arg(megabytes(file.size()), megabytes(limit));
 }
@@ -84,7 +84,7 @@ QString memory_refusal(qint64 file_size, qint64 needed, qint64 available)
     const double per_byte = double(needed) / double(file_size);
     return QCoreApplication::translate("tools",
                                        "Ouvrir ce catalogue demanderait environ %1 Mo de mémoire, "
-                                       "quand cet ordinateur en a %2 Mo de disponibles : il peut "
+                                       "quand cet ordinateur en a %2 Mo de disponibles : il peut "
                                        "ouvrir des catalogues d'au plus %3 Mo.")
         .arg(megabytes(needed), QString::number(available / megabyte),
              QString::number(qint64(double(available) / per_byte) / megabyte));
@@ -94,21 +94,21 @@ QString depth_refusal()
 {
     return QCoreApplication::translate("tools",
                                        "Le catalogue imbrique ses éléments sur plus de %1 "
-                                       "niveaux : il ne peut pas être lu.")
+                                       "niveaux : il ne peut pas être lu.")
         .arg(catalog_depth_limit);
 }
 
 QString archive_overlap_refusal()
 {
     return QCoreApplication::translate("tools",
-                                       "L'archive est refusée : plusieurs de ses fichiers "
+                                       "L'archive est refusée : plusieurs de ses fichiers "
                                        "partagent les mêmes données.");
 }
 
 QString archive_size_refusal(qint64 archive_size)
 {
     return QCoreApplication::translate("tools",
-                                       "L'archive est refusée : décompressée, elle occuperait "
+                                       "L'archive est refusée : décompressée, elle occuperait "
                                        "plus de %1 Mo.")
         .arg(megabytes(archive_unpacked_limit(archive_size)));
 }

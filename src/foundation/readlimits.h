@@ -30,13 +30,6 @@ constexpr qint64 catalog_memory_per_file_byte = 16;
 // their trees take many times their size.
 constexpr qint64 text_file_size_limit = qint64(256) << 20;
 
-// Bytes of memory a price list read into a catalog tree takes for each row of the tree (its
-// three cells with their texts' headers and roles) and for each character of its fields, held
-// as UTF-16: bench/csv_reader_bench measures the reading's peak against the file's size, for
-// rows of 40 and of 340 characters (about 460 and 2 bytes), with a margin of about a quarter.
-constexpr qint64 price_list_memory_per_row = 560;
-constexpr qint64 price_list_memory_per_character = 3;
-
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the
 // archive's own size (honest tables and sheets compress ten to fifty times).

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -24,18 +25,27 @@ QString translate(const char *text)
     return QCoreApplication::translate("tools", text);
 }
 
-// The shared end of open_file and open_folder once the path is known to exist.
-bool open_existing(const QString &path, bool message, const QString &function)
+// The shared end of open_file, open_folder and open_manual once the path is known to exist.
+// `refusal` is what the user is told when nothing on the computer opens it (a launcher such as
+// xdg-open missing, or no program for the kind of file).
+bool open_existing(const QString &path, bool message, const QString &function,
+                   const QString &refusal)
 {
     if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
         return copy_to_clipboard(path, true);
     if (Shell::open_path(path))
         return true;
-    const QString error = QStringLiteral("the desktop could not open ") + path;
-    log_line(function, error);
+    log_line(function, QStringLiteral("the desktop could not open ") + path);
     if (message)
-        show_user_message(translate("Une erreur est survenue."), error_icon, error);
+        show_user_message(refusal, error_icon);
     return false;
+}
+
+QString nothing_opens(const QString &path)
+{
+    return QCoreApplication::translate("tools",
+                                       "Aucun programme de cet ordinateur n'a pu ouvrir %1.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -50,7 +60,7 @@ bool copy_to_clipboard(const QString &text, bool message)
     clipboard->setText(text);
     if (message)
         show_user_message(text + QLatin1Char(' ') +
-                              translate("est désormais dans votre presse-papier!"),
+                              translate("est désormais dans votre presse-papier !"),
                           information_icon);
     return true;
 }
@@ -75,7 +85,7 @@ bool open_file(const QString &path, bool message)
             show_user_message(translate("Le fichier n'existe pas"), error_icon, file_path);
         return false;
     }
-    return open_existing(file_path, message, QStringLiteral("open_file"));
+    return open_existing(file_path, message, QStringLiteral("open_file"), nothing_opens(file_path));
 }
 
 bool open_folder(const QString &path, bool message)
@@ -94,7 +104,21 @@ bool open_folder(const QString &path, bool message)
                               QStringLiteral("folder_path : ") + folder);
         return false;
     }
-    return open_existing(folder, message, QStringLiteral("open_folder"));
+    return open_existing(folder, message, QStringLiteral("open_folder"), nothing_opens(folder));
+}
+
+bool open_manual(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        log_line(QStringLiteral("open_manual"), QStringLiteral("missing file : ") + path);
+        show_user_message(translate("Le fichier n'existe pas"), error_icon, path);
+        return false;
+    }
+    return open_existing(path, true, QStringLiteral("open_manual"),
+                         QCoreApplication::translate(
+                             "tools", "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. "
+                                      "Ouvrez-le avec un lecteur de PDF, il se trouve ici : %1")
+                             .arg(QDir::toNativeSeparators(path)));
 }
 
 bool process_is_runnig(const QString &executable_name)

@@ -17,6 +17,9 @@ bool copies_path_instead(Qt::KeyboardModifiers modifiers);
 
 // Opens a file with the desktop's handler, or copies its path (see copies_path_instead).
 bool open_file(const QString &path, bool message = true);
+// Opens a manual (a PDF file) with the desktop's reader. When nothing on the computer can open
+// it, the user is told so, with where the manual lies.
+bool open_manual(const QString &path);
 // Shows a folder (a file's folder for a file) in the file manager, or copies its path.
 bool open_folder(const QString &path, bool message = true);
 

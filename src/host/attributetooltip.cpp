@@ -22,7 +22,7 @@ constexpr int bwl_rows_shown = 25;
 QString label(const char *source)
 {
     // Each language writes its own separator after a label (French with a blank before it).
-    return host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "%1 : ")).arg(host_tr(source));
+    return host_tr(QT_TRANSLATE_NOOP("TarveloDatas", "%1 : ")).arg(host_tr(source));
 }
 
 QString flag_text(std::optional<bool> flag)

@@ -92,12 +92,12 @@ Creation::Creation(TarveloDatas *tarvelo_datas, QObject *parent)
 
 QString Creation::unknown_index() const
 {
-    return tr("Index non valide !");
+    return tr("Index non valide !");
 }
 
 QString Creation::add_error() const
 {
-    return tr("Valeur ajoutée -> introuvable ds liste déroulante !");
+    return tr("Valeur ajoutée -> introuvable ds liste déroulante !");
 }
 
 void Creation::clear_caches()
@@ -137,6 +137,20 @@ CatalogRow Creation::element_line(CatalogItem *element, const QString &descripti
             qDeleteAll(row);
     }
     return {element, new Info(description, kind), new Info(attribut_default_obj.current, kind)};
+}
+
+bool Creation::keeps_value_as_given(const QString &number) const
+{
+    // The rules of attribute_line below, in the same order.
+    const AttributeDatasPtr definition = m_tarvelo_datas->attributes_dict.value(number);
+    if (!definition)
+        return true;
+    if (number == number_111 || number == number_335)
+        return false;
+    const QString &option = definition->option;
+    if (code_attr_formula_list.contains(option) || option == code_attr_float)
+        return false;
+    return option == type_unknown || !option.contains(combo_marker);
 }
 
 CatalogRow Creation::attribute_line(const QVariant &value_data, const QVariant &number_data,

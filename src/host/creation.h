@@ -44,6 +44,10 @@ public:
     CatalogRow attribute_line(const QVariant &value, const QVariant &number,
                               QStandardItemModel *enumeration = nullptr, bool use_default = false);
 
+    // Whether attribute_line shows every value of that number as it was given (no default asked
+    // for): no formula, decimal, choice or path rule of its definition reshapes it.
+    bool keeps_value_as_given(const QString &number) const;
+
     // Empties both caches (at each load of the host definitions).
     void clear_caches();
     // Empties the value cache (a database read into a new catalog).

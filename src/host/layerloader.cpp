@@ -108,7 +108,7 @@ void LayerLoader::tarvelo_layer_add_item(const QString &layer_name, const QStrin
     }
     if (layer_name == missing_value_name) {
         row.first()->setToolTip(host_tr(QT_TRANSLATE_NOOP(
-            "TarveloDatas", "Valeur ajoutée -> introuvable ds liste déroulante !")));
+            "TarveloDatas", "Valeur ajoutée -> introuvable ds liste déroulante !")));
     }
     if (layers_view) {
         if (qs_parent)

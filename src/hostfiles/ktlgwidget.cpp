@@ -393,7 +393,7 @@ void KtlgWidget::ktlg_browser_catalog()
         return;
     }
     if (root != QLatin1String("TarveloCatalog")) {
-        message(tr("Le fichier ne semble pas être un Catalogue, désolé!"),
+        message(tr("Le fichier ne semble pas être un Catalogue, désolé !"),
                 error_icon);
         return;
     }
@@ -467,7 +467,7 @@ bool KtlgWidget::ktlg_save_ask()
 {
     if (!ui->save_bt->isEnabled())
         return true;
-    return ask_save_changes(tr("Voulez-vous enregistrer les modifications?"), tr("Non"),
+    return ask_save_changes(tr("Voulez-vous enregistrer les modifications ?"), tr("Non"),
                             [this] { return ktlg_save_xml_current(); });
 }
 

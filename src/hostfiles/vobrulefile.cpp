@@ -168,7 +168,7 @@ QString piece_name(const QString &piece)
         visible = visible && QChar::isPrint(code) && !QChar::isSpace(code);
         codes.append(QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
     }
-    return visible ? QCoreApplication::translate("VobRuleFile", "« %1 »").arg(piece)
+    return visible ? QCoreApplication::translate("VobRuleFile", "« %1 »").arg(piece)
                    : codes.join(QLatin1Char(' '));
 }
 
@@ -195,10 +195,10 @@ QString unreadable_text(const VobRule &rule, const VobRule &row, Cp1252 &codec,
     const QString name = QStringList{rule.trade, rule.object, rule.unit, rule.method}.join(
         QStringLiteral(" / "));
     return QCoreApplication::translate(
-               "VobRuleFile", "La règle %1 contient %2 dans %3 : le fichier des règles ne "
+               "VobRuleFile", "La règle %1 contient %2 dans %3 : le fichier des règles ne "
                               "pourrait pas la relire. Retirez-le puis enregistrez à nouveau.")
-        .arg(QCoreApplication::translate("VobRuleFile", "« %1 »").arg(name), piece_name(piece),
-             QCoreApplication::translate("VobRuleFile", "« %1 »").arg(field));
+        .arg(QCoreApplication::translate("VobRuleFile", "« %1 »").arg(name), piece_name(piece),
+             QCoreApplication::translate("VobRuleFile", "« %1 »").arg(field));
 }
 
 } // namespace

@@ -682,7 +682,7 @@ bool VobWidget::vob_save_ask()
         focus->clearFocus();
     if (!change_made)
         return true;
-    return ask_save_changes(tr("Voulez-vous enregistrer les modifications?"), tr("Non"),
+    return ask_save_changes(tr("Voulez-vous enregistrer les modifications ?"), tr("Non"),
                             [this] { return vob_save_datas(vob_file_obj->file_path); });
 }
 
@@ -763,7 +763,7 @@ void VobWidget::vob_formula_valid(const QString &error)
 {
     if (error.isEmpty()) {
         ui->formula_verification_bt->setIcon(get_icon(valid_icon));
-        ui->formula_verification_bt->setToolTip(tr("C'est tout bon!"));
+        ui->formula_verification_bt->setToolTip(tr("C'est tout bon !"));
         ui->value_attrib->setStyleSheet(formula_ok_style);
         return;
     }
@@ -775,8 +775,8 @@ void VobWidget::vob_formula_valid(const QString &error)
 void VobWidget::vob_formula_clicked()
 {
     const QString tooltip = ui->formula_verification_bt->toolTip();
-    if (tooltip.isEmpty() || tooltip == tr("C'est tout bon!")) {
-        message(tr("Cette formule paraît correcte !"), valid_icon);
+    if (tooltip.isEmpty() || tooltip == tr("C'est tout bon !")) {
+        message(tr("Cette formule paraît correcte !"), valid_icon);
         return;
     }
     message(tooltip, error_icon);
@@ -931,7 +931,7 @@ bool VobWidget::vob_delete()
 
 bool VobWidget::vob_delete_all_clicked()
 {
-    const MessageDialog question(tr("Voulez-vous vraiment supprimer ces éléments?"), QString(),
+    const MessageDialog question(tr("Voulez-vous vraiment supprimer ces éléments ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
                                  QStringLiteral("Ok"), QString(), QString(), tr("Annuler"),
                                  help_icon);
@@ -1032,7 +1032,7 @@ void VobWidget::vob_search_formula_clicked()
     vob_filter->setFilterRegularExpression(
         QRegularExpression(QStringLiteral("no"), QRegularExpression::CaseInsensitiveOption));
     if (vob_filter->rowCount() == 0) {
-        message(tr("Aucune formule avec erreur trouvée!"), valid_icon);
+        message(tr("Aucune formule avec erreur trouvée !"), valid_icon);
         vob_search_reset_filter();
         return;
     }

@@ -273,8 +273,8 @@ void Library::tab_delete_confirm_show(int tab_index)
         return;
     // Closing a tab only stops using its library: the question says so.
     widget_library_del->set_texts(
-        tr("Ne plus utiliser la bibliothèque « %1 » ?\nElle reste dans la liste de l'onglet "
-           "« %2 », d'où vous pourrez l'utiliser de nouveau.")
+        tr("Ne plus utiliser la bibliothèque « %1 » ?\nElle reste dans la liste de l'onglet "
+           "« %2 », d'où vous pourrez l'utiliser de nouveau.")
             .arg(ui->librairies_tabs->tabText(tab_index), LibraryTabManage::tr("Gestion")),
         tr("Ne plus utiliser"));
     move_widget_under_tab(tab_index, widget_library_del);

@@ -299,7 +299,9 @@ QString LibraryModify::picked_path()
     const BrowserFile picker(this, application_title, library_native_path(ui->path->text()),
                              start_default, false, false, library_setting_file,
                              QStringLiteral("path_open"), true, filters, places);
-    return picker.result();
+    // A file of a kind the filters do not list (a ".txt" list typed in) goes to the check, which
+    // tells why it is refused.
+    return picker.result().isEmpty() ? picker.refused_list().value(0) : picker.result();
 }
 
 void LibraryModify::browser_show()
@@ -432,7 +434,7 @@ void LibraryModify::title_verification()
         error = tr("Ce titre est déjà utilisé.");
     if (error.isEmpty()) {
         ui->verification->setIcon(get_icon(valid_icon));
-        ui->verification->setToolTip(tr("C'est tout bon!"));
+        ui->verification->setToolTip(tr("C'est tout bon !"));
         ui->title->setStyleSheet(title_normal_style);
     } else {
         ui->verification->setIcon(get_icon(error_icon));
@@ -448,7 +450,7 @@ void LibraryModify::verification_show()
     const QString text = ui->verification->toolTip();
     MessageDialog(text, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(),
-                  text == tr("C'est tout bon!") ? valid_icon : error_icon);
+                  text == tr("C'est tout bon !") ? valid_icon : error_icon);
 }
 
 void LibraryModify::format_show()
@@ -468,7 +470,7 @@ void LibraryModify::format_save(const QString &text)
 bool LibraryModify::valid_button_manage()
 {
     const bool valid = !ui->path->text().isEmpty() && m_accepted.contains(ui->path->text()) &&
-                       ui->verification->toolTip() == tr("C'est tout bon!") && change_made;
+                       ui->verification->toolTip() == tr("C'est tout bon !") && change_made;
     ui->ok->setEnabled(valid);
     return valid;
 }

@@ -5,8 +5,11 @@
 #include "library.h"
 #include "libraryattributegroups.h"
 #include "libraryconfig.h"
+#include "libraryrowsmodel.h"
+#include "libraryrowsview.h"
 #include "librarysynchro.h"
 
+#include "conversion/compactreader.h"
 #include "conversion/convertcsv.h"
 #include "conversion/databasereaders.h"
 #include "conversion/ui/csvrowkindquestion.h"
@@ -35,11 +38,12 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QSet>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -85,6 +89,20 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
                           ui->titre_recherche})
         title->setContentsMargins(title_margin, 0, title_margin, 0);
     hierarchy = ui->hierarchy;
+    // The catalog tree and the list of compact rows share the tree's place.
+    rows_model = new LibraryRowsModel(tarvelo(), this);
+    rows_model->set_title(title);
+    rows_view = new LibraryRowsView;
+    rows_view->setObjectName(QStringLiteral("rows_view"));
+    rows_view->set_rows_model(rows_model);
+    rows_view->setMinimumSize(hierarchy->minimumSize());
+    m_trees = new QStackedWidget;
+    ui->bible_splitter->replaceWidget(ui->bible_splitter->indexOf(hierarchy), m_trees);
+    m_trees->addWidget(hierarchy);
+    m_trees->addWidget(rows_view);
+    // The splitter gives the new widget the state of the one it replaces, hidden until the tab
+    // shows.
+    m_trees->show();
     widget_synchro =
         new LibrarySynchro(widget_library ? widget_library->main_window : nullptr, tarvelo(), this);
     connect(widget_synchro, &LibrarySynchro::library_synchro_siganl, this,
@@ -95,6 +113,12 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     connect(hierarchy, &QTreeView::doubleClicked, this,
             &LibraryTab::library_hierarchy_double_clicked);
     connect(hierarchy, &QWidget::customContextMenuRequested, this,
+            &LibraryTab::library_hierarchy_menu_show);
+    connect(rows_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LibraryTab::library_hierarchy_selection_changed);
+    connect(rows_view, &QTreeView::doubleClicked, this,
+            &LibraryTab::library_hierarchy_double_clicked);
+    connect(rows_view, &QWidget::customContextMenuRequested, this,
             &LibraryTab::library_hierarchy_menu_show);
 
     connect(ui->library_refresh, &QPushButton::clicked, this, &LibraryTab::library_refresh);
@@ -165,12 +189,56 @@ Hierarchy *LibraryTab::hierarchy_main() const
 
 QWidget *LibraryTab::focus_widget()
 {
+    return shown_tree();
+}
+
+bool LibraryTab::compact_shown() const
+{
+    return m_trees->currentWidget() == rows_view;
+}
+
+QTreeView *LibraryTab::shown_tree() const
+{
+    if (compact_shown())
+        return rows_view;
     return hierarchy;
 }
 
 bool LibraryTab::tree_has_rows() const
 {
+    if (compact_shown())
+        return rows_model->has_rows();
     return hierarchy->cat_model() && hierarchy->cat_model()->rowCount() > 0;
+}
+
+void LibraryTab::show_rows(std::unique_ptr<CompactRows> rows)
+{
+    const bool compact = rows != nullptr;
+    rows_model->set_title(title);
+    rows_model->set_rows(std::move(rows));
+    m_trees->setCurrentWidget(compact ? static_cast<QWidget *>(rows_view) : hierarchy);
+    if (compact)
+        rows_view->header_manage();
+}
+
+int LibraryTab::selection_count() const
+{
+    QItemSelectionModel *selection = shown_tree()->selectionModel();
+    return selection ? selection->selectedRows(col_cat_value).size() : 0;
+}
+
+QList<QStandardItem *> LibraryTab::selected_elements()
+{
+    if (!compact_shown())
+        return hierarchy->get_qs_selection_list();
+    // The rows made for a former selection, add or drag are not wanted any more.
+    rows_model->forget_made();
+    QList<QStandardItem *> elements;
+    for (const quint32 node : rows_view->selected_nodes()) {
+        if (QStandardItem *element = rows_model->made(node))
+            elements.append(element);
+    }
+    return elements;
 }
 
 void LibraryTab::log(const QString &function, const QString &detail) const
@@ -194,6 +262,7 @@ void LibraryTab::retranslate()
 {
     ui->retranslateUi(this);
     library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
+    rows_model->set_title(title);
     if (search_filter_widget)
         search_filter_widget->search_retranslate();
     mode_manage();
@@ -206,6 +275,7 @@ void LibraryTab::mode_manage()
 {
     const bool adding = add_mode();
     hierarchy->setDragEnabled(adding);
+    rows_view->setDragEnabled(adding);
     if (adding) {
         ui->ok->setToolTip(tr("Ajouter les éléments sélectionnés"));
         ui->library_synchro->setVisible(true);
@@ -278,7 +348,14 @@ void LibraryTab::creation_bottom_message()
 
 bool LibraryTab::library_possible_to_add() const
 {
-    return Hierarchy::library_possible_to_add(hierarchy, current_qs);
+    if (!compact_shown())
+        return Hierarchy::library_possible_to_add(hierarchy, current_qs);
+    // The kind of the first selected element decides, as in the catalog tree.
+    const QVector<quint32> selected = rows_view->selected_nodes();
+    if (selected.isEmpty())
+        return false;
+    return Hierarchy::library_kind_possible_to_add(
+        LibraryRowsModel::kind_code(rows_model->rows()->kind(selected.first())), current_qs);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -297,6 +374,7 @@ void LibraryTab::loading_model()
         make_library_reader(bdd_type, tarvelo(), library_native_path(bdd_path_file), title);
     if (!reader) {
         hierarchy->loading_model(new CatalogModel, {}, {}, title);
+        show_rows(nullptr);
         library_load_end();
         return;
     }
@@ -306,14 +384,31 @@ void LibraryTab::loading_model()
         const bool materials = csv_row_kind_question();
         csv->set_question([materials] { return materials; });
     }
+    // Price lists stay compact: the tab makes catalog rows of what it shows or copies.
+    auto *compact = qobject_cast<CompactReader *>(reader.get());
+    if (compact) {
+        compact->set_rows_kept_compact(true);
+        // The rows read so far show while the reading goes on, the busy window on top: what
+        // the user does waits for the end, as for every reading.
+        compact->set_progress([this, compact] {
+            if (!compact_shown() || rows_model->rows() != &compact->rows_read()) {
+                rows_model->set_title(title);
+                rows_model->show_reading(&compact->rows_read());
+                m_trees->setCurrentWidget(rows_view);
+            }
+            rows_model->publish();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
-            [this](QStandardItemModel *model, const QStringList &expanded,
-                   const QStringList &selected, const QString &name) {
+            [this, compact](QStandardItemModel *model, const QStringList &expanded,
+                            const QStringList &selected, const QString &name) {
                 m_load_completed = true;
                 // A reader that built no tree still ends with an empty one, never the last.
                 if (qobject_cast<CatalogModel *>(model) == nullptr)
                     model = new CatalogModel;
                 hierarchy->loading_model(model, expanded, selected, name);
+                show_rows(compact ? compact->take_rows() : nullptr);
                 library_load_end();
             });
     connect(reader.get(), &ConvertTemplate::errors_signal, this, &LibraryTab::library_error_show);
@@ -322,8 +417,13 @@ void LibraryTab::loading_model()
     if (!m_load_completed) {
         log(QStringLiteral("loading_model"), QStringLiteral("no end report : ") + bdd_path_file);
         hierarchy->loading_model(new CatalogModel, {}, {}, title);
+        show_rows(nullptr);
         library_load_end();
     }
+    // What the reader gathered to build the rows goes once they are painted: freeing it takes
+    // a good part of the reading's time.
+    reader->disconnect(this);
+    reader.release()->deleteLater();
 }
 
 void LibraryTab::library_load_end()
@@ -394,13 +494,21 @@ void LibraryTab::details_header_manage()
 void LibraryTab::library_hierarchy_selection_changed()
 {
     details_select = false;
-    hierarchy->tree_selection_manage();
+    if (compact_shown())
+        rows_view->tree_selection_manage();
+    else
+        hierarchy->tree_selection_manage();
     if (library_detail_model->rowCount() > 0)
         details_reset();
     if (!tree_has_rows())
         return;
-    hierarchy->header_manage();
-    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    if (compact_shown())
+        rows_view->header_manage();
+    else
+        hierarchy->header_manage();
+    // Only a single element shows its details: the rows of one are made, never of a selection.
+    const QList<QStandardItem *> selected =
+        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
     if (selected.size() != 1) {
         manage_add_button();
         details_reset();
@@ -479,7 +587,10 @@ void LibraryTab::search_filter_show()
     }
     // The button stays unchecked until the popup's OK starts the search.
     ui->search_bt->setChecked(false);
-    hierarchy->save_qm_model_expanded_list();
+    if (compact_shown())
+        rows_view->save_expansion();
+    else
+        hierarchy->save_qm_model_expanded_list();
     search_filter()->search_show(ui->search_line->text().trimmed());
 }
 
@@ -495,7 +606,9 @@ void LibraryTab::search_filter_changed()
 {
     // A text search already applied keeps its saved expansion.
     const bool update =
-        hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
+        compact_shown()
+            ? rows_model->searching()
+            : hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
     ui->search_bt->setChecked(true);
     search_action(update);
 }
@@ -506,7 +619,9 @@ void LibraryTab::search_action(bool update)
         search_clear();
         return;
     }
-    if (!update)
+    if (!update && compact_shown())
+        rows_view->save_expansion();
+    else if (!update)
         hierarchy->save_qm_model_expanded_list();
     ui->search_line->setStyleSheet(search_style_on);
     ui->search_bt->setIcon(get_icon(search_clear_icon));
@@ -522,8 +637,14 @@ void LibraryTab::search_refresh()
         return;
     }
     const SearchFiterWidget *filter = search_filter();
-    if (!hierarchy->search_text(text, filter->search_column, filter->search_number,
-                                filter->search_type, filter->search_mode, filter->search_case)) {
+    const bool found =
+        compact_shown()
+            ? rows_view->search_text({text, filter->search_column, filter->search_number,
+                                      filter->search_type, filter->search_mode,
+                                      filter->search_case})
+            : hierarchy->search_text(text, filter->search_column, filter->search_number,
+                                     filter->search_type, filter->search_mode, filter->search_case);
+    if (!found) {
         search_clear();
         return;
     }
@@ -548,7 +669,10 @@ void LibraryTab::search_clear()
     ui->search_line->setStyleSheet(search_style_off);
     ui->search_bt->setIcon(get_icon(search_icon));
     ui->search_bt->setToolTip(tr("Lancer la recherche"));
-    hierarchy->search_clear();
+    if (compact_shown())
+        rows_view->search_clear();
+    else
+        hierarchy->search_clear();
 }
 
 void LibraryTab::get_search_current_text()
@@ -564,7 +688,8 @@ void LibraryTab::get_search_current_text()
             }
         }
     }
-    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    const QList<QStandardItem *> selected =
+        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
     if (selected.size() == 1 && !selected.first()->text().isEmpty())
         search_text(selected.first()->text());
 }
@@ -573,7 +698,10 @@ void LibraryTab::search_text(const QString &text)
 {
     if (text.isEmpty() || ui->search_bt->isChecked())
         return;
-    hierarchy->save_qm_model_expanded_list();
+    if (compact_shown())
+        rows_view->save_expansion();
+    else
+        hierarchy->save_qm_model_expanded_list();
     const bool blocked = ui->search_line->blockSignals(true);
     ui->search_line->setText(text);
     ui->search_line->blockSignals(blocked);
@@ -603,32 +731,38 @@ void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
     std::unique_ptr<MyContextMenu> expand_menu;
     std::unique_ptr<MyContextMenu> collapse_menu;
     if (ui->library_expand_all->isEnabled()) {
-        expand_menu = hierarchy->expand_menu_creation();
+        expand_menu =
+            compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
         QAction *action = menu.add_action(get_icon(expand_all_icon), tr("Déplier"), {},
                                           ui->library_expand_all->toolTip());
         if (expand_menu)
             action->setMenu(expand_menu.get());
     }
     if (ui->library_collapse_all->isEnabled()) {
-        collapse_menu = hierarchy->collapse_menu_creation();
+        collapse_menu = compact_shown() ? rows_view->collapse_menu_creation()
+                                        : hierarchy->collapse_menu_creation();
         QAction *action = menu.add_action(get_icon(collapse_all_icon), tr("Replier"), {},
                                           ui->library_collapse_all->toolTip());
         if (collapse_menu)
             action->setMenu(collapse_menu.get());
     }
-    menu.exec(hierarchy->viewport()->mapToGlobal(point));
+    menu.exec(shown_tree()->viewport()->mapToGlobal(point));
 }
 
 void LibraryTab::expand_menu_show()
 {
-    if (std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation())
+    std::unique_ptr<MyContextMenu> menu =
+        compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
+    if (menu)
         menu->exec(
             ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
 }
 
 void LibraryTab::collapse_menu_show()
 {
-    if (std::unique_ptr<MyContextMenu> menu = hierarchy->collapse_menu_creation())
+    std::unique_ptr<MyContextMenu> menu =
+        compact_shown() ? rows_view->collapse_menu_creation() : hierarchy->collapse_menu_creation();
+    if (menu)
         menu->exec(
             ui->library_collapse_all->mapToGlobal(ui->library_collapse_all->rect().bottomLeft()));
 }
@@ -659,7 +793,7 @@ void LibraryTab::copier_la_valeur(const QModelIndex &index)
         return;
     const QString text = index.data().toString();
     copy_to_clipboard(text);
-    MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier!"),
+    MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier !"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), valid_icon);
 }
@@ -775,25 +909,23 @@ bool LibraryTab::add_items_action()
         log(QStringLiteral("add_items_action"), QStringLiteral("refused under the target"));
         return false;
     }
-    const QModelIndexList rows = hierarchy->get_qm_filter_selection_list();
-    if (rows.isEmpty()) {
+    const QList<QStandardItem *> elements = selected_elements();
+    if (elements.isEmpty()) {
         log(QStringLiteral("add_items_action"), QStringLiteral("no selection"));
         return false;
     }
-    const QStandardItem *first = hierarchy->get_qs_by_qm(rows.first());
-    const CatalogItem *first_item = CatalogItem::from(first);
+    const CatalogItem *first_item = CatalogItem::from(elements.first());
     if (first_item == nullptr || !is_element_kind(first_item->kind())) {
         log(QStringLiteral("add_items_action"), QStringLiteral("first row is no element"));
         return false;
     }
     ClipboardDatas clipboard(first_item->kind_code());
-    for (const QModelIndex &index : rows) {
-        QStandardItem *item = hierarchy->get_qs_by_qm(index);
+    for (QStandardItem *item : elements) {
         if (CatalogItem::from(item) == nullptr) {
             log(QStringLiteral("add_items_action"), QStringLiteral("no catalog item"));
             continue;
         }
-        QStandardItem *parent = hierarchy->get_parent(item);
+        QStandardItem *parent = catalog_parent(item);
         QStandardItem *description = parent ? parent->child(item->row(), col_cat_desc) : nullptr;
         QStandardItem *number = parent ? parent->child(item->row(), col_cat_number) : nullptr;
         if (description == nullptr || number == nullptr) {
@@ -808,7 +940,8 @@ bool LibraryTab::add_items_action()
 
 void LibraryTab::add_attributes_action()
 {
-    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+    const QList<QStandardItem *> selected =
+        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
     if (selected.size() != 1 || (!is_kind(selected.first(), ItemKind::material) &&
                                  !is_kind(selected.first(), ItemKind::component))) {
         log(QStringLiteral("add_attributes_action"), QStringLiteral("one material or component"));
@@ -894,33 +1027,42 @@ void LibraryTab::library_hierarchy_double_clicked()
         ajouter_datas_action();
         return;
     }
-    QModelIndex index = hierarchy->currentIndex();
+    QTreeView *tree = shown_tree();
+    QModelIndex index = tree->currentIndex();
     if (!index.isValid())
         return;
     index = index.siblingAtColumn(col_cat_value);
     if (!index.isValid())
         return;
-    QStandardItem *item = hierarchy->get_qs_by_qm(index);
-    const CatalogItem *catalog_item = CatalogItem::from(item);
-    if (catalog_item == nullptr)
-        return;
-    if (catalog_item->kind() != ItemKind::folder &&
-        catalog_item->get_children_qs(true, false).isEmpty()) {
+    bool folder = false;
+    bool holds_elements = false;
+    if (compact_shown()) {
+        const quint32 node = rows_model->node(index);
+        folder = rows_model->rows()->kind(node) == ItemKind::folder;
+        holds_elements = rows_model->rows()->child_count(node) > 0;
+    } else {
+        const CatalogItem *catalog_item = CatalogItem::from(hierarchy->get_qs_by_qm(index));
+        if (catalog_item == nullptr)
+            return;
+        folder = catalog_item->kind() == ItemKind::folder;
+        holds_elements = !catalog_item->get_children_qs(true, false).isEmpty();
+    }
+    if (!folder && !holds_elements) {
         if (add_mode())
             return;
-        MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
+        MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
                           QStringLiteral("<br><b>") +
                           tr("il est nécessaire de choisir un attribut") + QStringLiteral("."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon);
         return;
     }
-    if (hierarchy->isExpanded(index)) {
-        hierarchy->collapse(index);
+    if (tree->isExpanded(index)) {
+        tree->collapse(index);
         return;
     }
-    hierarchy->expand(index);
-    hierarchy->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    tree->expand(index);
+    tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void LibraryTab::remplacer_choisir_attribut()
@@ -941,12 +1083,58 @@ void LibraryTab::remplacer_choisir_attribut()
 // -------------------------------------------------------------------------------------------
 // Gathering for the synchronisation
 
+void LibraryTab::add_numbers(const QStringList &numbers, QStringList &into)
+{
+    for (const QString &number : numbers) {
+        if (number != attribut_default_obj.current && !into.contains(number))
+            into.append(number);
+    }
+}
+
+QStringList LibraryTab::node_numbers(quint32 node) const
+{
+    // The rows the factory makes: the description's (207) but for links, then the attributes.
+    const CompactRows &rows = *rows_model->rows();
+    QStringList numbers;
+    if (rows.kind(node) != ItemKind::link)
+        numbers.append(QStringLiteral("207"));
+    rows.visit_attributes(node, [&numbers](const CompactRows::Attribute &attribute) {
+        numbers.append(attribute.number.toString());
+        return true;
+    });
+    return numbers;
+}
+
 LibraryTab::KindNumbers LibraryTab::get_attributes_all()
 {
     folders_all_list.clear();
     materials_all_list.clear();
     component_all_list.clear();
     KindNumbers numbers;
+    if (compact_shown()) {
+        const CompactRows &rows = *rows_model->rows();
+        QStringList kind_numbers[3];
+        for (QVector<quint32> &nodes : synchro_all_nodes)
+            nodes.clear();
+        for (quint32 node = 1; node <= rows.element_count(); ++node) {
+            const ItemKind kind = rows.kind(node);
+            if (kind == ItemKind::link)
+                continue;
+            const int slot = int(kind) - int(ItemKind::folder);
+            synchro_all_nodes[slot].append(node);
+            if (kind == ItemKind::folder)
+                add_numbers({QStringLiteral("207")}, kind_numbers[slot]);
+            else
+                add_numbers(node_numbers(node), kind_numbers[slot]);
+        }
+        const QString codes[3] = {folder_code, material_code, component_code};
+        for (int slot = 0; slot < 3; ++slot) {
+            sort_numbers(kind_numbers[slot]);
+            if (!kind_numbers[slot].isEmpty())
+                numbers.insert(codes[slot], kind_numbers[slot]);
+        }
+        return numbers;
+    }
     CatalogModel *model = hierarchy->cat_model();
     if (model == nullptr || model->rowCount() == 0)
         return numbers;
@@ -995,22 +1183,45 @@ QStringList LibraryTab::get_attributes(const QModelIndexList &search_list, const
     return numbers;
 }
 
+void LibraryTab::gather_node_selection(quint32 node, QStringList &folders, QStringList &materials,
+                                       QStringList &components)
+{
+    const CompactRows &rows = *rows_model->rows();
+    const ItemKind kind = rows.kind(node);
+    if (kind == ItemKind::link)
+        return;
+    synchro_select_nodes[int(kind) - int(ItemKind::folder)].append(node);
+    if (kind == ItemKind::folder)
+        add_numbers({QStringLiteral("207")}, folders);
+    else
+        add_numbers(node_numbers(node), kind == ItemKind::material ? materials : components);
+    if (kind == ItemKind::component)
+        return;
+    for (int row = 0; row < rows.child_count(node); ++row)
+        gather_node_selection(rows.child(node, row), folders, materials, components);
+}
+
 LibraryTab::KindNumbers LibraryTab::get_attributes_selection()
 {
     folders_select_list.clear();
     materials_select_list.clear();
     component_select_list.clear();
+    for (QVector<quint32> &nodes : synchro_select_nodes)
+        nodes.clear();
     QStringList folders;
     QStringList materials;
     QStringList components;
     KindNumbers numbers;
-    const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
-    if (selected.isEmpty())
-        return numbers;
-    for (QStandardItem *item : selected) {
-        if (is_kind(item, ItemKind::folder) || is_kind(item, ItemKind::material) ||
-            is_kind(item, ItemKind::component))
-            get_attributes_child_selection(item, folders, materials, components);
+    if (compact_shown()) {
+        for (const quint32 node : rows_view->selected_nodes())
+            gather_node_selection(node, folders, materials, components);
+    } else {
+        const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
+        for (QStandardItem *item : selected) {
+            if (is_kind(item, ItemKind::folder) || is_kind(item, ItemKind::material) ||
+                is_kind(item, ItemKind::component))
+                get_attributes_child_selection(item, folders, materials, components);
+        }
     }
     sort_numbers(materials);
     sort_numbers(components);
@@ -1099,12 +1310,20 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     {
         const QStringList &numbers;
         const QList<QStandardItem *> &elements;
+        const QVector<quint32> &nodes;
         const QString &kind;
-    } runs[] = {{folders, folder_elements, folder_code},
-                {materials, material_elements, material_code},
-                {components, component_elements, component_code}};
+    } runs[] = {{folders, folder_elements,
+                 selection ? synchro_select_nodes[0] : synchro_all_nodes[0], folder_code},
+                {materials, material_elements,
+                 selection ? synchro_select_nodes[1] : synchro_all_nodes[1], material_code},
+                {components, component_elements,
+                 selection ? synchro_select_nodes[2] : synchro_all_nodes[2], component_code}};
     for (const auto &run : runs) {
-        if (!run.numbers.isEmpty() && !run.elements.isEmpty())
+        if (run.numbers.isEmpty())
+            continue;
+        if (compact_shown() && !run.nodes.isEmpty())
+            total += library_synchro_nodes(run.nodes, run.numbers, run.kind, creation);
+        else if (!compact_shown() && !run.elements.isEmpty())
             total += library_synchro_action(run.elements, run.numbers, run.kind, creation);
     }
     loading->close();
@@ -1144,17 +1363,58 @@ int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_ele
         if (names.contains(name))
             continue;
         names.insert(name);
-        for (int row = 0; row < element->rowCount(); ++row) {
-            const QStandardItem *number = element->child(row, col_cat_number);
-            const QStandardItem *value = element->child(row, col_cat_value);
-            const QStandardItem *index = element->child(row, col_cat_index);
-            if (!is_kind(number, ItemKind::info) || !numbers.contains(number->text()))
-                continue;
-            if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
-                continue;
-            count += document->library_synchro(name, number->text(), value->text(), index->text(),
-                                               kind, creation);
-        }
+        count += synchro_element(element, numbers, kind, creation);
     }
+    return count;
+}
+
+int LibraryTab::synchro_element(QStandardItem *element, const QStringList &numbers,
+                                const QString &kind, bool creation)
+{
+    CatalogDatas *document = catalog();
+    if (document == nullptr)
+        return 0;
+    const QString name = element->data(Qt::DisplayRole).toString();
+    int count = 0;
+    for (int row = 0; row < element->rowCount(); ++row) {
+        const QStandardItem *number = element->child(row, col_cat_number);
+        const QStandardItem *value = element->child(row, col_cat_value);
+        const QStandardItem *index = element->child(row, col_cat_index);
+        if (!is_kind(number, ItemKind::info) || !numbers.contains(number->text()))
+            continue;
+        if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
+            continue;
+        count += document->library_synchro(name, number->text(), value->text(), index->text(), kind,
+                                           creation);
+    }
+    return count;
+}
+
+int LibraryTab::library_synchro_nodes(const QVector<quint32> &nodes, const QStringList &numbers,
+                                      const QString &kind, bool creation)
+{
+    CatalogDatas *document = catalog();
+    const CatalogModel *model = document ? document->catalog_model() : nullptr;
+    if (model == nullptr)
+        return 0;
+    const CompactRows &rows = *rows_model->rows();
+    int count = 0;
+    QSet<QString> names;
+    rows_model->forget_made();
+    for (const quint32 node : nodes) {
+        const QString name = rows.name(node).toString();
+        // Among namesakes of one kind only the first counts.
+        if (names.contains(name))
+            continue;
+        names.insert(name);
+        // Only elements the catalog holds by name take values: the others are never made.
+        if (model->elements_named(name).isEmpty())
+            continue;
+        if (QStandardItem *element = rows_model->made(node))
+            count += synchro_element(element, numbers, kind, creation);
+        if (rows_model->made_count() > 1000)
+            rows_model->forget_made();
+    }
+    rows_model->forget_made();
     return count;
 }

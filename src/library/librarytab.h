@@ -9,11 +9,17 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
 class CatalogDatas;
+class CompactRows;
 class Hierarchy;
+class LibraryRowsModel;
+class LibraryRowsView;
+class QStackedWidget;
+class QTreeView;
 class Library;
 class LibrarySynchro;
 class QStandardItemModel;
@@ -26,10 +32,12 @@ class LibraryTab;
 }
 
 // The tab of one library in use: its database read into a read-only catalog tree, with the
-// attribute details of the selected element. In add mode its selection goes into the open
-// catalog through the document's paste; in choice mode one attribute of the details is handed
-// to the search and replace. Its synchronise button copies chosen attribute values onto the
-// catalog's elements of the same name and kind.
+// attribute details of the selected element. A reader that keeps its rows compact (price lists
+// of millions of rows) is shown by a list of the tab's own (rows_view) instead of the catalog
+// tree; the catalog rows of its elements are made when the tab shows, copies or drags them. In add
+// mode its selection goes into the open catalog through the document's paste; in choice mode one
+// attribute of the details is handed to the search and replace. Its synchronise button copies
+// chosen attribute values onto the catalog's elements of the same name and kind.
 class LibraryTab : public LibraryTabBase
 {
     Q_OBJECT
@@ -101,6 +109,9 @@ public:
                                  bool creation);
     int library_synchro_action(const QList<QStandardItem *> &library_elements,
                                const QStringList &numbers, const QString &kind, bool creation);
+    // The same over compact rows: only the elements whose name the catalog holds are made.
+    int library_synchro_nodes(const QVector<quint32> &nodes, const QStringList &numbers,
+                              const QString &kind, bool creation);
 
     bool add_mode() const { return current_mode == QLatin1String("Ajout"); }
     // The details rows as (number, name, value), for the window and its tests.
@@ -108,6 +119,9 @@ public:
 
     std::unique_ptr<Ui::LibraryTab> ui;
     Hierarchy *hierarchy = nullptr;
+    // The list of a reader's compact rows, shown in the catalog tree's place.
+    LibraryRowsView *rows_view = nullptr;
+    LibraryRowsModel *rows_model = nullptr;
     Library *widget_library = nullptr;
     std::unique_ptr<Splash> loading;
     LibrarySynchro *widget_synchro = nullptr;
@@ -120,6 +134,9 @@ public:
     QList<QStandardItem *> folders_select_list;
     QList<QStandardItem *> materials_select_list;
     QList<QStandardItem *> component_select_list;
+    // The same for compact rows, as their nodes: folders, materials and components.
+    QVector<quint32> synchro_all_nodes[3];
+    QVector<quint32> synchro_select_nodes[3];
 
 signals:
     void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard);
@@ -132,6 +149,25 @@ protected:
 private:
     CatalogDatas *catalog() const;
     TarveloDatas *tarvelo() const;
+    // Whether the tab shows compact rows (rows_view) rather than the catalog tree.
+    bool compact_shown() const;
+    // The tree the tab shows.
+    QTreeView *shown_tree() const;
+    // Shows the reader's compact rows, or the catalog tree when there are none.
+    void show_rows(std::unique_ptr<CompactRows> rows);
+    // How many elements are selected, and their value cells in row order (made for compact
+    // rows).
+    int selection_count() const;
+    QList<QStandardItem *> selected_elements();
+    // The attribute numbers of an element's leading rows, the code's left out, for the
+    // synchronisation; compact rows give theirs without rows being made.
+    static void add_numbers(const QStringList &numbers, QStringList &into);
+    QStringList node_numbers(quint32 node) const;
+    void gather_node_selection(quint32 node, QStringList &folders, QStringList &materials,
+                               QStringList &components);
+    // Synchronises one element of the library (its value cell).
+    int synchro_element(QStandardItem *element, const QStringList &numbers, const QString &kind,
+                        bool creation);
     Hierarchy *hierarchy_main() const;
     // The host's name of an attribute number; null text without definition.
     QString attribute_name(const QString &number) const;
@@ -140,6 +176,7 @@ private:
     void retranslate();
     void log(const QString &function, const QString &detail) const;
 
+    QStackedWidget *m_trees = nullptr;
     bool m_load_completed = false;
     // Parented to the main window like every popup: the tab deletes it with itself.
     QPointer<SearchFiterWidget> search_filter_widget;

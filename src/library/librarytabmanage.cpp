@@ -450,10 +450,10 @@ void LibraryTabManage::library_initialize()
     m_list_changed = false;
     if (read.damaged) {
         MessageDialog(read.copy_failure.isEmpty()
-                          ? tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                          ? tr("La liste des bibliothèques externes est illisible : elle n'a pas "
                                "été modifiée et une copie a été faite.") +
                                 QStringLiteral("\n") + read.backup_path
-                          : tr("La liste des bibliothèques externes est illisible : elle n'a pas "
+                          : tr("La liste des bibliothèques externes est illisible : elle n'a pas "
                                "été modifiée, mais sa copie n'a pas pu être faite.") +
                                 QStringLiteral("\n") + read.copy_failure,
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -461,7 +461,7 @@ void LibraryTabManage::library_initialize()
     }
     for (const QString &title : read.fic_titles) {
         Q_UNUSED(title)
-        MessageDialog(tr("Attention : Le format de fichier Fic de GIMI n'est plus pris en "
+        MessageDialog(tr("Attention : Le format de fichier Fic de GIMI n'est plus pris en "
                          "charge.\nVous pouvez désormais exporter votre bibliothèque GIMI au "
                          "format XML.\nPour plus d'informations, contactez la société Euriciel."));
     }
@@ -650,7 +650,7 @@ void LibraryTabManage::library_delete_clicked()
     const std::optional<QString> state = find_qm_text(index, used_col);
     if (!state || *state == on_text)
         return;
-    const MessageDialog question(tr("Voulez-vous supprimer la bibliothèque?"), QString(),
+    const MessageDialog question(tr("Voulez-vous supprimer la bibliothèque ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), save_icon);
     if (question.response() != QMessageBox::Ok)
@@ -846,9 +846,9 @@ void LibraryTabManage::library_help_show()
     menu.add_title(tr("Aide"));
     if (xml_exists)
         menu.add_action(get_icon(pdf_icon), tr("Comment créer une bible externe XML"),
-                        [xml_pdf] { open_file(xml_pdf); });
+                        [xml_pdf] { open_manual(xml_pdf); });
     menu.add_action(get_icon(pdf_icon), tr("Comment créer une bible externe Excel"),
-                    [excel_pdf] { open_file(excel_pdf); });
+                    [excel_pdf] { open_manual(excel_pdf); });
     menu.exec(ui->library_help->mapToGlobal(ui->library_help->rect().bottomLeft()));
 }
 

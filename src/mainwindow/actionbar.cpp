@@ -776,7 +776,7 @@ QWidgetAction *ActionBar::menu_deroulant_chemin(MyContextMenu *menu, const QStri
     options->setFlat(true);
     options->setIconSize(QSize(18, 18));
     options->setFixedSize(24, 24);
-    options->setToolTip(tr("Éditer les options de :") + QStringLiteral(" ") + model_name);
+    options->setToolTip(tr("Éditer les options de :") + QStringLiteral(" ") + model_name);
     options->setEnabled(model_name != model_none_title());
     layout->addWidget(name);
     layout->addWidget(options);
@@ -1028,7 +1028,7 @@ void ActionBar::hierarchy_modele_save()
     const QString name = catalog->hierarchy_modele_save();
     if (name.isEmpty())
         return;
-    const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs?"), QString(),
+    const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  tr("Afficher les modèles"), tr("Non"), QString(), QString(),
                                  help_icon);

@@ -127,7 +127,7 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
                                             tr("Après") + QStringLiteral(" = ") + after} +
                                 lines;
     MessageDialog question(
-        tr("Voulez-vous corriger les %n formules identiques?", nullptr, int(kept.size())),
+        tr("Voulez-vous corriger les %n formules identiques ?", nullptr, int(kept.size())),
         QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::No, QStringLiteral("Ok"),
         tr("Non"), QString(), QString(), help_icon, details.join(QLatin1Char('\n')), true);
     if (question.response() != QMessageBox::Ok)
@@ -144,7 +144,7 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
             AttributeChanges{{number, {before, after}}});
     }
     if (qly->ui->hierarchy->model()->rowCount() == 0) {
-        MessageDialog(tr("Aucune formule avec erreur trouvée!"), QString(), QMessageBox::Ok,
+        MessageDialog(tr("Aucune formule avec erreur trouvée !"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
         if (qly->search_bar)

@@ -17,11 +17,11 @@ struct WarningLabel
 // The labels go through the translator under the main window's context.
 constexpr WarningLabel warning_labels[] = {
     {"attributes_update",
-     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Attribut existant -> Mise à jour?")},
+     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Attribut existant -> Mise à jour ?")},
     {"catalogs_updated",
-     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Sauvegarde tous -> OK")},
+     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Sauvegarde tous -> OK")},
     {"hierarchy_delete_item",
-     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Hiérarchie = Demande avant suppression")},
+     QT_TRANSLATE_NOOP("Mainwindow", "Afficher message : Hiérarchie = Demande avant suppression")},
 };
 
 bool is_remembered_answer(const nlohmann::ordered_json &value)

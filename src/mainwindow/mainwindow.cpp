@@ -745,7 +745,7 @@ void Mainwindow::settings_reset_param(const QString &key)
 void Mainwindow::app_infos()
 {
     formula_widget_close();
-    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
+    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
                       QStringLiteral("<br><br>") +
                       tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -770,7 +770,7 @@ void Mainwindow::app_aide()
                       QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return;
     }
-    open_file(manual);
+    open_manual(manual);
 }
 
 void Mainwindow::help_request(const QString &help_id)
@@ -1059,7 +1059,7 @@ void Mainwindow::catalog_load_title()
     }
     const QFileInfo file(catalog->catalog_path);
     const QString secondary =
-        file.exists() ? tr("Dernier enregistrement : %1")
+        file.exists() ? tr("Dernier enregistrement : %1")
                             .arg(date_time_shown(file.lastModified(), app_text.language()))
                       : tr("Pas encore enregistré");
     if (!demo)

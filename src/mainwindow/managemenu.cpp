@@ -81,7 +81,7 @@ ManageMenu::ManageMenu(const QString &version, bool removal, bool silent, QObjec
 {
     if (!is_admin) {
         log_line(QStringLiteral("__init__"), QStringLiteral("no administrator rights"));
-        MessageDialog(tr("Vous devez être administrateur pour effectuer cette action !"), QString(),
+        MessageDialog(tr("Vous devez être administrateur pour effectuer cette action !"), QString(),
                       QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
                       QString(), warning_icon);
         m_exit_code = 1;
@@ -162,11 +162,11 @@ bool ManageMenu::report(bool removal, bool all_ok) const
         return all_ok;
     QString message;
     if (all_ok)
-        message = removal ? tr("La suppression du menu Plugin est terminée !")
-                          : tr("L'ajout du menu Plugin est terminé !");
+        message = removal ? tr("La suppression du menu Plugin est terminée !")
+                          : tr("L'ajout du menu Plugin est terminé !");
     else
-        message = removal ? tr("Une erreur est survenue lors de la suppression du menu Plugin !")
-                          : tr("Une erreur est survenue lors de l'ajout du menu Plugin !");
+        message = removal ? tr("Une erreur est survenue lors de la suppression du menu Plugin !")
+                          : tr("Une erreur est survenue lors de l'ajout du menu Plugin !");
     for (const QString &failure : m_failures)
         message += QLatin1Char('\n') + failure;
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
@@ -208,7 +208,7 @@ QString ManageMenu::remove_old_backups(const QString &folder, const QString &err
             continue;
         const QString reason = file_error_reason(errno);
         m_failures.append(
-            tr("Le fichier %1 n'a pas pu être supprimé : %2").arg(old_backup, reason));
+            tr("Le fichier %1 n'a pas pu être supprimé : %2").arg(old_backup, reason));
         return error_prefix + reason;
     }
     return result_ok;

@@ -201,7 +201,7 @@ void SearchBar::search_error_clicked()
     }
     const auto nothing_found = [this] {
         search_clear();
-        MessageDialog(tr("Aucune formule avec erreur trouvée!"), QString(), QMessageBox::Ok,
+        MessageDialog(tr("Aucune formule avec erreur trouvée !"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
     };

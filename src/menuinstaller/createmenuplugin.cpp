@@ -40,7 +40,7 @@ CreateMenuPlugin::CreateMenuPlugin(const QString &program_folder, const QStringL
 
 int CreateMenuPlugin::creation_menu()
 {
-    const QString failure_title = tr("Erreur ! ");
+    const QString failure_title = tr("Erreur ! ");
 
     // A program path the batch line cannot hold is refused before any version is touched.
     QString error;
@@ -77,7 +77,7 @@ int CreateMenuPlugin::creation_menu()
         return exit_failed;
     }
     if (m_final_message)
-        m_show_message(tr("Ajout terminé !"), tr("Ajout dans le menu Plugin est terminé !"));
+        m_show_message(tr("Ajout terminé !"), tr("Ajout dans le menu Plugin est terminé !"));
     return exit_done;
 }
 

@@ -567,11 +567,11 @@ void AttributesWidget::attribute_buttons_manage()
         }
     } else {
         ui->import_bt->setEnabled(true);
-        ui->import_bt->setToolTip(tr("Importer favoris : %1").arg(favorite));
+        ui->import_bt->setToolTip(tr("Importer favoris : %1").arg(favorite));
         const bool rows_shown = search_filter->rowCount() > 0;
         ui->export_bt->setEnabled(rows_shown);
         ui->export_bt->setToolTip(
-            rows_shown ? tr("Exporter favoris :  %1").arg(favorite) : QString());
+            rows_shown ? tr("Exporter favoris :  %1").arg(favorite) : QString());
     }
 
     const bool selection = !selected_rows().isEmpty();
@@ -669,12 +669,12 @@ void AttributesWidget::menu_add_import_section(MyContextMenu *current_menu, int 
         return;
     current_menu->add_title(attribute_count == 0 ? tr("Import") : tr("Import / Export"));
     current_menu->add_action(
-        get_icon(material_icon), tr("Importer favoris : %1").arg(favorite),
+        get_icon(material_icon), tr("Importer favoris : %1").arg(favorite),
         [this] { favorite_import(); }, QString(), QString(), help_attribute_fav);
     if (attribute_count == 0)
         return;
     current_menu->add_action(
-        get_icon(favorite_save_icon), tr("Exporter favoris :  %1").arg(favorite),
+        get_icon(favorite_save_icon), tr("Exporter favoris :  %1").arg(favorite),
         [this] { favorite_export(); }, QString(), QString(), help_attribute_fav);
 }
 
@@ -830,14 +830,14 @@ bool AttributesWidget::favorite_import_file_loading(const QString &file_path,
     attribute_buttons_manage();
 
     if (missing.isEmpty()) {
-        MessageDialog(tr("L'import s'est correctement déroulé!"), QString(), QMessageBox::Ok,
+        MessageDialog(tr("L'import s'est correctement déroulé !"), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
     } else {
         log_line(QStringLiteral("favorite_import_file_loading"),
                  QStringLiteral("not defined : ") + missing.join(QStringLiteral(", ")));
         MessageDialog(tr("L'import s'est terminé, mais ces numéros ne sont pas définis par "
-                         "Tarvelo et ont été ignorés : %1")
+                         "Tarvelo et ont été ignorés : %1")
                           .arg(missing.join(QStringLiteral(", "))),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon);
@@ -862,7 +862,7 @@ bool AttributesWidget::favorite_export()
         return false;
     if (!favorite_export_action(members, picker.result()))
         return false;
-    MessageDialog(tr("L'export s'est correctement déroulé!"), QString(), QMessageBox::Ok,
+    MessageDialog(tr("L'export s'est correctement déroulé !"), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                   valid_icon);
     return true;

@@ -83,10 +83,10 @@ bool Models::onglets_chargement()
     // A file the user may want back is told and never replaced by the built-in models alone.
     const TabStoreRead store = tab_store_read(model_config_file);
     if (store.state == TabStoreRead::State::unreadable) {
-        MessageDialog(tr("Le fichier de vos modèles ne peut pas être lu :") + QLatin1Char('\n') +
+        MessageDialog(tr("Le fichier de vos modèles ne peut pas être lu :") + QLatin1Char('\n') +
                           settings_file_path(model_config_file) + QLatin1Char('\n') +
                           store.error + QStringLiteral("\n\n") +
-                          tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                          tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon);
         change_made = false;

@@ -345,7 +345,7 @@ void ModelsTab::favoris_importer()
     if (picker.result().isEmpty())
         return;
     if (favoris_lecture(picker.result()))
-        message_show(tr("L'import s'est correctement déroulé!"), valid_icon);
+        message_show(tr("L'import s'est correctement déroulé !"), valid_icon);
 }
 
 bool ModelsTab::favoris_lecture(const QString &file_path)

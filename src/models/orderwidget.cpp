@@ -364,7 +364,7 @@ void OrderWidget::closeEvent(QCloseEvent *event)
 {
     bool saved = false;
     if (modification_made) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+        const MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                                      QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                      QStringLiteral("Ok"), tr("Non"), QString(), QString(),
                                      save_icon);

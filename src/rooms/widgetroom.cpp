@@ -257,7 +257,7 @@ void WidgetRoom::supprimer_favoris()
     const int row = ui->valeur_fav->currentIndex();
     if (row < 0)
         return;
-    MessageDialog question(tr("Voulez-vous supprimer ce favoris?"), QString(),
+    MessageDialog question(tr("Voulez-vous supprimer ce favoris ?"), QString(),
                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
                            QStringLiteral("Ok"), QString(), QString(), tr("Annuler"), help_icon);
     if (question.response() != QMessageBox::Ok)
@@ -320,7 +320,7 @@ void WidgetRoom::enregistrer_question()
 {
     if (!modification_en_cours)
         return;
-    MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+    MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                            QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                            QStringLiteral("Ok"), tr("Non"), QString(), QString(), save_icon);
     if (question.response() == QMessageBox::Ok)

@@ -73,12 +73,12 @@ void WidgetRoomFavoriteModify::changement()
         return;
     }
     if (name.contains(QLatin1Char('|'))) {
-        verdict(error_icon, tr("Le caractère ' | ' est interdit, désolé !"), false, true);
+        verdict(error_icon, tr("Le caractère ' | ' est interdit, désolé !"), false, true);
         return;
     }
     if (liste_favoris_upper.contains(name.toUpper())) {
         if (mode == creation) {
-            verdict(error_icon, tr("Ce titre existe déjà, ses paramètres seront mis à jour!"),
+            verdict(error_icon, tr("Ce titre existe déjà, ses paramètres seront mis à jour !"),
                     true, false);
             ui->ok->setText(tr("Mettre à jour"));
         } else {
@@ -86,7 +86,7 @@ void WidgetRoomFavoriteModify::changement()
         }
         return;
     }
-    verdict(valid_icon, tr("C'est tout bon!"), true, false);
+    verdict(valid_icon, tr("C'est tout bon !"), true, false);
     ui->ok->setText(mode == creation ? tr("Création") : tr("Renommer"));
 }
 

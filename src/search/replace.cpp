@@ -777,7 +777,7 @@ void Replace::replace_by_combo_changed()
         list->appendRow({new QStandardItem(QString::number(count)), new QStandardItem(shown)});
         row = count;
     }
-    const int invalid = ui->combo_value->findText(tr("Index non valide !"), Qt::MatchExactly);
+    const int invalid = ui->combo_value->findText(tr("Index non valide !"), Qt::MatchExactly);
     if (invalid >= 0) {
         list->removeRow(invalid);
         if (invalid < row)
@@ -856,7 +856,7 @@ void Replace::replace_all()
     if (count == 0)
         return;
     if (count > 1) {
-        const MessageDialog question(tr("Voulez - vous vraiment remplacer tous les éléments?"),
+        const MessageDialog question(tr("Voulez - vous vraiment remplacer tous les éléments ?"),
                                      QString(), QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel, QStringLiteral("Ok"), QString(),
                                      QString(), QString(), warning_icon);
@@ -939,11 +939,11 @@ void Replace::show_end_message(const QStringList &ok_list, const QStringList &er
                       QString(), QString(), valid_icon, ok_list);
         return;
     }
-    const QString details = tr("Réussite :") + QStringLiteral(" \n") +
+    const QString details = tr("Réussite :") + QStringLiteral(" \n") +
                             ok_list.join(QStringLiteral("\n - ")) + QStringLiteral("\n\n") +
-                            tr("Echec :") + QStringLiteral(" \n") +
+                            tr("Echec :") + QStringLiteral(" \n") +
                             error_list.join(QStringLiteral("\n - "));
-    MessageDialog(tr("Une ou des erreurs ont été détectées!") + QStringLiteral(" \n") +
+    MessageDialog(tr("Une ou des erreurs ont été détectées !") + QStringLiteral(" \n") +
                       tr("Afficher les détails pour plus d'informations"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), error_icon, details);

@@ -134,7 +134,7 @@ bool ErrorReport::report_version_changed()
         ui->error_date->setText(tr("Une erreur est survenue."));
         return false;
     }
-    ui->error_date->setText(tr("Date : %1").arg(
+    ui->error_date->setText(tr("Date : %1").arg(
         modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
     return true;
 }
@@ -158,7 +158,7 @@ void ErrorReport::report_delete_clicked()
     const QString path = report_get_current_path();
     if (path.isEmpty())
         return;
-    const MessageDialog question(tr("Voulez-vous supprimer ce rapport?"), QString(),
+    const MessageDialog question(tr("Voulez-vous supprimer ce rapport ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), help_icon);
     if (question.response() != QMessageBox::Ok)

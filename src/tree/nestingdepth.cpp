@@ -84,7 +84,7 @@ QString NestingDepth::refusal()
 {
     return QCoreApplication::translate(
                "NestingDepth",
-               "Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait "
+               "Le catalogue imbriquerait ses éléments sur plus de %1 niveaux : il ne pourrait "
                "plus être ouvert. Rien n'a été modifié.")
         .arg(catalog_depth_limit);
 }

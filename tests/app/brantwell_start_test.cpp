@@ -17,10 +17,10 @@ using json = nlohmann::ordered_json;
 
 const QString entry_xml = QStringLiteral("Tarvelo - Brantwell.xml");
 const QString entry_bat = QStringLiteral("Tarvelo - Brantwell.bat");
-const QString final_message = QStringLiteral("brantwell -- scripted answer -- Ajout terminé ! -- "
-                                             "Ajout dans le menu Plugin est terminé !");
+const QString final_message = QStringLiteral("brantwell -- scripted answer -- Ajout terminé ! -- "
+                                             "Ajout dans le menu Plugin est terminé !");
 const QString refusal_message =
-    QStringLiteral("brantwell -- scripted answer -- Erreur !  -- "
+    QStringLiteral("brantwell -- scripted answer -- Erreur !  -- "
                    "Veuillez lancer ce programme en mode Administrateur.");
 
 QByteArray read_bytes(const QString &path)
@@ -166,7 +166,7 @@ TEST_F(BrantwellStart, WithoutADisplayTheMessageGoesToTheErrorOutput)
     ASSERT_TRUE(run({}, false)) << "the program did not end";
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(files_in(menu("2025")), (QStringList{entry_bat, entry_xml}));
-    EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !")) << errors.toStdString();
 }
 
 // Qt's offscreen and minimal platforms show nothing: a message box there would wait for an
@@ -180,7 +180,7 @@ TEST_F(BrantwellStart, OnAPlatformWithoutDisplayTheMessageGoesToTheErrorOutput)
         platform = name;
         ASSERT_TRUE(run({}, false)) << "the program did not end";
         EXPECT_EQ(process.exitCode(), 0);
-        EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !"))
+        EXPECT_TRUE(errors.contains("Ajout dans le menu Plugin est terminé !"))
             << errors.toStdString();
     }
 }

@@ -134,7 +134,7 @@ TEST_F(LinksTest, ALinkRowShowsWhatItsMaterialHoldsAndMarksLoops)
     EXPECT_EQ(preview->index(0, 0, c).data().toString(), "Dalle (ext)");
     const QModelIndex loop = preview->index(1, 0, c);
     EXPECT_EQ(loop.data().toString(), "B");
-    EXPECT_EQ(loop.data(Qt::ToolTipRole).toString(), "Liens : Boucle détéctée");
+    EXPECT_EQ(loop.data(Qt::ToolTipRole).toString(), "Liens : Boucle détéctée");
     EXPECT_EQ(preview->rowCount(loop), 0);
 
     // A double click on a component's description selects that component of the nested
@@ -165,7 +165,7 @@ TEST_F(LinksTest, LinkAddLocksTheCurrentMaterialAndLoops)
     const QStringList tooltips = {list->index(0, 0).data(Qt::ToolTipRole).toString(),
                                   list->index(1, 0).data(Qt::ToolTipRole).toString(),
                                   list->index(2, 0).data(Qt::ToolTipRole).toString()};
-    EXPECT_EQ(tooltips, QStringList({"Lien Impossible : boucle", "Lien Impossible : boucle",
+    EXPECT_EQ(tooltips, QStringList({"Lien Impossible : boucle", "Lien Impossible : boucle",
                                      "Ouvrage - Actuel"}));
     EXPECT_FALSE(list->flags(list->index(2, 0)) & Qt::ItemIsEnabled);
     EXPECT_TRUE(list->index(2, 0).data(type_role).isNull());
@@ -216,7 +216,7 @@ TEST_F(LinksTest, LinkAddAgainListsEachTargetOnce)
     again.link_again_fill(targets, {"A"});
     const QAbstractItemModel *list = again.ui->links_list->model();
     EXPECT_EQ(shown(list), QStringList({"A", "B - Ouvrage B", "Mur 9", "Mur 10"}));
-    EXPECT_EQ(list->index(0, 0).data(Qt::ToolTipRole).toString(), "Lien Impossible : boucle");
+    EXPECT_EQ(list->index(0, 0).data(Qt::ToolTipRole).toString(), "Lien Impossible : boucle");
     again.save();
     EXPECT_TRUE(reported.isEmpty()) << "no current entry";
     again.ui->links_list->setCurrentIndex(list->index(1, 0));

@@ -249,8 +249,8 @@ TEST_F(PanelTest, AFactoryEditorCommitsThroughTheUndoRecording)
     EXPECT_EQ(changes.count(), 1);
     ASSERT_EQ(document->undo_list.size(), 1);
     const ActionInfo *record = document->undo_list.newest();
-    EXPECT_EQ(record->action_name, "[Mur] modification : 120");
-    EXPECT_EQ(record->action_tooltips, "[Mur] modification : 120\n     2 --> Vide");
+    EXPECT_EQ(record->action_name, "[Mur] modification : 120");
+    EXPECT_EQ(record->action_tooltips, "[Mur] modification : 120\n     2 --> Vide");
 
     loader->factory().register_editor(EditorKind::line, {});
     select({"Mur"});

@@ -92,7 +92,7 @@ TEST(TitleCheck, Rules)
 {
     const QStringList forbidden{"MUR", "DALLE", "STRASSE"};
     const QString marker =
-        QString(19, '-') + " Dernier enregistrement : 12/01/2026 " + QString(19, '-');
+        QString(19, '-') + " Dernier enregistrement : 12/01/2026 " + QString(19, '-');
     const struct
     {
         QString text;
@@ -121,7 +121,7 @@ TEST_F(TitleEditorsTest, AMaterialTakesItsOwnTitleInAnotherCase)
     EXPECT_EQ(cell_named(view->cat_model(), "MUR")->text(), "MUR");
     EXPECT_EQ(code->forbidden_names_list.count("MUR"), 1);
     ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "[MUR] modification : 83");
+    EXPECT_EQ(document->undo_list.newest()->action_name, "[MUR] modification : 83");
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -134,7 +134,7 @@ TEST_F(TitleEditorsTest, ATitleAnotherMaterialBearsIsRefused)
     QTest::keyClicks(field, "dalle");
     EXPECT_EQ(code->ui->verification_bt->toolTip(), "Ce titre est déjà utilisé.");
     QTest::keyClicks(field, "s");
-    EXPECT_EQ(code->ui->verification_bt->toolTip(), "C'est tout bon!");
+    EXPECT_EQ(code->ui->verification_bt->toolTip(), "C'est tout bon !");
     QTest::keyClick(field, Qt::Key_Backspace);
     emit field->editingFinished();
     EXPECT_EQ(messages, QStringList({"Ce titre est déjà utilisé."}));
@@ -208,7 +208,7 @@ TEST_F(TitleEditorsTest, FolderNamesAreFreeButNeverEmptyNorTheSaveMarker)
     EXPECT_EQ(messages.size(), 2) << "two folders may share a name";
     type(field, "dalles");
     EXPECT_EQ(document->undo_list.size(), 2);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "[dalles] modification : 83");
+    EXPECT_EQ(document->undo_list.newest()->action_name, "[dalles] modification : 83");
 }
 
 TEST_F(TitleEditorsTest, AnIconGoesToEverySelectedFolder)

@@ -58,7 +58,7 @@ CatalogModel *editors_catalog()
                       {link_row("Mur", "Mur banché")}));
     QStandardItem *wall = walls->child(1);
     // The fixed list keeps an index the list lacks.
-    wall->insertRow(0, attribute_row("1500", "Index non valide !", "77"));
+    wall->insertRow(0, attribute_row("1500", "Index non valide !", "77"));
     return model;
 }
 
@@ -217,7 +217,7 @@ TEST_F(ValueEditorsTest, TypedDecimalTakesTheVersionSeparatorAndCommitsOnce)
         emit field->editingFinished();
         emit field->editingFinished();
         EXPECT_EQ(attribute_cell("Mur", "120")->text(), expected);
-        EXPECT_EQ(newest_step(), "[Mur] modification : 120");
+        EXPECT_EQ(newest_step(), "[Mur] modification : 120");
         attribute_cell("Mur", "120")->setText("2");
     }
     EXPECT_EQ(document->undo_list.size(), 2);
@@ -252,7 +252,7 @@ TEST_F(ValueEditorsTest, LeavingAnUntouchedLineWritesNothing)
     EXPECT_EQ(attribute_cell("Mur", "110")->text(), "35,50");
     ASSERT_EQ(document->undo_list.size(), 1);
     EXPECT_EQ(document->undo_list.newest()->action_tooltips,
-              "[Mur] modification : 110\n      35,5  --> 35,50");
+              "[Mur] modification : 110\n      35,5  --> 35,50");
 }
 
 TEST_F(ValueEditorsTest, APastedTextThatIsNoNumberBringsTheStoredValueBack)
@@ -454,7 +454,7 @@ TEST_F(ValueEditorsTest, ChoosingAnEntryWritesValueAndIndexInOneStep)
     ASSERT_EQ(step->attribute_data.size(), 1);
     EXPECT_EQ(step->attribute_data.first().value_new, "m²");
     EXPECT_EQ(step->attribute_data.first().value_index_new, "-1");
-    EXPECT_EQ(step->action_name, "[Mur] modification : 202");
+    EXPECT_EQ(step->action_name, "[Mur] modification : 202");
 }
 
 TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
@@ -496,7 +496,7 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
     auto *combo = row<AttributeCombobox>("1500");
     ASSERT_TRUE(combo) << rows().join(", ").toStdString();
     EXPECT_EQ(combo->ui->lock_attrib->toolTip(), "Cette liste déroulante n'est pas éditable");
-    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
+    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
     EXPECT_EQ(combo->ui->index_attrib->text(), "77");
     focus_out(combo->ui->value_attrib);
     QTest::keyClick(combo->ui->value_attrib->lineEdit(), Qt::Key_Return);
@@ -507,7 +507,7 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
     combo->ui->value_attrib->lineEdit()->setText("Mu");
     combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
-    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
+    EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
     EXPECT_EQ(document->undo_list.size(), 0);
     combo->ui->value_attrib->lineEdit()->setText("Dalles");
     combo->ui->value_attrib->lineEdit()->setModified(true);
@@ -595,7 +595,7 @@ TEST_F(ValueEditorsTest, CheckBoxWritesOneOrZero)
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "1");
     EXPECT_EQ(document->undo_list.newest()->action_tooltips,
-              "[Mur] modification : 10000\n     2 --> 1");
+              "[Mur] modification : 10000\n     2 --> 1");
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "0");
     EXPECT_EQ(document->undo_list.size(), 2);

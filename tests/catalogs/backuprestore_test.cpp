@@ -20,7 +20,7 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-const QString question = "Voulez-vous vraiment restaurer cette sauvegarde?\n";
+const QString question = "Voulez-vous vraiment restaurer cette sauvegarde ?\n";
 
 } // namespace
 
@@ -172,7 +172,7 @@ TEST_F(BackupRestoreTest, VanishedCopyIsReportedAndTheCatalogStays)
     // The reason in the message itself, in a sentence naming the copy.
     EXPECT_EQ(questions.at(1).message,
               "Une erreur est survenue.\nLa sauvegarde " + backup("Maison - 01.xml") +
-                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
+                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(contents(catalog), before);
     EXPECT_EQ(contents(backup("Maison.xml")).isEmpty(), false);
 }
@@ -213,7 +213,7 @@ TEST_F(BackupRestoreTest, DamagedCopyIsToldOnceWithItsReason)
               (question + "|Le catalogue ne peut pas être ouvert.").toStdString());
     EXPECT_EQ(questions.at(1).details,
               backup("Maison - 01.xml") +
-                  " : Le fichier s'arrête à la ligne 3, avant la fin du catalogue.");
+                  " : Le fichier s'arrête à la ligne 3, avant la fin du catalogue.");
     EXPECT_EQ(contents(catalog), before);
     EXPECT_EQ(shown_folder(), "V2");
 }

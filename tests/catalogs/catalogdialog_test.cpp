@@ -173,7 +173,7 @@ TEST_F(CatalogDialogTest, NewModeOffersTheFirstFreeNameAndChecksTypedNames)
     ASSERT_TRUE(dialog->personnalisation(true));
     EXPECT_EQ(name()->text(), "Nouveau catalogue - 2");
     EXPECT_TRUE(confirm()->isEnabled());
-    EXPECT_EQ(field<QPushButton>("verification")->toolTip(), "C'est tout bon!");
+    EXPECT_EQ(field<QPushButton>("verification")->toolTip(), "C'est tout bon !");
 
     const struct
     {
@@ -189,10 +189,10 @@ TEST_F(CatalogDialogTest, NewModeOffersTheFirstFreeNameAndChecksTypedNames)
         EXPECT_EQ(confirm()->isEnabled(), c.verdict == "Ok") << c.typed.toStdString();
         EXPECT_EQ(confirm()->toolTip(), c.verdict == "Ok" ? QString() : c.verdict);
         EXPECT_EQ(field<QPushButton>("verification")->toolTip(),
-                  c.verdict == "Ok" ? "C'est tout bon!" : c.verdict);
+                  c.verdict == "Ok" ? "C'est tout bon !" : c.verdict);
     }
     dialog->catalog_verification_show();
-    EXPECT_EQ(messages(), QStringList({"C'est tout bon!"}));
+    EXPECT_EQ(messages(), QStringList({"C'est tout bon !"}));
 }
 
 TEST_F(CatalogDialogTest, CodeAttributeListFollowsTheHostDefinitions)
@@ -253,7 +253,7 @@ TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
         confirm()->click();
     }
     EXPECT_EQ(messages(), QStringList{"Le fichier " + folder +
-                                      "Bureau.xml n'a pas pu être écrit : Le fichier est trop grand."});
+                                      "Bureau.xml n'a pas pu être écrit : Le fichier est trop grand."});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(name()->text(), "Bureau");
     EXPECT_EQ(field<QLineEdit>("save_path")->text(), folder);
@@ -448,7 +448,7 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         {"reader", [this] { use_fake_reader(true); },
          "Aucun élément n'a pu être lu dans la base de données.", 0},
         // Room for the path file, not for the catalog.
-        {"writer", [] {}, "Le fichier %1 n'a pas pu être écrit : Le fichier est trop grand.",
+        {"writer", [] {}, "Le fichier %1 n'a pas pu être écrit : Le fichier est trop grand.",
          200},
     };
     for (const auto &c : cases) {
@@ -519,7 +519,7 @@ TEST_F(CatalogDialogTest, AFolderThatCannotBeWrittenIsTold)
         // The folder and the reason in the message itself.
         EXPECT_EQ(questions.last().message,
                   "Le dossier ne peut pas être écrit.\nLe dossier " + folder +
-                      "QLY_settings n'a pas pu être créé : Un élément du chemin n'est pas un "
+                      "QLY_settings n'a pas pu être créé : Un élément du chemin n'est pas un "
                       "dossier.");
         EXPECT_EQ(document->catalog_path, default_catalog);
         EXPECT_FALSE(QFileInfo::exists(folder + "Bureau.xml"));
@@ -555,7 +555,7 @@ TEST_F(CatalogDialogTest, ARefusedPickIsToldAndTheFormerDatabaseIsGivenUp)
         {"renamed", environment.write_file("Bases/Notes.dbf", "quelques notes"),
          "Erreur -- Cette base de données n'a pas été reconnue."},
         // Root reads every file: the case is for other users only.
-        {"unreadable", locked, "Erreur -- Le fichier ne peut pas être lu : "},
+        {"unreadable", locked, "Erreur -- Le fichier ne peut pas être lu : "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -623,7 +623,7 @@ TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
     // Cancel at the save question: the path file is written, the dialog stays.
     answers = {QMessageBox::Cancel};
     confirm()->click();
-    EXPECT_EQ(messages(), QStringList({"Voulez-vous sauvegarder votre travail?"}));
+    EXPECT_EQ(messages(), QStringList({"Voulez-vous sauvegarder votre travail ?"}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(opens, 0);
     EXPECT_EQ(json_text(json_parse(read(document->catalog_setting_path_file)).at("user_data_path")),

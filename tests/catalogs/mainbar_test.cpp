@@ -68,7 +68,7 @@ TEST_F(MainBarTest, NewOpenSaveAsAndReopen)
     answers = {QMessageBox::No};
     bar->catalog_save_as();
     const QString copy = folder + "Bureau copie.xml";
-    ASSERT_EQ(messages(), QStringList({"Voulez-vous ouvrir ce nouveau catalogue?"}));
+    ASSERT_EQ(messages(), QStringList({"Voulez-vous ouvrir ce nouveau catalogue ?"}));
     EXPECT_TRUE(QFileInfo(copy).isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Bureau copie_path.ini").isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Bureau copie_display.ini").isFile());
@@ -136,7 +136,7 @@ TEST_F(MainBarTest, OpenThroughThePicker)
     EXPECT_EQ(messages().join('|').toStdString(), "Le catalogue ne peut pas être ouvert.");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).details.toStdString(),
-              (project + " : Le fichier n'est pas un XML bien formé : erreur à la ligne 1.")
+              (project + " : Le fichier n'est pas un XML bien formé : erreur à la ligne 1.")
                   .toStdString());
     EXPECT_TRUE(told.isEmpty());
 

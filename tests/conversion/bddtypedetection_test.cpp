@@ -254,7 +254,7 @@ TEST_F(BddTypeDetectionTest, AFileThatCannotBeReadSaysWhy)
         GTEST_SKIP() << "root reads every file";
     const QString locked = file(QStringLiteral("Verrou.KAT"), "h\r\nh\r\nh\r\n");
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
-    const QString expected = QStringLiteral("Erreur -- Le fichier ne peut pas être lu : ");
+    const QString expected = QStringLiteral("Erreur -- Le fichier ne peut pas être lu : ");
     BddTypeDetection detection;
     EXPECT_FALSE(detection.search_bdd_type(locked));
     EXPECT_TRUE(detection.error_message.startsWith(expected))

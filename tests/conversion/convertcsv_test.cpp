@@ -6,7 +6,13 @@
 
 #include "foundation/readlimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 #include <new>
@@ -71,13 +77,13 @@ const QList<CsvCase> &csv_cases()
         {"OneLine",
          "83;207;202",
          {},
-         {"Le fichier Prix.csv a moins de deux lignes : il lui faut une ligne de titres, puis une "
+         {"Le fichier Prix.csv a moins de deux lignes : il lui faut une ligne de titres, puis une "
           "ligne par élément."}},
         {"NoSeparator",
          "83\nA\n",
          {},
-         {"La première ligne du fichier Prix.csv ne contient aucun séparateur (tabulation, « ; », "
-          "« | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs "
+         {"La première ligne du fichier Prix.csv ne contient aucun séparateur (tabulation, « ; », "
+          "« | » ou « , ») : elle doit porter les titres des colonnes, séparés comme les valeurs "
           "des lignes suivantes."}},
         {"NoCodeColumn", "207;202\nA;m\n", {}, {reader_no_code_column("Prix.csv", "83")}},
         {"TitlesByNameZeroAndUnknownSkipped",
@@ -245,7 +251,7 @@ const QList<CsvCase> &quoted_cases()
         {"AQuoteNeverClosedIsTold",
          "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
          {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
-         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
+         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
           "comme un seul texte. Refermez-le dans le fichier.",
           reader_row_short(2, 3)}},
     };
@@ -319,13 +325,18 @@ struct MemoryProbe
     ~MemoryProbe() { set_available_memory_probe({}); }
 };
 
-const QString memory_message = "Ouvrir ce catalogue demanderait environ ";
+// The sentence telling that the memory left cannot hold the file.
+bool is_memory_refusal(const QString &line)
+{
+    return line.startsWith("Le fichier ") && line.contains(" demanderait environ ") &&
+           line.contains(" Mo de disponibles");
+}
 
 } // namespace
 
-// What a price list takes is told by its rows, not only its size: short rows cost many times
-// their bytes. A list the memory left cannot hold is refused, with the message of a catalog too
-// big to open, before its rows are read.
+// What a price list takes is told by its rows, not only its size: short rows cost more for their
+// bytes than long ones. A list the memory left cannot hold is refused, with a sentence about the
+// file, before its rows are read.
 TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
 {
     for (const int length : {40, 320}) {
@@ -344,15 +355,15 @@ TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
         }
         const double per_byte = double(estimate) / content.size();
         if (length == 40)
-            EXPECT_GT(per_byte, 30) << "short rows";
+            EXPECT_GT(per_byte, 3) << "short rows";
         else
-            EXPECT_LT(per_byte, 16) << "long rows";
+            EXPECT_LT(per_byte, 3) << "long rows";
 
         MemoryProbe short_of([estimate] { return estimate - 1; });
         const ReadResult result = read(content);
         EXPECT_EQ(result.model->rowCount(), 0);
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith(memory_message)) << joined(result.errors);
+        EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
     }
 }
 
@@ -377,7 +388,135 @@ TEST_F(ConvertCSVTest, MemoryRunningShortWhileReadingStopsCleanly)
         EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
         EXPECT_EQ(result.model->rowCount(), 0);
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith(memory_message)) << joined(result.errors);
+        EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
+    }
+}
+
+namespace {
+
+// Rows of a price list without their title row: `bytes` of short rows (about 40 characters),
+// long rows (about 340) or rows holding only separators.
+enum class RowShape
+{
+    short_rows,
+    long_rows,
+    empty_rows,
+};
+
+QByteArray rows_of(RowShape shape, qint64 bytes, int first = 0)
+{
+    QByteArray rows;
+    for (int row = first; rows.size() < bytes; ++row) {
+        if (shape == RowShape::empty_rows) {
+            rows += ";;;;\r\n";
+            continue;
+        }
+        const QByteArray text(shape == RowShape::long_rows ? 300 : 8, 'x');
+        rows += "ART-" + QByteArray::number(row).rightJustified(7, '0') + ";Bloc " +
+                QByteArray::number(row % 40) + ";u;" + QByteArray::number(row % 900) + ",5;" +
+                text + "\r\n";
+    }
+    return rows;
+}
+
+const QByteArray titles = "83;207;202;203;208\r\n";
+
+} // namespace
+
+// What a list takes is weighed by rows from all over the file, not by its head: the same rows in
+// another order weigh the same, and a head of rows without values tells nothing.
+TEST_F(ConvertCSVTest, TheMemoryIsWeighedByRowsFromAllOverTheFile)
+{
+    MemoryProbe enough([] { return qint64(1) << 40; });
+    const auto estimate = [this](const QByteArray &content) {
+        const QString path = host.environment.write_file("Poids.csv", content);
+        ConvertCSV reader(datas(), path, "Poids");
+        run_reader(reader);
+        return double(reader.estimated_memory());
+    };
+    const QByteArray long_rows = rows_of(RowShape::long_rows, 1200 * 1024);
+    const QByteArray short_rows = rows_of(RowShape::short_rows, 3 * 1024 * 1024, 100000);
+    const double long_first = estimate(titles + long_rows + short_rows);
+    const double short_first = estimate(titles + short_rows + long_rows);
+    EXPECT_GT(long_first, 0);
+    EXPECT_LT(short_first / long_first, 1.3);
+    EXPECT_GT(short_first / long_first, 1 / 1.3);
+
+    const QByteArray empty_rows = rows_of(RowShape::empty_rows, 1200 * 1024);
+    const double empty_first = estimate(titles + empty_rows + short_rows);
+    const double empty_last = estimate(titles + short_rows + empty_rows);
+    EXPECT_GT(empty_first, 0);
+    EXPECT_LT(empty_last / empty_first, 1.3);
+    EXPECT_GT(empty_last / empty_first, 1 / 1.3);
+}
+
+// The look at the memory while the rows are read stops the reading whatever the estimate
+// before said: here a head of rows without values, from which nothing can be told.
+TEST_F(ConvertCSVTest, TheLookWhileReadingStopsWhateverTheEstimateSaid)
+{
+    const QByteArray content = titles + rows_of(RowShape::empty_rows, 1200 * 1024) +
+                               rows_of(RowShape::short_rows, 3 * 1024 * 1024);
+    int looks = 0;
+    MemoryProbe probe([&looks]() -> qint64 { return ++looks == 1 ? qint64(1) << 40 : 1024; });
+    const ReadResult result = read(content);
+    EXPECT_GE(looks, 2);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+    EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
+}
+
+// A reading that runs out of address space (as under `ulimit -v`) frees what it read and ends
+// with its message, whether the rows stay compact (a library tab) or become a tree. It runs in a
+// process of its own (the case below) whose address space is bounded.
+TEST_F(ConvertCSVTest, AReadingOutOfAddressSpaceEndsCleanly)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves the address space the bound is made of";
+#endif
+    const QString folder = host.environment.make_folder("bounded");
+    host.environment.write_file("bounded/Grand.csv",
+                                titles + rows_of(RowShape::short_rows, 40 * 1024 * 1024));
+    host.environment.write_file("bounded/Moyen.csv",
+                                titles + rows_of(RowShape::short_rows, 10 * 1024 * 1024));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLORY_BOUNDED_READ", folder);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=ConvertCSVTest.DISABLED_ReadsInBoundedAddressSpace"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+TEST_F(ConvertCSVTest, DISABLED_ReadsInBoundedAddressSpace)
+{
+    const QString folder = qEnvironmentVariable("QUILLORY_BOUNDED_READ");
+    ASSERT_FALSE(folder.isEmpty());
+    MemoryProbe enough([] { return qint64(1) << 40; });
+    // What the process holds now, and 64 MB more: the rows of the first list take about 100 MB,
+    // those of the second 25 MB and its tree some 500 MB.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    const rlim_t bound = rlim_t(pages * sysconf(_SC_PAGESIZE) + 64 * 1024 * 1024);
+    const rlimit limit{bound, bound};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "compact rows" : "tree");
+        ConvertCSV reader(datas(), folder + (compact ? "/Grand.csv" : "/Moyen.csv"), "Liste");
+        reader.set_rows_kept_compact(compact);
+        const ReadResult result = run_reader(reader);
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        EXPECT_TRUE(reader.take_rows()->is_empty());
+        ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+        EXPECT_TRUE(is_memory_refusal(result.errors.first()) ||
+                    result.errors.first().startsWith("La mémoire ne suffit pas"))
+            << joined(result.errors);
     }
 }
 
@@ -396,7 +535,7 @@ TEST_F(ConvertCSVTest, ARowPastTheBoundStopsTheReading)
         EXPECT_EQ(
             result.errors,
             (QStringList{"La ligne " + QString::number(content.startsWith("83;207\nA;B") ? 3 : 2) +
-                         " dépasse 16 Mo : un guillemet y est sans doute resté ouvert. "
+                         " dépasse 16 Mo : un guillemet y est sans doute resté ouvert. "
                          "Corrigez le fichier pour qu'il puisse être lu."}))
             << joined(result.errors);
     }

@@ -92,20 +92,20 @@ const QList<ElementCase> &element_cases()
         {"AttributeBeforeAnyElement",
          {{"Attribute", none, 202, "m"}, {"Folder", none, none, "F"}},
          {"Folder F"},
-         {"Ligne 2 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est "
+         {"Ligne 2 : aucun dossier, ouvrage ou composant ne précède cet attribut ; il est "
           "ignoré."}},
         {"RootTakesOnlyFolders",
          {{"Material", none, none, "M"}, {"Component", none, none, "C"}},
          {},
-         {"Ligne 2 : " + reader_misplaced_at_top("M"),
-          "Ligne 3 : " + reader_misplaced_at_top("C")}},
+         {"Ligne 2 : " + reader_misplaced_at_top("M"),
+          "Ligne 3 : " + reader_misplaced_at_top("C")}},
         {"FolderBesideMaterialsIsRefusedAndItsAttributesGoAbove",
          {{"Folder", none, none, "F"},
           {"Material", "F", none, "M"},
           {"Folder", "F", none, "G"},
           {"Attribute", "G", 202, "m"}},
          {"Folder F", "  Material M", "    @202 m [2]"},
-         {"Ligne 4 : " + reader_misplaced("G", "F")}},
+         {"Ligne 4 : " + reader_misplaced("G", "F")}},
         {"WholeNumberParentNamesAWholeNumberMaterial",
          {{"Folder", none, none, "F"}, {"Material", "F", none, 12}, {"Component", 12, none, "C"}},
          {"Folder F", "  Material 12", "    Component C"},
@@ -130,8 +130,8 @@ const QList<ElementCase> &element_cases()
           {"Folder", "Nowhere", none, "B"},
           {"Folder", "A", none, "C"}},
          {"Folder A", "Folder C"},
-         {"Ligne 3 : le parent « Nowhere » ne se trouve pas parmi les éléments des lignes "
-          "au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent."}},
+         {"Ligne 3 : le parent « Nowhere » ne se trouve pas parmi les éléments des lignes "
+          "au-dessus ; la ligne est ignorée. Vérifiez le nom écrit dans la colonne Parent."}},
         {"OtherTypesAndEmptyTypesCreateNothing",
          {{"Folder", none, none, "F"},
           {none, none, none, "ignored"},
@@ -146,9 +146,9 @@ const QList<ElementCase> &element_cases()
           {"Attribute", "M", none, "y"},
           {"Attribute", "M", 202, "m"}},
          {"Folder F", "  Material M", "    @202 m [2]"},
-         {"Ligne 4 : le numéro d'attribut « abc » n'est pas un nombre entier ; la ligne est "
+         {"Ligne 4 : le numéro d'attribut « abc » n'est pas un nombre entier ; la ligne est "
           "ignorée.",
-          "Ligne 5 : le numéro d'attribut «  » n'est pas un nombre entier ; la ligne est "
+          "Ligne 5 : le numéro d'attribut «  » n'est pas un nombre entier ; la ligne est "
           "ignorée."}},
     };
     return cases;
@@ -189,7 +189,7 @@ TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
 
     const QString title_not_text =
-        "Le titre de la colonne B n'est pas un texte : la première ligne doit porter, en texte, "
+        "Le titre de la colonne B n'est pas un texte : la première ligne doit porter, en texte, "
         "le titre de chaque colonne (Type, Parent, Attribute et Value, ou des numéros et noms "
         "d'attributs).";
     result = read({{"Type", none, "Attribute", "Value"}, {"Folder", none, none, "F"}});
@@ -202,7 +202,7 @@ TEST_F(ConvertExcelTest, TitleRowProblemsStopTheReading)
     result = read({});
     EXPECT_EQ(result.errors,
               QStringList{"La feuille active du classeur " + file("liste.xlsx") +
-                          " est vide : affichez la feuille de la liste avant d'enregistrer le "
+                          " est vide : affichez la feuille de la liste avant d'enregistrer le "
                           "classeur, c'est celle qui est lue."});
 
     // A title of blanks ends the title row: the four titles before it make the element list.

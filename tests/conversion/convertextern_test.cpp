@@ -73,7 +73,7 @@ TEST_F(ConvertExternTest, OneKindPerParent)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A", "  Material M"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
+    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
         << result.errors.first().toStdString();
 }
 
@@ -94,7 +94,7 @@ TEST_F(ConvertExternTest, MaterialHoldsOnlyComponents)
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A", "  Material M", "    Component C"}));
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
+    EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
         << result.errors.first().toStdString();
 }
 
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<Attribute id=\"110\" value=\"95\"/><Attribute id=\"110\" value=\"5\"/>",
                       "",
                       {"@207 ", "@110 95"},
-                      {"L'attribut 110 est donné deux fois pour « C » : seule sa première valeur "
+                      {"L'attribut 110 est donné deux fois pour « C » : seule sa première valeur "
                        "est gardée."}},
         AttributeCase{"number_unknown_to_the_host",
                       "<Attribute id=\"12345\" value=\"x\"/><Attribute id=\"300\" value=\"a\"/>",
@@ -241,8 +241,8 @@ TEST_F(ConvertExternTest, RootWithDossierAndFolderReadsTheOlderDialect)
         library("<Folder name=\"X\"/><Dossier name=\"D\"><Composant/></Dossier><!-- note -->"));
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder D"});
     EXPECT_EQ(result.errors,
-              (QStringList{"Une balise « Folder » se trouve là où seules des balises de dossier et "
-                           "de composant sont lues : elle est ignorée.",
+              (QStringList{"Une balise « Folder » se trouve là où seules des balises de dossier et "
+                           "de composant sont lues : elle est ignorée.",
                            result.errors.value(1), result.errors.value(2)}));
     EXPECT_TRUE(result.errors.value(1).startsWith("Le nom du composant n'est pas un texte"));
     EXPECT_TRUE(result.errors.value(2).startsWith("La balise n'est pas un texte"));

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         FavoriteCase{"layer_member_without_141", {"83=M", "349=2"}, {"  Material M", "    @207 "}},
         FavoriteCase{"layer_141",
                      {"83=M", "300=a", "141=3"},
-                     {"  Material M", "    @207 ", "    @141 Index non valide ! [3]", "    @349 0",
+                     {"  Material M", "    @207 ", "    @141 Index non valide ! [3]", "    @349 0",
                       "    @346 0.13 [1]", "    @345 01 [1]", "    @347 1 [1]", "    @300 a [5]"}},
         FavoriteCase{"excluded_numbers_and_filling",
                      {"83=M", "267=@220@", "336=tex", "4=x", "118=0"},

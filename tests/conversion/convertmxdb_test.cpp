@@ -99,7 +99,7 @@ TEST_F(ConvertMxdbTest, LevelsArticlesAndSubArticles)
                            "  @207 Tard"}));
     ASSERT_EQ(result.errors.size(), 5) << result.errors.join('|').toStdString();
     EXPECT_EQ(result.errors.at(0),
-              "Le niveau 4 (« Autre ») n'a pas de code : il est ignoré, avec ce qu'il contient.");
+              "Le niveau 4 (« Autre ») n'a pas de code : il est ignoré, avec ce qu'il contient.");
     EXPECT_TRUE(result.errors.at(1).startsWith("Le niveau ") &&
                 result.errors.at(1).contains("que la base ne contient pas avant lui"))
         << result.errors.at(1).toStdString();

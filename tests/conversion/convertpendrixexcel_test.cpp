@@ -84,10 +84,10 @@ TEST_F(ConvertPendrixExcelTest, ReadsMaterialsAndMergedComponents)
                                  "      @207 Acier",
                              }));
     EXPECT_EQ(result.errors,
-              (QStringList{"Ligne 16 : le type « Autre » n'est pas un type de ligne Pendrix "
-                           "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
+              (QStringList{"Ligne 16 : le type « Autre » n'est pas un type de ligne Pendrix "
+                           "(Element, Position, Link, Hinweis ou Raumelement) ; la ligne est "
                            "ignorée.",
-                           "Ligne 17 : la cellule du type (colonne B) ne contient pas de texte ; "
+                           "Ligne 17 : la cellule du type (colonne B) ne contient pas de texte ; "
                            "la ligne est ignorée."}))
         << joined(result.errors);
     EXPECT_EQ(materials_upper, (QStringList{"E1", "BEAM", "DALLE", "BEAM - 1"}));
@@ -102,10 +102,10 @@ TEST_F(ConvertPendrixExcelTest, ASheetOfEightColumnsDropsEveryRow)
         rows.append(row.mid(0, 8));
     const ReadResult result = read(rows);
     EXPECT_EQ(result.errors,
-              (QStringList{"Ligne 2 : la feuille a moins de neuf colonnes, quand une liste "
-                           "Pendrix en a au moins neuf ; la ligne est ignorée.",
-                           "Ligne 3 : la feuille a moins de neuf colonnes, quand une liste "
-                           "Pendrix en a au moins neuf ; la ligne est ignorée."}))
+              (QStringList{"Ligne 2 : la feuille a moins de neuf colonnes, quand une liste "
+                           "Pendrix en a au moins neuf ; la ligne est ignorée.",
+                           "Ligne 3 : la feuille a moins de neuf colonnes, quand une liste "
+                           "Pendrix en a au moins neuf ; la ligne est ignorée."}))
         << joined(result.errors);
     EXPECT_EQ(lines(result, false), QStringList{"Folder Pendrix"});
 }

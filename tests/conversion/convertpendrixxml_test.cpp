@@ -120,19 +120,19 @@ TEST_F(ConvertPendrixXmlTest, RowsBecomeFoldersMaterialsPositionsAndLinks)
                       "        @202 U [7]"}));
     EXPECT_EQ(
         joined(result.errors),
-        joined({"L'ouvrage WALL porte le nom d'un ouvrage lu avant lui : il est renommé WALL - 1.",
-                "Ligne 2 du fichier : la ligne du tableau n'a pas le style d'un niveau Pendrix ; "
+        joined({"L'ouvrage WALL porte le nom d'un ouvrage lu avant lui : il est renommé WALL - 1.",
+                "Ligne 2 du fichier : la ligne du tableau n'a pas le style d'un niveau Pendrix ; "
                 "elle est ignorée.",
-                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
-                "contenir ; la ligne est ignorée.",
-                "Ligne 2 du fichier : le numéro de cellule « x » n'est pas un nombre entier ; il "
+                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
+                "contenir ; la ligne est ignorée.",
+                "Ligne 2 du fichier : le numéro de cellule « x » n'est pas un nombre entier ; il "
                 "est ignoré.",
-                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
-                "contenir ; la ligne est ignorée.",
-                "Le lien Missing ne renvoie à aucun ouvrage du fichier : il est ignoré.",
-                "« D » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il "
+                "Ligne 2 du fichier : une position ou un lien suit « NT », qui ne peut pas en "
+                "contenir ; la ligne est ignorée.",
+                "Le lien Missing ne renvoie à aucun ouvrage du fichier : il est ignoré.",
+                "« D » ne suit aucun élément du niveau au-dessus du sien, où il se placerait ; il "
                 "est ignoré.",
-                "« NT » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il est "
+                "« NT » n'a pas de type de ligne Pendrix (Element, Position ou Link) ; il est "
                 "ignoré."}));
     EXPECT_EQ(joined(result.materials),
               joined({"E1", "Wall", "WALL - 1", "Ohne Code", "E9", "Later", "M"}));

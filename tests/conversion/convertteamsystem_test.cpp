@@ -39,8 +39,8 @@ namespace {
 // A workbook row without its code, as the reader tells it.
 QString no_code(int row)
 {
-    return QStringLiteral("Ligne %1 : la cellule du code (colonne A) est vide ou n'est pas un "
-                          "texte ; la ligne est ignorée.")
+    return QStringLiteral("Ligne %1 : la cellule du code (colonne A) est vide ou n'est pas un "
+                          "texte ; la ligne est ignorée.")
         .arg(row);
 }
 
@@ -80,10 +80,10 @@ TEST_F(TeamSystemTest, XmlCodesPlaceTheirProducts)
                              }));
     EXPECT_EQ(
         result.errors,
-        (QStringList{"Ligne 5 : une unité de mesure n'a pas d'identifiant (unitaDiMisuraId) ; "
+        (QStringList{"Ligne 5 : une unité de mesure n'a pas d'identifiant (unitaDiMisuraId) ; "
                      "elle est ignorée, et les produits qui s'y réfèrent restent sans "
                      "unité.",
-                     "Produit 10 : il n'a pas de code ; il est ignoré."}))
+                     "Produit 10 : il n'a pas de code ; il est ignoré."}))
         << joined(result.errors);
     EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     EXPECT_EQ(kinds_with_tooltips(result), QStringList{"Component"});
@@ -102,10 +102,10 @@ TEST_F(TeamSystemTest, XmlItemWithoutItsParentLevelIsReportedAndSkipped)
     EXPECT_EQ(lines(result, false), (QStringList{"Folder 1", "  Folder 01"}));
     EXPECT_EQ(
         result.errors,
-        (QStringList{"Produit 1 : l'élément 01.A01.001 ne suit aucun dossier, dont le code serait "
-                     "plus court, qui le contiendrait ; il est ignoré.",
-                     "Produit 3 : le composant 01.A01.00001.a ne suit aucun ouvrage, dont le code "
-                     "serait plus court, qui le contiendrait ; il est ignoré."}))
+        (QStringList{"Produit 1 : l'élément 01.A01.001 ne suit aucun dossier, dont le code serait "
+                     "plus court, qui le contiendrait ; il est ignoré.",
+                     "Produit 3 : le composant 01.A01.00001.a ne suit aucun ouvrage, dont le code "
+                     "serait plus court, qui le contiendrait ; il est ignoré."}))
         << joined(result.errors);
 }
 
@@ -179,8 +179,8 @@ TEST_F(TeamSystemTest, WorkbookRowsWithoutTheirParentOrTooShortAreReported)
     ReadResult result = run_reader(orphan);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors,
-              QStringList{"Ligne 3 : le composant 01.A0001.1.001 ne suit aucun ouvrage, dont le "
-                          "code serait plus court, qui le contiendrait ; il est ignoré."})
+              QStringList{"Ligne 3 : le composant 01.A0001.1.001 ne suit aucun ouvrage, dont le "
+                          "code serait plus court, qui le contiendrait ; il est ignoré."})
         << joined(result.errors);
 
     ConvertTeamSystemXlsx narrow(
@@ -188,8 +188,8 @@ TEST_F(TeamSystemTest, WorkbookRowsWithoutTheirParentOrTooShortAreReported)
     result = run_reader(narrow);
     EXPECT_EQ(result.model->rowCount(), 0);
     EXPECT_EQ(result.errors,
-              (QStringList{"Ligne 3 : la feuille a moins de six colonnes, quand une liste de prix "
-                           "TeamSystem en a au moins six ; la ligne est ignorée.",
+              (QStringList{"Ligne 3 : la feuille a moins de six colonnes, quand une liste de prix "
+                           "TeamSystem en a au moins six ; la ligne est ignorée.",
                            no_code(3)}))
         << joined(result.errors);
 

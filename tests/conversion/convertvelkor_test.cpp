@@ -70,10 +70,10 @@ TEST_F(ConvertVelkorTest, LoopsOfChaptersAndKeysOutsideTheFolderAreRefused)
     ASSERT_EQ(result.errors.size(), 4);
     EXPECT_EQ(result.errors.at(0), reader_own_parent("04"));
     EXPECT_EQ(result.errors.at(1), reader_own_parent("CHAPTERS"));
-    EXPECT_EQ(result.errors.at(2), "Le chapitre « ../x » nomme un fichier hors du dossier du "
-                                   "catalogue : il est ignoré.");
-    EXPECT_EQ(result.errors.at(3), "Le chapitre « A/B » nomme un fichier hors du dossier du "
-                                   "catalogue : il est ignoré.");
+    EXPECT_EQ(result.errors.at(2), "Le chapitre « ../x » nomme un fichier hors du dossier du "
+                                   "catalogue : il est ignoré.");
+    EXPECT_EQ(result.errors.at(3), "Le chapitre « A/B » nomme un fichier hors du dossier du "
+                                   "catalogue : il est ignoré.");
 }
 
 TEST_F(ConvertVelkorTest, MissingOrEmptyRootFilesGiveAnEmptyTree)
@@ -82,7 +82,7 @@ TEST_F(ConvertVelkorTest, MissingOrEmptyRootFilesGiveAnEmptyTree)
     const ReadResult no_data = read(empty);
     EXPECT_EQ(no_data.model->rowCount(), 0);
     EXPECT_EQ(no_data.errors, QStringList{"Le fichier " + empty +
-                                          " ne contient aucun chapitre : le catalogue Velkor est "
+                                          " ne contient aucun chapitre : le catalogue Velkor est "
                                           "vide ou endommagé."});
 
     const QString folder = host.environment.make_folder(QStringLiteral("nothing"));

@@ -80,10 +80,10 @@ TEST_F(ConvertXpweTest, ItemsWithoutParentOrCodeAreLeftOut)
     EXPECT_TRUE(result.errors.at(1).startsWith("L'ouvrage B.01.1 ne suit aucun dossier de second"));
     EXPECT_TRUE(result.errors.at(2).startsWith("Le composant B.01.1.aa ne suit aucun ouvrage"));
     EXPECT_TRUE(
-        result.errors.at(3).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
+        result.errors.at(3).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
     EXPECT_TRUE(result.errors.at(4).contains("l'article n'a pas d'élément Tariffa"));
     EXPECT_TRUE(
-        result.errors.at(5).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
+        result.errors.at(5).endsWith("l'article n'a pas de code (Tariffa) ; il est ignoré."));
 }
 
 TEST_F(ConvertXpweTest, ItemsInANamespaceAreNotFound)

@@ -72,7 +72,7 @@ TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
                                                     "    @202 m² [1]",
                                                     "    @203 12.50",
                                                     "    @208 Mur en béton",
-                                                    "    @209 Index non valide ! [Maçon]",
+                                                    "    @209 Index non valide ! [Maçon]",
                                                     "    @267 @229@",
                                                     "Component Top [Dessus]",
                                                     "  @207 Dessus",
@@ -80,9 +80,9 @@ TEST_F(ConvertZorvComposantsTest, FoldersOfPricedComponentsInSortOrder)
                                                     "  @267 1",
                                                 }));
     EXPECT_EQ(joined(result.errors),
-              joined({"Enregistrement 6 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
-                      "enregistrement ; il est ignoré.",
-                      "Le dossier « Vide » ne contient aucun élément : il est laissé de côté."}));
+              joined({"Enregistrement 6 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
+                      "enregistrement ; il est ignoré.",
+                      "Le dossier « Vide » ne contient aucun élément : il est laissé de côté."}));
     EXPECT_TRUE(result.materials.isEmpty());
 }
 

@@ -101,8 +101,8 @@ TEST_F(ConvertZorvMaterialTest, TheArticleTreeIsRestructuredIntoLegalLevels)
         {"a component under the root is refused",
          {root, position("p", "", "1", "p"), folder_row("A", "", "2", "A")},
          {"Folder A [Desc A]", "  Material A [Desc A]"},
-         {"Enregistrement 2 : le composant p est placé à la racine de la base, où seuls des "
-          "dossiers peuvent se trouver ; il est ignoré."}},
+         {"Enregistrement 2 : le composant p est placé à la racine de la base, où seuls des "
+          "dossiers peuvent se trouver ; il est ignoré."}},
         {"a root of links and comments cannot stand at the top level",
          {root, link("l", "", "1", "Target"), comment("c", "", "2", "Note")},
          {},
@@ -129,9 +129,9 @@ TEST_F(ConvertZorvMaterialTest, TheArticleTreeIsRestructuredIntoLegalLevels)
           {"P", "e", "F", "5", "e", "e", "", "", "", "", "", true}},
          {"Folder F [Desc F]", "  Material F [Desc F]", "    Component c [Desc c]",
           "    Component d [Desc d]"},
-         {"Enregistrement 3 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
-          "enregistrement ; il est ignoré.",
-          "Enregistrement 4 : le champ VWSRT manque ou ne contient pas un nombre entier ; "
+         {"Enregistrement 3 : son numéro d'ordre (champ VWSRT) vaut -1, qui écarte un "
+          "enregistrement ; il est ignoré.",
+          "Enregistrement 4 : le champ VWSRT manque ou ne contient pas un nombre entier ; "
           "l'enregistrement est ignoré."}},
         {"records whose parent is read later stay out, loops are taken out",
          {root, position("early", "late", "1", "early"), folder_row("late", "", "1", "late"),
@@ -167,7 +167,7 @@ TEST_F(ConvertZorvMaterialTest, AttributesOfMaterialsAndComponents)
     EXPECT_EQ(result.errors,
               QStringList{"Le champ VWKTX de la table VW1.DBF contient des caractères que son jeu "
                           "de caractères (windows-1252) ne définit pas, la première fois à "
-                          "l'enregistrement 4 : ils sont laissés de côté. Corrigez ces textes "
+                          "l'enregistrement 4 : ils sont laissés de côté. Corrigez ces textes "
                           "dans le programme qui a écrit la table."})
         << result.errors.join('\n').toStdString();
     EXPECT_EQ(result.materials, QStringList{"MUR-01"});
@@ -197,9 +197,9 @@ TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
               (QStringList{"Folder F [Desc F]", "  Material F [Desc F]", "    Component p [Desc p]",
                            "Folder A [Desc A]", "  Material A [Desc A]"}));
     EXPECT_EQ(orphans.errors,
-              (QStringList{"Le lien « Missing » de « F » est retiré : la base ne contient aucun "
+              (QStringList{"Le lien « Missing » de « F » est retiré : la base ne contient aucun "
                            "ouvrage de ce nom.",
-                           "Le lien « a » de « F » est retiré : la base ne contient aucun "
+                           "Le lien « a » de « F » est retiré : la base ne contient aucun "
                            "ouvrage de ce nom."}))
         << joined(orphans.errors);
 
@@ -210,9 +210,9 @@ TEST_F(ConvertZorvMaterialTest, OrphanLinksAreRemovedAndLoopsReported)
               (QStringList{"Folder A [Desc A]", "  Material A [Desc A]", "    Link C",
                            "Folder B [Desc B]", "  Material B [Desc B]", "    Link A",
                            "Folder C [Desc C]", "  Material C [Desc C]", "    Link B"}));
-    EXPECT_EQ(loop.errors, (QStringList{"Liens : Boucle détéctée : C -> A -> B -> C",
-                                        "Liens : Boucle détéctée : A -> B -> C -> A",
-                                        "Liens : Boucle détéctée : B -> C -> A -> B"}));
+    EXPECT_EQ(loop.errors, (QStringList{"Liens : Boucle détéctée : C -> A -> B -> C",
+                                        "Liens : Boucle détéctée : A -> B -> C -> A",
+                                        "Liens : Boucle détéctée : B -> C -> A -> B"}));
     EXPECT_EQ(loop.links, (QStringList{"C", "A", "B"}));
     EXPECT_EQ(loop.materials_with_links, (QStringList{"A", "B", "C"}));
 }
@@ -297,7 +297,7 @@ TEST_F(ZorvMemoTest, AMissingMemoFileIsToldAndNoBlockNumberIsRead)
     const ReadResult result = run_reader(reader);
     EXPECT_EQ(result.errors,
               QStringList{"Le fichier VWMEMO.dbt des textes longs de la table VWMEMO.dbf est "
-                          "introuvable : ces textes restent vides. Placez-le à côté de la table."});
+                          "introuvable : ces textes restent vides. Placez-le à côté de la table."});
     ASSERT_TRUE(result.model);
     EXPECT_GT(result.model->rowCount(), 0);
     for (const QString &text : long_texts(result))

@@ -489,7 +489,7 @@ TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
     EXPECT_EQ(table.value(1), QVariant(QString()));
     EXPECT_EQ(table.take_read_errors(),
               QStringList{"Le fichier VW1" + QString(test.suffix) +
-                          " des textes longs de la table VW1.DBF est introuvable : ces textes "
+                          " des textes longs de la table VW1.DBF est introuvable : ces textes "
                           "restent vides. Placez-le à côté de la table."});
 
     // Cut inside the first text: the second block lies past the end.
@@ -505,7 +505,7 @@ TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
     const QStringList errors = table.take_read_errors();
     ASSERT_EQ(errors.size(), 2) << errors.join('\n').toStdString();
     EXPECT_EQ(errors.at(1), "La valeur du champ VWLTX de l'enregistrement 2 de la table VW1.DBF "
-                            "ne peut pas être lue : elle reste vide.");
+                            "ne peut pas être lue : elle reste vide.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, DbfMemoCases, ::testing::Range(0, 3),

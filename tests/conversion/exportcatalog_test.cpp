@@ -128,9 +128,9 @@ TEST_F(ExportCatalogTest, FailureIsToldAndLeavesNoFile)
         QString message;
     } cases[] = {{host.environment.root() + "/missing/folder/lib.xml", "Extern",
                   "Le fichier " + host.environment.root() + "/missing/folder/lib.xml n'a pas pu "
-                  "être écrit : Le fichier ou le dossier n'existe pas."},
-                 {host.environment.root() + "/bad.xml", "1 not a name", "Une erreur est survenue. : "},
-                 {host.environment.root() + "/empty.xml", "", "Une erreur est survenue. : "}};
+                  "être écrit : Le fichier ou le dossier n'existe pas."},
+                 {host.environment.root() + "/bad.xml", "1 not a name", "Une erreur est survenue. : "},
+                 {host.environment.root() + "/empty.xml", "", "Une erreur est survenue. : "}};
     for (const auto &test : cases) {
         RecordedMessages messages;
         ExportCatalog writer(&model, host.datas.get(), test.path, test.brand);

@@ -225,7 +225,7 @@ TEST_F(ExportExcelTest, CommandTellsTheUserAndOpensTheWorkbook)
     OpenedFiles opened;
     const QString path = file("ouvert.xlsx");
     EXPECT_TRUE(export_excel_run(datas(), &model, path));
-    EXPECT_EQ(messages, QStringList{"L'export s'est correctement déroulé!"});
+    EXPECT_EQ(messages, QStringList{"L'export s'est correctement déroulé !"});
     EXPECT_EQ(opened.paths, QStringList{path});
 }
 
@@ -237,7 +237,7 @@ TEST_F(ExportExcelTest, WorkbookThatNothingCanOpenIsToldAsWritten)
     const QString path = file("sans lecteur.xlsx");
     EXPECT_TRUE(export_excel_run(datas(), &model, path));
     EXPECT_TRUE(QFileInfo(path).isFile());
-    EXPECT_EQ(messages, (QStringList{"L'export s'est correctement déroulé!",
+    EXPECT_EQ(messages, (QStringList{"L'export s'est correctement déroulé !",
                                      "Le classeur a été écrit mais n'a pas pu être ouvert."}));
     EXPECT_EQ(details.value(1), path);
 }
@@ -260,7 +260,7 @@ TEST_F(ExportExcelTest, WorkbookHeldByAnotherProgramIsNotReplaced)
     // One message naming the workbook and the reason.
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(),
-              "Le fichier " + path + " n'a pas pu être écrit : Le fichier est utilisé par un "
+              "Le fichier " + path + " n'a pas pu être écrit : Le fichier est utilisé par un "
                                      "autre programme.");
     EXPECT_TRUE(opened.paths.isEmpty());
     QFile former(path);

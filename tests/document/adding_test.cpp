@@ -101,7 +101,7 @@ TEST_F(AddingTest, FoldersAtTheRootTakeFreeDefaultNames)
     EXPECT_EQ(children("").mid(model->rowCount() - 2), QStringList({"Dossier - 1", "Dossier - 2"}));
     // One command, one undo step.
     EXPECT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "Ajout : 2 éléments");
+    EXPECT_EQ(document->undo_list.newest()->action_name, "Ajout : 2 éléments");
     EXPECT_EQ(selected_names(*view), QStringList({"Dossier - 2"}));
     view->selectionModel()->clear();
     EXPECT_FALSE(document->item_ajouter_action({{"", ""}}, material_code));

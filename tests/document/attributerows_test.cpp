@@ -107,7 +107,7 @@ TEST_F(AttributeRowsTest, UpdateQuestionAcrossThreeElements)
         EXPECT_EQ(document->attribute_paste(), c.pasted);
         EXPECT_TRUE(questions.first().message.contains("l'attribut"));
         if (questions.size() > 1) {
-            EXPECT_EQ(questions.at(1).message, "202 existe déjà, voulez-vous le mettre à jour?");
+            EXPECT_EQ(questions.at(1).message, "202 existe déjà, voulez-vous le mettre à jour ?");
         }
         EXPECT_EQ(value(cell("Mur 15"), "202"), c.value);
     }
@@ -315,8 +315,8 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
     EXPECT_EQ(value(cell("Dalle"), "684"), "12345678901234");
     QStringList said = out_of_bounds();
     ASSERT_EQ(said.size(), 1);
-    for (const char *line : {"Mur 20 : 110 = 500", "Mur 20 : 220 = 1000",
-                             "Mur 20 : 684 = 12345678901234", "Dalle : 110 = 500"})
+    for (const char *line : {"Mur 20 : 110 = 500", "Mur 20 : 220 = 1000",
+                             "Mur 20 : 684 = 12345678901234", "Dalle : 110 = 500"})
         EXPECT_TRUE(said.first().contains(line)) << line << "\n" << said.first().toStdString();
     EXPECT_FALSE(said.first().contains("506")) << said.first().toStdString();
 
@@ -329,5 +329,5 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
     EXPECT_EQ(value(cell("Vide")->child(1), "220"), "1000");
     said = out_of_bounds();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said.first().contains("Mur 15 : 684 = 12345678901234")) << said.first().toStdString();
+    EXPECT_TRUE(said.first().contains("Mur 15 : 684 = 12345678901234")) << said.first().toStdString();
 }

@@ -135,7 +135,7 @@ TEST(CatalogFileCheck, CatalogTooLargeIsToldAsSuchBeforeItIsRead)
     ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse: nothing of it is written to disk
     EXPECT_EQ(catalog_is_correct(big), "");
     ASSERT_EQ(recorded.size(), 1);
-    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
+    EXPECT_EQ(recorded.at(0).message, "Le fichier est trop volumineux : 2048 Mo, quand le "
                                       "programme en lit au plus 1024 Mo.");
     EXPECT_EQ(catalog_is_correct(big, false), "");
     EXPECT_EQ(recorded.size(), 1);
@@ -214,7 +214,7 @@ TEST(CatalogFileCheck, StartOfAFile)
 TEST(CatalogFileCheck, ReasonsToldToTheUser)
 {
     const QByteArray cut = catalog_bytes(3, "  <Node name=\"x\"");
-    const char *utf32_reason = "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
+    const char *utf32_reason = "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
                                "enregistrez-le en UTF-8 ou en UTF-16.";
     const struct
     {
@@ -227,18 +227,18 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
         {"no_node.xml", "<TarveloCatalog><PositionDef/></TarveloCatalog>",
          "Le fichier semble être vide, désolé"},
         {"text.xml", "Tarvelo catalog",
-         "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 1."},
         {"mismatch.xml", catalog_bytes(3, "</Catalog>\n"),
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
-         "« </TarveloCatalog> » à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Catalog> » au lieu de "
+         "« </TarveloCatalog> » à la ligne 6."},
         {"cut.xml", cut, "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"cut16.xml", utf16(cut), "Le fichier s'arrête à la ligne 6, avant la fin du catalogue."},
         {"other.xml", "<Quillorie><Node name=\"a\"/></Quillorie>",
-         "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
+         "Le fichier n'est pas un catalogue : son élément racine n'est pas TarveloCatalog."},
         {"declared-entity.xml",
          "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n<!ENTITY beton \"Béton\">\n]>\n"
          "<TarveloCatalog>\n  <Node name=\"&beton;\"/>\n</TarveloCatalog>\n",
-         "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
+         "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
          "l'éditeur ne lit pas les entités déclarées dans un fichier."},
         {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
         {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
@@ -273,49 +273,49 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
         const char *reason;
     } cases[] = {
         {"ampersand.xml", head + "  <Node name=\"Murs & cloisons\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
         {"ampersand-text.xml", head + "  <Node name=\"Murs &amp cloisons\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
         {"entity.xml", head + "\n  <Node name=\"Cloisons &eacute;paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
+         "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
         {"end-tag.xml", head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
                                 "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
-         "de « </Node> » à la ligne 6."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
+         "de « </Node> » à la ligne 6."},
         {"latin1.xml", head + "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 3."},
         {"undeclared.xml", "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
                            "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 2."},
         {"windows-1252.xml", "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
                              "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(windows-1252) à la ligne 3."},
         // The file is whole: its accents stop the decoder of its encoding, not its end.
         {"us-ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
                          "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(US-ASCII) à la ligne 3."},
         // The first cause is named, not bytes the decoder meets further on.
         {"syntax-before-bytes.xml",
          "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
          "  <Node name=\"Murs\"></Nod>\n  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
-         "« </Node> » à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
         {"syntax-before-bytes-on-its-line.xml",
          "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
          "  <Node name=\"Murs\"></Nod><Node name=\"Cloisons \xE9paisses\"/>\n"
          "</TarveloCatalog>\n",
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
-         "« </Node> » à la ligne 3."},
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Nod> » au lieu de "
+         "« </Node> » à la ligne 3."},
         // The byte order mark wins over the declaration: its encoding is the one named.
         {"utf-16-declaring-utf-8.xml",
          utf16("<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"") +
              QByteArray("\x00\xD8", 2) +
              utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
-         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+         "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(UTF-16LE) à la ligne 3."},
     };
     TestEnvironment environment;
@@ -349,9 +349,9 @@ TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
                inside + "  </Node>\n</TarveloCatalog>\n";
     };
     const QString kept_everything;
-    const QString told = "Ce catalogue contient des données que l'éditeur ne conserve pas : %1 (la "
+    const QString told = "Ce catalogue contient des données que l'éditeur ne conserve pas : %1 (la "
                          "première à la ligne %2). Elles seront perdues au premier "
-                         "enregistrement ; d'ici là, le fichier reste tel quel.";
+                         "enregistrement ; d'ici là, le fichier reste tel quel.";
     const struct
     {
         const char *name;

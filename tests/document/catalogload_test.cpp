@@ -134,15 +134,23 @@ TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
     EXPECT_EQ(
         result.errors,
         (QStringList{
-            "children_load -- Attribut '12a' ignoré dans 'Mur \"béton\" 'banché'' : "
-            "numéro non valide",
-            "Détection Doublons dans le dossier 'Finitions' : 'ENDUIT' -->  ENDUIT - 1",
-            "children_load -- Attribut sans numéro : 'Sans numéro' ignoré dans 'Finitions'",
-            "children_load -- Élément sans nom ignoré dans 'Finitions'",
-            "children_load -- Élément sans attributs ignoré : 'Sans attributs' dans "
-            "'Finitions'",
-            "catalog_load -- Dossier sans nom ignoré dans ''",
-            "Liens : Boucle détéctée : B -> A -> B", "Liens : Boucle détéctée : A -> B -> A"}));
+            "L'attribut « 12a » de l'élément « Mur \"béton\" 'banché' » est ignoré : son numéro "
+            "n'est pas un nombre entier. Corrigez-le dans le fichier pour qu'il soit lu.",
+            "L'ouvrage « ENDUIT » dans le dossier « Finitions » porte le nom d'un autre ouvrage du "
+            "catalogue (aux majuscules près) : il est renommé « ENDUIT - 1 ». Donnez-lui un autre "
+            "nom si celui-ci ne convient pas.",
+            "L'élément « Sans numéro » dans le dossier « Finitions » est ignoré avec tout ce qu'il "
+            "contient : l'un de ses attributs n'a pas de numéro. Donnez-lui son numéro (id) dans "
+            "le fichier pour que l'élément soit lu.",
+            "Un élément sans nom dans le dossier « Finitions » est ignoré avec tout ce qu'il "
+            "contient : son code (l'attribut 83) est vide ou absent. Donnez-lui un code dans le "
+            "fichier pour qu'il soit lu.",
+            "L'élément « Sans attributs » dans le dossier « Finitions » est ignoré avec tout ce "
+            "qu'il contient : il n'a aucun attribut. Donnez-lui au moins son code (l'attribut 83) "
+            "dans le fichier pour qu'il soit lu.",
+            "Un dossier sans nom au premier niveau du catalogue est ignoré avec tout ce qu'il "
+            "contient : donnez-lui un nom dans le fichier pour qu'il soit lu.",
+            "Liens : Boucle détéctée : B -> A -> B", "Liens : Boucle détéctée : A -> B -> A"}));
     EXPECT_EQ(result.numbers, (QStringList{"9999", "55002"}));
     EXPECT_EQ(host.datas->attributes_dict.value("9999")->name, "Attribut inconnu (1)");
     EXPECT_TRUE(host.datas->attributes_dict.value("55002")->import_number);
@@ -179,8 +187,8 @@ TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
     // What this program wrote reads back and writes again unchanged.
     QDir().rename(host.environment.root() + "/out", host.environment.root() + "/again");
     const ReadResult again = read(host.environment.root() + "/again/Maison.xml");
-    EXPECT_EQ(again.errors, (QStringList{"Liens : Boucle détéctée : B -> A -> B",
-                                         "Liens : Boucle détéctée : A -> B -> A"}));
+    EXPECT_EQ(again.errors, (QStringList{"Liens : Boucle détéctée : B -> A -> B",
+                                         "Liens : Boucle détéctée : A -> B -> A"}));
     write(again, "out");
     EXPECT_EQ(written("out/Maison.xml"), without_marker_date(fixture("rich/expected/Maison.xml")));
     EXPECT_EQ(written("out/QLY_settings/Maison_display.ini"),
@@ -200,28 +208,36 @@ struct ReadCase
 
 TEST_P(CatalogReadingTest, ReadingRules)
 {
+    const auto renamed = [](const QString &name, const QString &new_name) {
+        return "L'ouvrage « " + name + " » dans le dossier « F » porte le nom d'un autre ouvrage "
+               "du catalogue (aux majuscules près) : il est renommé « " + new_name +
+               " ». Donnez-lui un autre nom si celui-ci ne convient pas.";
+    };
     const ReadCase cases[] = {
         {"only the marker", "", {}, {}},
         {"names differing in case",
          folder("F", group("Wall") + group("WALL")),
          {"Folder F", "  Material Wall", "  Material WALL - 1"},
-         {"Détection Doublons dans le dossier 'F' : 'WALL' -->  WALL - 1"}},
+         {renamed("WALL", "WALL - 1")}},
         {"trailing numbers go up, keeping their width",
          folder("F", group("Mur09") + group("Mur09") + group("Mur99") + group("mur99")),
          {"Folder F", "  Material Mur09", "  Material Mur10", "  Material Mur99",
           "  Material mur100"},
-         {"Détection Doublons dans le dossier 'F' : 'Mur09' -->  Mur10",
-          "Détection Doublons dans le dossier 'F' : 'mur99' -->  mur100"}},
+         {renamed("Mur09", "Mur10"), renamed("mur99", "mur100")}},
         {"an empty code attribute hides the name",
          folder("F", "<Group name=\"Named\"><GroupDef><Attribute id=\"83\" value=\"\"/>"
                      "</GroupDef></Group>"),
          {"Folder F"},
-         {"children_load -- Élément sans nom ignoré dans 'F'"}},
+         {"Un élément sans nom dans le dossier « F » est ignoré avec tout ce qu'il contient : "
+          "son code (l'attribut 83) est vide ou absent. Donnez-lui un code dans le fichier pour "
+          "qu'il soit lu."}},
         {"an attribute without id takes the element and its children",
          folder("F", "<Group name=\"G\"><GroupDef><Attribute value=\"1\"/></GroupDef>" +
                          position("C") + "<Link name=\"X\"/></Group>" + group("H")),
          {"Folder F", "  Material H"},
-         {"children_load -- Attribut sans numéro : 'G' ignoré dans 'F'"}},
+         {"L'élément « G » dans le dossier « F » est ignoré avec tout ce qu'il contient : l'un "
+          "de ses attributs n'a pas de numéro. Donnez-lui son numéro (id) dans le fichier pour "
+          "que l'élément soit lu."}},
         {"a folder ending with its description once more",
          "<Node name=\"Sols -- Dalles -- Dalles\" comment=\"Dalles\"/>"
          "<Node name=\"Murs -- \"/><Node name=\"Toits -- Tuiles\" comment=\"Ardoises\"/>",
@@ -230,7 +246,8 @@ TEST_P(CatalogReadingTest, ReadingRules)
         {"a component directly in a folder, unknown tags, comments and a nameless link",
          folder("F", "<!-- note -->" + position("C") + "<Other/><Link/>"),
          {"Folder F", "  Component C"},
-         {"catalog_load -- Lien sans nom ignoré dans 'F'"}},
+         {"Un lien sans nom dans le dossier « F » est ignoré : donnez-lui dans le fichier le nom "
+          "de l'ouvrage qu'il désigne."}},
         {"links accepted under any element",
          folder("F", "<Links><LinkDef name=\"Absent\">" + position("P") + "</LinkDef></Links>"),
          {"Folder F", "Folder Lien", "  Material Absent", "    Component P"},
@@ -425,7 +442,9 @@ TEST_F(CatalogLoadTest, UnreadableFilesGiveAnEmptyTreeAndOneError)
         EXPECT_TRUE(result.links.isEmpty());
         EXPECT_TRUE(result.expanded.isEmpty());
         ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(result.errors.first().startsWith("run -- "))
+        // Which file, in a sentence; the parser's and the system's words stay in the log.
+        EXPECT_TRUE(result.errors.first().startsWith(
+            "Le catalogue " + QDir::toNativeSeparators(test.path) + " ne peut pas être "))
             << result.errors.first().toStdString();
         EXPECT_EQ(result.emitted, (QStringList{"loading_completed", "errors_signal"}));
     }
@@ -556,12 +575,13 @@ TEST_P(CatalogReadingTest, BytesOutsideTheDeclaredEncodingAreRefused)
     const CatalogFileVerdict verdict = catalog_file_verdict(path);
     EXPECT_EQ(verdict.kind, QString());
     EXPECT_EQ(verdict.reason.toStdString(),
-              "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
+              "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
               "(windows-1252) à la ligne 5003.");
     const ReadResult result = read(path);
     ASSERT_TRUE(result.model);
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- input conversion failed, line 5003"});
+    EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                         " ne peut pas être lu. " + verdict.reason});
 }
 
 // A document type whose attribute list repeats a value is a validity slip libxml2 reports
@@ -586,7 +606,7 @@ TEST_P(CatalogReadingTest, ADocumentTypeRepeatingAnEnumeratedValueOpens)
 TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
 {
     // Catalogs hold no document type: one whose values use its entities is refused, with the
-    // parser's message, by the check before an open and by the reader alike.
+    // check's sentence, by the check before an open and by the reader alike.
     const QByteArray content = "<?xml version='1.0' encoding='UTF-8'?>\n"
                                "<!DOCTYPE TarveloCatalog [<!ENTITY e \"Béton\">]>\n"
                                "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n" +
@@ -597,8 +617,11 @@ TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
     ASSERT_TRUE(result.model);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors.first().startsWith("run -- Entity 'e' not defined, line 4, column "))
-        << result.errors.first().toStdString();
+    EXPECT_EQ(result.errors.first().toStdString(),
+              ("Le catalogue " + QDir::toNativeSeparators(path) +
+               " ne peut pas être lu. Le fichier utilise à la ligne 4 l'entité « &e; », qu'il "
+               "déclare lui-même : l'éditeur ne lit pas les entités déclarées dans un fichier.")
+                  .toStdString());
 }
 
 TEST_P(CatalogReadingTest, NestingPastTheDepthLimitIsRefusedBeforeAnythingWalksIt)
@@ -629,7 +652,9 @@ TEST_P(CatalogReadingTest, NestingPastTheDepthLimitIsRefusedBeforeAnythingWalksI
         const ReadResult result = read(path);
         ASSERT_TRUE(result.model);
         EXPECT_EQ(result.model->rowCount(), 0);
-        EXPECT_EQ(result.errors, QStringList{"run -- " + depth_refusal()});
+        EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                             " ne peut pas être lu. " +
+                                             catalog_file_verdict(path).reason});
     }
     // The root and 255 folders: as deep as a catalog goes.
     const QString deepest = catalog(head + nested("Node", catalog_depth_limit - 1) + tail);
@@ -677,7 +702,8 @@ TEST_F(CatalogLoadTest, CatalogTooLargeToHoldIsRefusedBeforeItIsRead)
     const ReadResult result = read(path);
     ASSERT_TRUE(result.model);
     EXPECT_EQ(result.model->rowCount(), 0);
-    EXPECT_EQ(result.errors, QStringList{"run -- " + too_large});
+    EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                         " ne peut pas être lu. " + too_large});
 }
 
 // Room values keep the form the file gave them, codes or positions in the code lists, when

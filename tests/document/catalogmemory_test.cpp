@@ -5,6 +5,7 @@
 #include "foundation/readlimits.h"
 #include "tree/catalogmodel.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(CatalogMemory, CatalogTooLargeForTheAvailableMemoryIsRefusedBeforeItIsRead)
     QFile file(path);
     ASSERT_TRUE(file.resize(qint64(8) << 20)); // sparse: nothing of it is written to disk
     const QString refusal = "Ouvrir ce catalogue demanderait environ 128 Mo de mémoire, quand "
-                            "cet ordinateur en a 100 Mo de disponibles : il peut ouvrir des "
+                            "cet ordinateur en a 100 Mo de disponibles : il peut ouvrir des "
                             "catalogues d'au plus 6 Mo.";
     {
         MemoryFigure memory(qint64(100) << 20);
@@ -45,7 +46,8 @@ TEST(CatalogMemory, CatalogTooLargeForTheAvailableMemoryIsRefusedBeforeItIsRead)
             const ReadResult result = read_catalog(host.datas.get(), path, "Grand", opened);
             ASSERT_TRUE(result.model);
             EXPECT_EQ(result.model->rowCount(), 0);
-            EXPECT_EQ(result.errors, QStringList{"run -- " + refusal});
+            EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                                 " ne peut pas être lu. " + refusal});
         }
     }
     {

@@ -483,8 +483,8 @@ TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
         ASSERT_EQ(messages.size(), test.told ? 1 : 0);
         if (test.told) {
             const QStringList details = messages.at(0).details.toStringList();
-            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
-                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
+            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
+                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
         }
     }
 }
@@ -522,8 +522,8 @@ TEST_F(CatalogSaverTest, AValueXmlCannotHoldRefusesTheSaveAndNamesTheElement)
         EXPECT_EQ(read_file(display_path), old_display);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages.at(0).message.toStdString(),
-                  QString("L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
-                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
+                  QString("L'élément « %1 » contient un caractère qu'un fichier XML ne peut pas "
+                          "contenir (%2) : le catalogue n'est pas enregistré, le fichier %3 reste "
                           "tel qu'il était.")
                       .arg(test.element, test.character, catalog_path)
                       .toStdString());

@@ -56,7 +56,8 @@ TEST(ConvertTemplateTest, WhatAReaderThrowsEndsItsRunWithTheEndSignalsAndAnError
         std::function<void()> failure;
         int rows;
     } cases[] = {
-        {"memory out once reading", true, [] { throw std::bad_alloc(); }, 1},
+        // What was read is freed first when memory ran out: telling the user needs some.
+        {"memory out once reading", true, [] { throw std::bad_alloc(); }, 0},
         {"memory out before reading", false, [] { throw std::bad_alloc(); }, 0},
         {"library error", true, [] { throw std::runtime_error("zip -- broken"); }, 1},
         {"anything else", true, [] { throw 42; }, 1},

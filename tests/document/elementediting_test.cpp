@@ -191,7 +191,7 @@ TEST_F(ElementEditingTest, LoopGuardAndLinkPreview)
     ASSERT_EQ(dalle->rowCount(), 1);
     QStandardItem *again = dalle->child(0);
     EXPECT_EQ(again->text(), "Mur 20");
-    EXPECT_EQ(again->toolTip(), "Liens : Boucle détéctée");
+    EXPECT_EQ(again->toolTip(), "Liens : Boucle détéctée");
     EXPECT_TRUE(dalle->toolTip().isEmpty());
 }
 
@@ -275,7 +275,7 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
         }
         EXPECT_EQ(names, c.names) << c.answer;
         ASSERT_EQ(existing_messages.size(), 1);
-        EXPECT_TRUE(existing_messages.first().contains("'MUR 15' existe déjà !"));
+        EXPECT_TRUE(existing_messages.first().contains("'MUR 15' existe déjà !"));
         if (c.answer == QMessageBox::Save) {
             EXPECT_NE(guid_named(model, "Mur 15"), old_guid);
         }
@@ -410,7 +410,7 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     answers = {QMessageBox::Ok};
     document->catalog_delete();
     ASSERT_EQ(questions.size(), 2);
-    EXPECT_EQ(questions.at(0).message, "Voulez-vous vraiment supprimer ces éléments?");
+    EXPECT_EQ(questions.at(0).message, "Voulez-vous vraiment supprimer ces éléments ?");
     EXPECT_EQ(questions.at(1).message,
               "Un élément n'a pas été supprimé, il est encore utilisé en tant que lien.");
     EXPECT_TRUE(questions.at(1).details.contains("Dalle"));

@@ -54,37 +54,37 @@ TEST_F(HistoryTest, RecordNames)
 {
     const QList<AttributeData> rows;
     ASSERT_TRUE(recorder.history_add_ele(wall));
-    EXPECT_EQ(newest_name(), "Ajout Material : Mur");
+    EXPECT_EQ(newest_name(), "Ajout Material : Mur");
     ASSERT_TRUE(recorder.history_add_ele(wall, true));
-    EXPECT_EQ(newest_name(), "Coller Material : Mur");
+    EXPECT_EQ(newest_name(), "Coller Material : Mur");
     ASSERT_TRUE(recorder.history_del_ele(folder, wall, 1, catalog_row_at(folder->child(0), 1)));
-    EXPECT_EQ(newest_name(), "Supprimer Material : Mur");
+    EXPECT_EQ(newest_name(), "Supprimer Material : Mur");
     ASSERT_TRUE(recorder.history_move_ele(wall, 1, 0));
-    EXPECT_EQ(newest_name(), "Déplacement : Mur");
+    EXPECT_EQ(newest_name(), "Déplacement : Mur");
     ASSERT_TRUE(recorder.history_cut_ele("guid", wall, 0));
-    EXPECT_EQ(newest_name(), "Couper/Coller Material : Mur");
+    EXPECT_EQ(newest_name(), "Couper/Coller Material : Mur");
     ASSERT_TRUE(recorder.history_move_materials("a", "b", "c", "Mur"));
-    EXPECT_EQ(newest_name(), "Déplacement vers dossier: Mur");
+    EXPECT_EQ(newest_name(), "Déplacement vers dossier : Mur");
     ASSERT_TRUE(recorder.history_change_icon(folder));
-    EXPECT_EQ(newest_name(), "Changement icône : Murs");
+    EXPECT_EQ(newest_name(), "Changement icône : Murs");
     ASSERT_TRUE(recorder.history_add_attribute("g", rows, "Mur", "@120@"));
-    EXPECT_EQ(newest_name(), "[Mur] Ajouter : @120@");
+    EXPECT_EQ(newest_name(), "[Mur] Ajouter : @120@");
     ASSERT_TRUE(recorder.history_add_attribute("g", rows, "Mur", "Groupe Layer"));
-    EXPECT_EQ(newest_name(), "[Mur] Ajouter attribut : Groupe Layer");
+    EXPECT_EQ(newest_name(), "[Mur] Ajouter attribut : Groupe Layer");
     ASSERT_TRUE(recorder.history_del_attribute("g", rows, "Mur", "@120@"));
-    EXPECT_EQ(newest_name(), "[Mur] Supprimer : @120@");
+    EXPECT_EQ(newest_name(), "[Mur] Supprimer : @120@");
     ASSERT_TRUE(recorder.history_del_attribute("g", rows, "Mur", "Groupe Pièce"));
-    EXPECT_EQ(newest_name(), "[Mur] Supprimer attribut : Groupe Pièce");
+    EXPECT_EQ(newest_name(), "[Mur] Supprimer attribut : Groupe Pièce");
     ASSERT_TRUE(recorder.history_cut_attribute("s", "t", {}, "Mur", "@110@"));
-    EXPECT_EQ(newest_name(), "[Mur] Couper : @110@");
+    EXPECT_EQ(newest_name(), "[Mur] Couper : @110@");
     ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur",
                                                   {{"110", {"1", "2"}}, {"120", {"", "3"}}}));
-    EXPECT_EQ(newest_name(), "[Mur] modification : 120");
+    EXPECT_EQ(newest_name(), "[Mur] modification : 120");
     ASSERT_TRUE(
         recorder.history_modify_attribute("g", {}, "Mur", {{"141", {"1", "2"}}}, "Groupe Layer"));
-    EXPECT_EQ(newest_name(), "[Mur] modification attribut : Groupe Layer");
+    EXPECT_EQ(newest_name(), "[Mur] modification attribut : Groupe Layer");
     ASSERT_TRUE(recorder.history_modify_attribute("g", {}, "Mur", {}));
-    EXPECT_EQ(newest_name(), "[Mur] modification : ");
+    EXPECT_EQ(newest_name(), "[Mur] modification : ");
     ASSERT_TRUE(recorder.history_library_synchro({LibraryData(false, "g", "c")}));
     EXPECT_EQ(newest_name(), "Synchronisation");
 }
@@ -130,7 +130,7 @@ TEST(HistoryLabel, CountsInThePluralOfTheLanguage)
         EXPECT_EQ(label.toStdString(), example.label);
     }
     EXPECT_EQ(HistoryRecorder::command_name(QStringLiteral("Supprimer"), 2).toStdString(),
-              "Supprimer : 2 éléments");
+              "Supprimer : 2 éléments");
 }
 
 TEST_F(HistoryTest, MoveIconFollowsTheDirection)
@@ -146,7 +146,7 @@ TEST_F(HistoryTest, ValueChangeTooltipShowsVideForEmptyValues)
     ASSERT_TRUE(recorder.history_modify_attribute("g", {AttributeModifyData("120", "")}, "Mur",
                                                   {{"120", {"", "3"}}, {"110", {"4", ""}}}));
     EXPECT_EQ(undo.newest()->action_tooltips,
-              "[Mur] modification : 110\n     Vide --> 3\n     4 --> Vide");
+              "[Mur] modification : 110\n     Vide --> 3\n     4 --> Vide");
 }
 
 TEST_F(HistoryTest, The51stRecordDropsTheOldestAndEveryRecordEmptiesRedo)
@@ -154,7 +154,7 @@ TEST_F(HistoryTest, The51stRecordDropsTheOldestAndEveryRecordEmptiesRedo)
     for (int count = 0; count < 51; ++count)
         ASSERT_TRUE(recorder.history_move_ele(wall, count + 1, count));
     EXPECT_EQ(undo.size(), 50);
-    EXPECT_EQ(undo.action_dict().first()->action_name, "Déplacement : Mur");
+    EXPECT_EQ(undo.action_dict().first()->action_name, "Déplacement : Mur");
     EXPECT_EQ(static_cast<ActionMoveEle *>(undo.action_dict().first())->row_new, 2)
         << "the first record is gone";
 

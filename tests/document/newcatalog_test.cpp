@@ -10,9 +10,9 @@
 
 namespace {
 
-// "------------------- Dernier enregistrement : 13-12-2026 - 18:05:09 ------------------- "
+// "------------------- Dernier enregistrement : 13-12-2026 - 18:05:09 ------------------- "
 const QString marker_pattern = QStringLiteral(
-    "------------------- Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d "
+    "------------------- Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d "
     "------------------- ");
 
 } // namespace
@@ -84,7 +84,7 @@ TEST_F(DocumentTest, NewCatalogRefusals)
     EXPECT_TRUE(document->catalog_create_new(catalog, std_folder, "2025", "83"));
     EXPECT_TRUE(QFileInfo(catalog).isFile());
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.at(0).message.startsWith("Le fichier " + display + " n'a pas pu être écrit : "))
+    EXPECT_TRUE(questions.at(0).message.startsWith("Le fichier " + display + " n'a pas pu être écrit : "))
         << questions.at(0).message.toStdString();
 }
 
@@ -104,5 +104,5 @@ TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
     EXPECT_FALSE(QFileInfo::exists(catalog));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message,
-              "Le fichier " + catalog + " n'a pas pu être écrit : Le fichier est trop grand.");
+              "Le fichier " + catalog + " n'a pas pu être écrit : Le fichier est trop grand.");
 }

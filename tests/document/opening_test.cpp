@@ -83,7 +83,7 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
         document->catalog_load_start(path);
         ASSERT_EQ(questions.size(), 1) << path.toStdString();
         EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
-        EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
+        EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
         EXPECT_EQ(document->catalog_path, open);
         EXPECT_EQ(document->catalog_name, "Walls");
         EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-07 -- marie\"\n]");
@@ -122,7 +122,7 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
             ASSERT_EQ(questions.size(), message ? 1 : 0) << path.toStdString();
             if (message) {
                 EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
-                EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
+                EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
             }
             EXPECT_EQ(document->catalog_path, open);
             EXPECT_TRUE(document->catalog_shown());
@@ -131,7 +131,7 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
     questions.clear();
     document->catalog_load_if_correct(no_node, true);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.at(0).details, no_node + " : Le fichier semble être vide, désolé");
+    EXPECT_EQ(questions.at(0).details, no_node + " : Le fichier semble être vide, désolé");
     questions.clear();
     EXPECT_TRUE(told.isEmpty());
     EXPECT_TRUE(closing.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(OpeningTest, CatalogTooLargeIsRefusedWithItsSizeBeforeItIsRead)
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
     EXPECT_EQ(questions.at(0).details,
-              big + " : Le fichier est trop volumineux : 2048 Mo, quand le programme en lit au "
+              big + " : Le fichier est trop volumineux : 2048 Mo, quand le programme en lit au "
                     "plus 1024 Mo.");
     EXPECT_EQ(document->catalog_path, open);
 }
@@ -197,7 +197,7 @@ TEST_F(OpeningTest, NameWarnings)
         {"Test", "Il est déconseillé d'utiliser 'test' comme nom de catalogue.\n"
                  "Tarvelo ne voudra pas l'afficher."},
         {QString(28, 'a'), "Le nom de catalogue ne doit pas dépassé 27 caractères \n"
-                           "(actuellement : 28.\nTarvelo ne voudra pas l'afficher."},
+                           "(actuellement : 28.\nTarvelo ne voudra pas l'afficher."},
         {QString(27, 'a'), QString()},
         {"tests", QString()},
     };
@@ -289,9 +289,9 @@ TEST_F(OpeningTest, ContentTheEditorDoesNotKeepIsToldOnceAtOpen)
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
         // The test host lacks the material's attribute, which the open asks about too.
         ASSERT_EQ(messages().filter("Ce catalogue"),
-                  QStringList{"Ce catalogue contient des données que l'éditeur ne conserve pas : "
+                  QStringList{"Ce catalogue contient des données que l'éditeur ne conserve pas : "
                               "commentaires, attributs XML inconnus (la première à la ligne 4). "
-                              "Elles seront perdues au premier enregistrement ; d'ici là, le "
+                              "Elles seront perdues au premier enregistrement ; d'ici là, le "
                               "fichier reste tel quel."});
         EXPECT_EQ(read(path), content);
     }

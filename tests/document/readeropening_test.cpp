@@ -6,14 +6,19 @@
 #include "foundation/catalognames.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/translationfiles.h"
 #include "foundation/ui/splash.h"
 #include "support/languageguard.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -152,11 +157,11 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions.at(0).message,
               "Des erreurs ont été détectées lors de la lecture du catalogue");
-    EXPECT_TRUE(questions.at(0).details.contains("Doublons"))
+    EXPECT_TRUE(questions.at(0).details.contains("il est renommé « ENDUIT - 1 »"))
         << questions.at(0).details.toStdString();
     EXPECT_EQ(questions.at(1).message,
               "Des attributs n'existent pas dans le chemin de données "
-              "choisi,\nVoulez-vous supprimer ces attributs du catalogue?");
+              "choisi,\nVoulez-vous supprimer ces attributs du catalogue ?");
     EXPECT_EQ(questions.at(1).details, "0 ==> 9999\n1 ==> 10001");
     EXPECT_TRUE(questions.at(1).buttons.contains("Tous supprimer"));
     EXPECT_TRUE(questions.at(1).buttons.contains("Modifier le chemin de données"));
@@ -232,8 +237,8 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
     {
         QString code;
         QString busy;
-    } cases[] = {{"ZORV", "Conversion de la base de données : ZORV ..."},
-                 {"VELKOR", "Conversion de la base de données : VELKOR ..."},
+    } cases[] = {{"ZORV", "Conversion de la base de données : ZORV ..."},
+                 {"VELKOR", "Conversion de la base de données : VELKOR ..."},
                  {"PENDRIX", "Chargement en cours ..."}};
     for (const auto &c : cases) {
         made.clear();
@@ -314,5 +319,117 @@ TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
         EXPECT_EQ(material_list, QStringList{"Mur"});
         EXPECT_FALSE(document->loading->isVisible());
+    }
+}
+
+// What the reader finds wrong with a catalog reaches the user as sentences of the interface
+// language naming the element, what is wrong and what to do; the reader's step names and the
+// system's own texts stay in the log.
+TEST_F(ReaderOpeningTest, ReadingProblemsAreToldAsSentencesOfTheInterfaceLanguage)
+{
+    const QString path = environment.root() + "/Cat/Problèmes.xml";
+    const QString shown = QDir::toNativeSeparators(path);
+    const struct
+    {
+        const char *title;
+        QByteArray folders;
+        bool vanishes; // removed between the check before the open and the read
+        QStringList french;
+        QStringList english;
+    } cases[] = {
+        {"folders without name",
+         "<Node><Node name=\"Murs\"/></Node>\n<Node name=\"Sols\"><Node comment=\"x\"/></Node>\n",
+         false,
+         {"Un dossier sans nom au premier niveau du catalogue est ignoré avec tout ce qu'il "
+          "contient : donnez-lui un nom dans le fichier pour qu'il soit lu.",
+          "Un dossier sans nom dans le dossier « Sols » est ignoré avec tout ce qu'il contient : "
+          "donnez-lui un nom dans le fichier pour qu'il soit lu."},
+         {"An unnamed folder at the top level of the catalog is ignored with everything it "
+          "holds: give it a name in the file so that it is read.",
+          "An unnamed folder in the folder \"Sols\" is ignored with everything it holds: give it "
+          "a name in the file so that it is read."}},
+        {"duplicate material names",
+         "<Node name=\"Finitions\">" + material("Enduit") + material("ENDUIT") + "</Node>\n",
+         false,
+         {"L'ouvrage « ENDUIT » dans le dossier « Finitions » porte le nom d'un autre ouvrage du "
+          "catalogue (aux majuscules près) : il est renommé « ENDUIT - 1 ». Donnez-lui un autre "
+          "nom si celui-ci ne convient pas."},
+         {"The material \"ENDUIT\" in the folder \"Finitions\" has the name of another material "
+          "of the catalog (letter case aside): it is renamed \"ENDUIT - 1\". Give it another "
+          "name if this one does not suit."}},
+        {"elements and attributes the reader leaves out",
+         "<Node name=\"Murs\">" + material("Mur", "<Attribute id=\"12a\" value=\"x\"/>") +
+             "<Group name=\"Cloison\"><GroupDef><Attribute value=\"1\"/></GroupDef></Group>"
+             "<Group name=\"Vide\"><GroupDef/></Group>"
+             "<Group name=\"\"><GroupDef><Attribute id=\"83\" value=\"\"/></GroupDef>"
+             "<Link/></Group>" +
+             "<Group name=\"Poteau\"><GroupDef><Attribute id=\"83\" value=\"Poteau\"/>"
+             "</GroupDef><Link/></Group></Node>\n",
+         false,
+         {"L'attribut « 12a » de l'élément « Mur » est ignoré : son numéro n'est pas un nombre "
+          "entier. Corrigez-le dans le fichier pour qu'il soit lu.",
+          "L'élément « Cloison » dans le dossier « Murs » est ignoré avec tout ce qu'il "
+          "contient : l'un de ses attributs n'a pas de numéro. Donnez-lui son numéro (id) dans "
+          "le fichier pour que l'élément soit lu.",
+          "L'élément « Vide » dans le dossier « Murs » est ignoré avec tout ce qu'il contient : "
+          "il n'a aucun attribut. Donnez-lui au moins son code (l'attribut 83) dans le fichier "
+          "pour qu'il soit lu.",
+          "Un élément sans nom dans le dossier « Murs » est ignoré avec tout ce qu'il contient : "
+          "son code (l'attribut 83) est vide ou absent. Donnez-lui un code dans le fichier pour "
+          "qu'il soit lu.",
+          "Un lien sans nom dans l'ouvrage « Poteau » est ignoré : donnez-lui dans le fichier le "
+          "nom de l'ouvrage qu'il désigne."},
+         {"The attribute \"12a\" of the element \"Mur\" is ignored: its number is not a whole "
+          "number. Correct it in the file so that it is read.",
+          "The element \"Cloison\" in the folder \"Murs\" is ignored with everything it holds: "
+          "one of its attributes has no number. Give that attribute its number (id) in the file "
+          "so that the element is read.",
+          "The element \"Vide\" in the folder \"Murs\" is ignored with everything it holds: it "
+          "has no attribute. Give it at least its code (attribute 83) in the file so that it is "
+          "read.",
+          "An unnamed element in the folder \"Murs\" is ignored with everything it holds: its "
+          "code (attribute 83) is empty or missing. Give it a code in the file so that it is "
+          "read.",
+          "An unnamed link in the material \"Poteau\" is ignored: give it, in the file, the name "
+          "of the material it points to."}},
+        {"a file gone between its check and its read",
+         "<Node name=\"Murs\"/>\n",
+         true,
+         {"Le catalogue " + shown +
+          " ne peut pas être ouvert. Le fichier ou le dossier n'existe pas. Vérifiez qu'il existe "
+          "toujours et que vous avez le droit de le lire."},
+         {"The catalog " + shown +
+          " cannot be opened. The file or folder does not exist. Check that it still exists and "
+          "that you are allowed to read it."}},
+    };
+    for (const char *language : {"FR", "EN"}) {
+        LanguageGuard interface{language};
+        QTranslator translator;
+        if (QString(language) != "FR") {
+            ASSERT_TRUE(load_translation(translator, language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        for (const auto &test : cases) {
+            SCOPED_TRACE(std::string(language) + " " + test.title);
+            write_catalog("Cat/Problèmes.xml", catalog_of(test.folders));
+            QMetaObject::Connection removal;
+            if (test.vanishes)
+                removal = QObject::connect(document.get(), &CatalogDatas::close_library_signal,
+                                           [&path] { QFile::remove(path); });
+            questions.clear();
+            document->catalog_load_start(path);
+            QObject::disconnect(removal);
+            ASSERT_EQ(questions.size(), 1);
+            const QString details = questions.first().details;
+            // The dialog numbers the lines of its list.
+            QStringList expected;
+            for (const QString &line : QString(language) == "FR" ? test.french : test.english)
+                expected.append(QString("%1 ==> %2").arg(expected.size()).arg(line));
+            EXPECT_EQ(details.toStdString(), expected.join('\n').toStdString());
+            static const QRegularExpression step("==> [a-z_]+ -- ");
+            EXPECT_FALSE(details.contains(step)) << details.toStdString();
+            EXPECT_FALSE(details.contains("No such file")) << details.toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -300,7 +300,7 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
         states.append(state());
         ASSERT_EQ(document->undo_list.size(), steps.size()) << command;
         EXPECT_EQ(document->undo_list.newest()->action_name.toStdString(),
-                  QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
+                  QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
     };
 
     view->selectionModel()->clear();

@@ -94,12 +94,12 @@ TEST_F(RestoreTest, RefusedArgumentsChangeNothing)
     EXPECT_EQ(document->backup_restore_action(QString(), "03"),
               "Aucune sauvegarde n'a été choisie.");
     const QString bad_index =
-        "La sauvegarde " + copy + " n'a pas pu être restaurée : Son numéro n'est pas valable.";
+        "La sauvegarde " + copy + " n'a pas pu être restaurée : Son numéro n'est pas valable.";
     EXPECT_EQ(document->backup_restore_action(copy, "3"), bad_index);
     EXPECT_EQ(document->backup_restore_action(copy, QString()), bad_index);
     EXPECT_EQ(document->backup_restore_action(missing, "09"),
               "La sauvegarde " + missing +
-                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
+                  " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), catalog_content("copy 03"));
 }
@@ -123,9 +123,9 @@ TEST_F(RestoreTest, ALeftoverNoRecycleBinTakesIsToldInASentence)
     const QString leftover = environment.write_file("Cat/Backup/Walls - 02.xml.bak", "leftover");
     environment.write_file("home/.local/share/Trash", "not a folder");
     EXPECT_EQ(document->backup_restore_action(copy, "02"),
-              "Le fichier " + catalog + " n'a pas pu être échangé avec sa sauvegarde : Le fichier " +
+              "Le fichier " + catalog + " n'a pas pu être échangé avec sa sauvegarde : Le fichier " +
                   leftover +
-                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
+                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
                   "dossier.");
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), catalog_content("copy 02"));
@@ -137,7 +137,7 @@ TEST_F(RestoreTest, DamagedCopyIsNotRestored)
     const QString copy = make_copies("06");
     environment.write_file("Cat/Backup/Walls - 06.xml", "<TarveloCatalog><Node name='a'>");
     const QString answer = document->backup_restore_action(copy, "06");
-    EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
+    EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(read(display_copy("06")), "display 06");
@@ -150,7 +150,7 @@ TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
     datas->version_datas.value("2026")->std_path.clear();
     questions.clear();
     EXPECT_EQ(document->backup_restore_action(copy, "07"),
-              "Le catalogue restauré n'a pas pu être ouvert : le catalogue " + catalog +
+              "Le catalogue restauré n'a pas pu être ouvert : le catalogue " + catalog +
                   " a été remis tel qu'il était.");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
@@ -169,7 +169,7 @@ TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
     deep += QByteArray("<Group name=\"g\">").repeated(100000) +
             QByteArray("</Group>").repeated(100000) + "</Node></TarveloCatalog>";
     environment.write_file("Cat/Backup/Walls - 05.xml", deep);
-    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
+    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), deep);
     EXPECT_EQ(read(display), "display current");

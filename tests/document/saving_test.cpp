@@ -81,7 +81,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     EXPECT_TRUE(document->change_made);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.at(0).message,
-              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
+              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
 }
 
 TEST_F(SavingTest, SaveQuestionAnswers)
@@ -94,7 +94,7 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     EXPECT_FALSE(document->catalog_save_ask());
     EXPECT_TRUE(document->change_made);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.at(0).message, "Voulez-vous sauvegarder votre travail?");
+    EXPECT_EQ(questions.at(0).message, "Voulez-vous sauvegarder votre travail ?");
     EXPECT_EQ(questions.at(0).buttons, (QStringList{"Ok", "Non", "Annuler"}));
     EXPECT_EQ(search_end.size(), 0);
 

@@ -221,7 +221,7 @@ TEST_F(FavoritesTest, AnsweringNonWhenClosingKeepsTheStore)
         return QMessageBox::No;
     });
     manager->close();
-    EXPECT_EQ(messages.last(), "Voulez-vous enregistrer les modifications?");
+    EXPECT_EQ(messages.last(), "Voulez-vous enregistrer les modifications ?");
     EXPECT_EQ(read_store(), before);
 }
 
@@ -244,8 +244,8 @@ TEST_F(FavoritesTest, TheFamilyTabChecksTitlesOverTheWholeStore)
         {"", false, "Impossible de laisser ce titre sans texte."},
         {"enduit", false, "Ce titre est déjà utilisé."},
         {"FORMULE 01", false, "Ce titre est déjà utilisé."},
-        {"Formule 01", true, "C'est tout bon!"},
-        {"Nouveau titre", true, "C'est tout bon!"},
+        {"Formule 01", true, "C'est tout bon !"},
+        {"Nouveau titre", true, "C'est tout bon !"},
     };
     for (const auto &example : cases) {
         SCOPED_TRACE(example.text.toStdString());
@@ -420,7 +420,7 @@ TEST_F(FavoritesTest, AFailedWriteKeepsTheManagerOpenWithItsChanges)
 
     // Told once, with the file and the reason.
     const QString failure =
-        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
+        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
     manager->enregistrer();
     EXPECT_EQ(messages, QStringList{failure});
     EXPECT_TRUE(manager->isVisible());
@@ -429,7 +429,7 @@ TEST_F(FavoritesTest, AFailedWriteKeepsTheManagerOpenWithItsChanges)
     // Closing and answering Ok to the question does not lose the family either.
     messages.clear();
     manager->close();
-    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?", failure}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications ?", failure}));
     EXPECT_TRUE(manager->isVisible());
     EXPECT_EQ(manager->tabs_list, QStringList({"Favoris", "Murs"}));
 

@@ -256,7 +256,7 @@ TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)
     row->text_finished();
     EXPECT_EQ(row->qs_value->text(), "@220@+1");
     ASSERT_EQ(document->undo_list.action_get_list().size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "[Mur] modification : 267");
+    EXPECT_EQ(document->undo_list.newest()->action_name, "[Mur] modification : 267");
 
     // Invalid: committed, message stored, orange border.
     field->setPlainText(QStringLiteral("(@220@"));
@@ -362,7 +362,7 @@ TEST_F(FormulaEditorTest, TheUsersClosingAsksAboutAnUnsavedEdit)
             break;
         }
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages.first(), "Voulez-vous enregistrer les modifications?");
+        EXPECT_EQ(messages.first(), "Voulez-vous enregistrer les modifications ?");
         EXPECT_EQ(editor->isVisible(), example.open);
         EXPECT_EQ(row->qs_value->text(), example.value);
         if (example.open) {

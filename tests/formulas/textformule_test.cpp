@@ -231,7 +231,7 @@ TEST_F(FieldTest, TheCheckButtonShowsAndTellsTheResult)
     BoutonVerif button;
     button.verification(" \n\t ", datas.get());
     EXPECT_TRUE(button.isvalid);
-    EXPECT_EQ(button.toolTip(), "C'est tout bon!");
+    EXPECT_EQ(button.toolTip(), "C'est tout bon !");
     button.click();
 
     button.verification("2*(@220@", datas.get());
@@ -244,7 +244,7 @@ TEST_F(FieldTest, TheCheckButtonShowsAndTellsTheResult)
     button.click();
 
     ASSERT_EQ(messages.size(), 3);
-    EXPECT_EQ(messages.at(0), "Cette formule paraît correcte !");
+    EXPECT_EQ(messages.at(0), "Cette formule paraît correcte !");
     EXPECT_EQ(message_icons.at(0), valid_icon);
     EXPECT_EQ(messages.at(1), errors);
     EXPECT_EQ(message_icons.at(1), error_icon);

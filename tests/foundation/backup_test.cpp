@@ -191,7 +191,7 @@ TEST_F(BackupTest, BackupFolderThatCannotBeCreatedIsReported)
     EXPECT_FALSE(make_backup(file, false));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message,
-              QString("La création du dossier de sauvegarde %1 a échoué : Un élément du chemin "
+              QString("La création du dossier de sauvegarde %1 a échoué : Un élément du chemin "
                       "n'est pas un dossier.")
                   .arg(folder + "/Backup"));
     EXPECT_EQ(read(file), "current");
@@ -240,7 +240,7 @@ TEST(GoToTrash, ARefusalIsToldInASentence)
     const QString path = environment.write_file("gone.txt", "x");
     EXPECT_EQ(go_to_trash(path),
               "Le fichier " + path +
-                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
+                  " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
                   "dossier.");
     EXPECT_TRUE(QFile::exists(path));
 }

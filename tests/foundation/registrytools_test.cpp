@@ -60,16 +60,16 @@ TEST(RegistryTools, ARefusedWriteIsToldInASentence)
     const RegistryTools value(HKEY_CURRENT_USER, "Software\\Quillory\\Test", "Count");
     QString error;
     EXPECT_FALSE(value.set_key_value(3, false, &error));
-    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
     EXPECT_EQ(value.get_key_value().toInt(), 1);
     error.clear();
     EXPECT_FALSE(value.remove_key(&error));
-    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
 
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
     environment.write_file("registry.json", "{\"HKEY_CURRENT_USER\": ");
     error.clear();
     EXPECT_FALSE(value.create_key(4, &error));
     EXPECT_EQ(error, "Le fichier " + file +
-                         " n'a pas pu être écrit : Le contenu du fichier ne peut pas être lu.");
+                         " n'a pas pu être écrit : Le contenu du fichier ne peut pas être lu.");
 }

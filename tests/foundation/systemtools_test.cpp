@@ -31,7 +31,7 @@ TEST_F(SystemToolsTest, ClipboardTakesTextAndSaysSoOnRequest)
     EXPECT_TRUE(copy_to_clipboard("207", true));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message,
-              QString::fromUtf8("207 est désormais dans votre presse-papier!"));
+              QString::fromUtf8("207 est désormais dans votre presse-papier !"));
 }
 
 TEST_F(SystemToolsTest, OnlyOneOfCtrlAndShiftCopiesThePath)

@@ -114,7 +114,7 @@ TEST(XlsxReader, HostileWorkbooksGiveAClearErrorAndNothingElse)
     // Each of these once overflowed, threw or allocated gigabytes; they are kept with the fuzz
     // corpus of the reader.
     const char *const claims_too_much =
-        "L'archive est refusée : décompressée, elle occuperait plus de 64 Mo.";
+        "L'archive est refusée : décompressée, elle occuperait plus de 64 Mo.";
     const struct
     {
         const char *file;

@@ -83,7 +83,7 @@ TEST_F(XmlToolsTest, WriteFailureIsReportedAndLeavesNoFile)
     EXPECT_FALSE(xml_write_root(environment.root() + "/missing/folder/out.xml", document));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message,
-              QString("Le fichier %1/missing/folder/out.xml n'a pas pu être écrit : Le fichier "
+              QString("Le fichier %1/missing/folder/out.xml n'a pas pu être écrit : Le fichier "
                       "ou le dossier n'existe pas.")
                   .arg(environment.root()));
     EXPECT_FALSE(xml_write_root(QString(), document));
@@ -174,7 +174,7 @@ TEST_F(XmlToolsTest, FilesTooLargeToBeReadWholeAreRefusedBeforeReading)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message, "Le fichier est inaccessible");
     EXPECT_TRUE(messages.at(0).details.toString().endsWith(
-        "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo."))
+        "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo."))
         << messages.at(0).details.toString().toStdString();
     ASSERT_TRUE(file.resize(xml_file_size_limit));
     EXPECT_EQ(file_size_refusal(path), QString());
@@ -248,7 +248,7 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(read(path), "old");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).message,
-              QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written")
+              QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written")
                   .arg(path));
     EXPECT_EQ(QDir(environment.root() + "/stream").entryList(QDir::Files | QDir::Hidden),
               QStringList{"out.xml"});

@@ -7,8 +7,9 @@
 class ConvertTemplate;
 class QStandardItemModel;
 
-// Runs a database reader once, as the library tab does, and drops the tree it hands over, after
-// `received` has seen it when given.
+// Runs a database reader once, as the library tab does, and drops the tree it hands over (for a
+// reader of price lists, the rows made of every element it kept compact), after `received` has
+// seen it when given.
 void fuzz_run_reader(ConvertTemplate &reader,
                      const std::function<void(QStandardItemModel &)> &received = {});
 

@@ -62,7 +62,7 @@ protected:
         folder->appendRow(filled("Hachure", "1", "007 -- Briques", "7", "7"));
         folder->appendRow(filled("Vide", "0", "", "0", "-1"));
         folder->appendRow(filled("Couleur", "3", "12", "12", "-1"));
-        folder->appendRow(filled("Inconnu", "1", "Index non valide !", "99", "-1"));
+        folder->appendRow(filled("Inconnu", "1", "Index non valide !", "99", "-1"));
         folder->appendRow(filled("Style", "5", "Béton", "40", "-1"));
         show(model);
         panel->resize(900, 700);
@@ -149,7 +149,7 @@ TEST_F(FillingTest, TypeClicks)
     filling->ui->chb_hachurage->click();
     EXPECT_EQ(group("Vide"), QStringList({"1", "", "-1", "", "-1", ""}));
     ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
+    EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
     EXPECT_EQ(newest()->attribute_data.size(), 4);
 
     filling->ui->couleur->setCurrentIndex(3); // colour 2, not shown yet: nothing written
@@ -206,7 +206,7 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
     EXPECT_EQ(cell("Hachure", "111"), "5");
     EXPECT_EQ(cell("Hachure", "111", col_cat_index), "5");
     ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
+    EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
 
     leave(filling->ui->hachurage, "7");
     EXPECT_EQ(filling->ui->hachurage->currentText(), "5") << "007 has a description";
@@ -220,7 +220,7 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
 TEST_F(FillingTest, FocusAloneKeepsAStoredValueTheListLacks)
 {
     AttributeFilling *filling = open("Inconnu");
-    EXPECT_EQ(filling->ui->hachurage->currentText(), "Index non valide !");
+    EXPECT_EQ(filling->ui->hachurage->currentText(), "Index non valide !");
     EXPECT_EQ(filling->ui->numero_hachurage->text(), "99");
     QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(filling->ui->hachurage, &event);
@@ -234,7 +234,7 @@ TEST_F(FillingTest, ABitmapIsStoredRelativeToTheDesignFolder)
     filling->ui->chb_surface->click();
     filling->surface_choose(project.toUpper().left(1) + project.mid(1) + "DESIGN/Wood/Oak.JPG");
     EXPECT_EQ(cell("Vide", "336"), "Wood\\\\Oak.JPG");
-    EXPECT_EQ(newest()->action_name, "[Vide] modification : 336");
+    EXPECT_EQ(newest()->action_name, "[Vide] modification : 336");
     EXPECT_TRUE(filling->ui->preview_bt->isHidden()) << "no such file";
 }
 

@@ -149,9 +149,9 @@ TEST_F(LayerTest, TickingABoxIsOneStep)
     EXPECT_TRUE(layer->ui->line_346->isHidden());
     EXPECT_EQ(cell("Libre", "349"), "1");
     ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(newest()->action_name, "[Libre] modification attribut : Groupe Layer");
+    EXPECT_EQ(newest()->action_name, "[Libre] modification attribut : Groupe Layer");
     EXPECT_EQ(newest()->action_tooltips,
-              "[Libre] modification attribut : Groupe Layer\n     0 --> 1");
+              "[Libre] modification attribut : Groupe Layer\n     0 --> 1");
 }
 
 TEST_F(LayerTest, TheRowKeepsThePanelsWidthWhenLinesShowOrHide)

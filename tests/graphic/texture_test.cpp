@@ -123,7 +123,7 @@ TEST_F(TextureTest, AChosenFileIsStoredRelativeToItsDesignFolder)
     EXPECT_EQ(stored(), "Bois" + bs + "Chene.surf");
     EXPECT_TRUE(warnings.isEmpty());
     ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "[Mur] modification : 335");
+    EXPECT_EQ(document->undo_list.newest()->action_name, "[Mur] modification : 335");
 
     // A file elsewhere keeps its full path.
     const QString elsewhere = environment.root() + "/Ailleurs/Pin.surf";

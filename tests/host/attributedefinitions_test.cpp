@@ -363,7 +363,7 @@ TEST_F(AttributeDefinitionsTest, UnknownAttributesRegisterThroughTheSameTables)
     EXPECT_TRUE(unknown->unknown);
     EXPECT_NE(unknown->enumeration, nullptr);
     EXPECT_TRUE(unknown->tooltips.contains("Modify : ?\?\?<br>Visible : ?\?\?<br>"));
-    EXPECT_TRUE(unknown->tooltips.contains("Type d'attribut : Inconnu<br>"));
+    EXPECT_TRUE(unknown->tooltips.contains("Type d'attribut : Inconnu<br>"));
     EXPECT_FALSE(registry.tarvelo_attribute_add("x", "Bad", "", "", "C", code_attr_str, "", "u",
                                                 false, false, false, false, 1, 9999));
 }
@@ -400,10 +400,10 @@ TEST(AttributeTooltips, ChoiceListsShowFifteenRowsAndBwlListsTwentyFive)
         sixteen.appendRow({new QStandardItem(QString::number(row)), new QStandardItem("v")});
     const QString text = tooltip(code_attr_combo_int_edit, &sixteen, {});
     EXPECT_TRUE(
-        text.startsWith(QString::fromUtf8("<p style='white-space:pre'>Numéro d'attribut : 300<br>"
-                                          "Nom d'attribut : <b>Name</b><br>"
-                                          "Type d'attribut : ComboBox éditable - Nombre entier<br>"
-                                          "Attribut utilisateur : Non<br>Unité : m<br>"
+        text.startsWith(QString::fromUtf8("<p style='white-space:pre'>Numéro d'attribut : 300<br>"
+                                          "Nom d'attribut : <b>Name</b><br>"
+                                          "Type d'attribut : ComboBox éditable - Nombre entier<br>"
+                                          "Attribut utilisateur : Non<br>Unité : m<br>"
                                           "MinValue : 0.5<br>MaxValue : 9999<br>"
                                           "Modify : False<br>Visible : True<br>")));
     // The fixed choice lists show no bounds.
@@ -426,7 +426,7 @@ TEST(AttributeTooltips, ChoiceListsShowFifteenRowsAndBwlListsTwentyFive)
         bwl["300"].choices.append(QStringLiteral("c%1").arg(position));
     bwl["300"].title = "Title";
     const QString with_bwl = tooltip(code_attr_str, nullptr, bwl);
-    EXPECT_TRUE(with_bwl.contains("Titre dans BWL : <b>Title</b>"));
+    EXPECT_TRUE(with_bwl.contains("Titre dans BWL : <b>Title</b>"));
     EXPECT_TRUE(with_bwl.contains("   - 24 | c24<br>"));
     EXPECT_FALSE(with_bwl.contains("c25"));
     EXPECT_TRUE(with_bwl.endsWith(QString::fromUtf8("   + 5 éléments supplémentaires ...<br>")));

@@ -95,8 +95,8 @@ TEST_F(CompletionTest, FavouritesComeFirstEachGroupShortestFirst)
     EXPECT_EQ(model.item(rows - 2, 0)->text(), QStringLiteral("p: pyf("));
     EXPECT_EQ(model.item(rows - 2, 1)->text(), QStringLiteral("p: pyf("));
     EXPECT_EQ(model.item(rows - 2, 1)->toolTip(),
-              paragraph + QStringLiteral("Fonction Python : <b>pyf</b><br>Argument : "
-                                         "<b>a</b><br>Détail de la fonction : <br><br><b>def "
+              paragraph + QStringLiteral("Fonction Python : <b>pyf</b><br>Argument : "
+                                         "<b>a</b><br>Détail de la fonction : <br><br><b>def "
                                          "pyf(a):\n</b>"));
     EXPECT_EQ(model.item(rows - 1, 0)->text(), QStringLiteral("v: vbf("));
     EXPECT_TRUE(model.findItems(QStringLiteral("stale")).isEmpty());
@@ -111,7 +111,7 @@ TEST_F(CompletionTest, TheTooltipFollowsTheSelection)
     EXPECT_EQ(tooltip(formula, 0, formula.size()), translator.formula_translating(formula));
     EXPECT_EQ(
         tooltip(formula, 0, 2),
-        QStringLiteral("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !"));
+        QStringLiteral("Sélectionner un attribut '@xxx@' et l'info-bulle affichera son nom !"));
 
     const QString dashes = QStringLiteral("<br>----------------------------------<br><br>");
     const struct
@@ -126,13 +126,13 @@ TEST_F(CompletionTest, TheTooltipFollowsTheSelection)
         {"@0083@", paragraph + QStringLiteral("tip 83")},
         {"@0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab@", paragraph + QStringLiteral("tip 220")},
         {"@Code@", QStringLiteral("Aucun numéro trouvé dans le texte.")},
-        {"@9999@", QStringLiteral("Attention, Numéro d'attribut Inconnu !")},
+        {"@9999@", QStringLiteral("Attention, Numéro d'attribut Inconnu !")},
         {"@OBJ@=12", QStringLiteral("@OBJ@=Mur")},
         {"@OBJ@=99", QStringLiteral("Aucun numéro trouvé dans le texte.")},
         {"ABS(", QStringLiteral("<i>Valeur absolue</i> (")},
         {"Obj_Floor(", QStringLiteral("Fonction_Surface_sol")},
-        {"p:pyf(1)", paragraph + QStringLiteral("Fonction Python : <b>pyf</b><br>Argument : "
-                                                "<b>a</b><br>Détail de la fonction : "
+        {"p:pyf(1)", paragraph + QStringLiteral("Fonction Python : <b>pyf</b><br>Argument : "
+                                                "<b>a</b><br>Détail de la fonction : "
                                                 "<br><br><b>def pyf(a):\n</b>")},
         {"xyz", QString()},
     };

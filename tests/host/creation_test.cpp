@@ -158,7 +158,7 @@ TEST_F(CreationTest, ValuesAreNormalisedAgainstTheirDefinition)
     // Fixed lists: the index, read as a whole number, gives the text.
     EXPECT_EQ(line(" 07", "209"), row("Poteau", "7", "209"));
     EXPECT_EQ(line("Mur", "209"), row("Mur", "0", "209"));
-    EXPECT_EQ(line("08", "209"), row("Index non valide !", "08", "209"));
+    EXPECT_EQ(line("08", "209"), row("Index non valide !", "08", "209"));
     EXPECT_EQ(datas->attributes_dict.value("209")->enumeration->rowCount(), 2);
     // Editable lists: the text gives the index.
     EXPECT_EQ(line("Bois", "300"), row("Bois", "2", "300"));
@@ -199,22 +199,22 @@ TEST_F(CreationTest, MissingValuesJoinTheirListOnce)
     EXPECT_EQ(materials->item(2, 0)->text(), QStringLiteral("2"));
     EXPECT_EQ(materials->item(2, 1)->background().color(), QColor(255, 127, 39));
     EXPECT_EQ(materials->item(2, 1)->toolTip(),
-              QStringLiteral("Valeur ajoutée -> introuvable ds liste déroulante !"));
+              QStringLiteral("Valeur ajoutée -> introuvable ds liste déroulante !"));
 
     // A layer found by its code; a missing one joins the list and the pickers' tree.
     EXPECT_EQ(line("L7", "141"), row("Murs", "7", "141"));
-    EXPECT_EQ(line("99", "141"), row("Index non valide !", "99", "141"));
+    EXPECT_EQ(line("99", "141"), row("Index non valide !", "99", "141"));
     EXPECT_EQ(datas->model_layers->rowCount(), 3);
     EXPECT_EQ(datas->model_layers->item(2, 0)->text(), QStringLiteral("99"));
     ASSERT_EQ(datas->model_layers_view->rowCount(), 2);
     const QStandardItem *layer = datas->model_layers_view->item(1, 0);
-    EXPECT_EQ(layer->text(), QStringLiteral("Index non valide !"));
+    EXPECT_EQ(layer->text(), QStringLiteral("Index non valide !"));
     EXPECT_EQ(datas->model_layers_view->item(1, 1)->text(), QStringLiteral("99"));
     EXPECT_TRUE(layer->font().bold());
     EXPECT_EQ(layer->font().pointSize(), 10);
     EXPECT_EQ(layer->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     EXPECT_FALSE(layer->icon().isNull());
-    EXPECT_EQ(line("99", "141"), row("Index non valide !", "99", "141"));
+    EXPECT_EQ(line("99", "141"), row("Index non valide !", "99", "141"));
     EXPECT_EQ(datas->model_layers->rowCount(), 3);
 }
 

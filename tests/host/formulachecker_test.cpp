@@ -57,7 +57,7 @@ TEST_F(FormulaCheckerTest, FormulasGiveTheirMessagesInCheckOrder)
         {"p:myfunc(1)+v:VbsFunc(2)+x:ABS(1.5e3)", {}},
         {"@OBJ@=12&@VOB@>0", {}},
         {"@0b4f3c2e-1a2b-4c3d-8e9f-0123456789ab@*2", {}},
-        {"@83@@220@", {"La syntaxe est invalide : @83@ -> Caractère problématique : @"}},
+        {"@83@@220@", {"La syntaxe est invalide : @83@ -> Caractère problématique : @"}},
         {"\"ab\"+\"c\"+\"", {"le nombre de guillemets n'est pas correct"}},
         {"1+a", {"La formule se termine par un caractère non valide", "'a' n'est pas correct"}},
         {"p+1", {"'p' n'est pas correct"}},
@@ -68,11 +68,11 @@ TEST_F(FormulaCheckerTest, FormulasGiveTheirMessagesInCheckOrder)
           "'_IF' n'est pas correct", "'_ELSE' n'est pas correct"}},
         {"(1+2", {"le nombre de parenthèses n'est pas correct"}},
         {"@83+1", {"le nombre de '@' n'est pas correct"}},
-        {"@9999@+1", {"Attribut inconnu : @9999@"}},
-        {"@9000@+@9000@", {"Attribut inconnu : @9000@"}},
+        {"@9999@+1", {"Attribut inconnu : @9999@"}},
+        {"@9000@+@9000@", {"Attribut inconnu : @9000@"}},
         {"@Longueur@*2", {"'Longueur' n'est pas correct"}},
-        {"@Largeur@*2", {"Attribut inconnu : @Largeur@", "'Largeur' n'est pas correct"}},
-        {"a@83@", {"La syntaxe est invalide : a@83@", "'a' n'est pas correct"}},
+        {"@Largeur@*2", {"Attribut inconnu : @Largeur@", "'Largeur' n'est pas correct"}},
+        {"a@83@", {"La syntaxe est invalide : a@83@", "'a' n'est pas correct"}},
         {"@83@ >< 2", {"'><' n'est pas correct"}},
         {"1 >=< 2", {"'>=<' n'est pas correct", "'=<' n'est pas correct"}},
         {"1 ? 2 ? 3", {"'?' n'est pas correct"}},
@@ -135,10 +135,10 @@ TEST(FormulaSyntax, GluedReferencesNameTheCharacterThatFollows)
     app_text.translate();
     EXPECT_EQ(formula_is_valid(QStringLiteral("@83@ * 2")), QStringList());
     EXPECT_EQ(formula_is_valid(QStringLiteral("@83@ x + @83@x + @1@(")),
-              QStringList({QStringLiteral("La syntaxe est invalide : @83@ -> Caractère "
-                                          "problématique : x"),
-                           QStringLiteral("La syntaxe est invalide : @1@ -> Caractère "
-                                          "problématique : (")}));
+              QStringList({QStringLiteral("La syntaxe est invalide : @83@ -> Caractère "
+                                          "problématique : x"),
+                           QStringLiteral("La syntaxe est invalide : @1@ -> Caractère "
+                                          "problématique : (")}));
     // The character after the number is taken by the match.
     EXPECT_EQ(formula_is_valid(QStringLiteral("@1@@2@x")).size(), 1);
 }

@@ -153,17 +153,17 @@ TEST(VobRuleFileTest, ARuleItsLineCannotCarryIsRefusedAndNamed)
         QString piece;
         QString field;
     } cases[] = {
-        {"Mur #@220@", "", "« # »", "« Formule »"},
-        {"1", "Note #2", "« # »", "« Commentaire »"},
-        {"@209@=5;@OBJ@=1", "", "« ; »", "« Formule »"},
-        {"@209@=5\n& @OBJ@=1", "", "un saut de ligne", "« Formule »"}, // Return in the field
-        {"@209@=5\r& @OBJ@=1", "", "un saut de ligne", "« Formule »"},
-        {"1 // 2", "", "« // »", "« Formule »"},
-        {"1", "voir // plus bas", "« // »", "« Commentaire »"},
-        {"1", "mur Ã© crÃ©pi", "« Ã© »", "« Commentaire »"}, // read back as "é"
-        {"1", "a\u0081b", "U+0081", "« Commentaire »"},      // dropped by the reader
-        {"1", "стена", "« с »", "« Commentaire »"},           // outside the code page
-        {"1", "mur 😀", "« 😀 »", "« Commentaire »"},
+        {"Mur #@220@", "", "« # »", "« Formule »"},
+        {"1", "Note #2", "« # »", "« Commentaire »"},
+        {"@209@=5;@OBJ@=1", "", "« ; »", "« Formule »"},
+        {"@209@=5\n& @OBJ@=1", "", "un saut de ligne", "« Formule »"}, // Return in the field
+        {"@209@=5\r& @OBJ@=1", "", "un saut de ligne", "« Formule »"},
+        {"1 // 2", "", "« // »", "« Formule »"},
+        {"1", "voir // plus bas", "« // »", "« Commentaire »"},
+        {"1", "mur Ã© crÃ©pi", "« Ã© »", "« Commentaire »"}, // read back as "é"
+        {"1", "a\u0081b", "U+0081", "« Commentaire »"},      // dropped by the reader
+        {"1", "стена", "« с »", "« Commentaire »"},           // outside the code page
+        {"1", "mur 😀", "« 😀 »", "« Commentaire »"},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.formula.toStdString() + " / " + test.comment.toStdString());
@@ -172,7 +172,7 @@ TEST(VobRuleFileTest, ARuleItsLineCannotCarryIsRefusedAndNamed)
         const QVector<VobRule> rules = {VobRuleFile::vob_parse({"#2#3#1#2#2"}, tables).at(0), rule};
         QString error;
         EXPECT_FALSE(VobRuleFile::vob_save(path, path, rules, tables, header_texts(), &error));
-        EXPECT_TRUE(error.contains("« 005 = Maçonnerie / 0012 = Mur / 00 = m3 / 01 = Volume »"))
+        EXPECT_TRUE(error.contains("« 005 = Maçonnerie / 0012 = Mur / 00 = m3 / 01 = Volume »"))
             << error.toStdString();
         EXPECT_TRUE(error.contains(test.piece + " dans " + test.field)) << error.toStdString();
         QFile file(path);

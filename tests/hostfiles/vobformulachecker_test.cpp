@@ -36,8 +36,8 @@ TEST(VobFormulaCheckerTest, Messages)
         {"@209@=5", {}},
         {"@OBJ@=12 & @209@=5", {}},
         {"@209@=5 & @obj@=12", {}},
-        {"@999@=1 | @999@=2", {"Attribut inconnu : @999@"}},
-        {"x@209@=1", {"La syntaxe est invalide : x@209@", "x n'est pas correct"}},
+        {"@999@=1 | @999@=2", {"Attribut inconnu : @999@"}},
+        {"x@209@=1", {"La syntaxe est invalide : x@209@", "x n'est pas correct"}},
         {"@209@x=1", {"host: glued"}},
         {"\"a\"=\"b\"=\"", {"le nombre de guillemets n'est pas correct"}},
         {"\"a\"=b c=\"", {"le nombre de guillemets n'est pas correct"}},
@@ -75,10 +75,10 @@ TEST(VobTranslationTest, Sentences)
                     .contains("<b>Cet objet sera toujours ignoré du quantitatif</b>"));
     const QString conditional =
         VobTranslation::sentence("0012 = Mur", "005 = Maçon", "00 = m3", "@209@=5", readable);
-    EXPECT_TRUE(conditional.contains("Pour les objets de type: <b>Mur</b>,<br>"));
-    EXPECT_TRUE(conditional.contains("Avec un métier: <b>Maçon</b>,<br>"));
-    EXPECT_TRUE(conditional.contains("Et avec une unité : <b>m3</b>,<br>"));
-    EXPECT_TRUE(conditional.contains("Le calcul sera effectué si: <b>[@209@=5]</b>,<br>Sinon"));
+    EXPECT_TRUE(conditional.contains("Pour les objets de type : <b>Mur</b>,<br>"));
+    EXPECT_TRUE(conditional.contains("Avec un métier : <b>Maçon</b>,<br>"));
+    EXPECT_TRUE(conditional.contains("Et avec une unité : <b>m3</b>,<br>"));
+    EXPECT_TRUE(conditional.contains("Le calcul sera effectué si : <b>[@209@=5]</b>,<br>Sinon"));
 }
 
 // Every language writes its own punctuation after a label: French with a blank before the

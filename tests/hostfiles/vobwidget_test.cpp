@@ -131,7 +131,7 @@ TEST_F(VobWidgetTest, SavingARuleTheFileCannotReadBackIsRefusedAndTheWindowStays
     EXPECT_EQ(file_bytes(), before);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), "Le fichier n'a pas été enregistré.");
-    EXPECT_TRUE(details.first().contains("« # » dans « Formule »")) << details.first().toStdString();
+    EXPECT_TRUE(details.first().contains("« # » dans « Formule »")) << details.first().toStdString();
 }
 
 TEST_F(VobWidgetTest, EditSaveAndRestore)
@@ -201,7 +201,7 @@ TEST_F(VobWidgetTest, SearchesAndFormulaErrorMode)
     widget->ui->search_formula->setChecked(true);
     widget->vob_search_formula_clicked();
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last(), "Aucune formule avec erreur trouvée!");
+    EXPECT_EQ(messages.last(), "Aucune formule avec erreur trouvée !");
     EXPECT_FALSE(widget->ui->search_formula->isChecked());
 }
 

@@ -168,7 +168,7 @@ TEST_F(LibraryWindowTest, LegacyMissingAndGimiEntries)
     window();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith(
-        "Attention : Le format de fichier Fic de GIMI n'est plus pris en charge."));
+        "Attention : Le format de fichier Fic de GIMI n'est plus pris en charge."));
     library->close();
     const json written = read_config();
     EXPECT_EQ(written.size(), 2u);
@@ -308,7 +308,7 @@ TEST_F(LibraryWindowTest, DeleteOnlyLibrariesNotInUse)
     EXPECT_TRUE(manage().ui->library_del->isEnabled());
     answers = {QMessageBox::No};
     manage().library_delete_clicked();
-    EXPECT_EQ(messages, QStringList{"Voulez-vous supprimer la bibliothèque?"});
+    EXPECT_EQ(messages, QStringList{"Voulez-vous supprimer la bibliothèque ?"});
     EXPECT_TRUE(manage().find_qm_title("Off").isValid());
     manage().library_delete_clicked();
     EXPECT_FALSE(manage().find_qm_title("Off").isValid());
@@ -408,8 +408,8 @@ TEST_F(LibraryWindowTest, TheCloseButtonAsksToStopUsingTheLibrary)
     auto *confirm = question->findChild<QPushButton *>("bt_supprimer");
     ASSERT_TRUE(text && confirm);
     EXPECT_EQ(text->text().toStdString(),
-              "Ne plus utiliser la bibliothèque « Prix fournisseur » ?\nElle reste dans la "
-              "liste de l'onglet « Gestion », d'où vous pourrez l'utiliser de nouveau.");
+              "Ne plus utiliser la bibliothèque « Prix fournisseur » ?\nElle reste dans la "
+              "liste de l'onglet « Gestion », d'où vous pourrez l'utiliser de nouveau.");
     EXPECT_EQ(confirm->text().toStdString(), "Ne plus utiliser");
     EXPECT_FALSE(text->text().contains("supprimer"));
 

@@ -59,7 +59,7 @@ TEST_F(LibraryModifyTest, TitleChecks)
         QString text;
         QString result;
     };
-    const QString ok = "C'est tout bon!";
+    const QString ok = "C'est tout bon !";
     const Case cases[] = {
         {false, "   ", "Vous ne pouvez pas laisser le titre vide."},
         {false, "prix", "Ce titre est déjà utilisé."},
@@ -135,6 +135,24 @@ TEST_F(LibraryModifyTest, FilePickerStartsInTheDocumentsThenWhereTheLastLibraryW
     ASSERT_FALSE(tarvelo_docs.isEmpty());
     EXPECT_EQ(starts.join('\n').toStdString(),
               (tarvelo_docs + '\n' + QFileInfo(csv).absolutePath() + "/").toStdString());
+}
+
+// A file of a kind the picker does not list, typed in or picked among all files, is told why it
+// is refused: a ".txt" list is to be renamed ".csv".
+TEST_F(LibraryModifyTest, APickedTextFileIsToldToBeRenamed)
+{
+    const QString text = file("prices/Tarifs 2026.txt", "83;207\nA;B\n");
+    Browser::set_responder([text](QFileDialog &picker) {
+        picker.selectFile(text);
+        return true;
+    });
+    show_add();
+    dialog->browser_show();
+    EXPECT_EQ(messages.join('\n').toStdString(),
+              "Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier est un "
+              "fichier csv, il est nécessaire de changer l'extention.");
+    EXPECT_TRUE(dialog->ui->path->text().isEmpty());
+    EXPECT_FALSE(dialog->ui->ok->isEnabled());
 }
 
 TEST_F(LibraryModifyTest, ListedSourcesAreRefused)

@@ -2,6 +2,8 @@
 
 #include "library/library.h"
 #include "library/libraryforms.h"
+#include "library/libraryrowsmodel.h"
+#include "library/libraryrowsview.h"
 #include "library/librarysynchro.h"
 #include "library/librarytab.h"
 
@@ -9,14 +11,21 @@
 #include "document/catalogsaver.h"
 
 #include "search/searchfilterform.h"
+#include "search/searchfilteroptions.h"
 #include "search/searchfiterwidget.h"
+
+#include "conversion/convertcsv.h"
+#include "conversion/databasereaders.h"
+#include "document/converttemplate.h"
 
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
+#include "foundation/readlimits.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
 #include "tree/history/actioninfo.h"
 
 #include <QDir>
@@ -77,6 +86,21 @@ protected:
         for (const Question &question : questions)
             texts.append(question.message);
         return texts;
+    }
+
+    // The row of the tab's tree (whichever the tab shows) whose text is `name`.
+    QModelIndex tab_row(const QString &name, const QModelIndex &parent = QModelIndex()) const
+    {
+        const QAbstractItemModel *model = qobject_cast<QTreeView *>(tab->focus_widget())->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == name)
+                return index;
+            const QModelIndex below = tab_row(name, index);
+            if (below.isValid())
+                return below;
+        }
+        return QModelIndex();
     }
 
     static QString description(const QStandardItem *element)
@@ -155,9 +179,9 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     tab->loading_model();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.first().message, "Définir le type de base de données");
-    const QStandardItem *row = cell_named(tab->hierarchy->cat_model(), "C1");
-    ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(CatalogItem::is_kind(row, ItemKind::component));
+    const QModelIndex row = tab_row("C1");
+    ASSERT_TRUE(row.isValid());
+    EXPECT_EQ(row.data(type_role).toString(), component_code);
 }
 
 // What a library's reader found wrong with its file reaches the user as a sentence of the
@@ -180,6 +204,75 @@ TEST_F(LibraryTabTest, ReadingProblemsAreToldInTheInterfaceLanguage)
     EXPECT_TRUE(told.details.contains("prix.csv")) << told.details.toStdString();
     EXPECT_FALSE(told.details.contains("columns_base")) << told.details.toStdString();
     EXPECT_FALSE(told.details.contains("run -- ")) << told.details.toStdString();
+}
+
+// A list that holds its title line and nothing under it is told so, as the manual says, rather
+// than shown as an empty tab without a word.
+TEST_F(LibraryTabTest, CsvOfItsTitleLineOnlyIsTold)
+{
+    const QByteArray contents[] = {"83;207\n", "83;207", "83;207\r\n", "83;207\n\n",
+                                   "\xEF\xBB\xBF"
+                                   "83;207;202\r\n"};
+    for (const QByteArray &content : contents) {
+        questions.clear();
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = environment.write_file("bib/titres.csv", content);
+        answers = {QMessageBox::Ok};
+        tab->loading_model();
+        EXPECT_FALSE(tab->tree_has_rows()) << content.toStdString();
+        ASSERT_EQ(messages().size(), 2)
+            << content.toStdString() << messages().join('\n').toStdString();
+        EXPECT_EQ(messages().at(1), "Une ou des erreurs ont été détectées");
+        EXPECT_FALSE(questions.at(1).details.isEmpty());
+    }
+}
+
+// A catalog library reads its file without the check that comes before an open: what stops its
+// reading reaches the user as a sentence naming the file, never as the parser's or the system's
+// English text.
+TEST_F(LibraryTabTest, CatalogLibraryThatCannotBeReadIsToldInTheInterfaceLanguage)
+{
+    const QString broken = environment.write_file(
+        "bib/cassée.xml", "<TarveloCatalog><Node name=\"a\"></TarveloCatalog>");
+    const QString missing = environment.root() + "/bib/absente.xml";
+    const struct
+    {
+        const char *language;
+        QString path;
+        QString told;
+    } cases[] = {
+        {"FR", broken,
+         "Le catalogue " + QDir::toNativeSeparators(broken) +
+             " ne peut pas être lu. Le fichier n'est pas un XML bien formé : balise de fin "
+             "« </TarveloCatalog> » au lieu de « </Node> » à la ligne 1."},
+        {"EN", broken,
+         "The catalog " + QDir::toNativeSeparators(broken) +
+             " cannot be read. The file is not well-formed XML: end tag “</TarveloCatalog>” "
+             "instead of “</Node>” at line 1."},
+        {"FR", missing,
+         "Le catalogue " + QDir::toNativeSeparators(missing) +
+             " ne peut pas être ouvert. Le fichier ou le dossier n'existe pas. Vérifiez qu'il "
+             "existe toujours et que vous avez le droit de le lire."},
+        {"EN", missing,
+         "The catalog " + QDir::toNativeSeparators(missing) +
+             " cannot be opened. The file or folder does not exist. Check that it still exists "
+             "and that you are allowed to read it."},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::string(test.language) + " " + test.path.toStdString());
+        QTranslator translator;
+        if (QString(test.language) != "FR") {
+            ASSERT_TRUE(load_translation(translator, test.language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        questions.clear();
+        tab->bdd_path_file = test.path;
+        tab->loading_model();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_FALSE(tab->tree_has_rows());
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions.first().details.toStdString(), ("0 ==> " + test.told).toStdString());
+    }
 }
 
 TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
@@ -588,7 +681,7 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     EXPECT_EQ(value(added, "207").toStdString(), stored.toStdString());
     EXPECT_EQ(description(added).toStdString(), stored.toStdString());
     ASSERT_EQ(told().size(), 1);
-    EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
+    EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
     // The library keeps its own rows as it read them.
     EXPECT_EQ(value(cell_named(tab->hierarchy->cat_model(), "C1"), "207"),
               "Coffrage\vbois\fbrut\x01");
@@ -602,7 +695,7 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     tab->ajouter_datas();
     EXPECT_EQ(value(cell("Brique 10"), "207").toStdString(), stored.toStdString());
     ASSERT_EQ(told().size(), 1);
-    EXPECT_TRUE(told().first().endsWith("Brique 10 : 207 = " + stored))
+    EXPECT_TRUE(told().first().endsWith("Brique 10 : 207 = " + stored))
         << told().first().toStdString();
 
     // The catalog saved now opens again, its line breaks kept.
@@ -614,4 +707,360 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     EXPECT_FALSE(catalog_file_verdict(saved).kind.isEmpty());
     EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\""))
         << read(saved).toStdString();
+}
+
+// --- Price lists kept compact
+
+namespace {
+
+// A price list of the shapes suppliers send: accented texts, a quoted separator, empty fields,
+// decimals with a comma, namesakes.
+const QByteArray price_list = "83;207;202;203;208\n"
+                              "ART-01;Bloc béton 20;u;12,5;Long texte A\n"
+                              "ART-02;Bloc creux;m²;3;\"Texte; avec séparateur\"\n"
+                              "ART-11;Poutre;ml;125;\n"
+                              "BRI-10;Brique 10;u;0,45;Terre cuite\n"
+                              "BRI-20;;u;;\n"
+                              "Mur 20;Voile de catalogue;m3;;Béton\n"
+                              "ART-01;Doublon;kg;1;\n";
+
+// Every row of a tree view's model, depth first, indented by depth, with its description.
+QStringList tree_rows(const QTreeView &view, const QModelIndex &parent = QModelIndex(),
+                      int depth = 0)
+{
+    QStringList rows;
+    const QAbstractItemModel *model = view.model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, col_cat_value, parent);
+        rows.append(QString(depth * 2, ' ') + index.data(type_role).toString() + ' ' +
+                    index.data().toString() + " [" +
+                    index.siblingAtColumn(col_cat_desc).data().toString() + ']' +
+                    (view.isExpanded(index) ? " +" : ""));
+        rows += tree_rows(view, index, depth + 1);
+    }
+    return rows;
+}
+
+// The three cells of every row below `parent`, depth first, indented by depth.
+QStringList branch_lines(const QStandardItem *parent, int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < col_cat_count; ++column) {
+            const QStandardItem *cell = parent->child(row, column);
+            cells.append(cell ? cell->data(type_role).toString() + ':' + cell->text()
+                              : QStringLiteral("none"));
+        }
+        lines.append(QString(depth * 2, ' ') + cells.join(" | "));
+        if (const QStandardItem *value = parent->child(row, col_cat_value))
+            lines += branch_lines(value, depth + 1);
+    }
+    return lines;
+}
+
+QStringList selected_texts(const QTreeView &view)
+{
+    QStringList texts;
+    for (const QModelIndex &row : view.selectionModel()->selectedRows(col_cat_value))
+        texts.append(row.data().toString());
+    return texts;
+}
+
+} // namespace
+
+// A library tab over a price list, beside a tab showing the catalog tree its reader builds, as
+// every library tab showed it before: both must show, select, find and copy the same.
+class LibraryCompactTest : public LibraryTabTest
+{
+protected:
+    void SetUp() override
+    {
+        LibraryTabTest::SetUp();
+        tree_tab = std::make_unique<LibraryTab>(library.get(), bdd_type_xml, QString(),
+                                                QStringLiteral("Arbre"));
+    }
+    void TearDown() override
+    {
+        tree_tab.reset();
+        LibraryTabTest::TearDown();
+    }
+
+    // The list read into the compact tab, and its reader's tree into the other one.
+    void load(const QString &path, bool materials = true)
+    {
+        answers = {materials ? QMessageBox::Ok : QMessageBox::No};
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = path;
+        tab->loading_model();
+        ASSERT_EQ(tab->focus_widget(), tab->rows_view);
+        std::unique_ptr<ConvertTemplate> reader =
+            make_library_reader(bdd_type_excel, datas.get(), path, QStringLiteral("Bib"));
+        if (auto *csv = qobject_cast<ConvertCSV *>(reader.get()))
+            csv->set_question([materials] { return materials; });
+        CatalogModel *tree = nullptr;
+        QObject::connect(
+            reader.get(), &ConvertTemplate::loading_completed,
+            [&tree](QStandardItemModel *model) { tree = qobject_cast<CatalogModel *>(model); });
+        reader->run();
+        ASSERT_NE(tree, nullptr);
+        tree_tab->hierarchy->loading_model(tree, {}, {}, QStringLiteral("Bib"));
+        tree_tab->library_load_end();
+        questions.clear();
+    }
+    QString write_list(const QByteArray &content = price_list)
+    {
+        return environment.write_file("bib/prix.csv", content);
+    }
+
+    QTreeView &compact_view() const { return *tab->rows_view; }
+    QTreeView &tree_view() const { return *tree_tab->hierarchy; }
+
+    // The rows of both tabs named so, selected.
+    void select_both(const QStringList &names)
+    {
+        for (LibraryTab *each : {tab.get(), tree_tab.get()}) {
+            auto *view = qobject_cast<QTreeView *>(each->focus_widget());
+            view->expandAll();
+            QItemSelection selection;
+            QVector<QModelIndex> pending{QModelIndex()};
+            while (!pending.isEmpty()) {
+                const QModelIndex parent = pending.takeFirst();
+                for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+                    const QModelIndex index = view->model()->index(row, 0, parent);
+                    if (names.contains(index.data().toString()))
+                        selection.select(index, index.siblingAtColumn(col_cat_count - 1));
+                    pending.append(index);
+                }
+            }
+            view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+        }
+    }
+
+    std::unique_ptr<LibraryTab> tree_tab;
+};
+
+TEST_F(LibraryCompactTest, TheListShowsTheRowsOfTheTreeAndTheirDetails)
+{
+    load(write_list());
+    EXPECT_TRUE(tab->tree_has_rows());
+    tab->show();
+    EXPECT_TRUE(tab->rows_view->isVisible());
+    EXPECT_FALSE(tab->hierarchy->isVisible());
+    EXPECT_EQ(tree_rows(compact_view()), tree_rows(tree_view()));
+    compact_view().expandAll();
+    tree_view().expandAll();
+    const QStringList shown = tree_rows(compact_view());
+    EXPECT_EQ(shown, tree_rows(tree_view()));
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_TRUE(shown.at(1).startsWith(QString::fromUtf8("  Material ART-01 [Bloc béton 20]")));
+    for (const QString &name : {"ART-02", "BRI-20", "Mur 20"}) {
+        select_both({name});
+        EXPECT_EQ(tab->details_rows(), tree_tab->details_rows()) << name.toStdString();
+        EXPECT_FALSE(tab->details_rows().isEmpty());
+    }
+    // A selection of several rows shows no details and makes no rows.
+    tab->rows_model->forget_made();
+    select_both({"ART-02", "BRI-10"});
+    EXPECT_TRUE(tab->details_rows().isEmpty());
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+}
+
+TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
+{
+    struct Case
+    {
+        QString text;
+        int column;
+        QString number;
+        QString kinds;
+        int mode;
+        bool case_sensitive;
+    };
+    const QString all = SearchFilterOptions::type_pattern({true, true, true, true});
+    const QString components = SearchFilterOptions::type_pattern({false, false, true, false});
+    const QString folders = SearchFilterOptions::type_pattern({true, false, false, false});
+    const Case cases[] = {
+        {"Bloc", col_cat_value, "", all, 0, false},
+        {"bloc", col_cat_value, "", all, 0, true},
+        {"u", col_cat_value, "", all, 1, false},
+        {"ART-0", col_cat_value, "", all, 2, false},
+        {"5", col_cat_value, "", all, 3, false},
+        {"^ART-0[12]$", col_cat_value, "", all, 4, false},
+        {"Bloc.*20", col_cat_value, "", all, 0, false}, // a literal tried as an expression
+        {"Texte; avec", col_cat_value, "", all, 0, false},
+        {"12", col_cat_value, "203", all, 0, false},
+        {"ART", col_cat_value, "83", all, 0, false},
+        {"Bloc", col_cat_value, "208", all, 0, false},
+        {"Bloc", col_cat_value, "", components, 0, false},
+        {"prix", col_cat_value, "", folders, 0, false},
+        {"Bloc", col_cat_value, "", folders, 0, false},
+        {"20", col_cat_number, "", all, 0, false},
+        {"83", col_cat_number, "", all, 1, false},
+        {"introuvable", col_cat_value, "", all, 0, false},
+        {"Porte", col_cat_value, "", all, 0, false},
+        {"Porte", col_cat_value, "", components, 0, false},
+        {"214", col_cat_value, "", all, 0, false},
+        {"u", col_cat_value, "202", all, 1, false},
+        {"Menuiseries", col_cat_value, "", folders, 2, false},
+    };
+    // A price list, and an element list of folders, materials and components.
+    const QString lists[] = {
+        write_list(),
+        QStringLiteral(QUILLORY_FIXTURES "/../../resources/help/examples/liste-elements.xlsx")};
+    int narrowed = 0;
+    for (const QString &list : lists) {
+        load(list);
+        SCOPED_TRACE(list.toStdString());
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + " / " + c.number.toStdString() + " / " +
+                         c.kinds.toStdString());
+            QStringList shown[2];
+            QStringList selected[2];
+            int told[2];
+            bool searching[2];
+            LibraryTab *tabs[2] = {tab.get(), tree_tab.get()};
+            for (int side = 0; side < 2; ++side) {
+                LibraryTab *each = tabs[side];
+                questions.clear();
+                SearchFiterWidget *filter = each->search_filter();
+                filter->search_column = c.column;
+                filter->search_number = c.number;
+                filter->search_type = c.kinds;
+                filter->search_mode = c.mode;
+                filter->search_case = c.case_sensitive ? QRegularExpression::NoPatternOption
+                                                       : QRegularExpression::CaseInsensitiveOption;
+                const QSignalBlocker blocker(each->ui->search_line);
+                each->ui->search_line->setText(c.text);
+                each->ui->search_bt->setChecked(true);
+                each->search_action(false);
+                auto *view = qobject_cast<QTreeView *>(each->focus_widget());
+                shown[side] = tree_rows(*view);
+                selected[side] = selected_texts(*view);
+                told[side] = questions.size();
+                searching[side] = each->ui->search_bt->isChecked();
+                each->search_clear();
+            }
+            EXPECT_EQ(shown[0], shown[1]);
+            EXPECT_EQ(selected[0], selected[1]);
+            EXPECT_EQ(told[0], told[1]);
+            EXPECT_EQ(searching[0], searching[1]);
+            if (searching[0] && shown[0].size() < 8)
+                ++narrowed;
+        }
+    }
+    // Most searches show some rows and leave others out.
+    EXPECT_GE(narrowed, 14);
+    // The end of a search shows the whole list again, closed as before.
+    EXPECT_EQ(tree_rows(compact_view()), tree_rows(tree_view()));
+}
+
+TEST_F(LibraryCompactTest, AddAndDragCopyTheElementsTheTreeCopies)
+{
+    load(write_list());
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::NoToAll; });
+    const QStringList names = {"ART-02", "BRI-10", "BRI-20"};
+    QStringList added[2];
+    LibraryTab *tabs[2] = {tab.get(), tree_tab.get()};
+    for (int side = 0; side < 2; ++side) {
+        select({"Vide"});
+        tabs[side]->current_qs = cell("Vide");
+        tabs[side]->mode_manage();
+        select_both(names);
+        EXPECT_TRUE(tabs[side]->ui->ok->isEnabled());
+        tabs[side]->ajouter_datas();
+        added[side] = branch_lines(cell("Vide"));
+        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+        EXPECT_EQ(cell("Vide")->rowCount(), 1);
+    }
+    EXPECT_EQ(added[0], added[1]);
+    EXPECT_EQ(added[0].size(), 1 + 3 * 5);
+
+    // Dragged onto the catalog's folder, the rows come as the tree's rows came.
+    QStringList dropped[2];
+    const DragSource *sources[2] = {tab->rows_view, tree_tab->hierarchy};
+    for (int side = 0; side < 2; ++side) {
+        // Each drop into the sample catalog as first opened: names stay unique in a catalog.
+        open_sample();
+        select_both(names);
+        std::optional<DragObject> payload =
+            side == 0 ? tab->rows_view->drag_get_datas() : tree_tab->hierarchy->drag_get_datas();
+        ASSERT_TRUE(payload);
+        ASSERT_EQ(payload->row_list().size(), 3);
+        // As startDrag keeps it for the drop.
+        if (side == 0)
+            const_cast<std::optional<DragObject> &>(tab->rows_view->drag_obj()) = payload;
+        else
+            const_cast<std::optional<DragObject> &>(tree_tab->hierarchy->drag_obj()) = payload;
+        ASSERT_TRUE(view->drop_manager(sources[side], view_row(*view, "Vide"),
+                                       DropPosition::on_item, true));
+        dropped[side] = branch_lines(cell("Vide"));
+    }
+    EXPECT_EQ(dropped[0], dropped[1]);
+    EXPECT_EQ(dropped[0], added[0]);
+    MessageExisting::set_responder(nullptr);
+}
+
+TEST_F(LibraryCompactTest, SynchronisationTakesTheValuesTheTreeGives)
+{
+    load(write_list());
+    const LibraryTab::KindNumbers all = tab->get_attributes_all();
+    EXPECT_EQ(all, tree_tab->get_attributes_all());
+    select_both({"ART-02", "Mur 20"});
+    EXPECT_EQ(tab->get_attributes_selection(), tree_tab->get_attributes_selection());
+    // Only "Mur 20" is a catalog element: its 202 and description take the list's values.
+    tab->get_attributes_all();
+    tab->library_synchro_started(false, {}, {"202", "207", "208"}, {}, true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first().message, "3 éléments ont été actualisés.");
+    EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
+    EXPECT_EQ(description(cell("Mur 20")), "Voile de catalogue");
+    EXPECT_EQ(value(cell("Mur 20"), "208"), QString::fromUtf8("Béton"));
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+}
+
+// A long list shows its first rows while the rest is read, and ends with every row; a reading
+// stopped for want of memory takes back what it showed and tells why.
+TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
+{
+    QByteArray content = "83;207;202\n";
+    for (int row = 0; row < 60000; ++row)
+        content +=
+            "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row % 40) + ";u\n";
+    const QString path = write_list(content);
+    int published = 0;
+    int resets_after_first_rows = 0;
+    QObject::connect(tab->rows_model, &QAbstractItemModel::rowsInserted,
+                     [&published] { ++published; });
+    QObject::connect(tab->rows_model, &QAbstractItemModel::modelReset,
+                     [&published, &resets_after_first_rows] {
+                         if (published > 0)
+                             ++resets_after_first_rows;
+                     });
+    answers = {QMessageBox::Ok};
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = path;
+    tab->loading_model();
+    EXPECT_GT(published, 1);
+    EXPECT_EQ(resets_after_first_rows, 0);
+    ASSERT_TRUE(tab->tree_has_rows());
+    const QModelIndex folder = tab->rows_model->index(0, 0);
+    EXPECT_EQ(tab->rows_model->rowCount(folder), 60000);
+    EXPECT_EQ(tab->rows_model->index(59999, 0, folder).data().toString(), "ART-59999");
+
+    // Memory taken by others while the rows are read: the reading stops and shows nothing.
+    int looks = 0;
+    set_available_memory_probe(
+        [&looks]() -> qint64 { return ++looks == 1 ? qint64(1) << 40 : 1024; });
+    questions.clear();
+    answers = {QMessageBox::Ok};
+    tab->library_refresh();
+    set_available_memory_probe({});
+    EXPECT_FALSE(tab->tree_has_rows());
+    EXPECT_EQ(tab->rows_model->rowCount(), 0);
+    ASSERT_EQ(questions.size(), 2); // the kind of rows, then the refusal
+    EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
+    EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
+    EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
 }

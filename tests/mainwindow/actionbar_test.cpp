@@ -220,7 +220,7 @@ TEST_F(ActionBarTest, TheHistoryPopupsOpenFromTheirButtonsAndARightClick)
     emit main->ui->undo_bt->customContextMenuRequested(QPoint(2, 2));
     EXPECT_TRUE(popup->isVisible());
     ASSERT_EQ(popup->count(), 1);
-    EXPECT_EQ(popup->item(0)->text(), "[Mur béton banché 20 cm] modification : 202");
+    EXPECT_EQ(popup->item(0)->text(), "[Mur béton banché 20 cm] modification : 202");
     popup->hide();
     QTest::mouseClick(main->ui->undo_list_bt, Qt::LeftButton);
     EXPECT_TRUE(popup->isVisible());
@@ -326,7 +326,7 @@ TEST_F(ActionBarTest, SavingAModelAsksToShowTheModels)
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     main->action_bar->hierarchy_modele_save();
     ASSERT_FALSE(answers.messages.isEmpty());
-    EXPECT_EQ(answers.messages.last(), "Voulez-vous afficher les modèles d'attributs?");
+    EXPECT_EQ(answers.messages.last(), "Voulez-vous afficher les modèles d'attributs ?");
 }
 
 TEST_F(ActionBarTest, AContextMenuEntryWithASubmenuRunsItsDefaultAction)
@@ -415,7 +415,7 @@ TEST_F(ActionBarTest, TheNewLinkDialogLocksLoopsAndTheDocumentRefusesThemPerDest
     for (int row = 0; row < list->rowCount(); ++row)
         if (!(list->flags(list->index(row, 0)) & Qt::ItemIsEnabled))
             locked.append(list->index(row, 0).data(Qt::ToolTipRole).toString());
-    EXPECT_EQ(locked, QStringList({"Ouvrage - Actuel", "Lien Impossible : boucle"}));
+    EXPECT_EQ(locked, QStringList({"Ouvrage - Actuel", "Lien Impossible : boucle"}));
     dialog->close();
 
     // Two destinations: the loop is refused for the one it would close, not for the other.
@@ -494,7 +494,7 @@ TEST_F(ActionBarTest, TheExistingLinksPopupListsEachTargetAndLocksLoops)
     ASSERT_TRUE(popup->isVisible());
     EXPECT_FALSE(popup->windowFlags().testFlag(Qt::Popup));
     EXPECT_FALSE(list->flags(list->index(0, 0)) & Qt::ItemIsEnabled);
-    EXPECT_EQ(list->index(0, 0).data(Qt::ToolTipRole).toString(), "Lien Impossible : boucle");
+    EXPECT_EQ(list->index(0, 0).data(Qt::ToolTipRole).toString(), "Lien Impossible : boucle");
     popup->close();
 }
 

@@ -327,7 +327,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;
         c.command();
         ASSERT_FALSE(answers.messages.isEmpty());
-        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail?");
+        EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail ?");
         ASSERT_EQ(main->catalog->catalog_path, open);
         EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
         EXPECT_TRUE(main->catalog->change_made);
@@ -336,7 +336,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         answers.messages.clear();
         answers.next = {QMessageBox::Cancel};
         EXPECT_FALSE(main->close()) << "the edits are asked about";
-        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
         dialog()->close();
     }
 }

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString read_text(const QString &path)
@@ -120,7 +122,7 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     EXPECT_FALSE(main->catalog->change_made);
     const QString date = date_time_shown(QFileInfo(default_catalog).lastModified(), "FR");
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor -- " + default_catalog +
-                                       " -- Dernier enregistrement : " + date);
+                                       " -- Dernier enregistrement : " + date);
     // Nothing selected: catalog commands and the folder button on.
     EXPECT_TRUE(main->ui->save_bt->isEnabled());
     EXPECT_TRUE(main->ui->folder_add_bt->isEnabled());
@@ -212,18 +214,78 @@ TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
     {
         DialogAnswers cancel(QMessageBox::Cancel);
         EXPECT_FALSE(main->close());
-        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
     EXPECT_TRUE(main->catalog->change_made);
     {
         DialogAnswers no(QMessageBox::No);
         EXPECT_TRUE(main->close());
-        EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_FALSE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
     EXPECT_FALSE(read_text(default_catalog).contains("Description changée"));
     EXPECT_EQ(json_text(settings_read(app_setting_file)["path_catalog"]), default_catalog);
+}
+
+// The rows opened and selected are no change of the catalog: closing asks nothing, and the
+// display file beside the catalog keeps them for the next start, without a save of the catalog
+// nor a backup copy.
+TEST_F(CatalogWindowTest, RowsOpenedAndSelectedComeBackAfterAClose)
+{
+    const QString display = QFileInfo(default_catalog).absolutePath() +
+                            "/QLY_settings/" + QFileInfo(default_catalog).completeBaseName() +
+                            "_display.ini";
+    const QByteArray catalog_bytes = read_text(default_catalog).toUtf8();
+    const QString backups = QFileInfo(default_catalog).absolutePath() + "/Backup";
+    const QStringList copies = QDir(backups).entryList(QDir::Files);
+    // The names of the open rows and of the selection as the tree shows them.
+    const auto state = [](Mainwindow &main) {
+        Hierarchy *view = main.ui->hierarchy;
+        QStringList open;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, parent);
+                if (view->isExpanded(index))
+                    open.append(index.data().toString());
+                walk(index);
+            }
+        };
+        walk(QModelIndex());
+        QStringList chosen;
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            chosen.append(index.data().toString());
+        return open.join('|') + " / " + chosen.join('|');
+    };
+
+    QString before;
+    {
+        const auto main = window();
+        Hierarchy *view = main->ui->hierarchy;
+        view->collapseAll();
+        const QStandardItem *folder = main->catalog->catalog_model()->root()->child(0);
+        ASSERT_TRUE(folder);
+        const CatalogItem *element = nullptr;
+        for (int row = 0; row < folder->rowCount() && !element; ++row) {
+            const CatalogItem *child = CatalogItem::from(folder->child(row));
+            if (child && CatalogItem::is_element(child))
+                element = child;
+        }
+        ASSERT_TRUE(element);
+        view->expand(view->get_qm_filter_by_qs(folder));
+        ASSERT_TRUE(view->tree_select_list({element->guid()}));
+        before = state(*main);
+        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_TRUE(main->close());
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(display));
+    EXPECT_EQ(read_text(default_catalog).toUtf8(), catalog_bytes);
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), copies);
+
+    const auto main = window();
+    EXPECT_EQ(state(*main).toStdString(), before.toStdString());
+    EXPECT_FALSE(main->catalog->change_made);
 }
 
 TEST_F(CatalogWindowTest, FirstCatalogFromTheCommandLineThenTheLastOne)
@@ -269,7 +331,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
     edit(*main);
     DialogAnswers cancel(QMessageBox::Cancel);
     EXPECT_FALSE(main->language_save_and_changed("DE"));
-    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     EXPECT_TRUE(main->catalog->change_made);
     EXPECT_EQ(main->catalog->catalog_path, default_catalog);
     EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
@@ -355,7 +417,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
          "DE",
          {"231 a", "232 L", "233 SA", "235 SIT", "267 @220@*@222@", "267 (@220@+1)*2"},
          {"231 a", "232 L", "233 ZU", "235 TF", "267 @220@*@222@", "267 (@220@+1)*2"},
-         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
+         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
         {"IT",
          "ES",
          {"231 a", "232 L", "233 ZU", "235 ST", "267 @220@*@222@", "267 (@220@+1)*2"},

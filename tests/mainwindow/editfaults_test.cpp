@@ -138,7 +138,7 @@ TEST_F(EditFaultsTest, ClosingTheWindowWhileTypingAsksAndSavesTheTypedText)
     session.type_into(session.panel_field("220"), "4.5");
     session.window()->close();
     EditSession::settle();
-    EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail?"));
+    EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail ?"));
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"220\" value=\"4.5\"/>"));
 }
 

@@ -61,7 +61,7 @@ TEST_F(ExportRestoreWiringTest, ExportAsksForTheWorkbookWritesAndOpensIt)
     main->export_excel();
     EXPECT_EQ(modes, QStringList{"save"});
     EXPECT_TRUE(QFileInfo(target).isFile());
-    EXPECT_EQ(answers.messages, QStringList{"L'export s'est correctement déroulé!"});
+    EXPECT_EQ(answers.messages, QStringList{"L'export s'est correctement déroulé !"});
     EXPECT_EQ(opened.paths, QStringList{target});
 }
 

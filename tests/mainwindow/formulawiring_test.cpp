@@ -189,7 +189,7 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
     {
         DialogAnswers cancel(QMessageBox::Cancel);
         EXPECT_FALSE(main->close());
-        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+        EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_FALSE(main->library_widget->isVisible());
     EXPECT_FALSE(editor->isVisible());
@@ -221,6 +221,6 @@ TEST_F(FormulaWiringTest, AnEscapeMeantForTheCompletionListClosesOnlyTheList)
 
     DialogAnswers cancel(QMessageBox::Cancel);
     QTest::keyClick(field, Qt::Key_Escape);
-    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous enregistrer les modifications?"});
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous enregistrer les modifications ?"});
     EXPECT_TRUE(editor->isVisible());
 }

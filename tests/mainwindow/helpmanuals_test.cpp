@@ -11,12 +11,18 @@
 #include "support/whenshown.h"
 
 #include "foundation/maindatas.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/ui/messagedialog.h"
+#include "foundation/usermessage.h"
 #include "library/library.h"
 #include "library/librarytabmanage.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPair>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -55,9 +61,79 @@ int count(const QByteArray &bytes, const QString &pattern)
     return found;
 }
 
+// The messages of the program's own tools (show_user_message) shown as the program shows
+// them, through MessageDialog, while it lives.
+struct ShownMessages
+{
+    ShownMessages() { MessageDialog::install_as_message_handler(); }
+    ~ShownMessages() { set_user_message_handler(nullptr); }
+    ShownMessages(const ShownMessages &) = delete;
+    ShownMessages &operator=(const ShownMessages &) = delete;
+};
+
 QString manual_path(const char *pdf)
 {
     return qly_folder_path + QStringLiteral("help/") + QString::fromUtf8(pdf);
+}
+
+QString source_text(const Manual &manual)
+{
+    return QString::fromUtf8(
+        read_bytes(QStringLiteral(QUILLORY_HELP_SOURCES "/") + QLatin1String(manual.source)));
+}
+
+// A text as a reader compares it: ligatures and no-break spaces as plain letters and blanks.
+QString plain(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+// The text of a manual's pages as a PDF reader extracts it (poppler's pdftotext), a page an
+// entry: in reading order, or with `layout` line by line as the page shows it. Empty, with the
+// reason in *error, when it cannot be read.
+QStringList pdf_pages(const Manual &manual, bool layout, QString *error)
+{
+    QProcess extract;
+    QStringList arguments;
+    if (layout)
+        arguments.append(QStringLiteral("-layout"));
+    arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << manual_path(manual.pdf)
+              << QStringLiteral("-");
+    extract.start(QStringLiteral("pdftotext"), arguments);
+    if (!extract.waitForFinished(60000) || extract.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext (poppler-utils, installed by scripts/setup) failed: ") +
+                 extract.errorString() + QString::fromLocal8Bit(extract.readAllStandardError());
+        return {};
+    }
+    QStringList pages = plain(QString::fromUtf8(extract.readAllStandardOutput())).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The headings of levels 2 and 3 of a manual's source, in order, with their levels.
+QList<QPair<int, QString>> source_headings(const Manual &manual)
+{
+    static const QRegularExpression heading(QStringLiteral("^(##|###) (.+)$"),
+                                            QRegularExpression::MultilineOption);
+    QList<QPair<int, QString>> found;
+    for (auto match = heading.globalMatch(source_text(manual)); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        found.append({int(next.captured(1).size()), next.captured(2).trimmed()});
+    }
+    return found;
+}
+
+// The first page (from 1) that shows a line holding exactly `text`; 0 when none does.
+int page_with_line(const QStringList &pages, const QString &text, int from = 1)
+{
+    for (int page = from; page <= pages.size(); ++page) {
+        for (const QString &line : pages.at(page - 1).split('\n')) {
+            if (line.simplified() == text)
+                return page;
+        }
+    }
+    return 0;
 }
 
 // The main window on the sample host, in French.
@@ -98,6 +174,7 @@ protected:
     TestEnvironment environment;
     LanguageGuard language{"FR"};
     DialogAnswers answers;
+    ShownMessages shown;
     std::unique_ptr<Mainwindow> main;
 };
 
@@ -120,6 +197,132 @@ TEST(HelpManuals, AreBuiltAsPdfWithTheirPagesAndPictures)
         ASSERT_FALSE(source.isEmpty()) << manual.source;
         const int pictures = count(source, QStringLiteral("!\\[[^\\]]*\\]\\("));
         EXPECT_GE(count(pdf, QStringLiteral("/Subtype\\s*/Image")), pictures);
+    }
+}
+
+// Each picture is followed by its caption, the text its source gives it.
+TEST(HelpManuals, EveryPictureShowsItsCaption)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    static const QRegularExpression picture(QStringLiteral("!\\[([^\\]]+)\\]\\("));
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = pdf_pages(manual, false, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        const QString text = pages.join(' ').simplified();
+        for (auto match = picture.globalMatch(source_text(manual)); match.hasNext();) {
+            const QString caption = plain(match.next().captured(1)).simplified();
+            EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+        }
+    }
+}
+
+// French typography: "«" never ends a line and "»", ":", ";", "?" and "!" never begin one, the
+// blank that parts them from their words being a no-break space.
+TEST(HelpManuals, NoSignStandsAloneAtTheEdgeOfALine)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = pdf_pages(manual, false, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        QStringList alone;
+        for (int page = 1; page <= pages.size(); ++page) {
+            for (const QString &raw : pages.at(page - 1).split('\n')) {
+                const QString line = raw.trimmed();
+                if (line.endsWith(QChar(0x00ab)) ||
+                    (!line.isEmpty() && QStringLiteral("\u00bb:;?!").contains(line.at(0))))
+                    alone.append(QStringLiteral("page %1: %2").arg(page).arg(line));
+            }
+        }
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
+    }
+}
+
+// The contents of the user manual give each chapter the page where its heading stands.
+TEST(HelpManuals, TheContentsGiveEachChapterItsPage)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    const Manual &manual = manuals[0];
+    QString error;
+    const QStringList pages = pdf_pages(manual, true, &error);
+    ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+    int chapters = 0;
+    for (const auto &heading : source_headings(manual)) {
+        if (heading.first != 2)
+            continue;
+        ++chapters;
+        const QString title = plain(heading.second);
+        const QRegularExpression listed(QStringLiteral("^\\s*") +
+                                            QRegularExpression::escape(title) +
+                                            QStringLiteral("\\s+(\\d+)\\s*$"),
+                                        QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch line = listed.match(pages.value(0));
+        ASSERT_TRUE(line.hasMatch())
+            << "no page number in the contents for " << title.toStdString();
+        EXPECT_EQ(page_with_line(pages, title), line.captured(1).toInt()) << title.toStdString();
+    }
+    EXPECT_GE(chapters, 10);
+}
+
+// Each manual's outline (the bookmarks of a PDF reader) lists its headings of levels 2 and 3,
+// chapters and their sections, each leading to the page where it stands.
+TEST(HelpManuals, TheOutlineLeadsToEveryHeading)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = pdf_pages(manual, true, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        QProcess outline;
+        outline.start(QStringLiteral("pdftohtml"),
+                      {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                       QStringLiteral("-q"), manual_path(manual.pdf)});
+        ASSERT_TRUE(outline.waitForFinished(60000) && outline.exitCode() == 0)
+            << "pdftohtml (poppler-utils) failed";
+        const QString xml = QString::fromUtf8(outline.readAllStandardOutput());
+        const QString items = xml.mid(xml.indexOf(QStringLiteral("<outline")));
+        static const QRegularExpression item(
+            QStringLiteral("(<outline>)|(</outline>)|"
+                           "<item page=\"(\\d+)\">([^<]*)</item>"));
+        QStringList read;
+        int depth = 0;
+        QStringList misplaced;
+        for (auto match = item.globalMatch(items); match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            if (!next.captured(1).isEmpty()) {
+                ++depth;
+                continue;
+            }
+            if (!next.captured(2).isEmpty()) {
+                --depth;
+                continue;
+            }
+            QString title = next.captured(4);
+            title.replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            title = plain(title);
+            read.append(QString::number(depth) + QLatin1Char(' ') + title);
+            const int page = next.captured(3).toInt();
+            if (page_with_line(pages, title, page) != page)
+                misplaced.append(title + QStringLiteral(" -> page ") + next.captured(3));
+        }
+        QStringList expected;
+        for (const auto &heading : source_headings(manual))
+            expected.append(QString::number(heading.first - 1) + QLatin1Char(' ') +
+                            plain(heading.second));
+        EXPECT_EQ(read.join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join('\n').toStdString();
     }
 }
 
@@ -149,4 +352,46 @@ TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
         EXPECT_EQ(opened.paths, QStringList{manual_path(item.pdf)}) << item.entry;
     }
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+// On a computer where nothing opens a PDF (no desktop handler, no launcher such as xdg-open on
+// the path), each help entry says so in the interface language and tells where the manual lies,
+// so that the user can open it another way.
+TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
+{
+    environment.set_variable("PATH", environment.make_folder("no-programs"));
+    const QString told = QStringLiteral(
+        "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. Ouvrez-le avec un lecteur de "
+        "PDF, il se trouve ici\u00a0: %1");
+    main->app_aide();
+    library_help("Comment créer une bible externe XML");
+    library_help("Comment créer une bible externe Excel");
+    const QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
+                                  told.arg(manual_path("library - xml.pdf")),
+                                  told.arg(manual_path("library - excel.pdf"))};
+    EXPECT_EQ(answers.messages.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+}
+
+// The same in English: the sentence is the interface language's, the path the same.
+TEST(HelpEntries, WithNothingToOpenTheManualTheMessageIsInTheInterfaceLanguage)
+{
+    TestEnvironment environment;
+    environment.install_sample();
+    environment.set_variable("PATH", environment.make_folder("no-programs"));
+    environment.load_main_datas();
+    LanguageGuard english{"EN"};
+    ASSERT_TRUE(settings_save_value(app_setting_file, "language", "EN"));
+    DialogAnswers answers;
+    ShownMessages shown;
+    Mainwindow main(false, true);
+    ASSERT_FALSE(main.start_failed());
+    answers.messages.clear();
+    main.app_aide();
+    ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
+    EXPECT_EQ(answers.messages.first().toStdString(),
+              ("No program on this computer could open the manual. Open it with a PDF reader; "
+               "it is here: " +
+               manual_path("Mode d'emploi.pdf"))
+                  .toStdString());
 }

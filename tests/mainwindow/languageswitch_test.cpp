@@ -18,6 +18,8 @@
 
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
 #include "foundation/languages.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QStyle>
 #include <QTabWidget>
 #include <QStandardItemModel>
@@ -382,15 +385,27 @@ TEST_P(LanguageSwitchTest, TheChooserAndTheLibraryShowTheirTextsWhole)
     auto *tab = qobject_cast<LibraryTab *>(library->library_tab(1));
     ASSERT_TRUE(tab);
     ASSERT_TRUE(tab->tree_has_rows());
-    const QList<QStandardItem *> materials = tab->hierarchy->cat_model()->findItems(
-        QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
-    const QStandardItem *material = nullptr;
-    for (const QStandardItem *item : materials)
-        if (CatalogItem::is_kind(item, ItemKind::material))
-            material = item;
-    ASSERT_TRUE(material);
-    ASSERT_TRUE(tab->hierarchy->tree_select_list({CatalogItem::from(material)->guid()}));
+    // A material of the tab's tree (whichever tree the tab shows the workbook in), selected.
+    auto *tree = qobject_cast<QTreeView *>(tab->focus_widget());
+    ASSERT_TRUE(tree);
+    QModelIndex material;
+    QVector<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty() && !material.isValid()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
+            const QModelIndex index = tree->model()->index(row, 0, parent);
+            if (index.data(type_role).toString() == material_code) {
+                material = index;
+                break;
+            }
+            pending.append(index);
+        }
+    }
+    ASSERT_TRUE(material.isValid());
+    tree->expand(material.parent());
+    tree->setCurrentIndex(material);
     QApplication::processEvents();
+    EXPECT_FALSE(tab->details_rows().isEmpty());
     EXPECT_TRUE(cut_sections(tab->ui->library_details->horizontalHeader()).isEmpty())
         << cut_sections(tab->ui->library_details->horizontalHeader()).join(" | ").toStdString();
     const QStringList cramped =

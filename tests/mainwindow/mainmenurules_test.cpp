@@ -59,7 +59,7 @@ TEST(MainMenuRules, WarningResetsOfRememberedAnswers)
     const QList<WarningReset> resets = warning_resets(some);
     ASSERT_EQ(resets.size(), 2);
     EXPECT_EQ(resets.at(0).key, "catalogs_updated");
-    EXPECT_EQ(resets.at(0).label, "Afficher message : Sauvegarde tous -> OK");
+    EXPECT_EQ(resets.at(0).label, "Afficher message : Sauvegarde tous -> OK");
     EXPECT_EQ(resets.at(1).key, "hierarchy_delete_item");
 
     // A key without a label still shows the submenu, without an entry of its own.

@@ -203,7 +203,7 @@ TEST_F(MainwindowTest, ResetSubmenuOnlyWithARememberedAnswer)
     const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
     const QMenu *reset = submenu(*menu, "Reset paramètres 'Ne plus afficher'");
     ASSERT_TRUE(reset);
-    EXPECT_EQ(entries(*reset), QStringList{"Afficher message : Sauvegarde tous -> OK"});
+    EXPECT_EQ(entries(*reset), QStringList{"Afficher message : Sauvegarde tous -> OK"});
 
     DialogAnswers answers;
     reset->actions().first()->trigger();

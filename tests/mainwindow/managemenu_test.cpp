@@ -90,7 +90,7 @@ TEST_F(ManageMenuTest, CreationWritesBothFilesForEveryOrdinaryVersion)
     EXPECT_TRUE(files_in(menu("99")).isEmpty());
     EXPECT_TRUE(files_in(menu("2025")).isEmpty());
 
-    ASSERT_EQ(answers.messages, QStringList{"L'ajout du menu Plugin est terminé !"});
+    ASSERT_EQ(answers.messages, QStringList{"L'ajout du menu Plugin est terminé !"});
     EXPECT_FALSE(answers.shown_details.first());
     EXPECT_TRUE(answers.details.first().contains("2027 -> OK"));
 }
@@ -139,7 +139,7 @@ TEST_F(ManageMenuTest, RemovalMovesTheFilesIntoBackup)
         EXPECT_TRUE(files_in(menu(version)).isEmpty()) << version;
         EXPECT_EQ(files_in(menu(version) + "Backup"), (QStringList{entry_bat, entry_xml}));
     }
-    EXPECT_EQ(answers.messages, QStringList{"La suppression du menu Plugin est terminée !"});
+    EXPECT_EQ(answers.messages, QStringList{"La suppression du menu Plugin est terminée !"});
 
     // Nothing left to remove: still OK, nothing moved.
     const ManageMenu again("#", true, true);
@@ -155,7 +155,7 @@ TEST_F(ManageMenuTest, WithoutAdministratorRightsNothingIsWritten)
     const ManageMenu mode("#", false, true);
     EXPECT_EQ(mode.exit_code(), 1);
     EXPECT_EQ(answers.messages,
-              QStringList{"Vous devez être administrateur pour effectuer cette action !"});
+              QStringList{"Vous devez être administrateur pour effectuer cette action !"});
     EXPECT_TRUE(files_in(menu("2027")).isEmpty());
     EXPECT_TRUE(mode.report_lines().isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(ManageMenuTest, FailuresAreReportedWithTheirDetailsShown)
     EXPECT_EQ(mode.report_lines().at(2), "2026 -> Internal Error: Menu folder not found");
     EXPECT_EQ(files_in(menu("2027")), (QStringList{entry_bat, entry_xml}));
     ASSERT_EQ(answers.messages,
-              QStringList{"Une erreur est survenue lors de l'ajout du menu Plugin !"});
+              QStringList{"Une erreur est survenue lors de l'ajout du menu Plugin !"});
     EXPECT_TRUE(answers.shown_details.first());
 
     const ManageMenu removal("2026", true, true);
@@ -208,6 +208,6 @@ TEST_F(ManageMenuTest, AVersionThatIsNotInstalledGivesAnEmptyReport)
     const ManageMenu mode("2031", false, false);
     EXPECT_EQ(mode.exit_code(), 0);
     EXPECT_TRUE(mode.version_list().isEmpty());
-    EXPECT_EQ(answers.messages, QStringList{"L'ajout du menu Plugin est terminé !"});
+    EXPECT_EQ(answers.messages, QStringList{"L'ajout du menu Plugin est terminé !"});
     EXPECT_EQ(answers.details, QStringList{""});
 }

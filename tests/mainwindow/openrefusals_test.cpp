@@ -125,19 +125,19 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         {"cut short", cut_at_line(sound, 30),
          "Le fichier s'arrête à la ligne 30, avant la fin du catalogue.", nullptr, true},
         {"not well-formed", not_well_formed,
-         "Le fichier n'est pas un XML bien formé : balise de fin « </Groupe> » au lieu de "
-         "« </Group> » à la ligne 23.",
+         "Le fichier n'est pas un XML bien formé : balise de fin « </Groupe> » au lieu de "
+         "« </Group> » à la ligne 23.",
          nullptr, true},
         {"UTF-32", in_utf32(sound),
-         "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : enregistrez-le en UTF-8 "
+         "Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : enregistrez-le en UTF-8 "
          "ou en UTF-16.",
          nullptr, true},
         {"too deep", too_deep(),
-         "Le catalogue imbrique ses éléments sur plus de 256 niveaux à la ligne 259 : il ne "
+         "Le catalogue imbrique ses éléments sur plus de 256 niveaux à la ligne 259 : il ne "
          "peut pas être lu.",
          nullptr, true},
         {"too large", sound,
-         "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo.",
+         "Le fichier est trop volumineux : 1025 Mo, quand le programme en lit au plus 1024 Mo.",
          [](const QString &path) {
              // Sparse: nothing of it is written to disk.
              QFile(path).resize(xml_file_size_limit + 1);
@@ -145,7 +145,7 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
          true},
         {"too large for the memory", sound,
          "Ouvrir ce catalogue demanderait environ 128 Mo de mémoire, quand cet ordinateur en a "
-         "100 Mo de disponibles : il peut ouvrir des catalogues d'au plus 6 Mo.",
+         "100 Mo de disponibles : il peut ouvrir des catalogues d'au plus 6 Mo.",
          [](const QString &path) {
              QFile(path).resize(qint64(8) << 20);
              set_available_memory(qint64(100) << 20);
@@ -165,7 +165,7 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         const QString path = environment.write_file("Catalogues/Abîmé.xml", test.content);
         if (test.arrange)
             test.arrange(path);
-        const QString told = path + " : " + test.reason;
+        const QString told = path + " : " + test.reason;
         const auto expect_told = [&](const char *way) {
             EXPECT_EQ(answers.messages.join('\n').toStdString(),
                       "Le catalogue ne peut pas être ouvert.")

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,16 @@ int element_count(const QStandardItem *parent)
         if (CatalogItem::is_element(child))
             count += 1 + element_count(child);
     }
+    return count;
+}
+
+// The rows below `parent` of a library tab's tree as it shows them (elements only, whichever
+// tree the tab uses), at every level.
+int shown_element_count(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    int count = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        count += 1 + shown_element_count(model, model->index(row, 0, parent));
     return count;
 }
 
@@ -355,7 +366,7 @@ TEST_F(SampleShowcase, TheLibraryWindowReadsEverySampleLibrary)
         EXPECT_TRUE(tab->tree_has_rows()) << answers.details.join('\n').toStdString();
         for (const QString &message : answers.messages)
             EXPECT_NE(message, "Une ou des erreurs ont été détectées");
-        EXPECT_EQ(element_count(tab->hierarchy->cat_model()->invisibleRootItem()),
+        EXPECT_EQ(shown_element_count(qobject_cast<QTreeView *>(tab->focus_widget())->model()),
                   entry.elements);
         // What was read can be compared with the catalog.
         EXPECT_TRUE(tab->ui->library_synchro->isEnabled());

@@ -213,7 +213,7 @@ TEST_F(SearchBarTest, LinksOfAMaterialAreShownExactly)
 TEST_F(SearchBarTest, FormulaErrorModeWithoutErrors)
 {
     ui->search_error_bt->click();
-    EXPECT_EQ(answers.messages, QStringList{"Aucune formule avec erreur trouvée!"});
+    EXPECT_EQ(answers.messages, QStringList{"Aucune formule avec erreur trouvée !"});
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
 }
 
@@ -280,7 +280,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         ASSERT_GE(messages.size(), 1);
         EXPECT_EQ(
             messages.first(),
-            QString("Voulez-vous corriger les %1 formules identiques?").arg(c.others_same_number));
+            QString("Voulez-vous corriger les %1 formules identiques ?").arg(c.others_same_number));
         EXPECT_TRUE(details.first().contains("Avant = L*")) << details.first().toStdString();
         EXPECT_TRUE(details.first().contains("Après = L*2"));
         for (QStandardItem *other : others) {
@@ -547,8 +547,8 @@ TEST_F(SearchBarTest, LastCorrectionEndsTheFormulaErrorMode)
     EXPECT_TRUE(main->formula_errors->formula_correct("120", "L*", "L*2",
                                                       CatalogItem::from(corrected)->guid()));
     EXPECT_EQ(other->text(), "L*2");
-    EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger les 1 formules identiques?",
-                                             "Aucune formule avec erreur trouvée!"}));
+    EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger les 1 formules identiques ?",
+                                             "Aucune formule avec erreur trouvée !"}));
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
 }
 
@@ -576,7 +576,7 @@ TEST_F(SearchBarTest, AFormulaRowCorrectsThenGoesToTheNextError)
     ASSERT_TRUE(field);
     field->setPlainText("2*(1)");
     emit field->editingFinished();
-    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous corriger les 1 formules identiques?"});
+    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous corriger les 1 formules identiques ?"});
     EXPECT_EQ(corrected->text(), "2*(1)");
     EXPECT_EQ(identical->text(), "2*(1)");
     EXPECT_EQ(identical->data(formule_ok_role).toString(), "");

@@ -82,7 +82,7 @@ TEST_F(SupportWiringTest, CancelAtTheSaveQuestionStopsTheUpdate)
 {
     DialogAnswers cancel(QMessageBox::Cancel);
     EXPECT_FALSE(manager->launch_install());
-    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(ended);
     EXPECT_TRUE(main->isVisible());
@@ -94,7 +94,7 @@ TEST_F(SupportWiringTest, InstallerStartsOnceTheProgramHasClosed)
 {
     DialogAnswers no(QMessageBox::No);
     EXPECT_TRUE(manager->launch_install());
-    EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail?"});
+    EXPECT_EQ(no.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     EXPECT_EQ(started, QStringList{manager->downloader->update_file_path});
     EXPECT_TRUE(ended);
     EXPECT_FALSE(main->isVisible());

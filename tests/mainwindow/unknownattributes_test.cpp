@@ -5,6 +5,7 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/languages.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileDialog>
 #include <QTest>
 
@@ -26,7 +29,7 @@
 namespace {
 
 const QString delete_question = "Des attributs n'existent pas";
-const QString save_question = "Voulez-vous sauvegarder votre travail?";
+const QString save_question = "Voulez-vous sauvegarder votre travail ?";
 
 // A catalog whose material carries an attribute the sample host does not define.
 QByteArray catalog_with_unknown_attribute()
@@ -130,6 +133,33 @@ TEST_F(UnknownAttributesTest, DeletingThemAtStartKeepsTheCatalogModified)
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
+}
+
+// Return at the question answers with the button that keeps the catalog as it is, "Annuler":
+// the attribute stays, and no settings dialog opens.
+TEST_F(UnknownAttributesTest, ReturnAtTheQuestionKeepsThem)
+{
+    MessageDialog::set_responder(nullptr);
+    // The question comes once the catalog is read, after the window's first events.
+    QString pressed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *question = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        poll.stop();
+        if (auto *button = qobject_cast<QPushButton *>(question->focusWidget()))
+            pressed = button->text();
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    poll.start(20);
+    main = std::make_unique<Mainwindow>(false, true, unknown);
+    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    EXPECT_EQ(pressed.toStdString(), "Annuler");
+    EXPECT_FALSE(unknown_rows_gone());
+    EXPECT_FALSE(main->catalog->change_made);
+    QApplication::processEvents();
+    EXPECT_FALSE(main->new_catalog_widget->isVisible());
 }
 
 TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)

@@ -126,8 +126,8 @@ TEST_F(CreateMenuPluginTest, EveryVersionGetsTheEntryInItsMenuFolder)
     EXPECT_TRUE(files_in(host.c("Program Files/Tarvelo/2022/Prg")).isEmpty());
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "Ajout terminé !");
-    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
+    EXPECT_EQ(messages[0].title, "Ajout terminé !");
+    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
 }
 
 TEST_F(CreateMenuPluginTest, TheEarlierMenuFileBecomesTheCopy)
@@ -161,14 +161,14 @@ TEST_F(CreateMenuPluginTest, AVersionWithoutProgramDriveIsSkipped)
     EXPECT_TRUE(files_in(menu("2023")).isEmpty());
     EXPECT_EQ(files_in(menu("2024")), (QStringList{entry_bat, entry_xml}));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
+    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
 }
 
 TEST_F(CreateMenuPluginTest, NoVersionStillEndsWithTheFinalMessage)
 {
     EXPECT_EQ(run(), CreateMenuPlugin::exit_done);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
+    EXPECT_EQ(messages[0].text, "Ajout dans le menu Plugin est terminé !");
 }
 
 // A version whose Menu folder is missing is left out and named; the others are written, and
@@ -184,7 +184,7 @@ TEST_F(CreateMenuPluginTest, AMissingMenuFolderIsAFailureThatDoesNotStopTheOther
     EXPECT_FALSE(QDir(menu("2022")).exists()) << "no folder is made up";
     EXPECT_EQ(files_in(menu("2024")), (QStringList{entry_bat, entry_xml}));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "Erreur ! ");
+    EXPECT_EQ(messages[0].title, "Erreur ! ");
     EXPECT_TRUE(messages[0].text.startsWith(
         "Une erreur est survenue lors de l'ajout dans le menu Plugin.\n2022 -> Menu folder not "
         "found: C:\\Program Files\\Tarvelo\\2022\\Menu"))

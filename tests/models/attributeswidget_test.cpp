@@ -335,8 +335,8 @@ TEST_F(ChooserTest, ImportAndExportNeedAFavoriteGroup)
 
     group_choose(QStringLiteral("Favoris Composant"));
     EXPECT_TRUE(import_bt->isEnabled());
-    EXPECT_EQ(import_bt->toolTip(), "Importer favoris : Favoris Composant");
-    EXPECT_EQ(export_bt->toolTip(), "Exporter favoris :  Favoris Composant");
+    EXPECT_EQ(import_bt->toolTip(), "Importer favoris : Favoris Composant");
+    EXPECT_EQ(export_bt->toolTip(), "Exporter favoris :  Favoris Composant");
     EXPECT_EQ(shown_numbers(), (QStringList{"96", "120", "202", "209", "267"}));
 
     search_bar(*chooser)->setText(QStringLiteral("nothing like it"));
@@ -365,7 +365,7 @@ TEST_F(ChooserTest, TableMenuOffersAddCopyAndFavorites)
                   "title", "Ajouter attribut", "-", "Copier le numéro dans le presse-papier",
                   "Copier le nom dans le presse-papier", "title", "Supprimer des favoris Ouvrage",
                   "Supprimer des favoris Composant", "Ajouter aux favoris Formule", "title",
-                  "Importer favoris : Favoris Ouvrage", "Exporter favoris :  Favoris Ouvrage"}));
+                  "Importer favoris : Favoris Ouvrage", "Exporter favoris :  Favoris Ouvrage"}));
     EXPECT_EQ(QApplication::clipboard()->text(), "120");
 }
 
@@ -380,8 +380,8 @@ TEST_F(ChooserTest, GroupMenuOnlyForAFavoriteGroup)
         menu->close();
     });
     EXPECT_TRUE(chooser->group_menu_show(QPoint(5, 5)));
-    EXPECT_EQ(shown, (QStringList{"title", "Importer favoris : Favoris Formule",
-                                  "Exporter favoris :  Favoris Formule"}));
+    EXPECT_EQ(shown, (QStringList{"title", "Importer favoris : Favoris Formule",
+                                  "Exporter favoris :  Favoris Formule"}));
 }
 
 TEST_F(ChooserTest, SettingsComeBackAtTheNextStart)

@@ -109,7 +109,7 @@ TEST_F(ChooserTest, ImportSkipsUndefinedNumbersAndFinishesBothPasses)
     });
     EXPECT_TRUE(chooser->favorite_export());
     EXPECT_EQ(file_content(target), "110, 209, 267");
-    EXPECT_EQ(messages.last(), "L'export s'est correctement déroulé!");
+    EXPECT_EQ(messages.last(), "L'export s'est correctement déroulé !");
 
     chooser->close();
     EXPECT_EQ(stored_list("component"), (QStringList{"110", "209", "267"}));

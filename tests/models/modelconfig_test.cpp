@@ -111,7 +111,7 @@ TEST_F(ModelConfigTest, MenusPerElementKind)
     EXPECT_EQ(materials[0].tooltip, QStringLiteral("Aucun attribut"));
     EXPECT_EQ(materials[1].title, QStringLiteral("Ouvrage"));
     EXPECT_EQ(materials[1].icon, QStringLiteral(":/Images/material.png"));
-    EXPECT_EQ(materials[1].tooltip, QStringLiteral("Liste des attributs :\n120\n202"));
+    EXPECT_EQ(materials[1].tooltip, QStringLiteral("Liste des attributs :\n120\n202"));
 
     const QList<ModelMenuEntry> all = recherche_type_element(QStringLiteral("Attribute"));
     ASSERT_EQ(all.size(), 2);
@@ -120,7 +120,7 @@ TEST_F(ModelConfigTest, MenusPerElementKind)
     write_config(R"({"Empty": {"type": "Material", "attributes": []}})");
     const QList<ModelMenuEntry> with_empty = recherche_type_element(QStringLiteral("Material"));
     ASSERT_EQ(with_empty.size(), 3);
-    EXPECT_EQ(with_empty[2].tooltip, QStringLiteral("Liste des attributs : Aucun attribut"));
+    EXPECT_EQ(with_empty[2].tooltip, QStringLiteral("Liste des attributs : Aucun attribut"));
 }
 
 TEST_F(ModelConfigTest, AttributeListOfAModel)

@@ -317,7 +317,7 @@ TEST_F(ModelsWindowTest, FailedWriteKeepsTheWindowOpenAndModified)
 
     // Told once, with the file and the reason.
     const QString failure =
-        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
+        "Le fichier " + path + " n'a pas pu être écrit : Le chemin désigne un dossier.";
     models->model_save();
     EXPECT_EQ(messages, QStringList{failure});
     EXPECT_TRUE(models->isVisible());
@@ -326,7 +326,7 @@ TEST_F(ModelsWindowTest, FailedWriteKeepsTheWindowOpenAndModified)
     // Closing and answering Ok to the question does not lose the changes either.
     messages.clear();
     models->close();
-    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?", failure}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications ?", failure}));
     EXPECT_TRUE(models->isVisible());
     EXPECT_EQ(models->liste_onglets.size(), 3);
 
@@ -593,7 +593,7 @@ TEST_F(ModelsWindowTest, AnExportThatCannotBeWrittenIsToldWithTheFileAndTheReaso
     }
     const QString path = blocker + "/Murs.csv";
     const QString failure =
-        "Le fichier " + path + " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
+        "Le fichier " + path + " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
     auto tab = make_tab(texts({"120"}));
     EXPECT_FALSE(tab->favoris_ecriture(tab->creation_liste_model(), path));
     EXPECT_EQ(messages, QStringList{failure});

@@ -381,7 +381,7 @@ TEST_F(OrderTest, AFailedWriteKeepsTheDialogOpenWithItsEdits)
     button("order_save")->click();
     // Told once, with the file and the reason.
     EXPECT_EQ(messages, QStringList{"Le fichier " + app_settings_path +
-                                    "order_config.csv n'a pas pu être écrit : Le chemin désigne "
+                                    "order_config.csv n'a pas pu être écrit : Le chemin désigne "
                                     "un dossier."});
     EXPECT_TRUE(order->isVisible());
     EXPECT_TRUE(order->modification_made);

@@ -508,6 +508,49 @@ QString plural_fault(const Message &message, const QString &code)
             return QStringLiteral("a plural form without the count : ") + form;
     return QString();
 }
+
+// Where a French text parts a sign from its word by a breakable blank, or by nothing: the blank
+// before "?", "!", ":" and ";" and inside guillemets is a no-break space, so that a line never
+// begins or ends with the sign alone. A colon or semicolon counts where a blank or the end
+// follows it (not in "C:\\" or "12:30"), a semicolon neither within parentheses (a formula's
+// arguments) nor at the end of a character reference ("&amp;"). The faults, as "text -- sign".
+QStringList loose_punctuation(const QString &text)
+{
+    static const QRegularExpression reference(QStringLiteral("&#?\\w+$"));
+    const QChar no_break(0x00a0);
+    QStringList faults;
+    int depth = 0;
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar sign = text.at(at);
+        const QChar before = at > 0 ? text.at(at - 1) : QChar();
+        const QChar after = at + 1 < text.size() ? text.at(at + 1) : QChar();
+        if (sign == '(')
+            ++depth;
+        else if (sign == ')')
+            depth = std::max(0, depth - 1);
+        if (sign == QChar(0x00ab) && after == ' ') {
+            faults.append(QStringLiteral("«"));
+            continue;
+        }
+        if (sign == QChar(0x00bb) && before == ' ') {
+            faults.append(QStringLiteral("»"));
+            continue;
+        }
+        if (!QStringLiteral("?!:;").contains(sign) || at == 0)
+            continue;
+        const bool ends =
+            after.isNull() || after.isSpace() || after == '<' ||
+            (QStringLiteral("?!").contains(sign) && QStringLiteral("?!\"')\u00bb").contains(after));
+        if (!ends || before == no_break || QStringLiteral("?!").contains(before))
+            continue;
+        if (sign == ';' && (depth > 0 || reference.match(text.left(at)).hasMatch()))
+            continue;
+        faults.append(before == ' ' ? QStringLiteral("blank before ") + sign
+                                    : QStringLiteral("nothing before ") + sign);
+    }
+    return faults;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -696,6 +739,65 @@ TEST(Punctuation, NoTextOfTheCodeGluesFrenchPunctuationOn)
     EXPECT_TRUE(faults.isEmpty()) << faults.size()
                                   << " statement(s) glue French punctuation onto a text:"
                                   << listing(faults);
+}
+
+// French typography in the interface: each French text holds a no-break space before its
+// "?", "!", ":" and ";" and inside its guillemets, so that no line of a message, a label or a
+// menu begins or ends with the sign alone.
+TEST(Punctuation, FrenchTextsKeepTheirSignsWithTheirWords)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QString copy = refreshed_copy(source_language, folder, error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    QList<Message> messages;
+    ASSERT_TRUE(read_messages(copy, messages));
+    QStringList faults;
+    QSet<QString> seen;
+    for (const Message &message : qAsConst(messages)) {
+        if (!is_current(message) || seen.contains(message.source))
+            continue;
+        seen.insert(message.source);
+        const QStringList loose = loose_punctuation(message.source);
+        if (!loose.isEmpty())
+            faults.append(message.label() + QStringLiteral(" -- ") +
+                          loose.join(QStringLiteral(", ")));
+    }
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " French text(s) part a sign from its word (write a no-break "
+                                     "space, U+00A0, between them; tools/frenchspaces.py does):"
+                                  << listing(faults);
+}
+
+// The check above sees a breakable blank or none before the signs and inside guillemets, and
+// leaves the no-break space, paths, times, references and a formula's arguments alone.
+TEST(Punctuation, TheTypographyCheckSeesLooseSigns)
+{
+    const struct
+    {
+        const char *text;
+        int faults;
+    } cases[] = {
+        {"Voulez-vous continuer?", 1},
+        {"Voulez-vous continuer ?", 1},
+        {"Voulez-vous continuer\u00a0?", 0},
+        {"Valeurs permises : de %1 à %2", 1},
+        {"Avec un métier: %1", 1},
+        {"Ajout possible\u00a0:", 0},
+        {"Le choix « Annuler » le garde", 2},
+        {"Le choix «\u00a0Annuler\u00a0» le garde", 0},
+        {"C:\\Users ou 12:30 ou https://example.invalid/?id=3", 0},
+        {"MID(\"texte\" ; 13 ; 10)", 0},
+        {"« & » isolé (à écrire &amp;)", 2},
+        {"Fini ; la suite", 1},
+        {"C'est tout bon!", 1},
+        {"Vraiment ?!", 1},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(loose_punctuation(QString::fromUtf8(entry.text)).size(), entry.faults)
+            << entry.text;
 }
 
 // The check above sees the glue wherever it stands, and leaves the log, the translations and

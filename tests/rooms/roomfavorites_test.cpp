@@ -40,8 +40,8 @@ TEST_F(RoomsTest, FavouritesFileEntriesAreTrimmedCheckedAndMatchedToTheListCodes
     // A lower-case code of the list is found whatever the case; an unknown text stays as is.
     EXPECT_EQ(row_values(&model, 2), QStringList({"bc", "xx", "N", "1", "SH", "1"}));
     EXPECT_EQ(model.item(0, col_favoris)->toolTip(),
-              "Nom favoris : <b>Cave</b><br><br>231 : <b>S</b><br>235 : <b>SU 2</b><br>232 : "
-              "<b>N</b><br>266 : <b>1,0</b><br>233 : <b>SA</b><br>264 : <b>0.5</b>");
+              "Nom favoris : <b>Cave</b><br><br>231 : <b>S</b><br>235 : <b>SU 2</b><br>232 : "
+              "<b>N</b><br>266 : <b>1,0</b><br>233 : <b>SA</b><br>264 : <b>0.5</b>");
 }
 
 TEST_F(RoomsTest, MissingOrEmptyFavouritesFileGivesTheLanguageDefaults)

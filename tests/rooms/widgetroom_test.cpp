@@ -114,7 +114,7 @@ TEST_F(RoomsTest, DialogEveryAcceptedChangeAsksTheSaveQuestion)
     answer = QMessageBox::No;
     QSignalSpy saved(&open.dialog, &WidgetRoom::modif_termine);
     open.dialog.close();
-    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications?"}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous enregistrer les modifications ?"}));
     EXPECT_TRUE(saved.isEmpty());
 }
 

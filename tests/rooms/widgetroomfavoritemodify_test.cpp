@@ -29,11 +29,11 @@ TEST_F(RoomsTest, NamePopupChecksEveryName)
     } cases[] = {
         {WidgetRoomFavoriteModify::creation, "", false, "", "Impossible de laisser ce titre sans texte."},
         {WidgetRoomFavoriteModify::creation, "   ", false, "", "Impossible de laisser ce titre sans texte."},
-        {WidgetRoomFavoriteModify::creation, "Cave|1", false, "", "Le caractère ' | ' est interdit, désolé !"},
-        {WidgetRoomFavoriteModify::creation, " bain ", true, "Mettre à jour", "Ce titre existe déjà, ses paramètres seront mis à jour!"},
-        {WidgetRoomFavoriteModify::creation, "Cave", true, "Création", "C'est tout bon!"},
+        {WidgetRoomFavoriteModify::creation, "Cave|1", false, "", "Le caractère ' | ' est interdit, désolé !"},
+        {WidgetRoomFavoriteModify::creation, " bain ", true, "Mettre à jour", "Ce titre existe déjà, ses paramètres seront mis à jour !"},
+        {WidgetRoomFavoriteModify::creation, "Cave", true, "Création", "C'est tout bon !"},
         {WidgetRoomFavoriteModify::renommer, "BAIN", false, "", "Ce titre est déjà utilisé."},
-        {WidgetRoomFavoriteModify::renommer, "Cave", true, "Renommer", "C'est tout bon!"},
+        {WidgetRoomFavoriteModify::renommer, "Cave", true, "Renommer", "C'est tout bon !"},
     };
     WidgetRoomFavoriteModify popup;
     fill(popup, {"", "Bain", "Mon bureau"});

@@ -91,7 +91,7 @@ TEST_F(ErrorReportTest, ShowsTheLogOfTheVersionInUse)
     EXPECT_EQ(report->ui->report->toPlainText(), "ligne 1\nligne 2\n");
     EXPECT_TRUE(buttons_enabled());
     EXPECT_EQ(report->ui->error_date->text(),
-              "Date : " + QFileInfo(log).lastModified().toString("yyyy/MM/dd HH:mm"));
+              "Date : " + QFileInfo(log).lastModified().toString("yyyy/MM/dd HH:mm"));
     EXPECT_EQ(report->report_get_current_path(), log);
 
     // A version without a log is listed, with its file buttons disabled.
@@ -131,7 +131,7 @@ TEST_F(ErrorReportTest, DeletionAsksThenMovesTheLogToTheTrash)
     ASSERT_TRUE(report->report_show());
     answer = QMessageBox::No;
     report->ui->error_delete->click();
-    EXPECT_EQ(messages, QStringList({"Voulez-vous supprimer ce rapport?"}));
+    EXPECT_EQ(messages, QStringList({"Voulez-vous supprimer ce rapport ?"}));
     EXPECT_TRUE(QFileInfo::exists(log));
     EXPECT_TRUE(buttons_enabled());
 

@@ -173,7 +173,7 @@ TEST_F(HistoryTest, AModificationRecordSwapsValuesBothWays)
 {
     // The value was m2 before the edit that made it m3.
     undo_list.action_modify_attribute(
-        QStringLiteral("[M1] modification : 202"), QString(), element(0)->guid(),
+        QStringLiteral("[M1] modification : 202"), QString(), element(0)->guid(),
         {AttributeModifyData(QStringLiteral("202"), QStringLiteral("m2"))});
     auto *record = newest_undo<ActionModifyAttribute>();
     ASSERT_NE(record, nullptr);

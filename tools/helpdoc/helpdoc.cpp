@@ -8,17 +8,32 @@
 //     @include[windows-1252] examples/prix-1252.csv
 //
 // stands for the file's text as a code block, decoded as UTF-8 or with the named encoding, so
-// that a manual shows its example files as they are. Anything missing fails the build: a manual
-// is never written with a hole in it.
+// that a manual shows its example files as they are. A line
+//
+//     @contents
+//
+// stands for the table of contents: the level-2 headings, each with the number of its page.
+// Anything missing fails the build: a manual is never written with a hole in it.
+//
+// Each picture is followed by its caption (the text between the brackets); the blank before
+// ":", ";", "?", "!" and "»" and after "«" becomes a no-break space, as French typography wants,
+// so that no line begins or ends with the sign alone; a heading, a picture and a paragraph
+// ending with a colon stay on the page of what follows them. The pages are numbered at their
+// foot, and the PDF gets an outline of the headings of levels 2 and 3 (its bookmarks), which
+// QPdfWriter does not write itself.
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,7 +45,10 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 
+#include "pdfoutline.h"
+
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -120,6 +138,60 @@ void fit_pictures(QTextDocument &document)
             cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
         }
+    }
+}
+
+// The caption of every picture the source names, by the picture's file name.
+QHash<QString, QString> picture_captions(const QString &source)
+{
+    static const QRegularExpression picture(QStringLiteral("!\\[([^\\]]*)\\]\\(([^)\\s]+)"));
+    QHash<QString, QString> captions;
+    for (auto matches = picture.globalMatch(source); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        captions.insert(match.captured(2), match.captured(1).simplified());
+    }
+    return captions;
+}
+
+// The picture file a block shows; empty for a block without a picture.
+QString block_picture(const QTextBlock &block)
+{
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextFragment part = fragment.fragment();
+        if (part.isValid() && part.charFormat().isImageFormat())
+            return part.charFormat().toImageFormat().name();
+    }
+    return QString();
+}
+
+// Each picture centred, its caption under it in small italics.
+void add_captions(QTextDocument &document, const QHash<QString, QString> &captions)
+{
+    QList<QTextBlock> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block_picture(block).isEmpty())
+            pictures.append(block);
+    }
+    QTextBlockFormat caption_block;
+    caption_block.setAlignment(Qt::AlignHCenter);
+    caption_block.setTopMargin(3);
+    caption_block.setBottomMargin(10);
+    QTextCharFormat caption_text;
+    caption_text.setFontItalic(true);
+    caption_text.setFontPointSize(9);
+    caption_text.setForeground(QColor(70, 70, 70));
+    for (const QTextBlock &block : qAsConst(pictures)) {
+        QTextCursor cursor(block);
+        QTextBlockFormat centred = block.blockFormat();
+        centred.setAlignment(Qt::AlignHCenter);
+        centred.setBottomMargin(0);
+        cursor.setBlockFormat(centred);
+        const QString caption = captions.value(block_picture(block));
+        if (caption.isEmpty())
+            continue;
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertBlock(caption_block, caption_text);
+        cursor.insertText(caption);
     }
 }
 
@@ -221,6 +293,226 @@ void drop_empty_cell_heads(QTextDocument &document)
     }
 }
 
+// French typography: a no-break space after "«" and before "»", ":", ";", "?" and "!", in
+// every text but code, so that the sign never stands alone at a line's start or end.
+void bind_punctuation(QTextDocument &document, const QString &fixed_family)
+{
+    static const QRegularExpression loose(
+        QStringLiteral("(?<=\u00ab) | (?=\u00bb)| (?=[:;?!](?:\\s|$))"));
+    QList<int> positions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (is_code(block))
+            continue;
+        for (auto match = loose.globalMatch(block.text()); match.hasNext();)
+            positions.append(block.position() + match.next().capturedStart());
+    }
+    for (const int position : qAsConst(positions)) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        // The format of the blank itself: a code span keeps its blanks.
+        const QTextCharFormat format = cursor.charFormat();
+        if (format.fontFamily() == fixed_family)
+            continue;
+        cursor.insertText(QString(QChar(0x00a0)), format);
+    }
+}
+
+// The headings of levels 2 and 3, outside tables, in document order.
+QList<QTextBlock> headings(const QTextDocument &document)
+{
+    QList<QTextBlock> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if ((level == 2 || level == 3) && !QTextCursor(block).currentTable())
+            found.append(block);
+    }
+    return found;
+}
+
+// The document's units: pixels at the default 96 dpi, in which QTextDocument::print gives the
+// margins of the text (2 cm) and the layout takes margins and tab positions.
+constexpr double source_dpi = 96.0;
+const int page_margin = int((2 / 2.54) * source_dpi);
+
+// A copy of the document laid out on the pages of a PDF writer as QTextDocument::print lays it
+// out (the text within margins of 2 cm, the page's number at its foot), but under our control,
+// so that the page of every block is known. The copy is laid out once, never edited: edits to
+// a laid-out paged document are laid out again only in part.
+class PagedLayout
+{
+public:
+    PagedLayout(const QTextDocument &document, QPdfWriter &writer)
+        : m_copy(document.clone()), m_writer(writer)
+    {
+        QAbstractTextDocumentLayout *layout = m_copy->documentLayout();
+        layout->setPaintDevice(&writer);
+        QTextFrameFormat frame = m_copy->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        frame.setLeftMargin(page_margin);
+        frame.setRightMargin(page_margin);
+        frame.setTopMargin(page_margin);
+        frame.setBottomMargin(page_margin);
+        m_copy->rootFrame()->setFrameFormat(frame);
+        m_page = QSizeF(writer.width(), writer.height());
+        m_copy->setPageSize(m_page);
+        const double scale = writer.logicalDpiY() / source_dpi;
+        m_number_at = QPointF(m_page.width() - page_margin * scale,
+                              m_page.height() - page_margin * scale +
+                                  QFontMetricsF(m_copy->defaultFont(), &writer).ascent() +
+                                  5 * writer.logicalDpiY() / 72.0);
+        m_pages = m_copy->pageCount();
+    }
+
+    const QTextDocument &document() const { return *m_copy; }
+    int page_count() const { return m_pages; }
+    // The page of a block's top, from 0; the block is the copy's or the original's.
+    int page_of(const QTextBlock &block) const { return int(top(block) / m_page.height()); }
+    // Where a block's top stands on its page, in points from the page's top.
+    double points_from_page_top(const QTextBlock &block) const
+    {
+        const double on_page = top(block) - page_of(block) * m_page.height();
+        return on_page * 72.0 / m_writer.resolution();
+    }
+
+    // Every page, its number at its foot.
+    void print(QPainter &painter) const
+    {
+        QAbstractTextDocumentLayout *layout = m_copy->documentLayout();
+        for (int page = 0; page < m_pages; ++page) {
+            if (page > 0)
+                m_writer.newPage();
+            painter.save();
+            const QRectF view(0, page * m_page.height(), m_page.width(), m_page.height());
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            layout->draw(&painter, context);
+            painter.setClipping(false);
+            painter.setFont(m_copy->defaultFont());
+            const QString number = QString::number(page + 1);
+            painter.drawText(
+                QPointF(m_number_at.x() - painter.fontMetrics().horizontalAdvance(number),
+                        m_number_at.y() + view.top()),
+                number);
+            painter.restore();
+        }
+    }
+
+private:
+    double top(const QTextBlock &block) const
+    {
+        const QTextBlock own = m_copy->findBlockByNumber(block.blockNumber());
+        return m_copy->documentLayout()->blockBoundingRect(own).top();
+    }
+
+    std::unique_ptr<QTextDocument> m_copy;
+    QPdfWriter &m_writer;
+    QSizeF m_page;
+    QPointF m_number_at;
+    int m_pages = 0;
+};
+
+// A heading, a picture, and a paragraph that announces what follows it (ending with a colon)
+// stay on the page of what follows them.
+bool held_with_next(const QTextBlock &block)
+{
+    if (block.blockFormat().headingLevel() > 0 || !block_picture(block).isEmpty())
+        return true;
+    return !is_code(block) && !QTextCursor(block).currentTable() &&
+           block.text().trimmed().endsWith(QLatin1Char(':'));
+}
+
+// A block held with the next (held_with_next) begins a new page when the next would stand on
+// the next one: the first that does not gets its page break in `document`. True when one was
+// added.
+bool keep_with_next(const PagedLayout &layout, QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const bool held = held_with_next(block);
+        const QTextBlock next = block.next();
+        if (!held || !next.isValid() ||
+            block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ||
+            layout.page_of(next) <= layout.page_of(block))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        return true;
+    }
+    return false;
+}
+
+// The level-2 headings, the chapters that the contents list.
+QList<QTextBlock> chapters(const QTextDocument &document)
+{
+    QList<QTextBlock> found;
+    for (const QTextBlock &heading : headings(document)) {
+        if (heading.blockFormat().headingLevel() == 2)
+            found.append(heading);
+    }
+    return found;
+}
+
+// The table of contents in place of the "@contents" line: a line per chapter, its page number
+// (0 until number_contents writes it) at the right edge of the text. The lines made, none
+// without such a line.
+QList<QTextBlock> insert_contents(QTextDocument &document, double width)
+{
+    QTextBlock marker;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed() == QLatin1String("@contents")) {
+            marker = block;
+            break;
+        }
+    }
+    if (!marker.isValid())
+        return {};
+    QStringList titles;
+    for (const QTextBlock &chapter : chapters(document))
+        titles.append(chapter.text());
+    const double indent = 20;
+    QTextBlockFormat line = marker.blockFormat();
+    line.setLeftMargin(indent);
+    line.setBottomMargin(1);
+    line.setTabPositions({QTextOption::Tab(width - indent, QTextOption::RightTab)});
+    QTextCursor cursor(marker);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    QList<QTextBlock> lines;
+    for (int index = 0; index < titles.size(); ++index) {
+        if (index > 0)
+            cursor.insertBlock();
+        cursor.setBlockFormat(line);
+        cursor.insertText(titles.at(index) + QLatin1Char('\t') + QLatin1Char('0'));
+        lines.append(cursor.block());
+    }
+    return lines;
+}
+
+// Writes the chapters' page numbers into the lines of the contents; true when one changed.
+bool number_contents(const QList<QTextBlock> &lines, const QTextDocument &document,
+                     const PagedLayout &layout)
+{
+    const QList<QTextBlock> listed = chapters(document);
+    bool changed = false;
+    for (int index = 0; index < lines.size() && index < listed.size(); ++index) {
+        const QString number = QString::number(layout.page_of(listed.at(index)) + 1);
+        const QTextBlock line = lines.at(index);
+        const int tab = int(line.text().lastIndexOf(QLatin1Char('\t')));
+        if (tab < 0 || line.text().mid(tab + 1) == number)
+            continue;
+        QTextCursor cursor(line);
+        cursor.setPosition(line.position() + tab + 1);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(number);
+        changed = true;
+    }
+    return changed;
+}
+
 bool write_manual(const QString &source_path, const QString &output_path)
 {
     QByteArray bytes;
@@ -241,10 +533,13 @@ bool write_manual(const QString &source_path, const QString &output_path)
     drop_empty_cell_heads(document);
     fit_pictures(document);
     shape(document);
+    add_captions(document, picture_captions(source));
+    bind_punctuation(document, QStringLiteral("DejaVu Sans Mono"));
 
     // Written beside the target, then put in its place: a failed run leaves no half manual that
     // the build would take for up to date.
     const QString partial = output_path + QStringLiteral(".part");
+    QList<OutlineEntry> outline;
     {
         QPdfWriter writer(partial);
         writer.setPageLayout(
@@ -253,7 +548,34 @@ bool write_manual(const QString &source_path, const QString &output_path)
         writer.setCreator(QStringLiteral("Quillory"));
         const QTextBlock title = document.begin();
         writer.setTitle(title.text());
-        document.print(&writer);
+        const QList<QTextBlock> contents = insert_contents(document, text_width);
+        // A page break moves what follows, and the contents' numbers follow the chapters:
+        // laid out again until both hold.
+        std::unique_ptr<PagedLayout> layout;
+        bool settled = false;
+        for (int pass = 0; pass < 500 && !settled; ++pass) {
+            layout = std::make_unique<PagedLayout>(document, writer);
+            settled =
+                !keep_with_next(*layout, document) && !number_contents(contents, document, *layout);
+        }
+        if (!settled)
+            return fail(QStringLiteral("the pages of the manual never settle"));
+        if (layout->document().blockCount() != document.blockCount())
+            return fail(QStringLiteral("the copy laid out differs from the manual"));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return fail(QStringLiteral("cannot write ") + partial);
+        layout->print(painter);
+        for (const QTextBlock &heading : headings(document)) {
+            outline.append({heading.text().replace(QChar(0x00a0), QLatin1Char(' ')),
+                            heading.blockFormat().headingLevel() - 1, layout->page_of(heading),
+                            layout->points_from_page_top(heading)});
+        }
+    }
+    QString error;
+    if (!pdf_append_outline(partial, outline, &error)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("outline of ") + output_path + QStringLiteral(": ") + error);
     }
     QFile::remove(output_path);
     if (!QFile::rename(partial, output_path))

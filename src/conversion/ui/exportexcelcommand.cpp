@@ -46,7 +46,7 @@ bool export_excel_run(const TarveloDatas *tarvelo_datas, const QStandardItemMode
         return false;
     }
     MessageDialog(
-        QCoreApplication::translate("ExportExcel", "L'export s'est correctement déroulé!"),
+        QCoreApplication::translate("ExportExcel", "L'export s'est correctement déroulé !"),
         QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
         QString(), valid_icon);
     // The workbook is there even when nothing on the desktop can open it: the user is told

@@ -152,7 +152,7 @@ QString CatalogDatas::side_folder_failure(const QString &catalog_path)
     int reason = ENOTDIR;
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
         reason = errno;
-    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
+    return tr("Le dossier %1 n'a pas pu être créé : %2").arg(folder, file_error_reason(reason));
 }
 
 bool CatalogDatas::catalog_create_path_file(const QString &path, const QString &user_data_path,
@@ -421,7 +421,7 @@ void CatalogDatas::catalog_name_warnings(const QString &name)
         if (length <= catalog_name_max)
             return;
         message = tr("Le nom de catalogue ne doit pas dépassé 27 caractères") +
-                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
+                  QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
                   QStringLiteral(".<br>") + hidden;
     }
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
@@ -461,11 +461,12 @@ void CatalogDatas::catalog_number_error_show(const QStringList &numbers)
     std::stable_sort(sorted.begin(), sorted.end(), [](const QString &left, const QString &right) {
         return left.toLongLong() < right.toLongLong();
     });
+    // Enter keeps the catalog as it is: deleting and choosing another data path are asked for.
     const MessageDialog question(
         tr("Des attributs n'existent pas dans le chemin de données choisi,") +
-            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue?") +
+            QStringLiteral("<br><b>") + tr("Voulez-vous supprimer ces attributs du catalogue ?") +
             QStringLiteral("</b>"),
-        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
         tr("Tous supprimer"), tr("Modifier le chemin de données"), QString(), tr("Annuler"),
         warning_icon, sorted, true);
     m_unknown_answer = question.response();
@@ -660,7 +661,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
         busy_close();
         return false;
     };
-    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
+    busy_show(kind.conversion_text ? tr("Conversion de la base de données : %1 ...").arg(code)
                                    : tr("Chargement en cours ..."));
     catalog_path_file_apply(*settings);
     if (other_host)
@@ -746,6 +747,8 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     undo_button_manage();
     redo_button_manage();
     change_made = false;
+    // The view has put back the rows the display file holds opened and selected.
+    m_display_written = display_state();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -775,9 +778,11 @@ bool CatalogDatas::catalog_save_ask(const QString &excluded_attribute)
     focused_edit_commit();
     if (!m_model || m_model->rowCount() == 0)
         return true;
-    if (!change_made)
+    if (!change_made) {
+        display_file_keep();
         return true;
-    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail?"), QString(),
+    }
+    const MessageDialog question(tr("Voulez-vous sauvegarder votre travail ?"), QString(),
                                  QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                  tr("Annuler"), save_icon);
@@ -984,7 +989,7 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
         return sentence;
     };
     const auto copy_refused = [&](const QString &reason) {
-        return tr("La sauvegarde %1 n'a pas pu être restaurée : %2")
+        return tr("La sauvegarde %1 n'a pas pu être restaurée : %2")
             .arg(QDir::toNativeSeparators(backup_path), reason);
     };
     if (backup_path.isEmpty())
@@ -1035,18 +1040,18 @@ QString CatalogDatas::backup_restore_action(const QString &backup_path, const QS
     if (!back.isEmpty()) {
         log_line(function, QStringLiteral("error swap back: ") + back);
         return tr("Le catalogue restauré n'a pas pu être ouvert, et le catalogue %1 n'a pas pu "
-                  "être remis tel qu'il était : %2")
+                  "être remis tel qu'il était : %2")
             .arg(QDir::toNativeSeparators(catalog_path), back);
     }
     log_line(function, QStringLiteral("error reopen catalog: ") + catalog_path);
-    return tr("Le catalogue restauré n'a pas pu être ouvert : le catalogue %1 a été remis tel "
+    return tr("Le catalogue restauré n'a pas pu être ouvert : le catalogue %1 a été remis tel "
               "qu'il était.")
         .arg(QDir::toNativeSeparators(catalog_path));
 }
 
 QString CatalogDatas::swap_failure(const QString &path, const QString &reason)
 {
-    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
+    return tr("Le fichier %1 n'a pas pu être échangé avec sa sauvegarde : %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -1141,7 +1146,7 @@ bool CatalogDatas::exchange_leftovers_settle(const QString &path)
     }
     if (left.isEmpty())
         return false;
-    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
+    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
                      "pas pu être remis à sa place.")
                       .arg(left.join(QStringLiteral(", "))),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
@@ -1212,6 +1217,36 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
     m_own_model = catalog;
 }
 
+void CatalogDatas::display_file_keep()
+{
+    if (catalog_path.isEmpty() || !m_model || m_shown_path != catalog_path || !hierarchy ||
+        !QFileInfo(catalog_path).isFile())
+        return;
+    // The rows shown as the display file has them: nothing to write.
+    const QStringList shown = display_state();
+    if (shown == m_display_written)
+        return;
+    const QFileInfo display(catalog_setting_display_file);
+    if (!display.absoluteDir().exists()) {
+        log_line(QStringLiteral("display_file_keep"),
+                 QStringLiteral("no side folder : ") + display.absolutePath());
+        return;
+    }
+    if (CatalogSaver::save_display_only(m_model, hierarchy->get_qm_model_expanded_list(),
+                                        hierarchy->get_guid_selection_list(),
+                                        catalog_setting_display_file))
+        m_display_written = shown;
+}
+
+QStringList CatalogDatas::display_state() const
+{
+    if (!hierarchy)
+        return {};
+    QStringList selected = hierarchy->get_guid_selection_list();
+    selected.sort();
+    return hierarchy->get_qm_model_expanded_list() + QStringList{QString()} + selected;
+}
+
 bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file)
 {
     const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
@@ -1220,6 +1255,8 @@ bool CatalogDatas::catalog_writer_run(const QString &excluded_attribute, StagedF
     const QStringList selected = hierarchy ? hierarchy->get_guid_selection_list() : QStringList();
     const CatalogSaver saver(m_model, expanded, selected, &host, catalog_path,
                              catalog_setting_display_file, excluded_attribute, path_file);
+    if (saver.result())
+        m_display_written = display_state();
     return saver.result();
 }
 

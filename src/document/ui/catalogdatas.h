@@ -149,7 +149,8 @@ public:
     void focused_edit_commit();
 
     // Asked before anything replaces or leaves the catalog: true when the caller may go on.
-    // A save that is declined or fails answers false and keeps the flag set.
+    // A save that is declined or fails answers false and keeps the flag set. An unmodified
+    // catalog asks nothing: its display file alone is written (display_file_keep).
     bool catalog_save_ask(const QString &excluded_attribute = QString());
     // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
     void catalog_save();
@@ -495,6 +496,12 @@ private:
     // Writes the shown rows into the catalog and its display file; false when they were not
     // both written.
     bool catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file);
+    // Writes the display file of the open catalog, left unmodified, so that the rows opened
+    // and selected come back at its next open without a save of the catalog; a failure is
+    // only logged (the catalog itself is whole).
+    void display_file_keep();
+    // The rows the tree shows opened and selected (selection sorted); compared, not read.
+    QStringList display_state() const;
     void busy_show(const QString &text);
     void busy_close();
     void catalog_name_warnings(const QString &name);
@@ -575,6 +582,9 @@ private:
     QPointer<CatalogModel> m_own_model;
     // The catalog whose rows the tree shows: a save never writes them into another one.
     QString m_shown_path;
+    // The display state (display_state) that the display file holds: read at the open, or
+    // written by the last save or display_file_keep.
+    QStringList m_display_written;
     // The answer to the unknown-attribute question of the open catalog, and what it was about.
     QMessageBox::StandardButton m_unknown_answer = QMessageBox::NoButton;
     QSet<QString> m_unknown_answered;

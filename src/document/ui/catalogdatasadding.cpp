@@ -130,8 +130,8 @@ bool CatalogDatas::item_ajouter_action(const QList<TitleEntry> &titles, const QS
                 continue;
             MessageLocation question;
             question.show_message_location(
-                titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément?")
-                                   : tr("Où voulez-vous ajouter ces éléments?"),
+                titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
+                                   : tr("Où voulez-vous ajouter ces éléments ?"),
                 at_root ? tr("Racine de la hiérarchie") : brother.parent->text(),
                 at_root ? folder_code : kind_code_of(brother.parent), selected->text(),
                 kind_code_of(selected));
@@ -455,11 +455,11 @@ QString CatalogDatas::hierarchy_modele_save()
     const TabStoreRead store = tab_store_read(model_config_file);
     if (store.state == TabStoreRead::State::unreadable) {
         MessageDialog(
-            QCoreApplication::translate("Models", "Le fichier de vos modèles ne peut pas être lu :") +
+            QCoreApplication::translate("Models", "Le fichier de vos modèles ne peut pas être lu :") +
                 QLatin1Char('\n') + settings_file_path(model_config_file) + QLatin1Char('\n') +
                 store.error + QStringLiteral("\n\n") +
                 QCoreApplication::translate(
-                    "Models", "Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                    "Models", "Il a été laissé tel quel : corrigez-le ou supprimez-le."),
             QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
             QString(), error_icon);
         return QString();

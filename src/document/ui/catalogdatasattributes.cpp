@@ -523,8 +523,8 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             return false;
         const MessageDialog question(
             paste_map.size() == 1
-                ? tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés?")
-                : tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés?"),
+                ? tr("Voulez-vous vraiment coller l'attribut dans les éléments selectionnés ?")
+                : tr("Voulez-vous vraiment coller les attributs dans les éléments selectionnés ?"),
             QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, QStringLiteral("Ok"),
             tr("Non"), QString(), QString(), warning_icon);
         if (question.response() != QMessageBox::Ok)
@@ -554,7 +554,7 @@ bool CatalogDatas::attribute_paste_action(const ClipboardDatas *clipboard, const
             continue;
         const MessageDialog question(
             present.first() + QStringLiteral(" ") +
-                tr("existe déjà, voulez-vous le mettre à jour?"),
+                tr("existe déjà, voulez-vous le mettre à jour ?"),
             QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Ok,
             tr("Mettre à jour"), tr("Ignorer"), QString(), tr("Annuler"), help_icon);
         if (question.response() == QMessageBox::No)

@@ -469,8 +469,8 @@ void CatalogDatas::catalog_delete()
     for (const QStandardItem *element : elements)
         names.append(element->text());
     const bool single = elements.size() == 1;
-    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément?")
-                                        : tr("Voulez-vous vraiment supprimer ces éléments?"),
+    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément ?")
+                                        : tr("Voulez-vous vraiment supprimer ces éléments ?"),
                                  QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
                                  QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
                                  tr("Annuler"), warning_icon, single ? QVariant() : QVariant(names),
@@ -877,13 +877,13 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     if (!kept_namesakes.isEmpty())
         MessageDialog(kept_namesakes.size() == 1
                           ? tr("Un élément n'a pas été remplacé, il est encore utilisé en tant "
-                               "que lien : sa copie a été ajoutée à côté.")
+                               "que lien : sa copie a été ajoutée à côté.")
                           : tr("Des éléments n'ont pas été remplacés, ils sont encore utilisés en "
-                               "tant que lien : leurs copies ont été ajoutées à côté."),
+                               "tant que lien : leurs copies ont été ajoutées à côté."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(kept_namesakes), true);
     if (!placer.links_without_material().isEmpty())
-        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
+        MessageDialog(tr("Des liens n'ont pas été collés : le catalogue n'a plus d'ouvrage de ce "
                          "nom."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon,
@@ -897,12 +897,12 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
 {
     if (!brought.storable_lines().isEmpty())
         MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
-                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
+                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
                          "la ligne, les autres caractères ont été retirés."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
     if (!brought.lines().isEmpty())
-        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
+        MessageDialog(tr("Des valeurs ajoutées sont hors des limites que Tarvelo accepte : elles "
                          "sont gardées telles quelles et marquées dans le panneau."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.lines()), true);
@@ -938,8 +938,8 @@ QList<PasteDestination> CatalogDatas::recherche_localisation(const QString &kind
                 const bool at_root = sibling.parent == root;
                 MessageLocation question;
                 question.show_message_location(
-                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément?")
-                                       : tr("Où voulez-vous ajouter ces éléments?"),
+                    titles.size() == 1 ? tr("Où voulez-vous ajouter cet élément ?")
+                                       : tr("Où voulez-vous ajouter ces éléments ?"),
                     at_root ? tr("Racine de la hiérarchie") : sibling.parent->text(),
                     at_root ? folder_code : kind_code_of(sibling.parent), selected->text(),
                     kind_code_of(selected));
@@ -1023,9 +1023,9 @@ std::optional<QList<CatalogRow>> CatalogDatas::recherche_enfants(const QList<Cat
             bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
             QStringLiteral(" ") +
             (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                       tr("Voulez-vous l'ajouter également ?")
+                       tr("Voulez-vous l'ajouter également ?")
                  : tr("contient des enfants") + QStringLiteral(". ") +
-                       tr("Voulez-vous les ajouter également?"));
+                       tr("Voulez-vous les ajouter également ?"));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
                                        i + 1, asked.size(), tooltip, names, focus);
@@ -1115,10 +1115,10 @@ QList<PasteDestination> CatalogDatas::recherche_existant(QList<PasteDestination>
         details.append(found);
         const QString message =
             found.size() == 1
-                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
-                      tr("Que souhaitez-vous faire ?")
-                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
-                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
+                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
+                      tr("Que souhaitez-vous faire ?")
+                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
+                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
         question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
                                        tr("Remplacer et ses enfants"),
                                        tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),

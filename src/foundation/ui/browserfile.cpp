@@ -64,10 +64,12 @@ void BrowserFile::browser_new()
 
     const QStringList names = run_dialog(*dialog);
     for (const QString &name : names) {
-        if (check_suffix(name))
+        if (check_suffix(name)) {
             m_path_str_list.append(name);
-        else
-            log_line(QStringLiteral("browser_new"), QStringLiteral("extension refused : ") + name);
+            continue;
+        }
+        log_line(QStringLiteral("browser_new"), QStringLiteral("extension refused : ") + name);
+        m_refused_list.append(name);
     }
     if (!m_multiselect && m_path_str_list.size() > 1)
         m_path_str_list = m_path_str_list.mid(0, 1);

@@ -26,6 +26,9 @@ public:
     QStringList shortcuts_list() const { return m_shortcuts_list; }
 
     bool check_suffix(const QString &path) const;
+    // The names chosen in the dialog that the filters' extensions refused (the result leaves
+    // them out), for a caller that tells the user why.
+    QStringList refused_list() const { return m_refused_list; }
 
 protected:
     void browser_new() override;
@@ -34,4 +37,5 @@ private:
     PickerFilters m_datas_filters;
     QStringList m_suffix_list;
     QStringList m_shortcuts_list;
+    QStringList m_refused_list;
 };

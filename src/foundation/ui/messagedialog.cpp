@@ -221,14 +221,28 @@ QString MessageDialog::details_to_text(const QVariant &details, bool *ok)
     return QString();
 }
 
+namespace {
+
+// A text box's text as it reads, line breaks as "\n" and no-break spaces kept (toPlainText
+// would turn them into blanks).
+QString shown_text(const QTextEdit *box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
 QString MessageDialog::message_text() const
 {
-    return m_ui->message->toPlainText();
+    return shown_text(m_ui->message);
 }
 
 QString MessageDialog::details_text() const
 {
-    return m_ui->details->toPlainText();
+    return shown_text(m_ui->details);
 }
 
 void MessageDialog::detail_manage()

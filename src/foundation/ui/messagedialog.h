@@ -56,6 +56,7 @@ public:
     ~MessageDialog() override;
 
     QMessageBox::StandardButton response() const { return m_response; }
+    // The message as shown, its no-break spaces kept.
     QString message_text() const;
     // The details as shown (empty when there are none) and whether they are unfolded.
     QString details_text() const;

@@ -17,8 +17,8 @@ MessageExisting::Responder &responder()
 QString children_tooltip(const QString &verb, const QString &fate)
 {
     return QStringLiteral("<p style='white-space:pre'><center>") +
-           MessageExisting::tr("%1 l'élément et ses enfants :").arg(verb) + QStringLiteral("\n\n") +
-           MessageExisting::tr("<b>%1</b> <u>%2</u> !")
+           MessageExisting::tr("%1 l'élément et ses enfants :").arg(verb) + QStringLiteral("\n\n") +
+           MessageExisting::tr("<b>%1</b> <u>%2</u> !")
                .arg(MessageExisting::tr(
                         "Les enfants et les attributs non présents dans le presse-papier"),
                     fate);

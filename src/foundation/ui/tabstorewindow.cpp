@@ -124,7 +124,7 @@ void TabStoreWindow::closeEvent(QCloseEvent *event)
 {
     bool saved = true;
     if (tabs_changed()) {
-        const MessageDialog question(tr("Voulez-vous enregistrer les modifications?"), QString(),
+        const MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
                                      QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
                                      QStringLiteral("Ok"), tr("Non"), QString(), QString(),
                                      save_icon);

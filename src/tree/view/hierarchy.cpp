@@ -1068,7 +1068,7 @@ bool Hierarchy::drop_manager(QDropEvent *event, bool add)
         event->ignore();
         return false;
     }
-    auto *source = qobject_cast<Hierarchy *>(event->source());
+    const auto *source = dynamic_cast<const DragSource *>(event->source());
     if (source == nullptr) {
         event->ignore();
         return false;
@@ -1082,8 +1082,8 @@ bool Hierarchy::drop_manager(QDropEvent *event, bool add)
     return true;
 }
 
-bool Hierarchy::drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position,
-                             bool add)
+bool Hierarchy::drop_manager(const DragSource *source, const QModelIndex &index,
+                             DropPosition position, bool add)
 {
     if (source == nullptr || position == DropPosition::below_item)
         return false;
@@ -1126,8 +1126,9 @@ bool Hierarchy::drop_manager(Hierarchy *source, const QModelIndex &index, DropPo
             }
             const QStandardItem *value = entry->at(col_cat_value);
             dragged.insert(value->data(guid_role).toString());
-            if (source == this && (CatalogItem::is_kind(value, ItemKind::folder) ||
-                                   CatalogItem::is_kind(value, ItemKind::material)))
+            if (source == static_cast<const DragSource *>(this) &&
+                (CatalogItem::is_kind(value, ItemKind::folder) ||
+                 CatalogItem::is_kind(value, ItemKind::material)))
                 collapse(map_to_filter(value->index()));
         }
     }
@@ -1237,13 +1238,22 @@ bool Hierarchy::library_possible_to_add(QObject *library_treeview, QStandardItem
         log_line(QStringLiteral("not a catalog item"));
         return false;
     }
+    return library_kind_possible_to_add(first->kind_code(), qs_target);
+}
+
+bool Hierarchy::library_kind_possible_to_add(const QString &kind, QStandardItem *qs_target)
+{
+    const auto log_line = [](const QString &detail) {
+        logger.print({QStringLiteral("hierarchy"), QStringLiteral("Hierarchy"),
+                      QStringLiteral("library_possible_to_add"), detail});
+    };
     if (const CatalogItem *target = CatalogItem::from(qs_target); CatalogItem::is_element(target)) {
-        if (target->is_possible_to_add(first->kind_code()))
+        if (target->is_possible_to_add(kind))
             return true;
         log_line(QStringLiteral("refused under ") + target->kind_code());
         return false;
     }
-    if (first->kind() == ItemKind::folder)
+    if (kind == folder_code)
         return true;
     log_line(QStringLiteral("only folders go to the top level"));
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/dragobject.h"
+#include "tree/dragsource.h"
 #include "tree/dropplacement.h"
 
 #include "foundation/elementkinds.h"
@@ -41,7 +42,7 @@ class SpecialFilterProxyModel;
 //
 // Library trees start drags, the main tree accepts drops: a drop copies the dragged library
 // rows with new guids. The drag data carry no rows; the target reads them from the source view.
-class Hierarchy : public QTreeView
+class Hierarchy : public QTreeView, public DragSource
 {
     Q_OBJECT
 
@@ -70,7 +71,7 @@ public:
     const QStringList &selected_guid_list() const { return m_selected_guid_list; }
     void set_selected_guid_list(const QStringList &guids) { m_selected_guid_list = guids; }
     // The payload of the last drag started from this view.
-    const std::optional<DragObject> &drag_obj() const { return m_drag_obj; }
+    const std::optional<DragObject> &drag_obj() const override { return m_drag_obj; }
 
     // --- Loading, mapping and selection
 
@@ -170,8 +171,10 @@ public:
     std::optional<DragObject> drag_get_datas() const;
     // Decides a drop (and carries it out with `add`): accepts or ignores the event.
     bool drop_manager(QDropEvent *event, bool add);
-    // The same decision for a drag from `source` resting on `index` at `position`.
-    bool drop_manager(Hierarchy *source, const QModelIndex &index, DropPosition position, bool add);
+    // The same decision for a drag from `source` (a catalog tree or a library tab's list)
+    // resting on `index` at `position`.
+    bool drop_manager(const DragSource *source, const QModelIndex &index, DropPosition position,
+                      bool add);
     // Copies the payload's rows, with new guids, under the target (the root when null) at the
     // index (-1 appends), selects and expands the copies. True when a row was added.
     bool drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target = nullptr,
@@ -179,6 +182,8 @@ public:
     // Whether the library tree's selection may go under the target element (a folder may
     // always go to the top level).
     static bool library_possible_to_add(QObject *library_treeview, QStandardItem *qs_target);
+    // The same for a selection whose first element is of that kind code.
+    static bool library_kind_possible_to_add(const QString &kind, QStandardItem *qs_target);
 
     // The row waiting to open under a drag (a view position), invalid when none.
     QModelIndex hover_index() const { return m_hover_index; }

@@ -122,12 +122,12 @@ WriterCase backup_restore()
     writer.targets = QStringList{catalog, display, copy, display_copy};
     writer.all_or_nothing = false;
     writer.writes_content = false;
-    writer.questions = QStringList{QStringLiteral("Voulez-vous vraiment restaurer cette sauvegarde?\n")};
+    writer.questions = QStringList{QStringLiteral("Voulez-vous vraiment restaurer cette sauvegarde ?\n")};
     writer.after_kill = next_start;
     // Each arrangement saves the catalog anew: the last-save marker holds the time of that save.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
             .toUtf8();
     };
     return writer;

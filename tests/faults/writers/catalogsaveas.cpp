@@ -14,7 +14,7 @@ namespace {
 
 const QString copy = sample_world::catalogues + QStringLiteral("Murs copie.xml");
 const QString side = sample_world::catalogues + QStringLiteral("QLY_settings/");
-const QString question = QStringLiteral("Voulez-vous ouvrir ce nouveau catalogue?");
+const QString question = QStringLiteral("Voulez-vous ouvrir ce nouveau catalogue ?");
 
 WriterCase catalog_save_as()
 {
@@ -47,7 +47,7 @@ WriterCase catalog_save_as()
     // The last-save marker holds the time of the save.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
             .toUtf8();
     };
     return writer;

@@ -51,7 +51,7 @@ WriterCase excel_export()
         window.export_excel();
         Browser::set_responder(nullptr);
         return world.told.contains(
-            QCoreApplication::translate("ExportExcel", "L'export s'est correctement déroulé!"));
+            QCoreApplication::translate("ExportExcel", "L'export s'est correctement déroulé !"));
     };
     writer.targets = QStringList{workbook};
     // A workbook records when it was made: its cells tell one from another.

@@ -93,7 +93,7 @@ bool confirm_dialog(WriterWorld &world, const QString &name, int questions,
 QByteArray without_time(const QByteArray &bytes)
 {
     return QString::fromUtf8(bytes)
-        .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+        .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
         .toUtf8();
 }
 
@@ -150,7 +150,7 @@ WriterCase new_catalog()
 const QString warning = QStringLiteral(
     "Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de données \n"
     "peut entrainer la perte d'informations ou la corruption du catalogue.\n"
-    "Voulez-vous continuer ?");
+    "Voulez-vous continuer ?");
 
 WriterCase conversion()
 {

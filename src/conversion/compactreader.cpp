@@ -1,0 +1,46 @@
+#include "compactreader.h"
+
+#include "compactrowmaker.h"
+
+#include "readerrows.h"
+
+#include "tree/catalogmodel.h"
+
+#include <QDir>
+
+#include <new>
+
+CompactReader::~CompactReader() = default;
+
+std::unique_ptr<CompactRows> CompactReader::take_rows()
+{
+    std::unique_ptr<CompactRows> taken = std::move(m_rows);
+    m_rows = std::make_unique<CompactRows>();
+    return taken;
+}
+
+void CompactReader::deliver_rows()
+{
+    if (m_kept_compact)
+        return;
+    try {
+        CompactRowMaker(*m_rows, tarvelo).make_all(cat_model->root());
+    } catch (const std::bad_alloc &) {
+        // The tree takes many times the rows: what was made is freed before the user is told.
+        cat_model->removeRows(0, cat_model->rowCount());
+        m_rows->clear();
+        log_reader(QStringLiteral("CompactReader"), QStringLiteral("deliver_rows"),
+                   QStringLiteral("out of memory"));
+        errors_list.append(ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
+                               .arg(QDir::toNativeSeparators(file_path)));
+    }
+    m_rows->clear();
+}
+
+void CompactReader::progress()
+{
+    if (m_progress_timer.isValid() && m_progress_timer.elapsed() < progress_interval_ms)
+        return;
+    m_progress_timer.start();
+    m_progress();
+}

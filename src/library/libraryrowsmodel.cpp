@@ -1,0 +1,478 @@
+#include "libraryrowsmodel.h"
+
+#include "conversion/compactrowmaker.h"
+
+#include "foundation/attributedefault.h"
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+
+#include "host/creation.h"
+#include "host/tarvelodatas.h"
+
+#include "tree/catalogmodel.h"
+#include "tree/component.h"
+#include "tree/folder.h"
+#include "tree/info.h"
+#include "tree/link.h"
+#include "tree/material.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString number_207 = QStringLiteral("207");
+
+// Flags of a node during a search.
+constexpr quint8 matched = 1;       // its own text, or one of its attribute rows', matches
+constexpr quint8 shown_by_text = 2; // shown by the text filter: matched, or a row below it
+constexpr quint8 child_by_text = 4; // a child is shown by the text filter
+constexpr quint8 shown = 8;         // shown once the kinds searched are kept
+constexpr quint8 child_shown = 16;  // a child is shown
+
+int kind_slot(ItemKind kind)
+{
+    return int(kind) - int(ItemKind::folder);
+}
+
+} // namespace
+
+// Whether a text matches a search: compared as text for a typed text (as the catalog views'
+// filters do, which is several times faster than the expression), else by the expression.
+class LibraryRowsModel::Matcher
+{
+public:
+    Matcher(const Search &search, bool literal)
+        : m_literal(literal && search.mode >= 0 && search.mode <= 3), m_text(search.text),
+          m_mode(search.mode), m_case(search.case_option & QRegularExpression::CaseInsensitiveOption
+                                          ? Qt::CaseInsensitive
+                                          : Qt::CaseSensitive),
+          m_expression(search.text, search.case_option)
+    {
+    }
+
+    bool operator()(QStringView value) const
+    {
+        if (!m_literal)
+            return m_expression.match(value.toString()).hasMatch();
+        switch (m_mode) {
+        case 1:
+            return value.compare(QStringView(m_text), m_case) == 0;
+        case 2:
+            return value.startsWith(QStringView(m_text), m_case);
+        case 3:
+            return value.endsWith(QStringView(m_text), m_case);
+        default:
+            return value.contains(QStringView(m_text), m_case);
+        }
+    }
+
+private:
+    bool m_literal;
+    QString m_text;
+    int m_mode;
+    Qt::CaseSensitivity m_case;
+    QRegularExpression m_expression;
+};
+
+LibraryRowsModel::LibraryRowsModel(TarveloDatas *tarvelo, QObject *parent)
+    : QAbstractItemModel(parent), m_tarvelo(tarvelo), m_made_model(new CatalogModel(this))
+{
+    // The readers make their elements without tooltips.
+    m_looks.emplace_back(new Folder(QString(), false));
+    m_looks.emplace_back(new Material(QString(), 0, false));
+    m_looks.emplace_back(new Component(QString(), false));
+    m_looks.emplace_back(new Link(QString(), false));
+}
+
+LibraryRowsModel::~LibraryRowsModel() = default;
+
+const QString &LibraryRowsModel::kind_code(ItemKind kind)
+{
+    return item_kind_code(kind);
+}
+
+const CatalogItem *LibraryRowsModel::look_of(ItemKind kind) const
+{
+    const int slot = kind_slot(kind);
+    return slot >= 0 && slot < int(m_looks.size()) ? m_looks[size_t(slot)].get() : nullptr;
+}
+
+void LibraryRowsModel::set_rows(std::unique_ptr<CompactRows> rows)
+{
+    // The rows shown while they were read are kept with what they show, unless the reading
+    // took back what it had read.
+    if (rows && rows.get() == m_rows && rows->element_count() >= m_published) {
+        m_owned = std::move(rows);
+        publish();
+        return;
+    }
+    const CompactRows *shown = rows.get();
+    install(shown, std::move(rows));
+}
+
+void LibraryRowsModel::show_reading(const CompactRows *rows)
+{
+    install(rows, nullptr);
+}
+
+void LibraryRowsModel::install(const CompactRows *rows, std::unique_ptr<CompactRows> owned)
+{
+    beginResetModel();
+    forget_made();
+    m_rows = rows;
+    m_owned = std::move(owned);
+    m_published = 0;
+    m_shown.clear();
+    m_searching = false;
+    m_found_children.clear();
+    m_found_row = std::vector<qint32>();
+    m_plain_columns.clear();
+    m_shown_texts.clear();
+    endResetModel();
+    publish();
+}
+
+bool LibraryRowsModel::has_rows() const
+{
+    return m_rows && m_published > 0 && m_shown.value(CompactRows::top) > 0;
+}
+
+void LibraryRowsModel::set_title(const QString &title)
+{
+    m_title = title;
+    // The description's title follows the interface language.
+    emit headerDataChanged(Qt::Horizontal, 0, col_cat_count - 1);
+}
+
+void LibraryRowsModel::publish()
+{
+    if (!m_rows || m_searching)
+        return;
+    const Node last = m_rows->element_count();
+    if (last <= m_published)
+        return;
+    // Children of new elements come with them; the rows shown before grow with the signals.
+    QVector<QPair<Node, int>> grown;
+    for (Node node = m_published + 1; node <= last; ++node) {
+        const Node parent = m_rows->parent(node);
+        if (parent != CompactRows::top && parent > m_published) {
+            ++m_shown[parent];
+            continue;
+        }
+        if (grown.isEmpty() || grown.last().first != parent) {
+            auto found =
+                std::find_if(grown.begin(), grown.end(), [parent](const QPair<Node, int> &entry) {
+                    return entry.first == parent;
+                });
+            if (found == grown.end()) {
+                grown.append({parent, 1});
+                continue;
+            }
+            ++found->second;
+            continue;
+        }
+        ++grown.last().second;
+    }
+    m_published = last;
+    for (const auto &[parent, added] : qAsConst(grown)) {
+        const int before = m_shown.value(parent);
+        beginInsertRows(parent == CompactRows::top ? QModelIndex() : index_of(parent), before,
+                        before + added - 1);
+        m_shown[parent] = before + added;
+        endInsertRows();
+    }
+}
+
+LibraryRowsModel::Node LibraryRowsModel::node(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this ? Node(index.internalId()) : CompactRows::top;
+}
+
+int LibraryRowsModel::shown_count(Node node) const
+{
+    if (!m_rows)
+        return 0;
+    if (m_searching)
+        return m_found_children.value(node).size();
+    return m_shown.value(node);
+}
+
+LibraryRowsModel::Node LibraryRowsModel::shown_child(Node node, int row) const
+{
+    if (m_searching) {
+        const auto found = m_found_children.constFind(node);
+        return found != m_found_children.constEnd() && row >= 0 && row < found->size()
+                   ? found->at(row)
+                   : CompactRows::top;
+    }
+    return row < m_shown.value(node) ? m_rows->child(node, row) : CompactRows::top;
+}
+
+int LibraryRowsModel::shown_row(Node node) const
+{
+    if (m_searching)
+        return node < m_found_row.size() ? m_found_row[node] : -1;
+    return node <= m_published ? m_rows->row(node) : -1;
+}
+
+QModelIndex LibraryRowsModel::index_of(Node node, int column) const
+{
+    if (!m_rows || node == CompactRows::top || column < 0 || column >= col_cat_count)
+        return QModelIndex();
+    const int row = shown_row(node);
+    return row < 0 ? QModelIndex() : createIndex(row, column, quintptr(node));
+}
+
+QModelIndex LibraryRowsModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!m_rows || column < 0 || column >= col_cat_count || row < 0)
+        return QModelIndex();
+    const Node child = shown_child(node(parent), row);
+    return child == CompactRows::top ? QModelIndex() : createIndex(row, column, quintptr(child));
+}
+
+QModelIndex LibraryRowsModel::parent(const QModelIndex &child) const
+{
+    const Node element = node(child);
+    if (element == CompactRows::top)
+        return QModelIndex();
+    return index_of(m_rows->parent(element));
+}
+
+int LibraryRowsModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != col_cat_value)
+        return 0;
+    return shown_count(node(parent));
+}
+
+int LibraryRowsModel::columnCount(const QModelIndex &) const
+{
+    return col_cat_count;
+}
+
+bool LibraryRowsModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+Qt::ItemFlags LibraryRowsModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+QVariant LibraryRowsModel::data(const QModelIndex &index, int role) const
+{
+    const Node element = node(index);
+    if (element == CompactRows::top)
+        return QVariant();
+    const ItemKind kind = m_rows->kind(element);
+    if (role == type_role)
+        return kind_code(kind);
+    switch (index.column()) {
+    case col_cat_value:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_rows->name(element).toString();
+        if (role == Qt::DecorationRole || role == Qt::FontRole || role == Qt::ForegroundRole) {
+            const CatalogItem *look = look_of(kind);
+            return look ? look->data(role) : QVariant();
+        }
+        return QVariant();
+    case col_cat_desc:
+        return role == Qt::DisplayRole || role == Qt::EditRole
+                   ? QVariant(m_rows->description(element).toString())
+                   : QVariant();
+    case col_cat_number:
+        return role == Qt::DisplayRole || role == Qt::EditRole
+                   ? QVariant(attribut_default_obj.current)
+                   : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant LibraryRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (section == col_cat_value)
+            return m_title;
+        if (section == col_cat_desc)
+            return QCoreApplication::translate("CatalogModel", "Description");
+    }
+    return QAbstractItemModel::headerData(section, orientation, role);
+}
+
+// -------------------------------------------------------------------------------------------
+// Search
+
+QString LibraryRowsModel::shown_text(Node node, const CompactRows::Attribute &attribute)
+{
+    if (attribute.column >= 0) {
+        if (m_plain_columns.size() <= size_t(attribute.column))
+            m_plain_columns.resize(size_t(attribute.column) + 1, -1);
+        qint8 &plain = m_plain_columns[size_t(attribute.column)];
+        if (plain < 0) {
+            Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
+            plain =
+                creation == nullptr || creation->keeps_value_as_given(attribute.number.toString());
+        }
+        if (plain)
+            return attribute.value.toString();
+    }
+    // A filling's text depends on its element's list: made each time.
+    if (attribute.filling_list)
+        return CompactRowMaker(*m_rows, m_tarvelo).attribute_text(node, attribute);
+    const QPair<int, QString> key(attribute.column, attribute.value.toString());
+    const auto known = m_shown_texts.constFind(key);
+    if (known != m_shown_texts.constEnd())
+        return known.value();
+    const QString text = CompactRowMaker(*m_rows, m_tarvelo).attribute_text(node, attribute);
+    m_shown_texts.insert(key, text);
+    return text;
+}
+
+bool LibraryRowsModel::filter(const Search &search, const Matcher &matches,
+                              std::vector<quint8> &flags)
+{
+    const Node last = m_published;
+    flags.assign(size_t(last) + 1, 0);
+    const bool in_numbers = search.column == col_cat_number;
+    // In the value column the rows must be of the kinds and of the number searched.
+    const QString number = in_numbers ? QString() : search.number;
+    const QString &code_number = attribut_default_obj.current;
+    const QRegularExpression kinds_pattern(search.kinds, QRegularExpression::CaseInsensitiveOption);
+    bool kind_searched[4];
+    bool kind_filtered[4];
+    for (int slot = 0; slot < 4; ++slot) {
+        const QString &code = kind_code(ItemKind(int(ItemKind::folder) + slot));
+        kind_searched[slot] = search.kinds.isEmpty() || kinds_pattern.match(code).hasMatch();
+        kind_filtered[slot] = in_numbers || search.kinds.isEmpty() || search.kinds.contains(code);
+    }
+    // The number column: every element row carries the code's number, each attribute row its own.
+    const bool code_number_matches = matches(code_number);
+    QVector<qint8> column_matches(m_rows->column_count(), -1);
+    const bool description_number_matches = matches(number_207);
+
+    for (Node node = last; node > CompactRows::top; --node) {
+        const ItemKind kind = m_rows->kind(node);
+        const int slot = kind_slot(kind);
+        quint8 &state = flags[node];
+        bool own = false;
+        if (in_numbers) {
+            own = code_number_matches;
+            // The description's row (207), which links have not.
+            if (!own && kind != ItemKind::link)
+                own = description_number_matches;
+            if (!own) {
+                m_rows->visit_attributes(node, [&](const CompactRows::Attribute &attribute) {
+                    qint8 &known = column_matches[attribute.column];
+                    if (known < 0)
+                        known = matches(attribute.number);
+                    own = known;
+                    return !own;
+                });
+            }
+        } else if (kind_filtered[slot]) {
+            own = (number.isEmpty() || number == code_number) && matches(m_rows->name(node));
+            if (!own && kind != ItemKind::link && (number.isEmpty() || number == number_207)) {
+                const CompactRows::Attribute description{-1, QStringView(number_207),
+                                                         m_rows->description(node), false};
+                own = matches(shown_text(node, description));
+            }
+            if (!own) {
+                m_rows->visit_attributes(node, [&](const CompactRows::Attribute &attribute) {
+                    if (!number.isEmpty() && attribute.number != number)
+                        return true;
+                    own = matches(shown_text(node, attribute));
+                    return !own;
+                });
+            }
+        }
+        if (own)
+            state |= matched;
+        if (own || (state & child_by_text))
+            state |= shown_by_text;
+        if ((state & shown_by_text) && (kind_searched[slot] || (state & child_shown)))
+            state |= shown;
+        const Node parent = m_rows->parent(node);
+        if (state & shown_by_text)
+            flags[parent] |= child_by_text;
+        if (state & shown)
+            flags[parent] |= child_shown;
+    }
+    return flags[CompactRows::top] & child_shown;
+}
+
+bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits)
+{
+    if (!m_rows || search.text.isEmpty())
+        return false;
+    std::vector<quint8> flags;
+    bool found = filter(search, Matcher(search, true), flags);
+    // A typed text that finds nothing is tried as a regular expression.
+    if (!found && search.mode != 4 && search.column != col_cat_number &&
+        QRegularExpression(search.text).isValid())
+        found = filter(search, Matcher(search, false), flags);
+    if (!found)
+        return false;
+
+    beginResetModel();
+    m_searching = true;
+    m_found_children.clear();
+    m_found_row.assign(size_t(m_published) + 1, -1);
+    const QRegularExpression kinds_pattern(search.kinds, QRegularExpression::CaseInsensitiveOption);
+    for (Node node = 1; node <= m_published; ++node) {
+        if (!(flags[node] & shown))
+            continue;
+        QVector<Node> &siblings = m_found_children[m_rows->parent(node)];
+        m_found_row[node] = siblings.size();
+        siblings.append(node);
+        if (hits && (flags[node] & matched) &&
+            (search.kinds.isEmpty() ||
+             kinds_pattern.match(kind_code(m_rows->kind(node))).hasMatch()))
+            hits->append(node);
+    }
+    endResetModel();
+    return true;
+}
+
+bool LibraryRowsModel::search_clear()
+{
+    if (!m_searching)
+        return false;
+    beginResetModel();
+    m_searching = false;
+    m_found_children.clear();
+    m_found_row = std::vector<qint32>();
+    endResetModel();
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------
+// Made rows
+
+QStandardItem *LibraryRowsModel::made(Node node)
+{
+    if (!m_rows || node == CompactRows::top || !m_rows->contains(node))
+        return nullptr;
+    if (QStandardItem *cell = m_made_cells.value(node))
+        return cell;
+    const CatalogRow row = CompactRowMaker(*m_rows, m_tarvelo).make(node);
+    if (row.isEmpty() || !m_made_model->appendRow(row)) {
+        qDeleteAll(row);
+        logger.print({QStringLiteral("library"), QStringLiteral("LibraryRowsModel"),
+                      QStringLiteral("made"), QStringLiteral("no row for %1").arg(node)});
+        return nullptr;
+    }
+    m_made_cells.insert(node, row.first());
+    return row.first();
+}
+
+void LibraryRowsModel::forget_made()
+{
+    m_made_cells.clear();
+    m_made_model->removeRows(0, m_made_model->rowCount());
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "conversion/compactrows.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class CatalogItem;
+class CatalogModel;
+class QStandardItem;
+class TarveloDatas;
+
+// The tree of a library tab whose reader kept its rows compact (CompactRows): folders and
+// elements in the three columns of a catalog tree (name, description, code number), looking
+// as the catalog cells look, with attribute rows left out as the tab's tree leaves them out.
+// The catalog rows of an element are made by the row factory only when the tab needs them (its
+// details, an add, a drag), and kept among the model's made rows.
+//
+// The tab's search filters the tree here, as the catalog views' filters do: a row shows when its
+// text (or one of its attribute rows' texts) matches, with its kind and number, or when a row
+// below it shows, and the kinds searched keep only the elements of those kinds and their
+// parents. Elements are compared in one pass over the compact rows.
+class LibraryRowsModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    using Node = CompactRows::Node;
+
+    // A search of the tab's popup: the text, the column it is looked for in (col_cat_value or
+    // col_cat_number), the number the rows must have, the pattern of the kinds searched, the
+    // mode (0 contains, 1 whole text, 2 starts with, 3 ends with, 4 regular expression) and
+    // the case.
+    struct Search
+    {
+        QString text;
+        int column = 0;
+        QString number;
+        QString kinds;
+        int mode = 0;
+        QRegularExpression::PatternOptions case_option = QRegularExpression::CaseInsensitiveOption;
+    };
+
+    explicit LibraryRowsModel(TarveloDatas *tarvelo, QObject *parent = nullptr);
+    ~LibraryRowsModel() override;
+
+    // Shows these rows instead of the former ones (null: none). The rows shown while they were
+    // read (show_reading) are taken as they are shown.
+    void set_rows(std::unique_ptr<CompactRows> rows);
+    // Shows rows a reader is still adding to, which it keeps until it hands them over.
+    void show_reading(const CompactRows *rows);
+    // Shows the elements added to the rows since the last call, while a reading goes on.
+    void publish();
+    const CompactRows *rows() const { return m_rows; }
+    bool has_rows() const;
+
+    // The element of a position (top for an invalid one).
+    Node node(const QModelIndex &index) const;
+    // The position of a node's row (invalid when it is not shown).
+    QModelIndex index_of(Node node, int column = 0) const;
+    // The kind code of a node ("Folder", "Material", ...).
+    static const QString &kind_code(ItemKind kind);
+
+    // Filters the tree on the search; false, with the tree as it was, when nothing is found.
+    // `hits` gets the elements found, in tree order.
+    bool search(const Search &search, QVector<Node> *hits = nullptr);
+    // Shows every row again; false when no search was shown.
+    bool search_clear();
+    bool searching() const { return m_searching; }
+
+    // The value cell of the element's catalog row, with its attribute rows and its branch, made
+    // by the row factory as the reader made it; null for the top or a node not held. The made
+    // rows stay until forget_made().
+    QStandardItem *made(Node node);
+    void forget_made();
+    int made_count() const { return int(m_made_cells.size()); }
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The header's first title: the tab's title. The others are told again too, in the
+    // interface language.
+    void set_title(const QString &title);
+
+private:
+    class Matcher;
+
+    // The shown children of a node.
+    int shown_count(Node node) const;
+    Node shown_child(Node node, int row) const;
+    int shown_row(Node node) const;
+    // The rows a search shows: per node, whether it matched itself (or by an attribute row) and
+    // whether it shows. False when no top-level row shows.
+    bool filter(const Search &search, const Matcher &matches, std::vector<quint8> &flags);
+    // The text an attribute row shows, as the row factory would make it.
+    QString shown_text(Node node, const CompactRows::Attribute &attribute);
+    const CatalogItem *look_of(ItemKind kind) const;
+
+    // Installs the rows to show, owned or not.
+    void install(const CompactRows *rows, std::unique_ptr<CompactRows> owned);
+
+    TarveloDatas *m_tarvelo;
+    const CompactRows *m_rows = nullptr;
+    std::unique_ptr<CompactRows> m_owned;
+    QString m_title;
+    // Elements shown: those up to this node (a reading may still add some).
+    Node m_published = 0;
+    // Children shown per node that has children.
+    QHash<Node, int> m_shown;
+
+    bool m_searching = false;
+    // During a search: the children shown per node, and each shown node's row among them.
+    QHash<Node, QVector<Node>> m_found_children;
+    std::vector<qint32> m_found_row;
+
+    // Whether each column shows its values as given, and the texts of the others.
+    std::vector<qint8> m_plain_columns;
+    QHash<QPair<int, QString>, QString> m_shown_texts;
+
+    // One cell of each element kind and an Info cell, for the looks of the rows.
+    std::vector<std::unique_ptr<CatalogItem>> m_looks;
+
+    CatalogModel *m_made_model;
+    QHash<Node, QStandardItem *> m_made_cells;
+};
