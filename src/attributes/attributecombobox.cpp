@@ -13,14 +13,11 @@
 #include "foundation/validatormodel.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -33,17 +30,6 @@ QString cell(const QStandardItemModel *model, int row, int column)
 {
     const QStandardItem *item = model != nullptr ? model->item(row, column) : nullptr;
     return item != nullptr ? item->text() : QString();
-}
-
-// The scroll area around a widget (the panel), which takes what the list refuses.
-QAbstractScrollArea *enclosing_area(QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
-            return area;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -239,8 +225,7 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
         // Without the focus the wheel scrolls the panel and leaves the value alone.
         if (watched == combo && !combo->hasFocus()) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area->verticalScrollBar(), event);
+            pass_to_panel(event);
             return true;
         }
         break;
@@ -251,8 +236,7 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area, event);
+            pass_to_panel(event);
             return true;
         }
         // Escape takes back what was typed: the stored value, and nothing to write.

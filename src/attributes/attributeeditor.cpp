@@ -10,11 +10,14 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -109,6 +112,19 @@ const QList<QPointer<QWidget>> &AttributeEditor::focus_order()
             m_focus_order.append(next);
     }
     return m_focus_order;
+}
+
+void AttributeEditor::pass_to_panel(QEvent *event)
+{
+    for (QWidget *parent = parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent)) {
+            if (event->type() == QEvent::Wheel)
+                QApplication::sendEvent(area->verticalScrollBar(), event);
+            else
+                QApplication::sendEvent(area, event);
+            return;
+        }
+    }
 }
 
 void AttributeEditor::definition_show(QLabel *number, QLabel *name,

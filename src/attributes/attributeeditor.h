@@ -39,7 +39,8 @@ public:
     // its constructor and each later one when the panel hands it over, so that a new editor and
     // a kept one show a row alike; each later row starts from the form as it was built (see
     // FormReset). False, the editor left as it was, when it cannot stand for the request (another
-    // choice list, other host lists); the base serves its first row only.
+    // choice list, other host lists); an editor that does not override it stands for the row it
+    // was made for only.
     virtual bool bind(const EditorRequest &request, const PanelContext &context);
     // Called by the panel after construction or binding, before the row is installed and shown.
     virtual void loading() {}
@@ -110,6 +111,10 @@ protected:
     // plain-text layout lays blocks out lazily (after a width change, only when they are
     // painted), so the blocks are laid out here first.
     static int wrapped_lines(const QPlainTextEdit *box);
+    // Hands an event of a list of the row to the panel around the row: the wheel to its scroll
+    // bar, a key to the panel itself. A list scrolls the panel, never its entry, with the wheel
+    // while it lacks the focus and with the arrow keys.
+    void pass_to_panel(QEvent *event);
     // The number and name labels of a row show its definition's, the name cut to its label and
     // whole in its tooltip; without a definition they are left as they are.
     static void definition_show(QLabel *number, QLabel *name, const AttributeDatas *definition);

@@ -24,13 +24,10 @@
 #include "tree/catalogrows.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCompleter>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -42,16 +39,6 @@ QString cell_text(const QStandardItemModel *model, int row, int column)
 {
     const QStandardItem *item = model != nullptr ? model->item(row, column) : nullptr;
     return item != nullptr ? item->text() : QString();
-}
-
-QAbstractScrollArea *enclosing_area(QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
-            return area;
-    }
-    return nullptr;
 }
 
 void edit_text_set(QComboBox *combo, const QString &text)
@@ -652,16 +639,14 @@ bool AttributeFilling::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Wheel:
         if (!combo->hasFocus()) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area->verticalScrollBar(), event);
+            pass_to_panel(event);
             return true;
         }
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area, event);
+            pass_to_panel(event);
             return true;
         }
         break;
