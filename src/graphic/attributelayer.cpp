@@ -129,15 +129,8 @@ bool AttributeLayer::bind(const EditorRequest &request, const PanelContext &cont
     };
     for (const auto &member : members) {
         const QString number = QString::fromLatin1(member.number);
-        const auto row = request.members.constFind(number);
-        if (row == request.members.constEnd() || request.element == nullptr)
+        if (!request.member_cells(number, member.value, member.index))
             continue;
-        if (QStandardItem *value = request.element->child(*row, col_cat_value))
-            *member.value = value;
-        if (member.index != nullptr) {
-            if (QStandardItem *index = request.element->child(*row, col_cat_index))
-                *member.index = index;
-        }
         const AttributeDatasPtr definition =
             tarvelo != nullptr ? tarvelo->attributes_dict.value(number) : AttributeDatasPtr();
         if (definition) {
