@@ -772,6 +772,13 @@ void CatalogLoad::links_resolve()
             counts.insert(name, m_link_index->link_count(name));
         }
     }
+    // A linked material without components has no LinkDef: its count comes from its links all
+    // the same, so that it shows the linked look from the start (and the panel, which refreshes
+    // the count, finds nothing to change).
+    for (const QString &name : qAsConst(*link_list)) {
+        if (!counts.contains(name))
+            counts.insert(name, m_link_index->link_count(name));
+    }
     if (!counts.isEmpty() || !link_list->isEmpty())
         links_complete(cat_model->root(), counts);
     if (!m_link_definitions)

@@ -4,6 +4,7 @@
 #include "ui_widgetautocompletion.h"
 
 #include "foundation/logger.h"
+#include "foundation/ui/popupclickthrough.h"
 #include "foundation/ui/looks.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
@@ -54,6 +55,8 @@ WidgetAutocompletion::WidgetAutocompletion(TarveloDatas *tarvelo, QWidget *widge
             &WidgetAutocompletion::ajouter_element);
     gestion_header();
     changer_selection_apparence(ui->liste);
+    // A click outside the list closes it and still does what it does there.
+    PopupClickThrough::install(this);
 }
 
 WidgetAutocompletion::~WidgetAutocompletion() = default;

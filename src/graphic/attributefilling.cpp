@@ -246,6 +246,19 @@ void AttributeFilling::chargement(int)
     charger_icone();
 }
 
+void AttributeFilling::combo_restore(QComboBox *combo)
+{
+    if (combo == ui->couleur) {
+        colour_row(qs_118->text() == QLatin1String("3") ? qs_111_ind->text() : qs_252_ind->text());
+        return;
+    }
+    QLabel *label = combo == ui->hachurage ? ui->numero_hachurage
+                    : combo == ui->motif   ? ui->numero_motif
+                                           : ui->numero_style;
+    edit_text_set(combo, qs_111_val->text());
+    label->setText(qs_111_ind->text());
+}
+
 bool AttributeFilling::chb_change()
 {
     ui->line_hatching->setVisible(ui->chb_hachurage->isChecked());
@@ -640,6 +653,11 @@ bool AttributeFilling::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             pass_to_panel(event);
+            return true;
+        }
+        // Escape takes back what was typed: the stored entry, and nothing to write.
+        if (key == Qt::Key_Escape) {
+            combo_restore(combo);
             return true;
         }
         break;

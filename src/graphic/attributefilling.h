@@ -23,7 +23,8 @@ class WidgetStructure;
 // pattern, colour, surface style or bitmap) as tick boxes, and under them the line of each
 // active kind: the host list giving 111, the background colour 252 of a hatching or pattern,
 // or the bitmap path 336. A type click rewrites the four attributes as one undo step labelled
-// with the filling group; a value change is a step of its own.
+// with the filling group; a value change is a step of its own. Escape in a list brings its
+// stored entry back.
 class AttributeFilling : public AttributeEditor
 {
     Q_OBJECT
@@ -96,6 +97,8 @@ private:
     QStandardItem *owner() const;
     void check(QCheckBox *box, bool ticked);
     void colour_row(const QString &index);
+    // Shows the stored entry of a list again, as loading does.
+    void combo_restore(QComboBox *combo);
 
     std::array<std::unique_ptr<QStandardItem>, 6> m_free_cells;
     std::unique_ptr<QStandardItemModel> m_empty_list;

@@ -430,6 +430,11 @@ bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
                 pass_to_panel(event);
                 return true;
             }
+            // Escape takes back what was typed: the stored entry, and nothing to write.
+            if (key == Qt::Key_Escape) {
+                combo_load(entry);
+                return true;
+            }
             break;
         }
         default:

@@ -20,7 +20,7 @@ class WidgetStructure;
 // (349: 1 pen, 2 line type, 4 colour), pen (346), line type (345) and colour (347). A member
 // taken from the layer is hidden; the standard layer "0" gives nothing to take. Each commit is
 // one undo step labelled with the layer group. A typed text is looked up in the host list by
-// its exact text; one that names no entry brings the stored value back.
+// its exact text; one that names no entry brings the stored value back, and so does Escape.
 class AttributeLayer : public AttributeEditor
 {
     Q_OBJECT

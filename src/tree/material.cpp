@@ -15,6 +15,10 @@ Material::Material(const QString &value, int used_by_links, bool tooltips, const
 
 void Material::set_material_look(int count)
 {
+    // The count and the look as they were: nothing to tell the model, whose changes mark the
+    // catalog modified (the panel refreshes the count at each selection of the material).
+    if (count == m_used_by_links_count && m_linked_look == (count != 0))
+        return;
     m_used_by_links_count = count;
     if (count == 0)
         set_material_classic(tooltips());

@@ -320,14 +320,19 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
         EXPECT_TRUE(said.first().contains(line)) << line << "\n" << said.first().toStdString();
     EXPECT_FALSE(said.first().contains("506")) << said.first().toStdString();
 
+    // A pasted copy is named where the user must look: the copy, renamed, not its source.
     questions.clear();
     select({"Mur 15"});
     document->catalog_copy_action();
     select({"Vide"});
     document->catalog_paste(material_code);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
-    EXPECT_EQ(value(cell("Vide")->child(1), "220"), "1000");
+    const QStandardItem *copy = cell("Vide")->child(1);
+    EXPECT_EQ(value(copy, "220"), "1000");
+    ASSERT_NE(copy->text(), "Mur 15");
     said = out_of_bounds();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said.first().contains("Mur 15 : 684 = 12345678901234")) << said.first().toStdString();
+    EXPECT_TRUE(said.first().contains(copy->text() + " : 684 = 12345678901234"))
+        << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains("Mur 15 :")) << said.first().toStdString();
 }

@@ -8,10 +8,12 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "ui_attributefilling.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -249,4 +251,46 @@ TEST_F(FillingTest, ThePickersNoneRowEmptiesTheStyle)
     EXPECT_EQ(cell("Style", "111"), "Béton");
     EXPECT_EQ(cell("Style", "111", col_cat_index), "40");
     EXPECT_EQ(document->undo_list.size(), 2);
+}
+
+// Escape takes back what was typed in a list of the group (once the completion list is
+// closed): the stored entry comes back, and leaving the field then writes nothing.
+TEST_F(FillingTest, EscapeBringsTheStoredEntryBack)
+{
+    const struct
+    {
+        const char *element;
+        const char *field;
+        const char *typed;
+        const char *stored;
+    } cases[] = {{"Hachure", "hachurage", "5", "007 -- Briques"},
+                 {"Hachure", "couleur", "9", "7"},
+                 {"Couleur", "couleur", "9", "12"},
+                 {"Style", "style", "", "Béton"}};
+    for (const auto &run : cases) {
+        SCOPED_TRACE(std::string(run.element) + " " + run.field);
+        AttributeFilling *filling = open(run.element);
+        ASSERT_TRUE(filling);
+        QComboBox *combo = filling->findChild<QComboBox *>(run.field);
+        ASSERT_TRUE(combo);
+        const QStringList stored = group(run.element);
+        QApplication::setActiveWindow(combo->window());
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        combo->lineEdit()->selectAll();
+        if (QString(run.typed).isEmpty())
+            QTest::keyClick(combo, Qt::Key_Delete);
+        else
+            QTest::keyClicks(combo, run.typed);
+        ASSERT_EQ(combo->lineEdit()->text(), QString::fromUtf8(run.typed));
+        // The first Escape closes the completion list, which holds the keyboard.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        EXPECT_EQ(combo->lineEdit()->text(), QString::fromUtf8(run.stored));
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &out);
+        EXPECT_EQ(group(run.element), stored);
+        EXPECT_EQ(document->undo_list.size(), 0);
+    }
 }

@@ -8,10 +8,12 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "ui_attributelayer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <functional>
 
@@ -237,4 +239,41 @@ TEST_F(LayerTest, ThePickersChoiceOfTheLayerInEffectChangesNothing)
     AttributeLayer *layer = open("Porteur");
     layer->popup_enregitrer("12", "Mur porteur");
     EXPECT_EQ(document->undo_list.size(), 0);
+}
+
+// Escape takes back what was typed in a list of the group (once the completion list is
+// closed): the stored entry comes back, and leaving the field then writes nothing.
+TEST_F(LayerTest, EscapeBringsTheStoredEntryBack)
+{
+    const struct
+    {
+        const char *number;
+        const char *typed;
+        const char *stored;
+    } cases[] = {{"141", "Dalle", "Mur porteur"},
+                 {"346", "0.50", "0.25"},
+                 {"345", "5", "01"},
+                 {"347", "2", "1"}};
+    for (const auto &run : cases) {
+        SCOPED_TRACE(run.number);
+        AttributeLayer *layer = open("Libre");
+        ASSERT_TRUE(layer);
+        QComboBox *combo = layer->findChild<QComboBox *>(QString("value_") + run.number);
+        ASSERT_TRUE(combo);
+        QApplication::setActiveWindow(combo->window());
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, run.typed);
+        ASSERT_EQ(combo->lineEdit()->text(), run.typed);
+        // The first Escape closes the completion list, which holds the keyboard.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QTest::keyClick(combo, Qt::Key_Escape);
+        EXPECT_EQ(combo->lineEdit()->text(), run.stored);
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &out);
+        EXPECT_EQ(cell("Libre", run.number), run.stored);
+        EXPECT_EQ(document->undo_list.size(), 0);
+    }
 }

@@ -59,8 +59,26 @@ protected:
         tab->library_load_end();
     }
 
+    // Selects the library's rows of those names, in the list the tab shows.
     void library_select(const QStringList &names)
     {
+        if (tab->focus_widget() == tab->rows_view) {
+            QTreeView *view = tab->rows_view;
+            view->expandAll();
+            view->selectionModel()->clear();
+            QVector<QModelIndex> pending{QModelIndex()};
+            while (!pending.isEmpty()) {
+                const QModelIndex parent = pending.takeFirst();
+                for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+                    const QModelIndex index = view->model()->index(row, 0, parent);
+                    if (names.contains(index.data().toString()))
+                        view->selectionModel()->select(index, QItemSelectionModel::Select |
+                                                                  QItemSelectionModel::Rows);
+                    pending.append(index);
+                }
+            }
+            return;
+        }
         QStringList guids;
         for (const QString &name : names)
             guids.append(guid_named(tab->hierarchy->cat_model(), name));
@@ -682,9 +700,17 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     EXPECT_EQ(description(added).toStdString(), stored.toStdString());
     ASSERT_EQ(told().size(), 1);
     EXPECT_TRUE(told().first().endsWith("C1 : 207 = " + stored)) << told().first().toStdString();
-    // The library keeps its own rows as it read them.
-    EXPECT_EQ(value(cell_named(tab->hierarchy->cat_model(), "C1"), "207"),
-              "Coffrage\vbois\fbrut\x01");
+    // The library keeps its own rows as it read them: its details show them so.
+    library_select({"C1"});
+    bool shown = false;
+    for (int row = 0; row < tab->library_detail_model->rowCount(); ++row) {
+        if (tab->library_detail_model->index(row, 0).data().toString() == "207") {
+            EXPECT_EQ(tab->library_detail_model->index(row, 2).data().toString(),
+                      "Coffrage\vbois\fbrut\x01");
+            shown = true;
+        }
+    }
+    EXPECT_TRUE(shown);
 
     // Its attribute alone, into another element.
     questions.clear();

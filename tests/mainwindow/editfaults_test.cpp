@@ -12,6 +12,9 @@
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
+#include "tree/view/hierarchy.h"
+#include "tree/view/widgethistory.h"
+#include "mainwindow/actionbar.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -478,6 +481,24 @@ TEST(EditRunsFound, APasteAboveTheSelectionKeepsTheTreeTrue)
         << report.log.mid(80, 20).join('\n').toStdString();
 }
 
+// A run of the editing sequences on the big catalog: its 17th step pastes the 57 elements cut
+// from the folder "Lot" onto one of them. The paste counted the places of its rows before any
+// of them moved, while each one taken from above shifted the others: they went in among the two
+// elements left below. The run is the sequences' draw for that seed: it must still make that
+// paste to hold the case.
+TEST(EditRunsFound, ACutPastedOntoOneOfItsElementsKeepsTheOrder)
+{
+    // The big catalog is made by a session of its own, before the one of the run.
+    edit_big_fixture();
+    EditSession session(edit_fixture());
+    const EditRunReport report = edit_random_run(session, 36);
+    EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
+    ASSERT_GE(report.log.size(), 17);
+    EXPECT_EQ(report.log.mid(13, 4).join('\n').toStdString(),
+              "click 'Mur 101', shift-click 'Mur 158' (57 elements)\nclick cut_Material\n"
+              "click 'Mur 113'\nclick paste_Material");
+}
+
 // The search-and-replace window goes with the main window that made it: a search it put off
 // until the tree's change is over never runs into the tree of a window gone.
 
@@ -499,4 +520,149 @@ TEST(EditWindowLifetime, TheReplaceWindowGoesWithItsMainWindow)
     }
     EXPECT_TRUE(replace.isNull());
     EditSession::settle();
+}
+
+namespace {
+
+// Two values typed in the panel: two undo steps.
+void two_steps(EditSession &session)
+{
+    for (const auto &[number, typed] : {std::pair{"202", "ml"}, std::pair{"207", "Cloison légère"}}) {
+        session.click_row(session.element("Cloison alvéolaire 50"));
+        EditSession::settle();
+        session.type_into(session.panel_field(number), typed);
+        session.press(Qt::Key_Return);
+        EditSession::settle();
+    }
+    session.click_row(session.element("Cloison alvéolaire 50"));
+    EditSession::settle();
+}
+
+} // namespace
+
+// The history popups answer the keyboard as a list does: Escape closes them, the arrows and
+// Return pick a run; any other key closes the popup and does what it does in the window.
+TEST_F(EditFaultsTest, TheHistoryPopupsAnswerTheKeyboard)
+{
+    two_steps(session);
+    ASSERT_EQ(session.undo_count(), 2);
+    WidgetHistory *popup = session.window()->action_bar->undo_widget;
+    const auto open = [&] {
+        session.click(ui()->undo_list_bt);
+        ASSERT_TRUE(popup->isVisible());
+        ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    };
+    // Keys go where the keyboard sends them: to the popup while it is open.
+    const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *target = QApplication::activePopupWidget();
+        QTest::keyClick(target != nullptr ? target->windowHandle() : session.window()->windowHandle(),
+                        Qt::Key(code), modifiers);
+        EditSession::settle();
+    };
+
+    open();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 2);
+
+    open();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_EQ(session.redo_count(), 2);
+    session.click(ui()->redo_bt);
+    session.click(ui()->redo_bt);
+    EditSession::settle();
+    ASSERT_EQ(session.undo_count(), 2);
+
+    open();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(session.undo_count(), 1);
+
+    open();
+    ASSERT_TRUE(session.document()->change_made);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"202\" value=\"ml\"/>"));
+}
+
+namespace {
+
+// A material "Mur" with a unit and a formula, and a material "Dalle".
+QByteArray formula_catalog()
+{
+    return "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n"
+           "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+           "  <Node name=\"Lot\">\n"
+           "    <Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/>"
+           "<Attribute id=\"202\" value=\"m²\"/><Attribute id=\"267\" value=\"1\"/></GroupDef>"
+           "</Group>\n"
+           "    <Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" value=\"Dalle\"/>"
+           "<Attribute id=\"202\" value=\"m²\"/></GroupDef></Group>\n"
+           "  </Node>\n</TarveloCatalog>\n";
+}
+
+// Input as the window system gives it: keys to the popup that holds the keyboard while one is
+// open, a click to the window where the pointer is (which a popup open takes first).
+void window_type(EditSession &session, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup != nullptr ? popup->windowHandle() : session.window()->windowHandle(),
+                        c.toLatin1());
+    }
+}
+
+void window_click(EditSession &session, const QStandardItem *element)
+{
+    Hierarchy *view = session.window()->ui->hierarchy;
+    const QModelIndex index = view->get_qm_filter_by_qs(element);
+    view->scrollTo(index);
+    const QPoint at = view->viewport()->mapTo(session.window(), view->visualRect(index).center());
+    QTest::mouseClick(session.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EditSession::settle();
+}
+
+} // namespace
+
+// The completion list a list field or a formula opens while the user types closes at the
+// first click on the tree, and that click selects the row clicked, as on Windows: the typed
+// value is written, once.
+TEST(EditCompletion, TheFirstClickOnTheTreeAfterTypingSelectsItsRow)
+{
+    const struct
+    {
+        const char *number;
+        const char *typed;
+    } cases[] = {{"202", "m"}, {"267", "2*ra"}};
+    EditSession session(formula_catalog());
+    ASSERT_TRUE(session.active());
+    for (const auto &run : cases) {
+        SCOPED_TRACE(run.number);
+        session.open(formula_catalog());
+        ASSERT_TRUE(session.click_row(session.element("Mur")));
+        EditSession::settle();
+        QWidget *field = session.panel_field(run.number);
+        ASSERT_TRUE(field);
+        session.click_into(field);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        window_type(session, run.typed);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the completion list is open";
+        const QString typed = EditSession::shown_value(field);
+        ASSERT_EQ(typed, run.typed);
+
+        window_click(session, session.element("Dalle"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(session.selection().size(), 1);
+        EXPECT_EQ(session.selection().first()->text().toStdString(), "Dalle");
+        EXPECT_EQ(CatalogItem::from(session.element("Mur"))
+                      ->get_attribute_value_by_number(run.number)
+                      .toStdString(),
+                  typed.toStdString());
+        EXPECT_EQ(session.undo_count(), 1);
+    }
 }

@@ -1,6 +1,7 @@
 #include "editsequence.h"
 
 #include "editsession.h"
+#include "positionoracle.h"
 
 #include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindow.h"
@@ -33,6 +34,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -179,6 +181,13 @@ private:
     // The end of the run: undo everything, redo everything, read the file again.
     void close_run();
 
+    // Checks that the step's elements stand where the oracle, taken before the step, foretold
+    // (with the answers given during the step).
+    void foretold(const PositionOracle &oracle);
+    // A paste of the element clipboard `kind` (all of it, or the entry at `entry`) is foretold
+    // around `paste`; another clipboard's is not.
+    void foretell_paste(const QString &kind, int entry, const std::function<void()> &paste);
+
     quint32 m_seed;
     std::mt19937 m_random;
     EditSession *m_session;
@@ -191,6 +200,8 @@ private:
     // keeps, undoing everything cannot give the original file back.
     QSet<int> m_records_seen;
     bool m_overflow = false;
+    // The answers given since the last step began.
+    QList<PositionOracle::Answer> m_answers;
     // QUILLORY_EDIT_TIMES: each step is printed as it is taken, then its time.
     const bool m_times = qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES");
 };
@@ -274,6 +285,7 @@ EditRunReport RandomRun::run()
             answer = one_of(answers);
         log(QStringLiteral("    %1 %2 -> %3")
                 .arg(question_name(question), text.left(60), answer_name(answer)));
+        m_answers.append({question, answer});
         return answer;
     });
     const struct
@@ -424,11 +436,33 @@ void RandomRun::narrow_selection()
     m_session->click_row(one);
 }
 
+void RandomRun::foretold(const PositionOracle &oracle)
+{
+    EditSession::settle();
+    const QStringList wrong = oracle.mismatches(*m_session, m_answers);
+    if (!wrong.isEmpty())
+        fail(QStringLiteral("after step %1: ").arg(m_steps.size()) +
+             wrong.join(QStringLiteral("; ")));
+}
+
+void RandomRun::foretell_paste(const QString &kind, int entry, const std::function<void()> &paste)
+{
+    const bool elements = QStringList{folder_code, material_code, component_code, link_code}
+                              .contains(kind);
+    const PositionOracle oracle = elements ? PositionOracle::paste(*m_session, kind, entry)
+                                           : PositionOracle();
+    m_answers.clear();
+    paste();
+    if (elements)
+        foretold(oracle);
+}
+
 void RandomRun::paste()
 {
     narrow_selection();
     log(QStringLiteral("click ") + ui()->paste_bt->objectName());
-    m_session->click(ui()->paste_bt);
+    foretell_paste(m_session->document()->clipboard_current, -1,
+                   [this] { m_session->click(ui()->paste_bt); });
 }
 
 void RandomRun::menu_paste()
@@ -457,7 +491,22 @@ void RandomRun::menu_paste()
     log(QStringLiteral("context menu of %1 rows: %2")
             .arg(m_session->selection().size())
             .arg(quoted(entry->text().left(60))));
-    entry->trigger();
+    // The clipboard entry the menu entry pastes, when one alone has its text.
+    QString kind;
+    int index = -1;
+    int found = 0;
+    CatalogDatas *catalog = m_session->document();
+    for (const QString *code : {&folder_code, &material_code, &component_code, &link_code}) {
+        const ClipboardDatas *clipboard = catalog->get_clipboard(*code).first;
+        for (int k = 0; clipboard != nullptr && k < clipboard->len_datas(); ++k) {
+            if (QStringLiteral("Coller ") + clipboard->datas().at(k).key == entry->text()) {
+                kind = *code;
+                index = k;
+                ++found;
+            }
+        }
+    }
+    foretell_paste(found == 1 ? kind : QString(), index, [entry] { entry->trigger(); });
 }
 
 void RandomRun::remove()
@@ -468,9 +517,12 @@ void RandomRun::remove()
 
 void RandomRun::move()
 {
-    QPushButton *button = chance(50) ? ui()->move_up_bt : ui()->move_down_bt;
+    const bool up = chance(50);
+    QPushButton *button = up ? ui()->move_up_bt : ui()->move_down_bt;
     log(QStringLiteral("click ") + button->objectName());
+    const PositionOracle oracle = PositionOracle::move(*m_session, up);
     m_session->click(button);
+    foretold(oracle);
 }
 
 void RandomRun::leave_panel()
@@ -708,7 +760,10 @@ void RandomRun::to_new_folder()
     log(QStringLiteral("right-click %1: \"Déplacer les ouvrages dans un nouveau dossier\"")
             .arg(quoted(material->text())));
     m_session->click_row(material);
+    const PositionOracle oracle = PositionOracle::new_folder(*m_session);
+    m_answers.clear();
     m_session->context_menu_choose(QStringLiteral("Déplacer les ouvrages dans un nouveau dossier"));
+    foretold(oracle);
 }
 
 void RandomRun::many()
@@ -751,20 +806,31 @@ void RandomRun::many()
         QPushButton *button = chance(65) ? ui()->copy_bt : ui()->cut_bt;
         log(QStringLiteral("click ") + button->objectName());
         m_session->click(button);
+        // Into another folder, onto one of the same parent's elements (above, below or among
+        // the ones copied), or onto the root.
         const QStandardItem *destination = m_session->element(QStringLiteral("Enduits"));
-        if (destination != nullptr && chance(70)) {
+        const int where = pick(100);
+        if (destination != nullptr && where < 45) {
             log(QStringLiteral("click 'Enduits'"));
             m_session->click_row(destination);
+        } else if (where < 85) {
+            const QStandardItem *sibling = one_of(all);
+            log(QStringLiteral("click ") + quoted(sibling->text()));
+            m_session->click_row(sibling);
         } else {
             log(QStringLiteral("click the tree's background"));
             m_session->click_tree_background();
         }
         log(QStringLiteral("click ") + ui()->paste_bt->objectName());
-        m_session->click(ui()->paste_bt);
+        foretell_paste(m_session->document()->clipboard_current, -1,
+                       [this] { m_session->click(ui()->paste_bt); });
     } else {
-        QPushButton *button = chance(50) ? ui()->move_up_bt : ui()->move_down_bt;
+        const bool up = chance(50);
+        QPushButton *button = up ? ui()->move_up_bt : ui()->move_down_bt;
         log(QStringLiteral("click ") + button->objectName());
+        const PositionOracle oracle = PositionOracle::move(*m_session, up);
         m_session->click(button);
+        foretold(oracle);
     }
     EditSession::settle();
     // One command, one undo step.

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -559,4 +560,35 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
     field->setModified(true);
     emit field->editingFinished();
     EXPECT_EQ(date->qs_value->text().toStdString(), "04/03/2026");
+}
+
+// Selecting a material of the showcase changes nothing, whether links name it ("Mortier de
+// pose", "Peinture acrylique") or not: closing afterwards asks nothing.
+TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
+{
+    main->catalog->change_made = false;
+    for (const char *name :
+         {"Mortier de pose", "Mur béton banché 20 cm", "Peinture acrylique", "Mortier de pose"}) {
+        SCOPED_TRACE(name);
+        const QStandardItem *item = element(ItemKind::material, name, QString());
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+        // The panel shows the material's name row.
+        const QListWidget *panel = main->ui->attributes_detail;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [panel, name] {
+                for (int row = 0; row < panel->count(); ++row) {
+                    const QWidget *editor = panel->itemWidget(panel->item(row));
+                    const auto *field = editor != nullptr
+                                            ? editor->findChild<QLineEdit *>("value_attrib")
+                                            : nullptr;
+                    if (field != nullptr && field->text() == QString::fromUtf8(name))
+                        return true;
+                }
+                return false;
+            },
+            10000));
+        QApplication::processEvents();
+        EXPECT_FALSE(main->catalog->change_made);
+    }
 }

@@ -14,6 +14,7 @@
 #include "foundation/ui/browser.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,6 +68,20 @@ protected:
     {
         Browser::set_responder(nullptr);
         main.reset();
+    }
+
+    // Whether the attribute panel shows the element of that name (its name row).
+    bool panel_shows(const QString &name) const
+    {
+        const QListWidget *panel = main->ui->attributes_detail;
+        for (int row = 0; row < panel->count(); ++row) {
+            const QWidget *editor = panel->itemWidget(panel->item(row));
+            const auto *field =
+                editor != nullptr ? editor->findChild<QLineEdit *>("value_attrib") : nullptr;
+            if (field != nullptr && field->text() == name)
+                return true;
+        }
+        return false;
     }
 
     // Ctrl+O with `path` picked in the file dialog.
@@ -233,6 +250,8 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Hierarchy *view = main->ui->hierarchy;
+    // A row that opens slides into place, and the view takes no click while it slides.
+    view->setAnimated(false);
     const auto row_of = [this, view](const QString &name) {
         QStandardItem *item = nullptr;
         for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
@@ -255,8 +274,10 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     main->catalog->change_made = false;
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Mur"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Mur"); }, 10000));
     unchanged("a click on the element holding an unknown attribute");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Dalle"); }, 10000));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Dalle"));
     QTest::keyClick(main.get(), Qt::Key_F3);
     unchanged("a row clicked twice, then F3");
@@ -292,4 +313,51 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     main->ui->del_bt->click();
     EXPECT_TRUE(main->catalog->catalog_model()->elements_named("Chape").isEmpty());
     EXPECT_TRUE(main->catalog->change_made);
+}
+
+// Selecting a material shows its panel and changes nothing, whether links name it or not: its
+// title row refreshes the link count it shows, and a count that is what it was marks nothing.
+TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUnmodified)
+{
+    const QString linked = environment.write_file(
+        "Cat/Lie.xml",
+        "<?xml version='1.0' encoding='UTF-8'?>\n"
+        "<TarveloCatalog Region=\"FR\" version=\"1.0\"><Node name=\"Murs\">"
+        "<Group name=\"Mur\"><GroupDef><Attribute id=\"83\" value=\"Mur\"/></GroupDef></Group>"
+        "</Node><Node name=\"Sols\"><Group name=\"Dalle\"><GroupDef><Attribute id=\"83\" "
+        "value=\"Dalle\"/></GroupDef><Link name=\"Mur\"/></Group>"
+        "<Group name=\"Chape\"><GroupDef><Attribute id=\"83\" value=\"Chape\"/></GroupDef>"
+        "</Group></Node></TarveloCatalog>\n");
+    main = std::make_unique<Mainwindow>(false, true, linked);
+    ASSERT_EQ(main->catalog->catalog_path, linked);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Hierarchy *view = main->ui->hierarchy;
+    // A row that opens slides into place, and the view takes no click while it slides.
+    view->setAnimated(false);
+    for (const QString name : {"Mur", "Chape", "Mur"}) {
+        SCOPED_TRACE(name.toStdString());
+        main->catalog->change_made = false;
+        QStandardItem *item = nullptr;
+        for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
+            if (!CatalogItem::is_kind(found, ItemKind::link))
+                item = found;
+        }
+        ASSERT_TRUE(item);
+        // The link count is shown from the opening on, a LinkDef or not.
+        EXPECT_EQ(static_cast<Material *>(item)->linked_look(), name == "Mur");
+        const QModelIndex index = view->get_qm_filter_by_qs(item);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            view->expand(parent);
+        QApplication::processEvents();
+        view->scrollTo(index);
+        QApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(index).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel_shows(name); }, 10000));
+        QApplication::processEvents();
+        EXPECT_FALSE(main->catalog->change_made);
+    }
+    EXPECT_TRUE(main->catalog->catalog_save_ask());
+    EXPECT_EQ(count_of(answers.messages, save_question), 0);
 }

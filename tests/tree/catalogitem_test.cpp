@@ -16,6 +16,8 @@
 #include <QBrush>
 #include <QFont>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,26 @@ TEST(CatalogItem, MaterialLookFollowsItsLinkCount)
     EXPECT_TRUE(material.toolTip().contains(
         QStringLiteral("Un Ouvrage peut contenir des composants ou des liens")));
     EXPECT_FALSE(material.toolTip().contains(QStringLiteral("fois en tant que lien")));
+}
+
+// A look refreshed to what it already shows tells the model nothing: a change of data marks
+// the catalog modified. A change of the count does tell, linked or plain alike.
+TEST(CatalogItem, AMaterialLookRefreshedAsItIsSignalsNoChange)
+{
+    for (const int links : {0, 2}) {
+        SCOPED_TRACE(links);
+        QStandardItemModel model;
+        auto *material = new Material(QStringLiteral("M"), links);
+        model.appendRow({material, new Info(QString()), new Info(QString())});
+        QSignalSpy changed(&model, &QStandardItemModel::dataChanged);
+        material->set_material_look(links);
+        EXPECT_EQ(changed.count(), 0);
+        material->set_material_look(links + 1);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(material->used_by_links_count(), links + 1);
+        EXPECT_TRUE(material->toolTip().contains(
+            QStringLiteral("utilisé %1 fois en tant que lien").arg(links + 1)));
+    }
 }
 
 TEST(CatalogItem, CopiesKeepOrRenewTheGuid)

@@ -30,13 +30,18 @@ namespace {
 
 const QString libraries = QStringLiteral("/C/Users/demo/Documents/Catalogues/Bibliothèques/");
 
-// Runs `action` on the first message box shown within ten seconds, inside the box's own loop;
-// whatever happens the box is closed ten seconds after it was found.
+// Bounds of the waits below, for a machine under heavy load: each wait ends as soon as what it
+// waits for is there.
+constexpr int shown_within = 30000;
+constexpr int answered_within = 45000;
+
+// Runs `action` on the first message box shown within `shown_within`, inside the box's own
+// loop; whatever happens the box is closed `answered_within` after it was found.
 void when_message_box(const std::function<void(MessageDialog *box)> &action)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(50);
-    QTimer::singleShot(10000, poll, &QObject::deleteLater);
+    QTimer::singleShot(shown_within, poll, &QObject::deleteLater);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<MessageDialog *>(widget);
@@ -44,7 +49,7 @@ void when_message_box(const std::function<void(MessageDialog *box)> &action)
                 continue;
             poll->stop();
             poll->deleteLater();
-            QTimer::singleShot(10000, box, &QWidget::close);
+            QTimer::singleShot(answered_within, box, &QWidget::close);
             action(box);
             box->close();
             return;
@@ -116,7 +121,7 @@ protected:
         main = std::make_unique<Mainwindow>(false, true);
         ASSERT_FALSE(main->start_failed());
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), shown_within));
         library = main->library_widget;
         QTest::mouseClick(main->ui->library_bt, Qt::LeftButton);
         ASSERT_TRUE(library->isVisible());

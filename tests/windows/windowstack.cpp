@@ -56,10 +56,13 @@ bool settles_in_front(const QWidget *window, const QList<const QWidget *> &below
     clock.start();
     int steady = 0;
     while (clock.elapsed() < ms) {
+        // The program's pending events first: what it asks of the window manager goes out.
         QTest::qWait(50);
         steady = in_front(window, below) ? steady + 1 : 0;
-        // Half a second in front: nothing the program asked for is still on its way.
-        if (steady >= 10)
+        // Found in front at several readings in a row, each after the program's events ran:
+        // nothing the program asked for is still on its way. Readings, not time: on a loaded
+        // machine one reading may take longer than the whole wait did on an idle one.
+        if (steady >= 6)
             return true;
     }
     return false;

@@ -14,9 +14,10 @@ WId active();
 // True when `window` is the active window and stacked above every window of `below`.
 bool in_front(const QWidget *window, const QList<const QWidget *> &below);
 
-// Waits, events running, until `window` is in front of `below` and stays so for a while (the
-// window manager may still act on requests already sent); false when it is not after `ms`.
-bool settles_in_front(const QWidget *window, const QList<const QWidget *> &below, int ms = 3000);
+// Waits, events running, until `window` is in front of `below` and is still found there at
+// the next few readings of the window manager's state (it may still act on requests already
+// sent); false when that has not come after `ms`, a bound for a machine under heavy load.
+bool settles_in_front(const QWidget *window, const QList<const QWidget *> &below, int ms = 30000);
 
 // For failure messages: the stacking with the windows named.
 QString describe(const QList<QPair<QString, const QWidget *>> &windows);

@@ -5,6 +5,7 @@
 
 #include "document/elementplacer.h"
 #include "document/outofboundsvalues.h"
+#include "document/pasteplaces.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -791,7 +792,20 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
     std::optional<Command> command;
     command.emplace(*this);
 
+    // Each record's rows go one after the other from the insertion row found for it before
+    // anything was placed; rows placed for an earlier record shift the rows after them in the
+    // same destination. A row that is not placed (refused, or carried by a cut element above
+    // it) takes no place, and a cut element that leaves its parent is counted in its old place
+    // until the paste is over, as the original of a pasted copy would be.
+    PastePlaces places;
+    for (const PasteDestination &record : qAsConst(records))
+        places.hold(record.qstandarditem_destination.item());
+
     QStringList placed_guids;
+    // The copies placed, with whether their branch came, and the rows merged into namesakes:
+    // the values they brought are checked afterwards.
+    QList<QPair<QString, bool>> placed_copies;
+    QSet<int> merged_rows;
     QSet<const QStandardItem *> moved;
     // Namesakes "Remplacer" could not take out, a link naming them: the copies went beside.
     QStringList kept_namesakes;
@@ -803,39 +817,54 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
             continue;
         int current_index =
             current == m_model->root() ? m_model->root()->rowCount() : current->row();
+        // The rows placed for the record at its insertion row.
+        int placed_here = 0;
         for (int k = 0; k < rows.size(); ++k) {
             const CatalogRow &row = rows.at(k);
-            int position = record.index_insertion + k;
+            int counted = record.index_insertion + placed_here;
+            int position = places.tree_row(destination, counted);
             if (carried.at(k))
                 continue;
             if (QStandardItem *element = cut_elements.at(k)) {
                 // A cut element has one place: the first destination that takes it.
                 if (moved.contains(element))
                     continue;
+                QStandardItem *source = catalog_parent(element);
+                places.hold(source);
                 if (placer.move_cut(destination, position, element)) {
                     moved.insert(element);
+                    places.left(source, element);
+                    places.placed(destination, counted, element);
+                    ++placed_here;
                     placed_guids.append(element->data(guid_role).toString());
                 }
                 continue;
             }
             const bool children = branch_goes.at(k);
+            // Whether the row goes at the record's insertion row, not in a namesake's place.
+            bool in_turn = true;
             if (record.remplacer) {
                 const int namesake =
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
                 if (old != nullptr && names_registry.material_delete(old)) {
                     placer.names_changed();
+                    places.removed(destination, old);
                     const CatalogRow cells = destination->takeRow(namesake);
                     history_del_ele(destination, cells.first(), namesake, cells);
                     position = namesake;
                     current_index = namesake;
+                    in_turn = false;
                 } else if (old == nullptr) {
                     position = destination->rowCount();
                     current_index = position;
+                    in_turn = false;
                 } else if (!kept_namesakes.contains(old->text())) {
                     // A linked namesake stays: the row goes beside it, and the user is told.
                     kept_namesakes.append(old->text());
                 }
+                if (!in_turn)
+                    counted = places.counted_row(destination, position);
             }
             const int before = destination->rowCount();
             if (placer.coller_update(destination, row, position, current_index, children,
@@ -851,9 +880,16 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
             } else if (inserted) {
                 placed = destination->child(at);
+                places.placed(destination, counted, placed);
+                placed_here += in_turn ? 1 : 0;
             }
-            if (placed != nullptr && CatalogItem::is_element(placed))
+            if (placed != nullptr && CatalogItem::is_element(placed)) {
                 placed_guids.append(placed->data(guid_role).toString());
+                if (record.update)
+                    merged_rows.insert(k);
+                else
+                    placed_copies.append({placed->data(guid_role).toString(), children});
+            }
         }
         if (stopped)
             break;
@@ -865,10 +901,13 @@ bool CatalogDatas::attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDa
                                                     int(placed_guids.size())));
     tree_select(placed_guids, placed_guids.size() > 1, true);
     change_made = true;
-    // Values the host cannot hold came with the copies: said once, after the command.
+    // Values the host cannot hold came with the copies: said once, after the command, under
+    // the names the copies bear in the catalog (a copied material is often renamed).
     if (!placed_guids.isEmpty() && tarvelo_datas != nullptr) {
+        for (const QPair<QString, bool> &copy : qAsConst(placed_copies))
+            brought.check_element(m_model->get_qs_by_guid(copy.first), copy.second);
         for (int k = 0; k < rows.size(); ++k) {
-            if (cut_elements.at(k) == nullptr)
+            if (merged_rows.contains(k))
                 brought.check_element(rows.at(k).first(), branch_goes.at(k));
         }
     }

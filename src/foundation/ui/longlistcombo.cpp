@@ -1,6 +1,7 @@
 #include "longlistcombo.h"
 
 #include "looks.h"
+#include "popupclickthrough.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -65,6 +66,8 @@ private:
         if (m_popup_icons.isValid())
             completer->popup()->setIconSize(m_popup_icons);
         m_combo->setCompleter(completer);
+        // A click outside the list closes it and still does what it does there.
+        PopupClickThrough::install(completer->popup());
         connect(m_combo->lineEdit(), &QLineEdit::textEdited, filter,
                 &QSortFilterProxyModel::setFilterFixedString);
     }

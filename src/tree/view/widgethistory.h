@@ -9,8 +9,10 @@ class ActionsData;
 
 // The popup list of the undo (or redo) history: the records newest first. Hovering highlights
 // the run from the newest record down to the entry under the pointer; pressing an entry sends
-// the ids of that run, newest first, and closes the popup. The action bar keeps one popup per
-// mode, fills it before each showing and replays the run it receives.
+// the ids of that run, newest first, and closes the popup. The arrow keys highlight the run down
+// to the current entry and Return sends it; Escape closes the popup, and any other key closes it
+// and goes on to the window below, as if the popup had not been open. The action bar keeps one
+// popup per mode, fills it before each showing and replays the run it receives.
 class WidgetHistory : public QListWidget
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     void item_selected();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     void undo_selection_signal(const QList<int> &action_ids);
