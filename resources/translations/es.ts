@@ -5348,17 +5348,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Quitar este atributo de la lista</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7521,6 +7510,17 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

@@ -5352,17 +5352,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Удалить этот атрибут из списка</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7525,6 +7514,17 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Не удаётся открыть каталог %1. %2 Проверьте, что он всё ещё существует и что у вас есть право его читать.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
     </message>
 </context>
 </TS>

@@ -5352,17 +5352,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrániť tento atribút zo zoznamu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7525,6 +7514,17 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalóg %1 nemožno otvoriť. %2 Overte, či ešte existuje a či máte právo ho čítať.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
     </message>
 </context>
 </TS>

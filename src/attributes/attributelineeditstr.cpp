@@ -60,7 +60,7 @@ AttributeLineeditStr::AttributeLineeditStr(const EditorRequest &request,
       ui(std::make_unique<Ui::AttributeLineeditStr>())
 {
     ui->setupUi(this);
-    set_appareance_button(ui->formatting_bt);
+    set_appearance_button(ui->formatting_bt);
     take_form();
     bind(request, context);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,

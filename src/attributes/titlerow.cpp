@@ -43,7 +43,7 @@ void TitleRow::title_setup(QLineEdit *field, QPushButton *verification, QPushBut
     m_error_style = QStringLiteral("QLineEdit{padding-left: 5px; border: %1px solid orange;"
                                    " border-top-left-radius: 5px; border-bottom-left-radius: 5px;}")
                         .arg(border_width);
-    set_appareance_button(formatting);
+    set_appearance_button(formatting);
     connect(field, &QLineEdit::textChanged, this, &TitleRow::title_loading);
     connect(field, &QLineEdit::editingFinished, this, &TitleRow::title_check_end);
     connect(formatting, &QPushButton::clicked, this, &TitleRow::formatting_show);

@@ -2,6 +2,8 @@
 
 #include "projectcopies.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -72,5 +74,6 @@ private:
     // The listing the rows come from.
     ProjectListing listing;
     int order = 0;
-    bool ismaximized_on = false;
+    // Read once, when the dialog is built.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

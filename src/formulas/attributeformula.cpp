@@ -69,7 +69,7 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
     for (QWidget *button :
          std::initializer_list<QWidget *>{ui->formula_editor_bt, ui->formula_favorite_bt,
                                           ui->formula_verification_bt, ui->formula_color_bt})
-        set_appareance_button(button);
+        set_appearance_button(button);
     widget_creation_formule = editor;
     widget_formula_fav = favorites;
     if (editor != nullptr) {

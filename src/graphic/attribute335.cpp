@@ -50,8 +50,8 @@ Attribute335::Attribute335(const EditorRequest &request, const PanelContext &con
       ui(std::make_unique<Ui::Attribute335>())
 {
     ui->setupUi(this);
-    set_appareance_button(ui->preview_bt);
-    set_appareance_button(ui->browser_bt);
+    set_appearance_button(ui->preview_bt);
+    set_appearance_button(ui->browser_bt);
     m_normal_style = ui->value_attrib->styleSheet();
     auto *completer = new QCompleter(new QStringListModel(this), this);
     completer->setFilterMode(Qt::MatchContains);

@@ -84,8 +84,8 @@ AttributeFilling::AttributeFilling(const EditorRequest &request, const PanelCont
     connect(ui->chb_surface, &QCheckBox::clicked, this, &AttributeFilling::chb_surface_clic);
     connect(ui->chb_style, &QCheckBox::clicked, this, &AttributeFilling::chb_style_clic);
 
-    set_appareance_button(ui->browser_bt);
-    set_appareance_button(ui->bt_option);
+    set_appearance_button(ui->browser_bt);
+    set_appearance_button(ui->bt_option);
     connect(ui->browser_bt, &QPushButton::clicked, this, &AttributeFilling::parcourir_surface);
     connect(ui->preview_bt, &QPushButton::clicked, this, &AttributeFilling::afficher_apercu);
     connect(ui->bt_option, &QPushButton::clicked, this, &AttributeFilling::afficher_choix_surface);

@@ -69,7 +69,7 @@ AttributeLayer::AttributeLayer(const EditorRequest &request, const PanelContext 
         box->setStyleSheet(checkbox_style);
         connect(box, &QCheckBox::clicked, this, &AttributeLayer::changement_chb);
     }
-    set_appareance_button(ui->lock_141);
+    set_appearance_button(ui->lock_141);
     connect(ui->lock_141, &QPushButton::clicked, this, &AttributeLayer::afficher_choix_layer);
     connect(ui->value_141, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeLayer::changement_layer);

@@ -4,6 +4,8 @@
 #include "vobfiledata.h"
 #include "vobrule.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPoint>
@@ -142,7 +144,6 @@ public:
     QString clipboard_method;
     QString clipboard_formula;
     QString clipboard_comment;
-    bool ismaximized_on = false;
     int splitter_ratio = 75;
     QString vob_save_folder_str;
     bool widget_formule_visible = false;
@@ -167,4 +168,6 @@ private:
     void search_border();
 
     TarveloDatas *tarvelo_datas;
+    // The maximized state read when the window is built holds for its life.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

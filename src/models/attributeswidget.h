@@ -2,6 +2,8 @@
 
 #include "favoritemarks.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -107,7 +109,7 @@ public:
     bool reload_autocompletion = false;
     QSortFilterProxyModel *group_filter;
     NumericSortProxyModel *search_filter;
-    bool ismaximized_on = false;
+    bool is_maximized_on() const { return m_size.maximized(); }
     // The lists and their marks, with the change flags.
     FavoriteMarks favorites;
 
@@ -122,7 +124,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -144,4 +145,5 @@ private:
 
     std::unique_ptr<Ui::AttributeAdd> ui;
     TarveloDatas *tarvelo;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
@@ -57,7 +59,6 @@ public:
     std::unique_ptr<Ui::Help> ui;
     QStandardItemModel *help_model = nullptr;
     QSortFilterProxyModel *help_filter = nullptr;
-    bool ismaximized_on = false;
     QString current_article;
     // Opens an article address; the default web browser unless replaced.
     std::function<bool(const QString &address)> open_link;
@@ -69,4 +70,6 @@ protected:
 
 private:
     void help_open_article(const QModelIndex &index);
+
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

@@ -130,7 +130,7 @@ void combobox_for_long_list(QComboBox *combo)
         list->setUniformItemSizes(true);
 }
 
-QPalette set_appareance_button(QWidget *widget)
+QPalette set_appearance_button(QWidget *widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x00, 0x00, 0x80));

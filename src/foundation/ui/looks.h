@@ -41,7 +41,7 @@ void get_look_combobox(QComboBox *combo);
 // field takes the width its layout gives it.
 void combobox_for_long_list(QComboBox *combo);
 // Dark blue focus highlight.
-QPalette set_appareance_button(QWidget *widget);
+QPalette set_appearance_button(QWidget *widget);
 
 // The coloured badge of an attribute number: user, import, unknown or host attribute.
 void set_appearance_number(QLabel *label);
