@@ -56,7 +56,7 @@
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"

@@ -28,7 +28,7 @@
 #include "library/librarytab.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 

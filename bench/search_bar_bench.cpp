@@ -7,7 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/ui/messagedialog.h"

@@ -5209,17 +5209,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odebrat tento atribut ze seznamu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7539,6 +7528,17 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplikovat i s podřízenými</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odebrat tento atribut ze seznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Soubor</translation>
     </message>
 </context>
 </TS>

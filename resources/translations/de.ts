@@ -5206,17 +5206,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Dieses Attribut aus der Liste entfernen</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7535,6 +7524,17 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplizieren, mit Unterelementen</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Dieses Attribut aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
     </message>
 </context>
 </TS>

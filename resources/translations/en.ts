@@ -5206,17 +5206,6 @@ For more information, contact Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Remove this attribute from the list</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7535,6 +7524,17 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicate, with its children</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Remove this attribute from the list</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

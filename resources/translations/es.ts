@@ -5206,17 +5206,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Quitar este atributo de la lista</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7535,6 +7524,17 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicar, con sus hijos</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Quitar este atributo de la lista</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

@@ -5203,17 +5203,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7531,6 +7520,17 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Dupliquer et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5209,17 +5209,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Ukloni ovaj atribut s popisa</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7539,6 +7528,17 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Dupliciraj, s podelementima</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Ukloni ovaj atribut s popisa</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>

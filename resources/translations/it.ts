@@ -5206,17 +5206,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7535,6 +7524,17 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplica, con i figli</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Rimuovi questo attributo dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

@@ -5209,17 +5209,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Eliminare atribut din listă</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7539,6 +7528,17 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplicare, cu copiii</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Eliminare atribut din listă</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Fișier</translation>
     </message>
 </context>
 </TS>

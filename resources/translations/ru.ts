@@ -5209,17 +5209,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Удалить этот атрибут из списка</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7539,6 +7528,17 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Дублировать вместе с дочерними</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Удалить этот атрибут из списка</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Файл</translation>
     </message>
 </context>
 </TS>

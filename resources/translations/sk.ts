@@ -5209,17 +5209,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrániť tento atribút zo zoznamu</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7539,6 +7528,17 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Duplikovať aj s podriadenými</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrániť tento atribút zo zoznamu</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Súbor</translation>
     </message>
 </context>
 </TS>

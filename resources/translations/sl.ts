@@ -5212,17 +5212,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     </message>
 </context>
 <context>
-    <name>SearchFiterWidget</name>
-    <message>
-        <source>Supprimer cet attribut de la liste</source>
-        <translation>Odstrani ta atribut s seznama</translation>
-    </message>
-    <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-</context>
-<context>
     <name>Structure</name>
     <message>
         <source>Déplier tous les éléments</source>
@@ -7543,6 +7532,17 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Dupliquer et ses enfants</source>
         <translation>Podvoji, s podrejenimi</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFilterWidget</name>
+    <message>
+        <source>Supprimer cet attribut de la liste</source>
+        <translation>Odstrani ta atribut s seznama</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>

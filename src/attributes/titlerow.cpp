@@ -1,5 +1,7 @@
 #include "titlerow.h"
 
+#include "attributesdetailloader.h"
+
 #include "foundation/attributedefault.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -41,7 +43,7 @@ void TitleRow::title_setup(QLineEdit *field, QPushButton *verification, QPushBut
     m_error_style = QStringLiteral("QLineEdit{padding-left: 5px; border: %1px solid orange;"
                                    " border-top-left-radius: 5px; border-bottom-left-radius: 5px;}")
                         .arg(border_width);
-    set_appareance_button(formatting);
+    set_appearance_button(formatting);
     connect(field, &QLineEdit::textChanged, this, &TitleRow::title_loading);
     connect(field, &QLineEdit::editingFinished, this, &TitleRow::title_check_end);
     connect(formatting, &QPushButton::clicked, this, &TitleRow::formatting_show);
@@ -113,7 +115,7 @@ bool TitleRow::title_check_before_update(const QString &value_new)
                       QStringLiteral("title_check_before_update"), QStringLiteral("no guid")});
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     const QString current_upper = current.toUpper();
     if (forbidden_names_list.removeAll(current_upper) > 0)
         forbidden_names_list.append(title.toUpper());

@@ -178,10 +178,3 @@ void BackupRestore::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         close();
 }
-
-void BackupRestore::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isVisible())
-        DialogMover::move_window(qly, this);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -45,7 +47,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void header_set();
@@ -56,4 +57,7 @@ private:
     QString catalog_folder;
     QString catalog_name;
     QStandardItemModel *backup_model;
+    // Placed again on the main window's screen at every change of its state.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::on_every_change,
+                            WindowSizeKeeper::Place::beside_anchor, qly};
 };

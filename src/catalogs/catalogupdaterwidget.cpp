@@ -13,7 +13,6 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
-#include "foundation/ui/windowsize.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
 
@@ -46,9 +45,9 @@ nlohmann::ordered_json json_value(const nlohmann::ordered_json &settings, const 
 
 } // namespace
 
-CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas,
+CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *parent, TarveloDatas *tarvelo_datas,
                                            CatalogDatas *catalog)
-    : QWidget(qly, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()), qly(qly),
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()),
       tarvelo_datas(tarvelo_datas), catalog(catalog),
       projects_models(new QStandardItemModel(0, 2, this)),
       projects_filter(new QSortFilterProxyModel(this))
@@ -56,10 +55,7 @@ CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_d
     ui->setupUi(this);
     bind_button_keys(this);
     const nlohmann::ordered_json settings = settings_read(update_setting_file);
-    const nlohmann::ordered_json maximized = json_value(settings, "ismaximized_on");
-    ismaximized_on = maximized.is_boolean() && maximized.get<bool>();
-    resize(json_int(json_value(settings, "width"), 400),
-           json_int(json_value(settings, "height"), 500));
+    m_size.read(settings, QSize(400, 500));
 
     projects_filter->setSourceModel(projects_models);
     projects_filter->setFilterKeyColumn(col_save_nom);
@@ -188,10 +184,7 @@ bool CatalogUpdaterWidget::update_show()
         return false;
     }
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
     ui->projects_table->setFocus();
     return true;
 }
@@ -312,7 +305,7 @@ void CatalogUpdaterWidget::update_save_setting()
     settings["catalog"] = catalog ? catalog->files().catalog_path : QString();
     settings["search"] = ui->update_search->text();
     settings["order"] = order;
-    window_size_to_settings(*this, settings);
+    m_size.write(settings);
     settings_save(update_setting_file, settings);
 }
 

@@ -2,6 +2,8 @@
 
 #include "projectcopies.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -36,7 +38,7 @@ public:
     // The mark, under type_role on the name cell, of a project in use.
     static inline const QString used_mark = QStringLiteral("used");
 
-    CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
+    CatalogUpdaterWidget(QWidget *parent, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
     ~CatalogUpdaterWidget() override;
 
     // Lists the projects and shows the dialog; false (the user told why) when it is not shown.
@@ -65,7 +67,6 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     std::unique_ptr<Ui::CatalogUpdate> ui;
-    QWidget *qly;
     TarveloDatas *tarvelo_datas;
     CatalogDatas *catalog;
     QStandardItemModel *projects_models;
@@ -73,5 +74,6 @@ private:
     // The listing the rows come from.
     ProjectListing listing;
     int order = 0;
-    bool ismaximized_on = false;
+    // Read once, when the dialog is built.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

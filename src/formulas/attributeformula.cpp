@@ -47,19 +47,29 @@ bool is_user_number(const QString &number)
     return ok && value > 1999 && value < 12000;
 }
 
+EditorRequest formula_request(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
+                              QListWidgetItem *listwidgetitem)
+{
+    EditorRequest request;
+    request.kind = EditorKind::formula;
+    request.value = value;
+    request.definition = attribute_obj;
+    request.list_item = listwidgetitem;
+    return request;
+}
+
 } // namespace
 
 AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *editor,
-                                   FormulaFavorite *favorites, QStandardItem *value,
-                                   const AttributeDatasPtr &attribute_obj,
-                                   QListWidgetItem *listwidgetitem, QWidget *parent)
+                                   FormulaFavorite *favorites, const EditorRequest &request,
+                                   const PanelContext &panel, QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeFormula>()), m_context(context)
 {
     ui->setupUi(this);
     for (QWidget *button :
          std::initializer_list<QWidget *>{ui->formula_editor_bt, ui->formula_favorite_bt,
                                           ui->formula_verification_bt, ui->formula_color_bt})
-        set_appareance_button(button);
+        set_appearance_button(button);
     widget_creation_formule = editor;
     widget_formula_fav = favorites;
     if (editor != nullptr) {
@@ -82,7 +92,7 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
             &AttributeFormula::formule_menu);
     connect(ui->value_attrib, &TextFormule::size_change, this, &AttributeFormula::adjust_height);
     take_form();
-    bind(value, attribute_obj, listwidgetitem);
+    bind(request, panel);
     connect(ui->value_attrib, &QPlainTextEdit::textChanged, this, &AttributeFormula::text_changed);
     connect(ui->value_attrib, &TextFormule::editingFinished, this,
             &AttributeFormula::text_finished);
@@ -102,37 +112,40 @@ bool AttributeFormula::eventFilter(QObject *watched, QEvent *event)
     return AttributeEditor::eventFilter(watched, event);
 }
 
-AttributeFormula::~AttributeFormula() = default;
-
-void AttributeFormula::rebind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
-                              QListWidgetItem *listwidgetitem)
+AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *editor,
+                                   FormulaFavorite *favorites, QStandardItem *value,
+                                   const AttributeDatasPtr &attribute_obj,
+                                   QListWidgetItem *listwidgetitem, QWidget *parent)
+    : AttributeFormula(context, editor, favorites,
+                       formula_request(value, attribute_obj, listwidgetitem), PanelContext(),
+                       parent)
 {
-    rebind_form([&] { bind(value, attribute_obj, listwidgetitem); });
 }
 
-void AttributeFormula::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
-                            QListWidgetItem *listwidgetitem)
+AttributeFormula::~AttributeFormula() = default;
+
+bool AttributeFormula::bind(const EditorRequest &request, const PanelContext &)
 {
-    qs_value = value;
+    const FormReset reset(this);
+    qs_value = request.value;
     user_attribute = false;
     search_error_active = false;
     widget_formule_visible = false;
     adjust_height_action = false;
-    m_search_error_at_load = false;
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    m_search_error_at_load = request.search_error_active;
+    if (const AttributeDatasPtr &attribute_obj = request.definition) {
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_obj.get());
         attrib_option = attribute_obj->option;
     } else {
         attrib_option = QStringLiteral("Texte");
     }
-    set_list_item(listwidgetitem);
+    set_list_item(request.list_item);
     ui->value_attrib->setPlainText(qs_value != nullptr ? qs_value->text() : QString());
     // The field's own check of a new text, which a silent field does not run by itself.
     if (ui->value_attrib->signalsBlocked())
         ui->value_attrib->changement();
     text_changed();
+    return true;
 }
 
 bool AttributeFormula::may_reuse() const
@@ -381,37 +394,26 @@ void attribute_formula_register(AttributeEditorFactory &factory, const FormulaCo
         EditorKind::formula,
         [context, editor, favorites](const EditorRequest &request,
                                      const PanelContext &panel) -> AttributeEditor * {
-            auto *row = new AttributeFormula(context, editor, favorites, request.value,
-                                             request.definition, request.list_item);
-            row->set_search_error_at_load(request.search_error_active);
+            auto *row = new AttributeFormula(context, editor, favorites, request, panel);
             if (panel.loader != nullptr)
                 QObject::connect(panel.loader, &AttributesDetailLoader::width_changed, row,
                                  &AttributeFormula::adjust_width);
             // Both may select another element, which rebuilds the panel meanwhile.
             if (context.formula_correct)
                 QObject::connect(row, &AttributeFormula::formula_corrected, row,
-                                 [correct = context.formula_correct](
+                                 [row, correct = context.formula_correct](
                                      const QString &number, const QString &before,
                                      const QString &after, const QString &guid) {
-                                     const AttributeEditor::Acting acting;
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      correct(number, before, after, guid);
                                  });
             if (context.select_first_formula_error)
                 QObject::connect(row, &AttributeFormula::formula_changed, row,
-                                 [select = context.select_first_formula_error] {
-                                     const AttributeEditor::Acting acting;
+                                 [row, select = context.select_first_formula_error] {
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      select();
                                  });
             return row;
-        });
-    factory.register_binder(
-        EditorKind::formula,
-        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &) {
-            auto *row = qobject_cast<AttributeFormula *>(editor);
-            if (row == nullptr)
-                return false;
-            row->rebind(request.value, request.definition, request.list_item);
-            row->set_search_error_at_load(request.search_error_active);
-            return true;
-        });
+        },
+        AttributeEditorFactory::Reuse::bind);
 }

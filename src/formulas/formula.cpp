@@ -26,9 +26,7 @@
 #include "host/tarvelodatas.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextCursor>
 
 namespace {
@@ -43,12 +41,6 @@ const QString invalid_field_style = QStringLiteral(
     "QPlainTextEdit { border: 2px solid orange; border-right: 0px; border-top-left-radius: 5px;"
     " border-bottom-left-radius: 5px; background-color: white; }");
 
-int json_int(const nlohmann::ordered_json &group, const char *key, int fallback)
-{
-    const auto found = group.find(key);
-    return found != group.end() && found->is_number_integer() ? found->get<int>() : fallback;
-}
-
 } // namespace
 
 Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWidget *parent)
@@ -61,11 +53,7 @@ Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWid
     m_own_field->hide();
     value_widget = m_own_field;
 
-    const nlohmann::ordered_json setting = settings_read(formula_setting_file);
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
+    m_size.read(settings_read(formula_setting_file), QSize(800, 600));
 
     widget_formula_fav = favorites;
     widget_second_oeuvre = new Finishing(m_context.tarvelo, this);
@@ -188,10 +176,7 @@ void Formula::show_formula(QWidget *target, QWidget *parent_actuel, const QStrin
 
     ui->bt_favoris->setEnabled(bt_favoris);
     DialogMover::move_window(parent_actuel, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
     if (!isActiveWindow())
         raise();
 }
@@ -281,17 +266,7 @@ void Formula::closeEvent(QCloseEvent *event)
         return;
     }
     nlohmann::ordered_json setting = settings_read(formula_setting_file);
-    if (isMaximized()) {
-        const QScreen *screen = this->screen();
-        const QSize size = screen != nullptr ? screen->size() : this->size();
-        setting["height"] = size.height();
-        setting["width"] = size.width();
-        setting["ismaximized_on"] = true;
-    } else {
-        setting["height"] = height();
-        setting["width"] = width();
-        setting["ismaximized_on"] = false;
-    }
+    m_size.write(setting);
     settings_save(formula_setting_file, setting);
     emit close_event();
     event->accept();
@@ -304,16 +279,6 @@ void Formula::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         formula_quit();
     QWidget::keyPressEvent(event);
-}
-
-void Formula::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
 }
 
 void Formula::translate_formula_change_size(int size)

@@ -2,6 +2,8 @@
 
 #include "formulacontext.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -49,7 +51,6 @@ public:
     QString number;
     QString formule_originale;
     QPointer<QPlainTextEdit> value_widget;
-    bool ismaximized_on = false;
     std::unique_ptr<Ui::Formula> ui;
     Finishing *widget_second_oeuvre = nullptr;
     FormulaTool *widget_function = nullptr;
@@ -78,7 +79,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     enum class EditAnswer
@@ -100,4 +100,5 @@ private:
     FormulaContext m_context;
     QPlainTextEdit *m_own_field = nullptr; // target before the first opening
     QString m_declined;                    // the text last answered "Non" by the save question
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

@@ -9,7 +9,6 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/buttonkeys.h"
-#include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/formulaservices.h"
@@ -23,7 +22,6 @@
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStandardItemModel>
 
 namespace {
@@ -231,10 +229,7 @@ void FormulaTool::tool_show()
         ui->table->setCurrentIndex(tool_filter->index(0, 0));
     if (current_mod == function_mode)
         tool_button_creation();
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
 }
 
 void FormulaTool::tool_search_manage(const QString &text)
@@ -343,9 +338,8 @@ void FormulaTool::tool_show_help(const QModelIndex &index)
 void FormulaTool::settings_restore()
 {
     const nlohmann::ordered_json group = settings_read(formula_setting_file);
-    resize(setting_int(group, key("_width"), 500), setting_int(group, key("_height"), 500));
-    const auto maximized = group.find(key("_ismaximized_on").toStdString());
-    ismaximized_on = maximized != group.end() && maximized->is_boolean() && maximized->get<bool>();
+    m_size.read(group, QSize(500, 500), WindowSizeKeeper::StoredSize::always,
+                key("_").toStdString());
     const int order = setting_int(group, key("_order"), 0);
     const int order_col = setting_int(group, key("_order_col"), 0);
     const Qt::SortOrder sort_order = order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
@@ -370,15 +364,9 @@ void FormulaTool::settings_restore()
 void FormulaTool::settings_store()
 {
     nlohmann::ordered_json group = settings_read(formula_setting_file);
-    const bool maximized = isMaximized();
-    QSize size = this->size();
-    if (maximized && screen() != nullptr)
-        size = screen()->geometry().size();
     const QHeaderView *header = ui->table->horizontalHeader();
     const QModelIndex current = ui->table->currentIndex();
-    group[key("_ismaximized_on").toStdString()] = maximized;
-    group[key("_width").toStdString()] = size.width();
-    group[key("_height").toStdString()] = size.height();
+    m_size.write(group, WindowSizeKeeper::MaximizedSize::whole_screen, key("_").toStdString());
     group[key("_order").toStdString()] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
     group[key("_order_col").toStdString()] = header->sortIndicatorSection();
     group[key("_select").toStdString()] =
@@ -394,17 +382,6 @@ void FormulaTool::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void FormulaTool::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        const bool was_maximized = ismaximized_on;
-        ismaximized_on = isMaximized();
-        if (was_maximized && !ismaximized_on)
-            DialogMover::move_window(this, this);
-    }
-    QWidget::changeEvent(event);
 }
 
 void FormulaTool::closeEvent(QCloseEvent *event)

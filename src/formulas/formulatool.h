@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QModelIndex>
 #include <QString>
@@ -59,7 +61,7 @@ public:
     QString current_mod;
     QStandardItemModel *tool_model;
     NumericSortProxyModel *tool_filter;
-    bool ismaximized_on = false;
+    bool is_maximized_on() const { return m_size.maximized(); }
 
 public slots:
     // The form in the interface language of the moment, and the table reloaded.
@@ -70,7 +72,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -81,4 +82,6 @@ private:
 
     std::unique_ptr<Ui::WidgetFormulaTool> ui;
     TarveloDatas *tarvelo;
+    // Placed again on its screen only when it leaves the maximized state.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_restored};
 };

@@ -8,6 +8,7 @@
 #include "textencoding.h"
 #include "usermessage.h"
 
+#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -285,10 +286,17 @@ QVariant convert_bytes(const QVariant &value)
     }
 }
 
+QFont interface_font(int point_size)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(point_size);
+    return font;
+}
+
 QFont qs_font(bool bold, bool italic)
 {
     QFont font = QStandardItem().font();
-    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setFamily(interface_font(taille_police).family());
     font.setPointSize(taille_police);
     font.setBold(bold);
     font.setItalic(italic);

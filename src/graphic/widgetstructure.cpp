@@ -12,10 +12,8 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 
@@ -25,8 +23,7 @@ WidgetStructure::WidgetStructure(QWidget *qly)
     ui->setupUi(this);
     bind_button_keys(this);
     const nlohmann::ordered_json settings = settings_read(structure_setting_file);
-    resize(settings.value("width", 800), settings.value("height", 600));
-    ismaximized_on = settings.value("ismaximized_on", false);
+    m_size.read(settings, QSize(800, 600));
 
     proxy = new QSortFilterProxyModel(this);
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -85,10 +82,7 @@ void WidgetStructure::widget_structure_show(const QString &current_mode,
 
     ui->tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
 
     if (curennt_index == QLatin1String("-1") || curennt_index == QLatin1String("0")) {
         select_row(proxy->index(0, 0));
@@ -277,17 +271,6 @@ void WidgetStructure::structure_save()
 void WidgetStructure::structure_save_setting()
 {
     nlohmann::ordered_json settings = settings_read(structure_setting_file);
-    if (isMaximized()) {
-        const QScreen *screen =
-            this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        const QSize size = screen != nullptr ? screen->geometry().size() : this->size();
-        settings["width"] = size.width();
-        settings["height"] = size.height();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["width"] = width();
-        settings["height"] = height();
-        settings["ismaximized_on"] = false;
-    }
+    m_size.write(settings);
     settings_save(structure_setting_file, settings);
 }

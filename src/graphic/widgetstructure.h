@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QString>
@@ -36,7 +38,6 @@ public:
     QString numero_actuel;
     bool change_made = false;
     bool search_clear_active = false;
-    bool ismaximized_on = false;
     // Held in the unfiltered model, so that they survive the search filter.
     QList<QPersistentModelIndex> expanded_indexes;
     QPersistentModelIndex selected_index;
@@ -68,4 +69,7 @@ private:
     void structure_save();
     void structure_save_setting();
     QModelIndex find_number(const QModelIndex &parent, const QString &number) const;
+
+    // The maximized state read when the window is built holds for its life.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

@@ -34,11 +34,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStringListModel>
-#include <QWindow>
 
 namespace {
 
@@ -71,9 +69,8 @@ struct VobWidget::PickerSetup
     QStringList places;
 };
 
-VobWidget::VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::VOB>()), qly(qly),
-      tarvelo_datas(tarvelo_datas)
+VobWidget::VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::VOB>()), tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
     // The key saves the file: a click with Ctrl held stores only the window's settings.
@@ -96,8 +93,8 @@ VobWidget::VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *pare
     vob_table_clear();
 
     const VobSettings settings = VobSettings::read();
-    ismaximized_on = settings.ismaximized_on;
-    if (!ismaximized_on)
+    m_size.set_maximized(settings.ismaximized_on);
+    if (!m_size.maximized())
         resize(settings.width, settings.height);
     splitter_ratio = settings.splitter;
     vob_save_folder_str = settings.save;
@@ -238,10 +235,7 @@ void VobWidget::vob_show()
     } else if (!vob_browse_clicked()) {
         return;
     }
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
     raise();
     const QList<int> sizes = ui->splitter->sizes();
     if (sizes.size() != 2) {
@@ -728,17 +722,10 @@ void VobWidget::vob_save_settings()
     settings.order_col = qBound(0, header->sortIndicatorSection(), col_vob_count - 1);
     settings.save = vob_save_folder_str;
     settings.filter = ui->search_filter_combo->currentIndex();
-    if (isMaximized()) {
-        const QScreen *screen = windowHandle() ? windowHandle()->screen() : QApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : geometry();
-        settings.height = area.height();
-        settings.width = area.width();
-        settings.ismaximized_on = true;
-    } else {
-        settings.height = height();
-        settings.width = width();
-        settings.ismaximized_on = false;
-    }
+    const QSize size = m_size.size_to_store();
+    settings.height = size.height();
+    settings.width = size.width();
+    settings.ismaximized_on = isMaximized();
     settings.write();
 }
 

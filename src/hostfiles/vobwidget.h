@@ -4,6 +4,8 @@
 #include "vobfiledata.h"
 #include "vobrule.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPoint>
@@ -14,7 +16,6 @@
 
 #include <memory>
 
-class Mainwindow;
 class QComboBox;
 class QPlainTextEdit;
 class QSortFilterProxyModel;
@@ -34,7 +35,7 @@ class VobWidget : public QWidget
     Q_OBJECT
 
 public:
-    VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
+    explicit VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
     ~VobWidget() override;
 
     static constexpr int col_vob_trade = 0;
@@ -143,7 +144,6 @@ public:
     QString clipboard_method;
     QString clipboard_formula;
     QString clipboard_comment;
-    bool ismaximized_on = false;
     int splitter_ratio = 75;
     QString vob_save_folder_str;
     bool widget_formule_visible = false;
@@ -167,6 +167,7 @@ private:
     PickerSetup picker_setup(const QString &start_extension) const;
     void search_border();
 
-    Mainwindow *qly;
     TarveloDatas *tarvelo_datas;
+    // The maximized state read when the window is built holds for its life.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

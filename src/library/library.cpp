@@ -52,16 +52,8 @@ Library::Library(QWidget *main_window, TarveloDatas *tarvelo_datas, CatalogDatas
     void (QTabWidget::*set_tab_bar)(QTabBar *) = &TabWidgetAccess::setTabBar;
     (ui->librairies_tabs->*set_tab_bar)(m_tab_bar);
 
-    const nlohmann::ordered_json settings = settings_read(library_setting_file);
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on =
-        maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
-    if (!ismaximized_on) {
-        const auto width = settings.find("width");
-        const auto height = settings.find("height");
-        resize(width != settings.end() && width->is_number_integer() ? width->get<int>() : 800,
-               height != settings.end() && height->is_number_integer() ? height->get<int>() : 600);
-    }
+    m_size.read(settings_read(library_setting_file), QSize(800, 600),
+                WindowSizeKeeper::StoredSize::unless_maximized);
 
     widget_manage_tab = new LibraryTabManage(this);
     widget_library_del = new TabDeleteQuestion(ui->librairies_tabs);
@@ -164,10 +156,7 @@ void Library::show_library(QStandardItem *current_qs, QWidget *current_parent,
         tab->mode_manage();
     }
     DialogMover::move_window(current_parent, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
     tab_changed(current_tab_index);
 }
 
@@ -399,16 +388,6 @@ void Library::keyPressEvent(QKeyEvent *event)
         if (index < tabs->count())
             tabs->setCurrentIndex(index);
     }
-}
-
-void Library::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on)
-        DialogMover::move_window(this, this);
 }
 
 void Library::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -70,6 +72,8 @@ public:
     LibraryTabBase *library_tab(int tab_index) const;
     QTabWidget *tabs() const;
     LibraryTabBar *tab_bar() const { return m_tab_bar; }
+    // The window's size and maximized state, which the management tab stores.
+    const WindowSizeKeeper &window_size() const { return m_size; }
 
     std::unique_ptr<Ui::Library> ui;
     QWidget *main_window = nullptr;
@@ -78,7 +82,6 @@ public:
     // The main window's attribute chooser, shared by the tabs' search filters; set by the
     // main window once it exists.
     AttributesWidget *attributes_chooser = nullptr;
-    bool ismaximized_on = false;
     QStandardItem *current_qs = nullptr;
     QString current_mode = QStringLiteral("Ajout");
     int current_tab_index = 0;
@@ -90,7 +93,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -99,4 +101,5 @@ private:
     // What a language switch closed: the window was shown in add mode, on that tab.
     bool m_shown_at_switch = false;
     QString m_tab_at_switch;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

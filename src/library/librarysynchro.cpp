@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardItemModel>
 
 namespace {
@@ -71,18 +70,11 @@ LibrarySynchro::LibrarySynchro(QWidget *main_window, TarveloDatas *tarvelo_datas
     const nlohmann::ordered_json settings = settings_read(library_synchro_setting_file);
     import_path = json_string(settings, "path_import");
     export_path = json_string(settings, "path_export");
-    const auto maximized = settings.find("ismaximized_on");
-    ismaximized_on =
-        maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
     const auto creation = settings.find("creation");
     ui->synchro_creation->setChecked(creation == settings.end() || !creation->is_boolean() ||
                                      creation->get<bool>());
-    if (!ismaximized_on) {
-        const auto width = settings.find("width");
-        const auto height = settings.find("height");
-        resize(width != settings.end() && width->is_number_integer() ? width->get<int>() : 400,
-               height != settings.end() && height->is_number_integer() ? height->get<int>() : 600);
-    }
+    // A window closed maximized keeps its form's size; it still opens normal.
+    m_size.read(settings, QSize(400, 600), WindowSizeKeeper::StoredSize::unless_maximized);
 
     connect(ui->synchro_tree, &QTreeView::clicked, this, &LibrarySynchro::synchro_tree_clicked);
     connect(ui->synchro_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -195,17 +187,7 @@ void LibrarySynchro::synchro_save_setting()
     settings["path_import"] = import_path;
     settings["path_export"] = export_path;
     settings["creation"] = ui->synchro_creation->isChecked();
-    if (isMaximized()) {
-        const QScreen *current = screen();
-        const QSize size = current ? current->size() : this->size();
-        settings["height"] = size.height();
-        settings["width"] = size.width();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["height"] = height();
-        settings["width"] = width();
-        settings["ismaximized_on"] = false;
-    }
+    m_size.write(settings);
     settings_save(library_synchro_setting_file, settings);
 }
 

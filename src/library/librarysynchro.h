@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QHash>
@@ -69,7 +71,6 @@ public:
     QStandardItemModel *synchro_model = nullptr;
     QString import_path;
     QString export_path;
-    bool ismaximized_on = false;
 
 signals:
     void library_synchro_siganl(bool selection, const QStringList &folders,
@@ -85,4 +86,7 @@ private:
     QString attribute_name(const QString &number);
     QStringList picker_shortcuts() const;
     void log(const QString &function, const QString &detail) const;
+
+    // Read when the window is built; the window opens normal whatever it was.
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};
 };

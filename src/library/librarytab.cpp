@@ -29,7 +29,7 @@
 #include "foundation/ui/splash.h"
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
@@ -566,16 +566,16 @@ void LibraryTab::library_hierarchy_selection_changed()
 // -------------------------------------------------------------------------------------------
 // Search
 
-SearchFiterWidget *LibraryTab::search_filter()
+SearchFilterWidget *LibraryTab::search_filter()
 {
     if (search_filter_widget)
         return search_filter_widget;
-    search_filter_widget = new SearchFiterWidget(
+    search_filter_widget = new SearchFilterWidget(
         widget_library ? widget_library->main_window : nullptr, tarvelo(),
         widget_library ? widget_library->attributes_chooser : nullptr, ui->search_bt);
-    connect(search_filter_widget, &SearchFiterWidget::modify_search_filter, this,
+    connect(search_filter_widget, &SearchFilterWidget::modify_search_filter, this,
             &LibraryTab::search_filter_changed);
-    connect(search_filter_widget, &SearchFiterWidget::cancel_search_filter, this,
+    connect(search_filter_widget, &SearchFilterWidget::cancel_search_filter, this,
             &LibraryTab::search_clear);
     return search_filter_widget;
 }
@@ -637,7 +637,7 @@ void LibraryTab::search_refresh()
         search_clear();
         return;
     }
-    const SearchFiterWidget *filter = search_filter();
+    const SearchFilterWidget *filter = search_filter();
     const bool found =
         compact_shown()
             ? rows_view->search_text({text, filter->search_column, filter->search_number,

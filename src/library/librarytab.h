@@ -23,7 +23,7 @@ class QTreeView;
 class Library;
 class LibrarySynchro;
 class QStandardItemModel;
-class SearchFiterWidget;
+class SearchFilterWidget;
 class Splash;
 class TarveloDatas;
 
@@ -76,7 +76,7 @@ public:
     void get_search_current_text();
     void search_text(const QString &text);
     // The tab's search filter popup, made at its first use (the shared chooser exists by then).
-    SearchFiterWidget *search_filter();
+    SearchFilterWidget *search_filter();
 
     void library_refresh();
     void library_hierarchy_menu_show(const QPoint &point);
@@ -179,5 +179,5 @@ private:
     QStackedWidget *m_trees = nullptr;
     bool m_load_completed = false;
     // Parented to the main window like every popup: the tab deletes it with itself.
-    QPointer<SearchFiterWidget> search_filter_widget;
+    QPointer<SearchFilterWidget> search_filter_widget;
 };

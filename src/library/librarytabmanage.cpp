@@ -29,7 +29,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -815,17 +814,7 @@ void LibraryTabManage::library_save_setting()
     const std::optional<QString> title = find_qm_text(ui->library->currentIndex(), title_col);
     if (title && !title->isEmpty())
         settings["title"] = *title;
-    if (widget_library->isMaximized()) {
-        QScreen *screen = widget_library->screen();
-        const QSize size = screen ? screen->size() : widget_library->size();
-        settings["height"] = size.height();
-        settings["width"] = size.width();
-        settings["ismaximized_on"] = true;
-    } else {
-        settings["height"] = widget_library->height();
-        settings["width"] = widget_library->width();
-        settings["ismaximized_on"] = false;
-    }
+    widget_library->window_size().write(settings);
     settings_save(library_setting_file, settings);
 }
 

@@ -168,7 +168,8 @@ ActionBar::ActionBar(Mainwindow *qly)
         QSet<QString> visited;
         return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
     };
-    m_refresh = new PanelRefresh([this] { return panel_fill(); }, this);
+    m_refresh = new PanelRefresh(
+        attributes_detail_loader, [this] { return panel_fill(); }, this);
     panel_context_set();
     if (attributes_detail_loader)
         connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
@@ -216,7 +217,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     connect(redo_widget, &WidgetHistory::redo_selection_signal, this, &ActionBar::redo_action);
 
     // The display-order dialog; the panel re-reads the order on each save.
-    order_widget = new OrderWidget(qly, tarvelo, attributes_widget);
+    order_widget = new OrderWidget(tarvelo, attributes_widget);
     order_widget->catalog_attributes = [this] {
         return catalog ? catalog->get_attributes_list(this->qly->attributes_order_col,
                                                       this->qly->attributes_order)

@@ -136,185 +136,316 @@ bool ContextMenus::attribute_clipboard_pastable() const
            attribute_paste_is_valid(bar->hierarchy->get_qs_selection_list());
 }
 
+// -------------------------------------------------------------------------------------------
+// The tree's menu
+
+// What one right click on the tree offers: read once, before the entries are added.
+struct ContextMenus::TreeState
+{
+    ContextMenus *menus = nullptr;
+    ActionBar *bar = nullptr;
+    Ui_MainWindow *ui = nullptr;
+    Hierarchy *view = nullptr;
+    QString current_kind;
+    QString current_name;
+    // The kinds that may be pasted at the current row.
+    QStringList pastable_kinds;
+    bool changed = false;
+    bool links_shown = false;
+};
+
+// One entry of the tree's menu. An entry with a button runs the command of that button and is
+// offered while the button is enabled: the command rules (commandrules.h) set the buttons for
+// the selection before each right click. The menu's own entries say when they are offered.
+struct ContextMenus::TreeEntry
+{
+    // What the entry opens, which also names add and paste entries (Add_/Paste_ and the kind).
+    enum class SubMenu
+    {
+        none,
+        expand,
+        collapse,
+        add,
+        add_link,
+        paste,
+    };
+
+    // The text, in the context "ContextMenus"; none for a separator.
+    const char *text;
+    const QString *icon = nullptr;
+    // The command's button: its tooltip, its help id and, by default, whether it is offered.
+    QPushButton *Ui_MainWindow::*button = nullptr;
+    bool (*offered)(const TreeState &state, const TreeEntry &entry) = nullptr;
+    void (*run)(const TreeState &state) = nullptr;
+    SubMenu sub_menu = SubMenu::none;
+    // The element kind of an add or paste entry.
+    const QString *kind = nullptr;
+    // The help id of an entry without a button.
+    const QString *help_id = nullptr;
+    // An icon that follows the state instead of `icon`.
+    const QString &(*icon_of)(const TreeState &state) = nullptr;
+};
+
+// A titled section of the tree's menu. Its title comes before its first entry offered, or,
+// with a rule of its own, whenever the rule holds.
+struct ContextMenus::TreeSection
+{
+    const char *title;
+    std::vector<TreeEntry> entries;
+    bool (*title_shown)(const TreeState &state) = nullptr;
+};
+
+namespace {
+
+using TreeState = ContextMenus::TreeState;
+using TreeEntry = ContextMenus::TreeEntry;
+using SubMenu = ContextMenus::TreeEntry::SubMenu;
+
+bool button_on(QPushButton *Ui_MainWindow::*button, const TreeState &state)
+{
+    return (state.ui->*button)->isEnabled();
+}
+
+// The rules of the entries that no button carries.
+bool changes_to_save(const TreeState &state, const TreeEntry &)
+{
+    return state.changed;
+}
+
+bool always(const TreeState &, const TreeEntry &)
+{
+    return true;
+}
+
+bool fold_buttons_on(const TreeState &state, const TreeEntry &)
+{
+    return button_on(&Ui_MainWindow::expand_all_bt, state) ||
+           button_on(&Ui_MainWindow::collapse_all_bt, state);
+}
+
+bool material_current(const TreeState &state, const TreeEntry &)
+{
+    return state.current_kind == material_code;
+}
+
+bool links_shown(const TreeState &state, const TreeEntry &)
+{
+    return state.links_shown;
+}
+
+// The element clipboard of the kind holds rows that may go at the current row.
+bool elements_pastable(const TreeState &state, const TreeEntry &entry)
+{
+    return state.pastable_kinds.contains(*entry.kind) &&
+           clipboard_of(state.bar->catalog, *entry.kind).len_datas() > 0;
+}
+
+// The models section shows its first entry whenever it shows.
+bool model_buttons_on(const TreeState &state, const TreeEntry &)
+{
+    return button_on(&Ui_MainWindow::model_bt, state) ||
+           button_on(&Ui_MainWindow::model_add_bt, state);
+}
+
+bool edit_buttons_on(const TreeState &state)
+{
+    return button_on(&Ui_MainWindow::del_bt, state) || button_on(&Ui_MainWindow::cut_bt, state) ||
+           button_on(&Ui_MainWindow::copy_bt, state) || button_on(&Ui_MainWindow::paste_bt, state);
+}
+
+const QString &description_icon(const TreeState &state)
+{
+    return state.view->description_show() ? description_off_icon : description_on_icon;
+}
+
+} // namespace
+
+const std::vector<ContextMenus::TreeSection> &ContextMenus::tree_sections()
+{
+    using Ui = Ui_MainWindow;
+    static const std::vector<TreeSection> sections = {
+        {QT_TR_NOOP("Enregistrer"),
+         {{QT_TR_NOOP("Enregistrer"), &save_icon, &Ui::save_bt, changes_to_save,
+           [](const TreeState &s) { s.bar->qly->catalog_save(); }},
+          {QT_TR_NOOP("Mettre à jour les catalogues"), &update_cat_icon, &Ui::update_cat_bt,
+           changes_to_save, [](const TreeState &s) { s.bar->qly->catalogue_update(); }}}},
+        {QT_TR_NOOP("Affichage"),
+         {{QT_TR_NOOP("Afficher / Masquer les descriptions de la hiérarchie"), nullptr, nullptr,
+           always,
+           [](const TreeState &s) { s.view->set_description_show(!s.view->description_show()); },
+           SubMenu::none, nullptr, &help_interface_hierarchy, description_icon},
+          {nullptr, nullptr, nullptr, fold_buttons_on},
+          {QT_TR_NOOP("Déplier"), &expand_all_icon, &Ui::expand_all_bt, nullptr, nullptr,
+           SubMenu::expand},
+          {QT_TR_NOOP("Replier"), &collapse_all_icon, &Ui::collapse_all_bt, nullptr, nullptr,
+           SubMenu::collapse}}},
+        {QT_TR_NOOP("Déplacement"),
+         {{QT_TR_NOOP("Monter"), &move_up_icon, &Ui::move_up_bt, nullptr,
+           [](const TreeState &s) { s.bar->monter(); }},
+          {QT_TR_NOOP("Descendre"), &move_down_icon, &Ui::move_down_bt, nullptr,
+           [](const TreeState &s) { s.bar->descendre(); }},
+          {QT_TR_NOOP("Déplacer les ouvrages dans un nouveau dossier"), &merge_icon, nullptr,
+           material_current,
+           [](const TreeState &s) {
+               if (s.menus->material_to_new_folder)
+                   s.menus->material_to_new_folder();
+           },
+           SubMenu::none, nullptr, &help_interface_hierarchy}}},
+        {QT_TR_NOOP("Ajouter"),
+         {{QT_TR_NOOP("Dossier"), &folder_icon, &Ui::folder_add_bt, nullptr,
+           [](const TreeState &s) { s.bar->folder_add(); }},
+          {QT_TR_NOOP("Ouvrage"), &material_icon, &Ui::material_add_bt, nullptr, nullptr,
+           SubMenu::add, &material_code},
+          {QT_TR_NOOP("Composant"), &component_icon, &Ui::component_add_bt, nullptr, nullptr,
+           SubMenu::add, &component_code},
+          {QT_TR_NOOP("Lien"), &link_icon, &Ui::link_add_bt, nullptr, nullptr, SubMenu::add_link,
+           &link_code},
+          {QT_TR_NOOP("Attribut"), &attribute_add_icon, &Ui::attribute_add_bt, nullptr, nullptr,
+           SubMenu::add, &attribute_code}}},
+        // The title follows the edit buttons, the paste button among them; the links of a
+        // material come at the end of the section without it.
+        {QT_TR_NOOP("Édition"),
+         {{QT_TR_NOOP("Supprimer"), &delete_icon, &Ui::del_bt, nullptr,
+           [](const TreeState &s) { s.bar->hierarchie_supprimer(); }},
+          {QT_TR_NOOP("Couper"), &cut_icon, &Ui::cut_bt, nullptr,
+           [](const TreeState &s) { s.bar->hierarchy_cut(); }},
+          {QT_TR_NOOP("Copier"), &copy_icon, &Ui::copy_bt, nullptr,
+           [](const TreeState &s) { s.bar->hierarchy_copy(); }},
+          {QT_TR_NOOP("Afficher les liens"), &search_icon, nullptr, links_shown,
+           [](const TreeState &s) {
+               if (s.menus->search_link)
+                   s.menus->search_link(s.current_name);
+           }}},
+         edit_buttons_on},
+        {QT_TR_NOOP("Coller"),
+         {{QT_TR_NOOP("Dossier"), &folder_icon, nullptr, elements_pastable, nullptr, SubMenu::paste,
+           &folder_code, &help_folder_paste},
+          {QT_TR_NOOP("Ouvrage"), &material_icon, nullptr, elements_pastable, nullptr,
+           SubMenu::paste, &material_code, &help_material_paste},
+          {QT_TR_NOOP("Composant"), &component_icon, nullptr, elements_pastable, nullptr,
+           SubMenu::paste, &component_code, &help_component_paste},
+          {QT_TR_NOOP("Lien"), &link_icon, nullptr, elements_pastable, nullptr, SubMenu::paste,
+           &link_code, &help_link_paste},
+          {QT_TR_NOOP("Attribut"), &paste_icon, nullptr,
+           [](const TreeState &s, const TreeEntry &) {
+               return s.menus->attribute_clipboard_pastable();
+           },
+           nullptr, SubMenu::paste, &attribute_code, &help_attribute_paste}}},
+        {QT_TR_NOOP("Modèles"),
+         {{QT_TR_NOOP("Afficher les modèles"), &attribute_model_show_icon, &Ui::model_bt,
+           model_buttons_on,
+           [](const TreeState &s) {
+               if (s.bar->models_widget)
+                   s.bar->models_widget->model_personnaliser();
+           }},
+          {QT_TR_NOOP("Enregister attributs actuels comme nouveau modèle"),
+           &attribute_model_save_icon, &Ui::model_add_bt, nullptr,
+           [](const TreeState &s) { s.bar->hierarchy_modele_save(); }}}},
+        {QT_TR_NOOP("Bible externe"),
+         {{QT_TR_NOOP("Afficher bibliothèque externe"), &external_bdd_show_icon, &Ui::library_bt,
+           nullptr, [](const TreeState &s) { s.bar->hierarchie_bible_afficher(); }}}},
+    };
+    return sections;
+}
+
 bool ContextMenus::hierarchie_menu_fill()
 {
-    Ui_MainWindow *ui = bar->ui;
     Mainwindow *qly = bar->qly;
     MyContextMenu *menu = bar->hierarchy_menu;
     menu->clear();
     m_sub_menus.clear();
     if (!qly->catalog_open())
         return false;
-    const auto button_action = [menu](QPushButton *button, const QString &icon, const QString &text,
-                                      const std::function<void()> &run,
-                                      const QString &object_name = QString()) {
-        return menu->add_action(get_icon(icon), text, run, button->toolTip(), object_name,
-                                button->whatsThis());
-    };
-    QStandardItem *current = bar->hierarchy->get_current_qs();
-    const QString current_kind = kind_of(current);
+    const QStandardItem *current = bar->hierarchy->get_current_qs();
+    const CatalogItem *element = current ? CatalogItem::from(current) : nullptr;
+    TreeState state;
+    state.menus = this;
+    state.bar = bar;
+    state.ui = bar->ui;
+    state.view = bar->hierarchy;
+    state.current_kind = kind_of(current);
+    state.current_name = current ? current->text() : QString();
+    // With no current element only folders may be pasted.
+    state.pastable_kinds =
+        element ? element->get_type_possibilities().keys() : QStringList{folder_code};
+    state.changed = qly->catalog->change_made;
+    state.links_shown = state.current_kind == material_code &&
+                        static_cast<const Material *>(element)->used_by_links_count() != 0 &&
+                        !state.ui->search_bt->isChecked() &&
+                        !state.ui->search_error_bt->isChecked();
 
-    if (qly->catalog->change_made) {
-        menu->add_title(tr("Enregistrer"));
-        button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
-        button_action(ui->update_cat_bt, update_cat_icon, tr("Mettre à jour les catalogues"),
-                      [qly] { qly->catalogue_update(); });
-    }
-
-    menu->add_title(tr("Affichage"));
-    Hierarchy *view = bar->hierarchy;
-    const QString description_text = tr("Afficher / Masquer les descriptions de la hiérarchie");
-    menu->add_action(
-        get_icon(view->description_show() ? description_off_icon : description_on_icon),
-        description_text, [view] { view->set_description_show(!view->description_show()); },
-        description_text, QString(), help_interface_hierarchy);
-    if (ui->expand_all_bt->isEnabled() || ui->collapse_all_bt->isEnabled())
-        menu->addSeparator();
-    if (ui->expand_all_bt->isEnabled()) {
-        QAction *entry = button_action(ui->expand_all_bt, expand_all_icon, tr("Déplier"), {});
-        m_sub_menus.push_back(view->expand_menu_creation());
-        entry->setMenu(m_sub_menus.back().get());
-    }
-    if (ui->collapse_all_bt->isEnabled()) {
-        QAction *entry = button_action(ui->collapse_all_bt, collapse_all_icon, tr("Replier"), {});
-        m_sub_menus.push_back(view->collapse_menu_creation());
-        entry->setMenu(m_sub_menus.back().get());
-    }
-
-    const bool to_new_folder = current_kind == material_code;
-    if (ui->move_up_bt->isEnabled() || ui->move_down_bt->isEnabled() || to_new_folder) {
-        menu->add_title(tr("Déplacement"));
-        if (ui->move_up_bt->isEnabled())
-            button_action(ui->move_up_bt, move_up_icon, tr("Monter"), [this] { bar->monter(); });
-        if (ui->move_down_bt->isEnabled())
-            button_action(ui->move_down_bt, move_down_icon, tr("Descendre"),
-                          [this] { bar->descendre(); });
-        if (to_new_folder) {
-            const QString text = tr("Déplacer les ouvrages dans un nouveau dossier");
-            menu->add_action(
-                get_icon(merge_icon), text,
-                [this] {
-                    if (material_to_new_folder)
-                        material_to_new_folder();
-                },
-                text, QString(), help_interface_hierarchy);
-        }
-    }
-
-    if (ui->folder_add_bt->isEnabled() || ui->material_add_bt->isEnabled() ||
-        ui->component_add_bt->isEnabled() || ui->link_add_bt->isEnabled() ||
-        ui->attribute_add_bt->isEnabled()) {
-        menu->add_title(tr("Ajouter"));
-        if (ui->folder_add_bt->isEnabled())
-            button_action(ui->folder_add_bt, QStringLiteral(":/Images/folder.png"), tr("Dossier"),
-                          [this] { bar->folder_add(); });
-        const struct
-        {
-            QPushButton *button;
-            const QString &kind;
-        } adds[] = {{ui->material_add_bt, material_code},
-                    {ui->component_add_bt, component_code},
-                    {ui->link_add_bt, link_code},
-                    {ui->attribute_add_bt, attribute_code}};
-        for (const auto &add : adds) {
-            if (!add.button->isEnabled())
+    for (const TreeSection &section : tree_sections()) {
+        bool titled = section.title_shown && section.title_shown(state);
+        if (titled)
+            menu->add_title(tr(section.title));
+        for (const TreeEntry &entry : section.entries) {
+            const bool offered = entry.offered ? entry.offered(state, entry)
+                                               : entry.button && button_on(entry.button, state);
+            if (!offered)
                 continue;
-            const QString icon =
-                add.kind == attribute_code
-                    ? attribute_add_icon
-                    : QStringLiteral(":/Images/") + add.kind.toLower() + QStringLiteral(".png");
-            QAction *entry =
-                button_action(add.button, icon, kind_label(add.kind), {}, add_prefix + add.kind);
-            MyContextMenu *sub =
-                add.kind == link_code
-                    ? hierarchie_sous_menu_lien()
-                    : hierarchie_sous_menu_ajouter(add.kind, add.button->whatsThis());
-            if (!sub->actions().isEmpty())
-                entry->setMenu(sub);
+            if (!entry.text) {
+                menu->addSeparator();
+                continue;
+            }
+            if (!titled && !section.title_shown) {
+                menu->add_title(tr(section.title));
+                titled = true;
+            }
+            tree_entry_add(state, entry);
         }
-    }
-
-    const bool links_shown =
-        current_kind == material_code &&
-        static_cast<const Material *>(CatalogItem::from(current))->used_by_links_count() != 0 &&
-        !ui->search_bt->isChecked() && !ui->search_error_bt->isChecked();
-    if (ui->del_bt->isEnabled() || ui->cut_bt->isEnabled() || ui->copy_bt->isEnabled() ||
-        ui->paste_bt->isEnabled()) {
-        menu->add_title(tr("Édition"));
-        if (ui->del_bt->isEnabled())
-            button_action(ui->del_bt, delete_icon, tr("Supprimer"),
-                          [this] { bar->hierarchie_supprimer(); });
-        if (ui->cut_bt->isEnabled())
-            button_action(ui->cut_bt, cut_icon, tr("Couper"), [this] { bar->hierarchy_cut(); });
-        if (ui->copy_bt->isEnabled())
-            button_action(ui->copy_bt, copy_icon, tr("Copier"), [this] { bar->hierarchy_copy(); });
-    }
-    if (links_shown) {
-        const QString name = current->text();
-        const QString text = tr("Afficher les liens");
-        menu->add_action(
-            get_icon(search_icon), text,
-            [this, name] {
-                if (search_link)
-                    search_link(name);
-            },
-            text);
-    }
-
-    // Kinds that may be pasted here: with no current element only folders.
-    const QStringList possible = current
-                                     ? CatalogItem::from(current)->get_type_possibilities().keys()
-                                     : QStringList{folder_code};
-    bool paste_title = false;
-    const auto paste_section = [&] {
-        if (!paste_title)
-            menu->add_title(tr("Coller"));
-        paste_title = true;
-    };
-    const struct
-    {
-        const QString &kind;
-        const QString &help_id;
-    } pastes[] = {{folder_code, help_folder_paste},
-                  {material_code, help_material_paste},
-                  {component_code, help_component_paste},
-                  {link_code, help_link_paste}};
-    for (const auto &paste : pastes) {
-        const ClipboardDatas &clipboard = clipboard_of(bar->catalog, paste.kind);
-        if (!possible.contains(paste.kind) || clipboard.len_datas() == 0)
-            continue;
-        paste_section();
-        const QString label = kind_label(paste.kind);
-        QAction *entry = menu->add_action(kind_icon(paste.kind), label, {}, label,
-                                          paste_prefix + paste.kind, paste.help_id);
-        entry->setMenu(hierarchy_sub_menu_paste(clipboard, paste.kind, label, paste.help_id));
-    }
-    if (attribute_clipboard_pastable()) {
-        paste_section();
-        const QString label = kind_label(attribute_code);
-        QAction *entry = menu->add_action(get_icon(paste_icon), label, {}, label,
-                                          paste_prefix + attribute_code, help_attribute_paste);
-        entry->setMenu(hierarchy_sub_menu_paste(clipboard_of(bar->catalog, attribute_code),
-                                                attribute_code, label, help_attribute_paste));
-    }
-
-    if (ui->model_bt->isEnabled() || ui->model_add_bt->isEnabled()) {
-        menu->add_title(tr("Modèles"));
-        button_action(ui->model_bt, attribute_model_show_icon, tr("Afficher les modèles"), [this] {
-            if (bar->models_widget)
-                bar->models_widget->model_personnaliser();
-        });
-        if (ui->model_add_bt->isEnabled())
-            button_action(ui->model_add_bt, attribute_model_save_icon,
-                          tr("Enregister attributs actuels comme nouveau modèle"),
-                          [this] { bar->hierarchy_modele_save(); });
-    }
-    if (ui->library_bt->isEnabled()) {
-        menu->add_title(tr("Bible externe"));
-        button_action(ui->library_bt, external_bdd_show_icon, tr("Afficher bibliothèque externe"),
-                      [this] { bar->hierarchie_bible_afficher(); });
     }
     return true;
+}
+
+void ContextMenus::tree_entry_add(const TreeState &state, const TreeEntry &entry)
+{
+    MyContextMenu *menu = bar->hierarchy_menu;
+    const QPushButton *button = entry.button ? state.ui->*entry.button : nullptr;
+    const QString text = tr(entry.text);
+    const QString &icon = entry.icon_of ? entry.icon_of(state) : *entry.icon;
+    QString object_name;
+    if (entry.sub_menu == TreeEntry::SubMenu::add || entry.sub_menu == TreeEntry::SubMenu::add_link)
+        object_name = add_prefix + *entry.kind;
+    else if (entry.sub_menu == TreeEntry::SubMenu::paste)
+        object_name = paste_prefix + *entry.kind;
+    std::function<void()> run;
+    if (entry.run)
+        run = [run_entry = entry.run, state] { run_entry(state); };
+    QString help_id;
+    if (button)
+        help_id = button->whatsThis();
+    else if (entry.help_id)
+        help_id = *entry.help_id;
+    QAction *action = menu->add_action(get_icon(icon), text, run, button ? button->toolTip() : text,
+                                       object_name, help_id);
+
+    Hierarchy *view = state.view;
+    switch (entry.sub_menu) {
+    case TreeEntry::SubMenu::none:
+        break;
+    case TreeEntry::SubMenu::expand:
+        m_sub_menus.push_back(view->expand_menu_creation());
+        action->setMenu(m_sub_menus.back().get());
+        break;
+    case TreeEntry::SubMenu::collapse:
+        m_sub_menus.push_back(view->collapse_menu_creation());
+        action->setMenu(m_sub_menus.back().get());
+        break;
+    case TreeEntry::SubMenu::add:
+    case TreeEntry::SubMenu::add_link: {
+        // An add entry opens its list only when the list holds something.
+        MyContextMenu *sub = entry.sub_menu == TreeEntry::SubMenu::add_link
+                                 ? hierarchie_sous_menu_lien()
+                                 : hierarchie_sous_menu_ajouter(*entry.kind, button->whatsThis());
+        if (!sub->actions().isEmpty())
+            action->setMenu(sub);
+        break;
+    }
+    case TreeEntry::SubMenu::paste:
+        action->setMenu(hierarchy_sub_menu_paste(clipboard_of(bar->catalog, *entry.kind),
+                                                 *entry.kind, text, *entry.help_id));
+        break;
+    }
 }
 
 bool ContextMenus::attribut_menu_fill()
@@ -342,7 +473,8 @@ bool ContextMenus::attribut_menu_fill()
 
     if (qly->catalog->change_made) {
         menu->add_title(tr("Enregistrer"));
-        button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
+        button_action(ui->save_bt, save_icon, tr("Enregistrer"),
+                      [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, refresh_icon, tr("Mettre à jour les catalogues"),
                       [qly] { qly->catalogue_update(); });
     }

@@ -62,7 +62,15 @@ public:
     // The kind labels shown in the menus.
     static QString kind_label(const QString &kind);
 
+    // The tree's menu as a table (contextmenus.cpp): sections of entries, each offered by the
+    // state of its command's button or by a rule of its own.
+    struct TreeState;
+    struct TreeEntry;
+    struct TreeSection;
+
 private:
+    static const std::vector<TreeSection> &tree_sections();
+    void tree_entry_add(const TreeState &state, const TreeEntry &entry);
     MyContextMenu *new_sub_menu(const QString &help_id);
     bool attribute_clipboard_pastable() const;
 

@@ -135,19 +135,12 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 1. The form; dialogs are placed relative to this window.
     ui->setupUi(this);
     windows_mover.set_main_windows(this);
+    // Leaving the maximized state refits the window on its screen; the editors follow.
+    connect(&m_size, &WindowSizeKeeper::refitted, this, &Mainwindow::ui_resized);
     m_menus = new MainMenu(this, this);
 
     // 2. to 6. Settings files and the application state.
-    ismaximized_on = false;
-    actionbar_size = QStringLiteral("2");
-    settings_verifications();
-    attributes_order = 0;
-    attributes_order_col = 0;
-    attributes_order_custom = false;
-    attributes_order_list.clear();
-    search_recent.clear();
-    application_chargement_donnees();
-    demo = demo_on;
+    application_state_load(demo_on);
 
     // 7. The host data object; without any installed version the program ends.
     tarvelo_datas = new TarveloDatas(false, this);
@@ -157,6 +150,69 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     }
 
     // 8. The catalog document, which shows its catalog in the main tree.
+    document_create();
+
+    // 9. to 11.
+    m_size.show();
+    help_tooltip = tr("F1 pour ouvrir l'aide");
+    editor_windows_create();
+
+    // 12. The first catalog: the command line's, else the last one, else the host's default.
+    first_catalog_open(catalog_path);
+    const CatalogModel *shown = catalog->catalog_model();
+    log_line(QStringLiteral("first catalog"), catalog->files().catalog_path + QStringLiteral(" -- ") +
+                                                  QString::number(shown ? shown->rowCount() : 0) +
+                                                  QStringLiteral(" rows"));
+
+    // 13. to 15. The tool windows.
+    chooser_windows_create();
+    formula_windows_create();
+    tool_windows_create();
+    catalog_commands_connect();
+
+    // 16. Wiring: the changes of every model the tree shows mark the catalog modified. Rows
+    // opened, closed or selected change nothing in the catalog: they are written into the
+    // display file with the next save, and ask for none.
+    catalog_models_watch();
+    menus_connect();
+
+    // The panel shows the selection the display file restored; the availability rules run
+    // with it.
+    action_bar->hierarchie_selection_change();
+    buttons_manage();
+
+    // 18. Hover looks of the split buttons.
+    hover_styles_store();
+
+    // 19. Building the windows marked the catalog modified; an edit already made at the
+    // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
+    catalog->change_made = catalog->history().undo_list.size() > 0;
+
+    // 20. The update check of the French edition.
+    if (switches::french_version && !no_update) {
+        update_manager = new UpdateManager(this);
+        update_manager->get_update_version(false);
+    }
+}
+
+// -------------------------------------------------------------------------------------------
+// Construction
+
+void Mainwindow::application_state_load(bool demo_on)
+{
+    actionbar_size = QStringLiteral("2");
+    settings_verifications();
+    attributes_order = 0;
+    attributes_order_col = 0;
+    attributes_order_custom = false;
+    attributes_order_list.clear();
+    search_recent.clear();
+    application_chargement_donnees();
+    demo = demo_on;
+}
+
+void Mainwindow::document_create()
+{
     catalog = new CatalogDatas(tarvelo_datas, this);
     catalog->hierarchy = ui->hierarchy;
     ui->hierarchy->set_busy_window(catalog->loading.get());
@@ -170,15 +226,13 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             });
     }
     document_connect();
+}
 
-    // 9. to 11.
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
-    help_tooltip = tr("F1 pour ouvrir l'aide");
-    help_widget = new HelpWidget(this, this);
-    attributes_detail_loader = new AttributesDetailLoader(this, this);
+// The help window, the attribute editors of the panel, the catalog dialogs and the library.
+void Mainwindow::editor_windows_create()
+{
+    help_widget = new HelpWidget(this);
+    attributes_detail_loader = new AttributesDetailLoader(this);
     register_room_editor(attributes_detail_loader->factory(), [this] { formula_widget_close(); });
     register_value_editors(attributes_detail_loader->factory());
     register_graphic_editors(attributes_detail_loader->factory());
@@ -191,21 +245,22 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });
+}
 
-    // 12. The first catalog: the command line's, else the last one, else the host's default.
-    first_catalog_open(catalog_path);
-    const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"),
-             catalog->files().catalog_path + QStringLiteral(" -- ") +
-                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
-
-    // 13. to 15. The tool windows.
-    attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
+// The attribute chooser and the models window.
+void Mainwindow::chooser_windows_create()
+{
+    attributes_widget = new AttributesWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
     library_widget->attributes_chooser = attributes_widget;
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
-    models_widget = new Models(this, tarvelo_datas, attributes_widget, this);
+    models_widget = new Models(tarvelo_datas, attributes_widget, this);
     connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);
+}
+
+// The formula editor and its favourites, shared by the panel, the chooser and the VOB editor.
+void Mainwindow::formula_windows_create()
+{
     FormulaContext formula_context;
     formula_context.main_window = this;
     formula_context.tarvelo = tarvelo_datas;
@@ -245,13 +300,18 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &Formula::formula_add_text);
     connect(attributes_widget, &AttributesWidget::finishing_signal,
             formula_editor_widget->widget_second_oeuvre, &Finishing::finishing_attribute_added);
+}
+
+// The search bar, the action bar and its menus, and the other tool windows.
+void Mainwindow::tool_windows_create()
+{
     get_look_treeview(ui->attributes_detail);
     search_bar = new SearchBar(this);
     formula_errors = new FormulaErrors(this);
     action_bar = new ActionBar(this);
     ContextMenus::of(action_bar);
-    report_error_widget = new ErrorReport(this, tarvelo_datas, this);
-    vob_widget = new VobWidget(this, tarvelo_datas, this);
+    report_error_widget = new ErrorReport(tarvelo_datas, this);
+    vob_widget = new VobWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
     // The shared editor answers every client; the VOB editor keeps only its own field's result.
     connect(vob_widget, &VobWidget::formula_editor_requested, formula_editor_widget,
@@ -262,42 +322,36 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
             &VobWidget::vob_formula_editor_changed);
     connect(formula_editor_widget, &Formula::close_event, vob_widget,
             &VobWidget::vob_formula_editor_closed);
-    ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
+    ktlg_widget = new KtlgWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
-    replace_widget = new Replace(this, tarvelo_datas, catalog, library_widget, attributes_widget);
+    replace_widget = new Replace(tarvelo_datas, catalog, attributes_widget);
     connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
+    // The replace window's library button: the library in its choice mode over that window,
+    // whose choice goes back to it.
+    connect(replace_widget, &Replace::library_requested, library_widget, [this] {
+        library_widget->show_library(nullptr, replace_widget, QStringLiteral("Replace"));
+    });
+    connect(library_widget, &Library::choisir_attribut_signal, replace_widget,
+            &Replace::library_chosen);
     // The search bar's replace button (it closes the formula editor first).
     connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);
-    catalog_commands_connect();
+}
 
-    // 16. Wiring: the changes of every model the tree shows mark the catalog modified. Rows
-    // opened, closed or selected change nothing in the catalog: they are written into the
-    // display file with the next save, and ask for none.
+void Mainwindow::catalog_models_watch()
+{
     connect(ui->hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
             &Mainwindow::catalog_model_connect);
     catalog_model_connect();
+}
+
+// The menus of the status bar, the menu button and the action bar.
+void Mainwindow::menus_connect()
+{
     connect(ui->statusbar, &QWidget::customContextMenuRequested, this,
             &Mainwindow::status_menu_show);
     connect(ui->menu_bt, &QPushButton::clicked, this, &Mainwindow::main_menu_show);
     connect(ui->actionbar, &QWidget::customContextMenuRequested, this,
             &Mainwindow::actionbar_menu_show);
-    // The panel shows the selection the display file restored; the availability rules run
-    // with it.
-    action_bar->hierarchie_selection_change();
-    buttons_manage();
-
-    // 18. Hover looks of the split buttons.
-    hover_styles_store();
-
-    // 19. Building the windows marked the catalog modified; an edit already made at the
-    // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
-    catalog->change_made = catalog->history().undo_list.size() > 0;
-
-    // 20. The update check of the French edition.
-    if (switches::french_version && !no_update) {
-        update_manager = new UpdateManager(this);
-        update_manager->get_update_version(false);
-    }
 }
 
 Mainwindow::~Mainwindow()
@@ -345,7 +399,7 @@ void Mainwindow::application_chargement_donnees()
     const int height = int_value(value("height"), 875);
     const int x = int_value(value("posx"), 0);
     const int y = int_value(value("posy"), 0);
-    ismaximized_on = bool_value(value("ismaximized_on"), false);
+    m_size.set_maximized(bool_value(value("ismaximized_on"), false));
     apply_geometry(width, height, x, y);
 
     translation_loading();
@@ -382,7 +436,7 @@ void Mainwindow::app_save_datas()
     if (tarvelo_datas)
         settings["brackets_color_on"] = tarvelo_datas->formula_color;
     settings["description_show"] = ui->hierarchy->description_show();
-    settings["ismaximized_on"] = isMaximized();
+    m_size.write(settings);
     settings["language"] = app_text.language();
     settings["path_catalog"] = catalog ? catalog->files().catalog_path : QString();
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
@@ -390,19 +444,11 @@ void Mainwindow::app_save_datas()
         recent.push_back(text);
     settings["search_recent"] = recent;
 
-    if (isMaximized()) {
-        const QScreen *current = screen();
-        const QRect area = current ? current->geometry() : geometry();
-        settings["posx"] = area.left();
-        settings["posy"] = area.top();
-        settings["height"] = area.height();
-        settings["width"] = area.width();
-    } else {
-        settings["posx"] = pos().x();
-        settings["posy"] = pos().y();
-        settings["height"] = height();
-        settings["width"] = width();
-    }
+    // A maximized window stores its screen's corner, with its screen's size.
+    const QScreen *current = isMaximized() ? screen() : nullptr;
+    const QPoint corner = current ? current->geometry().topLeft() : pos();
+    settings["posx"] = corner.x();
+    settings["posy"] = corner.y();
     if (!settings_save(app_setting_file, settings))
         log_line(QStringLiteral("app_save_datas"), QStringLiteral("save failed"));
 }
@@ -1332,26 +1378,6 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
         }
         ui->search_line->setFocus();
     }
-}
-
-void Mainwindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMaximized())
-        return;
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const bool wider = width() > area.width();
-    const bool higher = height() > area.height();
-    if (wider || higher)
-        resize(wider ? int(area.width() * 0.9) : width(),
-               higher ? int(area.height() * 0.9) : height());
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-    emit ui_resized();
 }
 
 void Mainwindow::closeEvent(QCloseEvent *event)

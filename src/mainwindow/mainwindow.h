@@ -2,6 +2,8 @@
 
 #include "commandrules.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -156,7 +158,6 @@ public:
 
     // The form, and the state other windows read.
     std::unique_ptr<Ui_MainWindow> ui;
-    bool ismaximized_on = false;
     QString actionbar_size = QStringLiteral("2");
     int attributes_order = 0;
     int attributes_order_col = 0;
@@ -199,7 +200,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -207,6 +207,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The construction's steps, in their order.
+    void application_state_load(bool demo_on);
+    void document_create();
+    void editor_windows_create();
+    void chooser_windows_create();
+    void formula_windows_create();
+    void tool_windows_create();
+    void catalog_models_watch();
+    void menus_connect();
     void apply_geometry(int width, int height, int x, int y);
     void hover_styles_store();
     void hover_styles_restore();
@@ -234,4 +243,6 @@ private:
     QShortcut *m_save_as_shortcut = nullptr;
     QMap<QWidget *, QString> m_hover_styles;
     MainMenu *m_menus = nullptr;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized,
+                            WindowSizeKeeper::Place::centred_on_its_screen};
 };

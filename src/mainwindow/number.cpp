@@ -7,12 +7,10 @@
 #include "foundation/icons.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "foundation/ui/dialogmover.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace {
 
@@ -37,8 +35,7 @@ Number::Number() : ui(std::make_unique<Ui::Number>())
     setWindowIcon(get_icon(app_icon));
     ui->spin->setMaximum(NumberLinesText::number_text_max);
     const nlohmann::ordered_json settings = settings_read(number_setting_file);
-    ismaximized_on = setting(settings, "ismaximized_on", false);
-    resize(setting(settings, "width", 500), setting(settings, "height", 500));
+    m_size.read(settings, QSize(500, 500));
     ui->description_chk->setChecked(setting(settings, "description", true));
     ui->separator->setText(setting(settings, "separator", QStringLiteral("|")));
     m_highlighter = new SeparatorHighlighter(ui->separator->text(), ui->titles->document());
@@ -122,12 +119,7 @@ bool Number::number_save_settings()
     settings["number"] = ui->spin->value();
     settings["description"] = ui->description_chk->isChecked();
     settings["separator"] = ui->separator->text().toStdString();
-    QSize size = this->size();
-    if (isMaximized() && screen() != nullptr)
-        size = screen()->availableGeometry().size();
-    settings["height"] = size.height();
-    settings["width"] = size.width();
-    settings["ismaximized_on"] = isMaximized();
+    m_size.write(settings, WindowSizeKeeper::MaximizedSize::available_area);
     return settings_save(number_setting_file, settings);
 }
 
@@ -156,13 +148,8 @@ void Number::keyPressEvent(QKeyEvent *event)
 
 void Number::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on)
-            windows_mover.move_center_main(this);
-    } else if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
-    }
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,7 +38,6 @@ public:
 
     QString ele_type = QStringLiteral("Material");
     QString tab_name;
-    bool ismaximized_on = false;
     std::unique_ptr<Ui::Number> ui;
 
 signals:
@@ -53,4 +54,6 @@ private:
     QString current_separator() const;
 
     SeparatorHighlighter *m_highlighter;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized,
+                            WindowSizeKeeper::Place::centred_on_main_window};
 };

@@ -6,7 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "document/ui/catalogdatas.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -37,13 +37,13 @@ const QString applied_line_style =
 
 SearchBar::SearchBar(Mainwindow *qly) : QObject(qly), qly(qly), ui(qly->ui.get())
 {
-    search_filter_widget = new SearchFiterWidget(qly, qly->tarvelo_datas, qly->attributes_widget,
-                                                 ui->search_bt);
+    search_filter_widget =
+        new SearchFilterWidget(qly, qly->tarvelo_datas, qly->attributes_widget, ui->search_bt);
     connect(qly, &Mainwindow::langue_change, search_filter_widget,
-            &SearchFiterWidget::search_retranslate);
-    connect(search_filter_widget, &SearchFiterWidget::modify_search_filter, this,
+            &SearchFilterWidget::search_retranslate);
+    connect(search_filter_widget, &SearchFilterWidget::modify_search_filter, this,
             &SearchBar::search_filter_changed);
-    connect(search_filter_widget, &SearchFiterWidget::cancel_search_filter, this,
+    connect(search_filter_widget, &SearchFilterWidget::cancel_search_filter, this,
             &SearchBar::search_clear);
 
     search_recent_model = new QStringListModel(qly->search_recent, this);
@@ -119,7 +119,7 @@ void SearchBar::search_refresh()
         search_clear();
         return;
     }
-    const SearchFiterWidget *filter = search_filter_widget;
+    const SearchFilterWidget *filter = search_filter_widget;
     if (!hierarchy()->search_text(text, filter->search_column, filter->search_number,
                                   filter->search_type, filter->search_mode, filter->search_case)) {
         search_clear();

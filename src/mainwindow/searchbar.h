@@ -8,7 +8,7 @@ class Hierarchy;
 class Mainwindow;
 class QCompleter;
 class QStringListModel;
-class SearchFiterWidget;
+class SearchFilterWidget;
 class Ui_MainWindow;
 class QWidget;
 
@@ -26,7 +26,7 @@ public:
 
     explicit SearchBar(Mainwindow *qly);
 
-    SearchFiterWidget *search_filter_widget = nullptr;
+    SearchFilterWidget *search_filter_widget = nullptr;
     QStringListModel *search_recent_model = nullptr;
     QCompleter *search_qcompleter = nullptr;
 

@@ -36,7 +36,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -76,12 +75,6 @@ int setting_int(const nlohmann::ordered_json &group, const char *key, int fallba
     return found != group.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
-bool setting_bool(const nlohmann::ordered_json &group, const char *key, bool fallback)
-{
-    const auto found = group.find(key);
-    return found != group.end() && found->is_boolean() ? found->get<bool>() : fallback;
-}
-
 bool is_whole_number_text(const QString &text)
 {
     static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
@@ -90,12 +83,12 @@ bool is_whole_number_text(const QString &text)
 
 } // namespace
 
-AttributesWidget::AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidget *parent)
+AttributesWidget::AttributesWidget(TarveloDatas *tarvelo, QWidget *parent)
     : QWidget(parent, Qt::Window), group_filter(new QSortFilterProxyModel(this)),
       search_filter(new NumericSortProxyModel(col_attr_number, this)),
       favorites(tarvelo != nullptr ? tarvelo->attribute_model : nullptr,
                 tarvelo != nullptr ? &tarvelo->attribute_favorites : nullptr),
-      ui(std::make_unique<Ui::AttributeAdd>()), qly(qly), tarvelo(tarvelo)
+      ui(std::make_unique<Ui::AttributeAdd>()), tarvelo(tarvelo)
 {
     // 1. The form.
     ui->setupUi(this);
@@ -149,6 +142,7 @@ AttributesWidget::AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidg
         child->installEventFilter(this);
 
     // 4. and 5. The stored size, group and sort; the sort signal only afterwards.
+    m_size.flag_for_placement();
     settings_restore();
     connect(ui->attributes_list->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             &AttributesWidget::attribute_sort_indicator_changed);
@@ -184,9 +178,7 @@ void AttributesWidget::group_list_fit()
 void AttributesWidget::settings_restore()
 {
     const nlohmann::ordered_json group = settings_read(attribute_setting_file);
-    resize(setting_int(group, "width", 800), setting_int(group, "height", 600));
-    ismaximized_on = setting_bool(group, "ismaximized_on", false);
-    setProperty("ismaximized_on", ismaximized_on);
+    m_size.read(group, QSize(800, 600));
 
     int group_index = setting_int(group, "group_index", 0);
     const QListWidgetItem *stored = ui->group_list->item(group_index);
@@ -231,12 +223,8 @@ void AttributesWidget::attribute_show(const QString &current_mod_in, QWidget *cu
     }
     ui->search_bar->setFocus();
 
-    setProperty("ismaximized_on", ismaximized_on);
     DialogMover::move_window(current_widget, this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
     raise();
     activateWindow();
 }
@@ -397,17 +385,7 @@ bool AttributesWidget::attribute_settings_save(QString *error)
     const QHeaderView *header = ui->attributes_list->horizontalHeader();
     group["order"] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
     group["order_col"] = std::max(header->sortIndicatorSection(), 0);
-    if (isMaximized()) {
-        const QScreen *current = screen();
-        const QRect area = current != nullptr ? current->geometry() : geometry();
-        group["height"] = area.height();
-        group["width"] = area.width();
-        group["ismaximized_on"] = true;
-    } else {
-        group["height"] = height();
-        group["width"] = width();
-        group["ismaximized_on"] = false;
-    }
+    m_size.write(group);
     QString reason;
     if (settings_save(attribute_setting_file, group, &reason))
         return true;
@@ -415,17 +393,6 @@ bool AttributesWidget::attribute_settings_save(QString *error)
     if (error)
         *error = reason;
     return false;
-}
-
-void AttributesWidget::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        setProperty("ismaximized_on", ismaximized_on);
-        if (!ismaximized_on && isVisible())
-            DialogMover::move_window(this, this);
-    }
-    QWidget::changeEvent(event);
 }
 
 void AttributesWidget::keyPressEvent(QKeyEvent *event)

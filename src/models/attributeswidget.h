@@ -2,6 +2,8 @@
 
 #include "favoritemarks.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,6 @@ namespace Ui {
 class AttributeAdd;
 }
 
-class Mainwindow;
 class MyContextMenu;
 class NumericSortProxyModel;
 class QListWidgetItem;
@@ -37,7 +38,7 @@ class AttributesWidget : public QWidget
     Q_OBJECT
 
 public:
-    AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidget *parent = nullptr);
+    explicit AttributesWidget(TarveloDatas *tarvelo, QWidget *parent = nullptr);
     ~AttributesWidget() override;
 
     // Opens the chooser for a caller: `current_mod` names the mode, `current_widget` the window
@@ -108,7 +109,7 @@ public:
     bool reload_autocompletion = false;
     QSortFilterProxyModel *group_filter;
     NumericSortProxyModel *search_filter;
-    bool ismaximized_on = false;
+    bool is_maximized_on() const { return m_size.maximized(); }
     // The lists and their marks, with the change flags.
     FavoriteMarks favorites;
 
@@ -123,7 +124,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -144,6 +144,6 @@ private:
     bool toggle_change_status(QPushButton *button, bool (AttributesWidget::*manage)());
 
     std::unique_ptr<Ui::AttributeAdd> ui;
-    Mainwindow *qly;
     TarveloDatas *tarvelo;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

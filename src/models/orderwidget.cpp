@@ -31,7 +31,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QUrl>
 
@@ -54,12 +53,6 @@ int setting_int(const nlohmann::ordered_json &group, const char *key, int fallba
     return found != group.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
-bool setting_bool(const nlohmann::ordered_json &group, const char *key, bool fallback)
-{
-    const auto found = group.find(key);
-    return found != group.end() && found->is_boolean() ? found->get<bool>() : fallback;
-}
-
 QString setting_text(const nlohmann::ordered_json &group, const char *key)
 {
     const auto found = group.find(key);
@@ -76,9 +69,8 @@ bool is_group_member(const QString &number)
 
 } // namespace
 
-OrderWidget::OrderWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser)
-    : ui(std::make_unique<Ui::Order>()), main_window(main_window), tarvelo(tarvelo),
-      attributes_widget(chooser)
+OrderWidget::OrderWidget(TarveloDatas *tarvelo, AttributesWidget *chooser)
+    : ui(std::make_unique<Ui::Order>()), tarvelo(tarvelo), attributes_widget(chooser)
 {
     ui->setupUi(this);
     bind_button_keys(this);
@@ -105,8 +97,7 @@ void OrderWidget::retranslate()
 void OrderWidget::settings_restore()
 {
     const nlohmann::ordered_json group = settings_read(order_setting_file);
-    resize(setting_int(group, "width", 544), setting_int(group, "height", 600));
-    ismaximized_on = setting_bool(group, "ismaximized_on", false);
+    m_size.read(group, QSize(544, 600));
     import_path = setting_text(group, "path_import");
     export_path = setting_text(group, "path_export");
     int other = setting_int(group, "other", 0);
@@ -328,17 +319,7 @@ bool OrderWidget::order_save_setting(QString *error)
     group["path_import"] = import_path.toStdString();
     group["path_export"] = export_path.toStdString();
     group["other"] = other_value();
-    if (isMaximized()) {
-        const QScreen *current = screen();
-        const QRect area = current != nullptr ? current->geometry() : geometry();
-        group["width"] = area.width();
-        group["height"] = area.height();
-        group["ismaximized_on"] = true;
-    } else {
-        group["width"] = width();
-        group["height"] = height();
-        group["ismaximized_on"] = false;
-    }
+    m_size.write(group);
     QString reason;
     if (settings_save(order_setting_file, group, &reason))
         return true;
@@ -353,10 +334,7 @@ void OrderWidget::order_show()
     order_model_init(order_read_config());
     modification_made = false;
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
     raise();
     activateWindow();
 }
@@ -383,16 +361,6 @@ void OrderWidget::closeEvent(QCloseEvent *event)
         order_save_setting();
     modification_made = false;
     event->accept();
-}
-
-void OrderWidget::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on && isVisible())
-            DialogMover::move_window(this, this);
-    }
-    QWidget::changeEvent(event);
 }
 
 // -------------------------------------------------------------------------------------------

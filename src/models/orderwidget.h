@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -32,7 +34,7 @@ class OrderWidget : public QWidget
     Q_OBJECT
 
 public:
-    OrderWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser);
+    OrderWidget(TarveloDatas *tarvelo, AttributesWidget *chooser);
     ~OrderWidget() override;
 
     // List, file and settings.
@@ -81,14 +83,12 @@ public:
     QStringList number_selected_list;
     QString import_path;
     QString export_path;
-    bool ismaximized_on = false;
 
 signals:
     void order_edit_signal(int order, int column, bool custom);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -111,7 +111,7 @@ private:
     QStringList picker_shortcuts() const;
 
     std::unique_ptr<Ui::Order> ui;
-    QWidget *main_window;
     TarveloDatas *tarvelo;
     AttributesWidget *attributes_widget;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

@@ -8,7 +8,6 @@
 #include "document/ui/catalogdatas.h"
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
-#include "library/library.h"
 #include "models/attributeswidget.h"
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
@@ -44,7 +43,6 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -67,12 +65,6 @@ void log_line(const QString &function, const QString &detail)
     logger.print({QStringLiteral("search"), QStringLiteral("Replace"), function, detail});
 }
 
-int setting_int(const json &group, const char *key, int fallback)
-{
-    const auto found = group.find(key);
-    return found != group.end() && found->is_number_integer() ? found->get<int>() : fallback;
-}
-
 QString setting_text(const json &group, const char *key, const QString &fallback)
 {
     const auto found = group.find(key);
@@ -93,11 +85,9 @@ const QRegularExpression decimal_pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.
 
 } // namespace
 
-Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-                 Library *library_widget, AttributesWidget *attribute_widget)
-    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), qly(main_window),
-      tarvelo(tarvelo), catalog(catalog), library_widget(library_widget),
-      attribute_widget(attribute_widget)
+Replace::Replace(TarveloDatas *tarvelo, CatalogDatas *catalog, AttributesWidget *attribute_widget)
+    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), tarvelo(tarvelo),
+      catalog(catalog), attribute_widget(attribute_widget)
 {
     // 1. The form.
     ui->setupUi(this);
@@ -107,9 +97,9 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
 
     // 3. The settings.
     const json group = settings_read(replace_setting_file);
-    const auto maximized = group.find("ismaximized_on");
-    ismaximized_on = maximized != group.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(setting_int(group, "width", 450), setting_int(group, "height", 600));
+    m_size.read(group, QSize(450, 600));
+    // From the first change of its state on, the placement service sees it.
+    m_size.flag_for_placement();
     ui->lineedit_value->setText(setting_text(group, "replace_by", QString()));
     const bool component = setting_text(group, "ele_type", material_code) == component_code;
     ui->component_bt->setChecked(component);
@@ -123,7 +113,7 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
         numbers = QStringList{QStringLiteral("83"), QStringLiteral("207")};
     const QString saved_attribute = setting_text(group, "attribute", QStringLiteral("83"));
 
-    // 4. The chooser, the popups, the library and the widgets.
+    // 4. The chooser, the popups and the widgets.
     if (attribute_widget != nullptr)
         connect(attribute_widget, &AttributesWidget::replace_signal, this,
                 &Replace::attribute_changed);
@@ -134,14 +124,6 @@ Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *cata
     calendar_widget = new WidgetCalendar(this);
     connect(calendar_widget, &WidgetCalendar::date_changed, ui->lineedit_value,
             &QLineEdit::setText);
-    if (library_widget != nullptr)
-        connect(library_widget, &Library::choisir_attribut_signal, this,
-                [this](const QString &number, const QString &value) {
-                    if (!library_waiting)
-                        return;
-                    library_waiting = false;
-                    library_changed(number, value);
-                });
     connect(ui->value_search, &QLineEdit::textChanged, this, &Replace::results_clear);
     connect(ui->value_reset, &QPushButton::clicked, this, &Replace::value_reset);
     connect(ui->material_bt, &QPushButton::clicked, this, &Replace::results_clear);
@@ -250,10 +232,7 @@ void Replace::replace_show()
 {
     ele_type_reset();
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        showNormal();
+    m_size.show_normal();
     attribute_changed(get_catalog_current_number());
     ui->attribute_reset->setEnabled(true);
     if (ui->lineedit_widget->isVisibleTo(this))
@@ -817,10 +796,16 @@ bool Replace::eventFilter(QObject *watched, QEvent *event)
 
 void Replace::library_show()
 {
-    if (library_widget == nullptr)
-        return;
     library_waiting = true;
-    library_widget->show_library(nullptr, this, QStringLiteral("Replace"));
+    emit library_requested();
+}
+
+void Replace::library_chosen(const QString &number, const QString &value)
+{
+    if (!library_waiting)
+        return;
+    library_waiting = false;
+    library_changed(number, value);
 }
 
 void Replace::library_changed(const QString &number, const QString &value)
@@ -967,17 +952,7 @@ void Replace::replace_settings_save()
     for (const QString &number : get_combo_numbers_list())
         list.push_back(number);
     group["attributes_list"] = list;
-    if (isMaximized()) {
-        const QScreen *current_screen = screen();
-        const QRect area = current_screen != nullptr ? current_screen->geometry() : geometry();
-        group["width"] = area.width();
-        group["height"] = area.height();
-        group["ismaximized_on"] = true;
-    } else {
-        group["width"] = width();
-        group["height"] = height();
-        group["ismaximized_on"] = false;
-    }
+    m_size.write(group);
     if (!settings_save(replace_setting_file, group))
         log_line(QStringLiteral("replace_settings_save"), QStringLiteral("not written"));
 }
@@ -986,17 +961,6 @@ void Replace::closeEvent(QCloseEvent *event)
 {
     replace_settings_save();
     event->accept();
-}
-
-void Replace::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        setProperty("ismaximized_on", ismaximized_on);
-        if (!ismaximized_on && isVisible())
-            DialogMover::move_window(this, this);
-    }
-    QWidget::changeEvent(event);
 }
 
 void Replace::keyPressEvent(QKeyEvent *event)

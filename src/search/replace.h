@@ -2,6 +2,8 @@
 
 #include "replaceresults.h"
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,6 @@ class AttributesWidget;
 class CatalogDatas;
 class Formatting;
 class Hierarchy;
-class Library;
 class QSortFilterProxyModel;
 class QStandardItem;
 class QStandardItemModel;
@@ -32,8 +33,9 @@ class WidgetCalendar;
 // rows after a search, the search runs again (or the results are emptied while hidden), so a
 // replacement never reaches rows the tree no longer holds.
 //
-// The main window connects its language change to retranslate() and the search bar's replace
-// button to replace_show().
+// The main window connects its language change to retranslate(), the search bar's replace
+// button to replace_show(), and the library window to library_requested() and
+// library_chosen().
 class Replace : public QWidget
 {
     Q_OBJECT
@@ -43,8 +45,8 @@ public:
     static constexpr int col_icon = 0;
     static constexpr int col_path = 1;
 
-    Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-            Library *library_widget, AttributesWidget *attribute_widget = nullptr);
+    Replace(TarveloDatas *tarvelo, CatalogDatas *catalog,
+            AttributesWidget *attribute_widget = nullptr);
     ~Replace() override;
 
     void replace_show();
@@ -79,6 +81,9 @@ public:
     void replace_by_combo_changed();
     void lineedit_float_formatting();
     void library_changed(const QString &number, const QString &value);
+    // An attribute and value chosen in the library window: taken when this window asked for
+    // it with library_requested(), and only once.
+    void library_chosen(const QString &number, const QString &value);
     void replace_selected();
     void replace_all();
     // Replaces in the results of those rows of the results list, in that order.
@@ -89,12 +94,15 @@ public:
     Ui::Replace *form() const { return ui.get(); }
     QStandardItemModel *results() const { return results_model; }
     QStandardItemModel *attributes() const { return attribute_model; }
-    bool is_maximized_on() const { return ismaximized_on; }
+    bool is_maximized_on() const { return m_size.maximized(); }
     QString remembered_text() const { return str_save; }
+
+signals:
+    // The library button: the library window is to be shown in its choice mode over this one.
+    void library_requested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -117,10 +125,8 @@ private:
     bool line_edit_shown() const;
 
     std::unique_ptr<Ui::Replace> ui;
-    QWidget *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     CatalogDatas *catalog = nullptr;
-    Library *library_widget = nullptr;
     AttributesWidget *attribute_widget = nullptr;
     Formatting *formatting_widget = nullptr;
     WidgetCalendar *calendar_widget = nullptr;
@@ -131,7 +137,7 @@ private:
     QSortFilterProxyModel *replace_by_filter = nullptr;
     // Keyed by guid: two elements with one path stay two results.
     ReplaceResults found;
-    bool ismaximized_on = false;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
     // Set while the library window was opened from here, so its choice is ours.
     bool library_waiting = false;
     QString str_save;

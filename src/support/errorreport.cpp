@@ -39,8 +39,8 @@ TarveloPaths *loaded_paths(const TarveloDatas *datas, const QString &name)
 
 const QString ErrorReport::log_file_name = QStringLiteral("XML-Validation-Error.log");
 
-ErrorReport::ErrorReport(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ErrorReport>()), qly(qly),
+ErrorReport::ErrorReport(TarveloDatas *tarvelo_datas, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ErrorReport>()),
       tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);

@@ -12,7 +12,6 @@
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/mycontextmenu.h"
-#include "foundation/ui/windowsize.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,9 +28,8 @@ bool is_section(const QModelIndex &index)
 
 } // namespace
 
-HelpWidget::HelpWidget(Mainwindow *qly, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&help_open_link),
-      qly(qly)
+HelpWidget::HelpWidget(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&help_open_link)
 {
     ui->setupUi(this);
     get_look_treeview(ui->help_tree);
@@ -40,12 +38,7 @@ HelpWidget::HelpWidget(Mainwindow *qly, QWidget *parent)
     const auto value = [&settings](const char *key) {
         return settings.contains(key) ? settings.at(key) : nlohmann::ordered_json();
     };
-    const auto width = value("width");
-    const auto height = value("height");
-    resize(width.is_number_integer() ? width.get<int>() : 600,
-           height.is_number_integer() ? height.get<int>() : 800);
-    const auto maximized = value("ismaximized_on");
-    ismaximized_on = maximized.is_boolean() && maximized.get<bool>();
+    m_size.read(settings, QSize(600, 800));
     const auto article = value("current_article");
     current_article =
         article.is_string() ? QString::fromStdString(article.get<std::string>()) : QString();
@@ -82,10 +75,7 @@ void HelpWidget::help_show(const QString &short_link)
         help_model_select_short_link(link);
     ui->search_bar->setFocus();
     windows_mover.move_center_main(this);
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
 }
 
 void HelpWidget::help_load_model()
@@ -239,7 +229,7 @@ void HelpWidget::help_save_setting()
     nlohmann::ordered_json settings = settings_read(help_setting_file);
     current_article = help_tree_get_short_link();
     settings["current_article"] = current_article.toStdString();
-    window_size_to_settings(*this, settings);
+    m_size.write(settings);
     settings_save(help_setting_file, settings);
 }
 
@@ -280,11 +270,7 @@ void HelpWidget::closeEvent(QCloseEvent *event)
 
 void HelpWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        ismaximized_on = isMaximized();
-        if (!ismaximized_on)
-            DialogMover::move_window(this, this);
-    } else if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange) {
         // The titles are rebuilt in the new language at the next showing.
         ui->retranslateUi(this);
         help_model_clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/windowsizekeeper.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
@@ -7,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class Mainwindow;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItemModel;
@@ -25,7 +26,7 @@ class HelpWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit HelpWidget(Mainwindow *qly, QWidget *parent = nullptr);
+    explicit HelpWidget(QWidget *parent = nullptr);
     ~HelpWidget() override;
 
     // Fills the tree when empty, selects the article of the id (the last one when the tree is
@@ -58,7 +59,6 @@ public:
     std::unique_ptr<Ui::Help> ui;
     QStandardItemModel *help_model = nullptr;
     QSortFilterProxyModel *help_filter = nullptr;
-    bool ismaximized_on = false;
     QString current_article;
     // Opens an article address; the default web browser unless replaced.
     std::function<bool(const QString &address)> open_link;
@@ -71,5 +71,5 @@ protected:
 private:
     void help_open_article(const QModelIndex &index);
 
-    Mainwindow *qly;
+    WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

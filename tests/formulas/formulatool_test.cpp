@@ -241,7 +241,7 @@ TEST_F(ToolTest, AMaximisedWindowStoresItsScreenAndOpensMaximised)
         FormulaTool tool(datas.get(), FormulaTool::object_mode);
         tool.showMaximized();
         QApplication::processEvents();
-        ASSERT_TRUE(tool.ismaximized_on);
+        ASSERT_TRUE(tool.is_maximized_on());
         tool.close();
         const QSize screen = tool.screen()->geometry().size();
         const nlohmann::ordered_json group = settings_read(formula_setting_file);

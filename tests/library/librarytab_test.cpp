@@ -12,7 +12,7 @@
 
 #include "search/searchfilterform.h"
 #include "search/searchfilteroptions.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "conversion/convertcsv.h"
 #include "conversion/databasereaders.h"
@@ -298,7 +298,7 @@ TEST_F(LibraryTabTest, SearchRunsFromThePopupAndFollowsTheLine)
     show_library(library_catalog());
     tab->search_text("Comp");
     // The popup opens on the line's text; only its OK searches.
-    SearchFiterWidget *popup = tab->search_filter();
+    SearchFilterWidget *popup = tab->search_filter();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(tab->ui->search_bt->isChecked());
     EXPECT_EQ(tab->ui->search_line->text(), "Comp");
@@ -335,7 +335,7 @@ TEST_F(LibraryTabTest, SearchTakesThePopupsValuesOnItsOwnTree)
 {
     show_library(library_catalog());
     tab->search_text("202");
-    SearchFiterWidget *popup = tab->search_filter();
+    SearchFilterWidget *popup = tab->search_filter();
     popup->form()->search_in_number->setChecked(true);
     popup->search_ok_clicked();
     EXPECT_EQ(popup->search_column, col_cat_number);
@@ -952,7 +952,7 @@ TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
             for (int side = 0; side < 2; ++side) {
                 LibraryTab *each = tabs[side];
                 questions.clear();
-                SearchFiterWidget *filter = each->search_filter();
+                SearchFilterWidget *filter = each->search_filter();
                 filter->search_column = c.column;
                 filter->search_number = c.number;
                 filter->search_type = c.kinds;

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"

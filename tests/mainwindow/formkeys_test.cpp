@@ -47,7 +47,7 @@
 #include "rooms/widgetroom.h"
 #include "rooms/widgetroomfavoritemodify.h"
 #include "search/replace.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "support/errorreport.h"
 #include "support/helpwidget.h"
 #include "tree/catalogitem.h"
@@ -1027,10 +1027,10 @@ Opened order_paste(KeysWindow &t)
 
 Opened search_filter(KeysWindow &t)
 {
-    SearchFiterWidget *popup = t.main->search_bar->search_filter_widget;
+    SearchFilterWidget *popup = t.main->search_bar->search_filter_widget;
     t.main->ui->search_line->setText(QStringLiteral("Mur"));
     popup->search_show(QStringLiteral("Mur"));
-    t.spy = std::make_unique<QSignalSpy>(popup, &SearchFiterWidget::modify_search_filter);
+    t.spy = std::make_unique<QSignalSpy>(popup, &SearchFilterWidget::modify_search_filter);
     return {popup, [&t, popup] { return hidden(popup) && t.spy->size() == 1; }};
 }
 

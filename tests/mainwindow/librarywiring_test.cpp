@@ -12,6 +12,8 @@
 #include "library/librarytabmanage.h"
 #include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindowform.h"
+#include "search/replace.h"
+#include "search/replaceform.h"
 
 #include "foundation/databasekinds.h"
 #include "foundation/itemroles.h"
@@ -21,7 +23,9 @@
 #include "tree/view/hierarchy.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -65,6 +69,35 @@ TEST_F(LibraryWiringTest, LibraryButtonOpensTheWindowInAddMode)
     main->action_bar->hierarchie_bible_afficher();
     EXPECT_EQ(library->tabs()->count(), 1);
     library->close();
+}
+
+// The replace window's library button opens the library over it in its choice mode; the
+// attribute and value picked there fill the replace window, once. A choice the replace window
+// did not ask for leaves it alone.
+TEST_F(LibraryWiringTest, TheReplaceWindowTakesTheChoiceItAskedTheLibraryFor)
+{
+    Library *library = main->library_widget;
+    Replace *replace = main->replace_widget;
+    replace->replace_show();
+    const QString number_before = replace->get_combo_current_number();
+    ASSERT_NE(number_before, "207");
+    emit library->choisir_attribut_signal("207", "Choix d'un autre");
+    EXPECT_EQ(replace->get_combo_current_number(), number_before);
+
+    replace->form()->value_search->setText("Mortier");
+    ASSERT_TRUE(replace->form()->library_show_bt->isEnabled());
+    replace->form()->library_show_bt->click();
+    EXPECT_TRUE(library->isVisible());
+    EXPECT_EQ(library->current_mode, "Replace");
+    EXPECT_EQ(library->current_qs, nullptr);
+    emit library->choisir_attribut_signal("207", "Mortier bâtard");
+    EXPECT_EQ(replace->get_combo_current_number(), "207");
+    EXPECT_EQ(replace->form()->lineedit_value->text(), "Mortier bâtard");
+
+    emit library->choisir_attribut_signal("207", "Une seconde fois");
+    EXPECT_EQ(replace->form()->lineedit_value->text(), "Mortier bâtard");
+    library->close();
+    replace->close();
 }
 
 TEST_F(LibraryWiringTest, OpeningACatalogResetsTheWindowAndDropsWaitWhileItIsShown)

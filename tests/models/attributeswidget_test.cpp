@@ -413,7 +413,7 @@ TEST_F(ChooserTest, ClosedMaximisedStoresTheScreenAndOpensMaximised)
     chooser->attribute_show(QString(), nullptr, {});
     chooser->showMaximized();
     QApplication::processEvents();
-    EXPECT_TRUE(chooser->ismaximized_on);
+    EXPECT_TRUE(chooser->is_maximized_on());
     chooser->close();
     const nlohmann::ordered_json group = settings_read(attribute_setting_file);
     EXPECT_EQ(group.value("ismaximized_on", false), true);

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         ChooserTest::SetUp();
-        models = std::make_unique<Models>(nullptr, datas.get(), chooser.get());
+        models = std::make_unique<Models>(datas.get(), chooser.get());
     }
 
     void TearDown() override
@@ -83,7 +83,7 @@ protected:
     // A standalone tab over the sample host.
     std::unique_ptr<ModelsTab> make_tab(const QStringList &numbers)
     {
-        return std::make_unique<ModelsTab>(nullptr, models.get(), datas.get(), chooser.get(),
+        return std::make_unique<ModelsTab>(models.get(), datas.get(), chooser.get(),
                                            QStringLiteral("Test"), material_icon,
                                            QStringLiteral("Material"), numbers);
     }

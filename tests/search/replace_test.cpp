@@ -63,7 +63,7 @@ protected:
             details.append(dialog.details_text());
             return answer;
         });
-        window = std::make_unique<Replace>(nullptr, tarvelo.get(), document.get(), nullptr);
+        window = std::make_unique<Replace>(tarvelo.get(), document.get(), nullptr);
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "looks.h"
 
 #include "foundation/interfacetables.h"
+#include "foundation/formats.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,7 +88,7 @@ QPalette changer_apparence_selection(QWidget *widget)
 void changer_police(QWidget *widget, int point_size)
 {
     QFont font = widget->font();
-    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setFamily(interface_font(point_size).family());
     font.setPointSize(point_size);
     widget->setFont(font);
 }
@@ -130,7 +131,7 @@ void combobox_for_long_list(QComboBox *combo)
         list->setUniformItemSizes(true);
 }
 
-QPalette set_appareance_button(QWidget *widget)
+QPalette set_appearance_button(QWidget *widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x00, 0x00, 0x80));

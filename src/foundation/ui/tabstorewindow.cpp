@@ -1,10 +1,8 @@
 #include "tabstorewindow.h"
 
-#include "dialogmover.h"
 #include "messagedialog.h"
 #include "tabdeletequestion.h"
 #include "tabstorewidget.h"
-#include "windowsize.h"
 
 #include "foundation/icons.h"
 #include "foundation/logger.h"
@@ -16,18 +14,9 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
-namespace {
-
-int json_int(const nlohmann::ordered_json &group, const char *key, int fallback)
-{
-    const auto value = group.find(key);
-    return value != group.end() && value->is_number_integer() ? value->get<int>() : fallback;
-}
-
-} // namespace
-
 TabStoreWindow::TabStoreWindow(const QString &setting_group, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_setting_group(setting_group)
+    : QWidget(parent, Qt::Window), m_size(this, WindowSizeKeeper::Refit::when_not_maximized),
+      m_setting_group(setting_group)
 {
     setWindowModality(Qt::ApplicationModal);
 }
@@ -61,10 +50,7 @@ void TabStoreWindow::store_retranslate()
 nlohmann::ordered_json TabStoreWindow::window_settings_load()
 {
     const nlohmann::ordered_json setting = settings_read(m_setting_group);
-    const auto maximized = setting.find("ismaximized_on");
-    ismaximized_on =
-        maximized != setting.end() && maximized->is_boolean() && maximized->get<bool>();
-    resize(json_int(setting, "width", 800), json_int(setting, "height", 600));
+    m_size.read(setting, QSize(800, 600));
     return setting;
 }
 
@@ -72,16 +58,13 @@ void TabStoreWindow::window_settings_save(bool saved)
 {
     nlohmann::ordered_json setting = settings_read(m_setting_group);
     settings_fill(setting, saved);
-    window_size_to_settings(*this, setting);
+    m_size.write(setting);
     settings_save(m_setting_group, setting);
 }
 
 void TabStoreWindow::window_show()
 {
-    if (ismaximized_on)
-        showMaximized();
-    else
-        show();
+    m_size.show();
 }
 
 bool TabStoreWindow::store_write(const QString &group, const nlohmann::ordered_json &content)
@@ -139,14 +122,4 @@ void TabStoreWindow::closeEvent(QCloseEvent *event)
     window_settings_save(saved);
     change_made = false;
     event->accept();
-}
-
-void TabStoreWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    ismaximized_on = isMaximized();
-    if (!ismaximized_on && isVisible())
-        DialogMover::move_window(this, this);
 }

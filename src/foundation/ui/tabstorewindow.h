@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabstore.h"
+#include "windowsizekeeper.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,6 @@ public:
     void save_and_close();
 
     bool change_made = false;
-    bool ismaximized_on = false;
 
 protected:
     TabStoreWindow(const QString &setting_group, QWidget *parent);
@@ -62,9 +62,9 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
     TabStore m_store;
+    WindowSizeKeeper m_size;
 
 private:
     QString m_setting_group;

@@ -6,7 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 #include "support/testenvironment.h"
 
 #include <QFileDialog>
@@ -40,7 +40,7 @@ WriterCase search_favourite_export()
             dialog.selectFile(chosen);
             return true;
         });
-        SearchFiterWidget *filter = window.search_bar->search_filter_widget;
+        SearchFilterWidget *filter = window.search_bar->search_filter_widget;
         filter->search_show(QString());
         filter->form()->bt_export->click();
         Browser::set_responder(nullptr);

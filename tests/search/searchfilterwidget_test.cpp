@@ -1,5 +1,5 @@
 #include "search/searchfilterform.h"
-#include "search/searchfiterwidget.h"
+#include "search/searchfilterwidget.h"
 
 #include "host/attributedatas.h"
 #include "host/tarvelodatas.h"
@@ -34,7 +34,7 @@ protected:
     {
         environment.make_host_documents();
         environment.load_main_datas();
-        ASSERT_FALSE(SearchFiterWidget::settings_path().isEmpty());
+        ASSERT_FALSE(SearchFilterWidget::settings_path().isEmpty());
         settings_verifications();
         attribut_default_obj.set_current("83");
         tarvelo = std::make_unique<TarveloDatas>(true);
@@ -48,19 +48,19 @@ protected:
 
     void make()
     {
-        popup = std::make_unique<SearchFiterWidget>(nullptr, tarvelo.get(), nullptr, nullptr);
+        popup = std::make_unique<SearchFilterWidget>(nullptr, tarvelo.get(), nullptr, nullptr);
     }
 
     void store(const char *text)
     {
-        QFile file(SearchFiterWidget::settings_path());
+        QFile file(SearchFilterWidget::settings_path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
 
     json stored() const
     {
-        QFile file(SearchFiterWidget::settings_path());
+        QFile file(SearchFilterWidget::settings_path());
         return file.open(QIODevice::ReadOnly) ? json_parse(file.readAll()) : json();
     }
 
@@ -74,7 +74,7 @@ protected:
 
     TestEnvironment environment;
     std::unique_ptr<TarveloDatas> tarvelo;
-    std::unique_ptr<SearchFiterWidget> popup;
+    std::unique_ptr<SearchFilterWidget> popup;
 };
 
 TEST_F(SearchFilterTest, WithoutATypeOkIsDisabledAndThePatternEmpty)
@@ -89,7 +89,7 @@ TEST_F(SearchFilterTest, WithoutATypeOkIsDisabledAndThePatternEmpty)
     EXPECT_FALSE(popup->form()->ok->isEnabled());
     EXPECT_FALSE(popup->form()->search_in_error->isHidden());
     EXPECT_EQ(popup->search_type, "");
-    QSignalSpy ok(popup.get(), &SearchFiterWidget::modify_search_filter);
+    QSignalSpy ok(popup.get(), &SearchFilterWidget::modify_search_filter);
     popup->search_show(QString());
     QTest::keyClick(popup.get(), Qt::Key_Return);
     EXPECT_EQ(ok.count(), 0);
@@ -115,8 +115,8 @@ TEST_F(SearchFilterTest, StoredListAndOptionsAreReadEachByItself)
 TEST_F(SearchFilterTest, AnnulerAfterAChangeCancelsAndKeepsTheChange)
 {
     make();
-    QSignalSpy cancel(popup.get(), &SearchFiterWidget::cancel_search_filter);
-    QSignalSpy ok(popup.get(), &SearchFiterWidget::modify_search_filter);
+    QSignalSpy cancel(popup.get(), &SearchFilterWidget::cancel_search_filter);
+    QSignalSpy ok(popup.get(), &SearchFilterWidget::modify_search_filter);
     popup->search_show(QString());
     popup->form()->quit->click();
     EXPECT_EQ(cancel.count(), 0);
@@ -138,7 +138,7 @@ TEST_F(SearchFilterTest, AnnulerAfterAChangeCancelsAndKeepsTheChange)
 TEST_F(SearchFilterTest, LinkPresetWritesMaterialAndLinkTitlesExactly)
 {
     make();
-    QSignalSpy ok(popup.get(), &SearchFiterWidget::modify_search_filter);
+    QSignalSpy ok(popup.get(), &SearchFilterWidget::modify_search_filter);
     popup->search_set_link_options();
     EXPECT_EQ(ok.count(), 1);
     const json saved = stored();
@@ -194,7 +194,7 @@ namespace {
 TEST_F(SearchFilterTest, OnlyThePopupThatOpenedTheChooserTakesItsAnswer)
 {
     make();
-    SearchFiterWidget other(nullptr, tarvelo.get(), nullptr, nullptr);
+    SearchFilterWidget other(nullptr, tarvelo.get(), nullptr, nullptr);
     // Not opened from here: the report is someone else's.
     popup->search_attribute_closed("120");
     EXPECT_EQ(listed(), QStringList({"83", "207"}));

@@ -26,14 +26,14 @@ class TarveloDatas;
 // settings group search_setting; the popup that closed last decides what it holds.
 //
 // The owner connects its language change to search_retranslate().
-class SearchFiterWidget : public QWidget
+class SearchFilterWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    SearchFiterWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser,
-                      QWidget *filter_button);
-    ~SearchFiterWidget() override;
+    SearchFilterWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser,
+                       QWidget *filter_button);
+    ~SearchFilterWidget() override;
 
     // The five values the owner's tree search takes.
     QString search_type;

@@ -1,4 +1,4 @@
-#include "searchfiterwidget.h"
+#include "searchfilterwidget.h"
 
 #include "ui_searchfilter.h"
 
@@ -42,7 +42,8 @@ constexpr int added_role = Qt::UserRole + 10;
 
 void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("search"), QStringLiteral("SearchFiterWidget"), function, detail});
+    logger.print(
+        {QStringLiteral("search"), QStringLiteral("SearchFilterWidget"), function, detail});
 }
 
 bool only_digits(const QString &text)
@@ -58,8 +59,8 @@ bool only_digits(const QString &text)
 
 } // namespace
 
-SearchFiterWidget::SearchFiterWidget(QWidget *main_window, TarveloDatas *tarvelo,
-                                     AttributesWidget *chooser, QWidget *filter_button)
+SearchFilterWidget::SearchFilterWidget(QWidget *main_window, TarveloDatas *tarvelo,
+                                       AttributesWidget *chooser, QWidget *filter_button)
     : QWidget(main_window, Qt::Popup), ui(std::make_unique<Ui::SearchFilter>()), qly(main_window),
       tarvelo(tarvelo), chooser(chooser), filter_button(filter_button)
 {
@@ -93,47 +94,47 @@ SearchFiterWidget::SearchFiterWidget(QWidget *main_window, TarveloDatas *tarvelo
     // 5. The shared chooser.
     if (chooser != nullptr)
         connect(chooser, &AttributesWidget::search_signal, this,
-                &SearchFiterWidget::search_attribute_closed);
+                &SearchFilterWidget::search_attribute_closed);
 
     // 6. The widgets.
     for (QPushButton *button : {ui->search_type_folder, ui->search_type_material,
                                 ui->search_type_component, ui->search_type_link})
-        connect(button, &QPushButton::clicked, this, &SearchFiterWidget::search_type_changed);
+        connect(button, &QPushButton::clicked, this, &SearchFilterWidget::search_type_changed);
     connect(ui->search_type_select_all, &QPushButton::clicked, this,
-            &SearchFiterWidget::search_type_select_all);
+            &SearchFilterWidget::search_type_select_all);
     for (QRadioButton *radio : {ui->search_in_code, ui->search_in_attribute_all,
                                 ui->search_in_attribute_one, ui->search_in_number})
-        connect(radio, &QRadioButton::clicked, this, &SearchFiterWidget::search_options_changed);
+        connect(radio, &QRadioButton::clicked, this, &SearchFilterWidget::search_options_changed);
     connect(ui->search_in_attribute_open, &QPushButton::clicked, this,
-            &SearchFiterWidget::search_attribute_open_clicked);
+            &SearchFilterWidget::search_attribute_open_clicked);
     connect(ui->search_in_attribute_list, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &SearchFiterWidget::search_number_changed);
+            &SearchFilterWidget::search_number_changed);
     connect(ui->search_mode_list, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &SearchFiterWidget::search_mode_changed);
+            &SearchFilterWidget::search_mode_changed);
     connect(ui->search_mode_case, &QCheckBox::stateChanged, this,
-            &SearchFiterWidget::search_case_changed);
-    connect(ui->bt_export, &QPushButton::clicked, this, &SearchFiterWidget::search_export);
-    connect(ui->bt_import, &QPushButton::clicked, this, &SearchFiterWidget::search_import);
-    connect(ui->reset, &QPushButton::clicked, this, &SearchFiterWidget::search_settings_reset);
-    connect(ui->ok, &QPushButton::clicked, this, &SearchFiterWidget::search_ok_clicked);
-    connect(ui->quit, &QPushButton::clicked, this, &SearchFiterWidget::search_quit_clicked);
+            &SearchFilterWidget::search_case_changed);
+    connect(ui->bt_export, &QPushButton::clicked, this, &SearchFilterWidget::search_export);
+    connect(ui->bt_import, &QPushButton::clicked, this, &SearchFilterWidget::search_import);
+    connect(ui->reset, &QPushButton::clicked, this, &SearchFilterWidget::search_settings_reset);
+    connect(ui->ok, &QPushButton::clicked, this, &SearchFilterWidget::search_ok_clicked);
+    connect(ui->quit, &QPushButton::clicked, this, &SearchFilterWidget::search_quit_clicked);
     change_made = false;
 }
 
-SearchFiterWidget::~SearchFiterWidget() = default;
+SearchFilterWidget::~SearchFilterWidget() = default;
 
-QString SearchFiterWidget::settings_path()
+QString SearchFilterWidget::settings_path()
 {
     return settings_file_path(search_setting_file);
 }
 
-void SearchFiterWidget::search_retranslate()
+void SearchFilterWidget::search_retranslate()
 {
     ui->retranslateUi(this);
     search_reset();
 }
 
-void SearchFiterWidget::search_reset()
+void SearchFilterWidget::search_reset()
 {
     search_load_settings(settings_path(), false);
     search_model_reset();
@@ -143,7 +144,7 @@ void SearchFiterWidget::search_reset()
 // -------------------------------------------------------------------------------------------
 // Public values
 
-void SearchFiterWidget::set_value(QString &field, const QString &value)
+void SearchFilterWidget::set_value(QString &field, const QString &value)
 {
     if (field != value) {
         field = value;
@@ -151,7 +152,7 @@ void SearchFiterWidget::set_value(QString &field, const QString &value)
     }
 }
 
-void SearchFiterWidget::set_value(int &field, int value)
+void SearchFilterWidget::set_value(int &field, int value)
 {
     if (field != value) {
         field = value;
@@ -159,7 +160,7 @@ void SearchFiterWidget::set_value(int &field, int value)
     }
 }
 
-QString SearchFiterWidget::search_get_type()
+QString SearchFilterWidget::search_get_type()
 {
     const QString value = SearchFilterOptions::type_pattern(
         {ui->search_type_folder->isChecked(), ui->search_type_material->isChecked(),
@@ -168,14 +169,14 @@ QString SearchFiterWidget::search_get_type()
     return value;
 }
 
-int SearchFiterWidget::search_get_column()
+int SearchFilterWidget::search_get_column()
 {
     const int value = ui->search_in_number->isChecked() ? col_cat_number : col_cat_value;
     set_value(search_column, value);
     return value;
 }
 
-QString SearchFiterWidget::search_get_number()
+QString SearchFilterWidget::search_get_number()
 {
     QString value;
     if (ui->search_in_code->isChecked()) {
@@ -188,14 +189,14 @@ QString SearchFiterWidget::search_get_number()
     return value;
 }
 
-int SearchFiterWidget::search_get_mode()
+int SearchFilterWidget::search_get_mode()
 {
     const int value = SearchFilterOptions::mode_in_force(ui->search_mode_list->currentIndex());
     set_value(search_mode, value);
     return value;
 }
 
-QRegularExpression::PatternOptions SearchFiterWidget::search_get_case()
+QRegularExpression::PatternOptions SearchFilterWidget::search_get_case()
 {
     const QRegularExpression::PatternOptions value =
         ui->search_mode_case->isChecked() ? QRegularExpression::NoPatternOption
@@ -207,7 +208,7 @@ QRegularExpression::PatternOptions SearchFiterWidget::search_get_case()
     return value;
 }
 
-void SearchFiterWidget::search_type_changed()
+void SearchFilterWidget::search_type_changed()
 {
     const bool folder = ui->search_type_folder->isChecked();
     const bool material = ui->search_type_material->isChecked();
@@ -220,7 +221,7 @@ void SearchFiterWidget::search_type_changed()
     search_get_type();
 }
 
-void SearchFiterWidget::search_type_select_all()
+void SearchFilterWidget::search_type_select_all()
 {
     for (QPushButton *button : {ui->search_type_folder, ui->search_type_material,
                                 ui->search_type_component, ui->search_type_link})
@@ -228,7 +229,7 @@ void SearchFiterWidget::search_type_select_all()
     search_type_changed();
 }
 
-void SearchFiterWidget::search_options_changed()
+void SearchFilterWidget::search_options_changed()
 {
     const bool one = ui->search_in_attribute_one->isChecked();
     ui->search_in_attribute_list->setEnabled(one);
@@ -240,18 +241,18 @@ void SearchFiterWidget::search_options_changed()
     search_get_number();
 }
 
-void SearchFiterWidget::search_number_changed()
+void SearchFilterWidget::search_number_changed()
 {
     search_get_number();
 }
 
-void SearchFiterWidget::search_mode_changed()
+void SearchFilterWidget::search_mode_changed()
 {
     ui->search_mode_case->setEnabled(ui->search_mode_list->currentIndex() != 4);
     search_get_mode();
 }
 
-void SearchFiterWidget::search_case_changed()
+void SearchFilterWidget::search_case_changed()
 {
     search_get_case();
 }
@@ -259,13 +260,13 @@ void SearchFiterWidget::search_case_changed()
 // -------------------------------------------------------------------------------------------
 // Showing, OK, closing
 
-void SearchFiterWidget::place()
+void SearchFilterWidget::place()
 {
     if (filter_button != nullptr)
         move_widget_under_button(filter_button, this, true);
 }
 
-void SearchFiterWidget::search_show(const QString &current)
+void SearchFilterWidget::search_show(const QString &current)
 {
     place();
     search_current = current;
@@ -275,7 +276,7 @@ void SearchFiterWidget::search_show(const QString &current)
     show();
 }
 
-void SearchFiterWidget::search_ok_clicked()
+void SearchFilterWidget::search_ok_clicked()
 {
     save_ok = true;
     search_get_type();
@@ -291,13 +292,13 @@ void SearchFiterWidget::search_ok_clicked()
     emit modify_search_filter();
 }
 
-void SearchFiterWidget::search_quit_clicked()
+void SearchFilterWidget::search_quit_clicked()
 {
     save_ok = false;
     close();
 }
 
-void SearchFiterWidget::closeEvent(QCloseEvent *event)
+void SearchFilterWidget::closeEvent(QCloseEvent *event)
 {
     if (!search_save_settings(settings_path(), false))
         log_line(QStringLiteral("closeEvent"), QStringLiteral("settings not written"));
@@ -307,7 +308,7 @@ void SearchFiterWidget::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-void SearchFiterWidget::keyPressEvent(QKeyEvent *event)
+void SearchFilterWidget::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -324,7 +325,7 @@ void SearchFiterWidget::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void SearchFiterWidget::search_settings_reset()
+void SearchFilterWidget::search_settings_reset()
 {
     search_type_select_all();
     ui->search_in_attribute_all->setChecked(true);
@@ -335,7 +336,7 @@ void SearchFiterWidget::search_settings_reset()
     search_case_changed();
 }
 
-void SearchFiterWidget::search_set_link_options()
+void SearchFilterWidget::search_set_link_options()
 {
     ui->search_type_folder->setChecked(false);
     ui->search_type_material->setChecked(true);
@@ -352,7 +353,7 @@ void SearchFiterWidget::search_set_link_options()
 // -------------------------------------------------------------------------------------------
 // Options
 
-SearchFilterOptions SearchFiterWidget::options_from_widgets() const
+SearchFilterOptions SearchFilterWidget::options_from_widgets() const
 {
     SearchFilterOptions options;
     options.types = {ui->search_type_folder->isChecked(), ui->search_type_material->isChecked(),
@@ -375,7 +376,7 @@ SearchFilterOptions SearchFiterWidget::options_from_widgets() const
     return options;
 }
 
-bool SearchFiterWidget::search_load_settings(const QString &path, bool import)
+bool SearchFilterWidget::search_load_settings(const QString &path, bool import)
 {
     json document;
     QFile file(path);
@@ -410,8 +411,7 @@ bool SearchFiterWidget::search_load_settings(const QString &path, bool import)
     return !document.is_null();
 }
 
-bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite,
-                                             QString *error)
+bool SearchFilterWidget::search_save_settings(const QString &path, bool favourite, QString *error)
 {
     const json base = settings_read(search_setting_file);
     const json document = SearchFilterOptions::write(base, options_from_widgets(), favourite,
@@ -435,7 +435,7 @@ bool SearchFiterWidget::search_save_settings(const QString &path, bool favourite
 // -------------------------------------------------------------------------------------------
 // Attribute list
 
-QStringList SearchFiterWidget::search_get_attributes_list() const
+QStringList SearchFilterWidget::search_get_attributes_list() const
 {
     QList<QPair<int, QString>> rows;
     for (int row = 0; row < search_model->rowCount(); ++row) {
@@ -451,7 +451,7 @@ QStringList SearchFiterWidget::search_get_attributes_list() const
     return numbers;
 }
 
-bool SearchFiterWidget::search_model_add(const QString &entry)
+bool SearchFilterWidget::search_model_add(const QString &entry)
 {
     const QString number = SearchFilterOptions::list_number(entry);
     const AttributeDatasPtr datas = tarvelo != nullptr && !number.isEmpty()
@@ -474,7 +474,7 @@ bool SearchFiterWidget::search_model_add(const QString &entry)
     return true;
 }
 
-void SearchFiterWidget::search_model_creation()
+void SearchFilterWidget::search_model_creation()
 {
     for (const QString &number : loaded_numbers)
         search_model_add(number);
@@ -482,7 +482,7 @@ void SearchFiterWidget::search_model_creation()
     search_model_select(search_number_current);
 }
 
-void SearchFiterWidget::search_model_reset()
+void SearchFilterWidget::search_model_reset()
 {
     const QSignalBlocker blocker(ui->search_in_attribute_list);
     search_model->removeRows(0, search_model->rowCount());
@@ -490,13 +490,13 @@ void SearchFiterWidget::search_model_reset()
     search_get_number();
 }
 
-void SearchFiterWidget::search_model_sort()
+void SearchFilterWidget::search_model_sort()
 {
     search_filter->sort(0, Qt::AscendingOrder);
     search_model_button_creation();
 }
 
-void SearchFiterWidget::search_model_select(const QString &number)
+void SearchFilterWidget::search_model_select(const QString &number)
 {
     const QModelIndexList found = search_filter->match(search_filter->index(0, 0), Qt::DisplayRole,
                                                        number, 1, Qt::MatchExactly);
@@ -507,7 +507,7 @@ void SearchFiterWidget::search_model_select(const QString &number)
     search_get_number();
 }
 
-void SearchFiterWidget::search_model_button_creation()
+void SearchFilterWidget::search_model_button_creation()
 {
     const QString code = attribut_default_obj.current;
     for (int row = 0; row < search_filter->rowCount(); ++row) {
@@ -531,7 +531,7 @@ void SearchFiterWidget::search_model_button_creation()
     }
 }
 
-void SearchFiterWidget::search_attribute_open_clicked()
+void SearchFilterWidget::search_attribute_open_clicked()
 {
     if (chooser == nullptr)
         return;
@@ -539,7 +539,7 @@ void SearchFiterWidget::search_attribute_open_clicked()
     chooser->attribute_show(QStringLiteral("Search"), qly, search_get_attributes_list());
 }
 
-void SearchFiterWidget::search_attribute_closed(const QString &number)
+void SearchFilterWidget::search_attribute_closed(const QString &number)
 {
     // The chooser names no caller: only the popup that opened it takes the answer.
     if (!chooser_waiting)
@@ -556,7 +556,7 @@ void SearchFiterWidget::search_attribute_closed(const QString &number)
 // -------------------------------------------------------------------------------------------
 // Favourites
 
-void SearchFiterWidget::search_export()
+void SearchFilterWidget::search_export()
 {
     QStringList places{app_export_path};
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
@@ -573,7 +573,7 @@ void SearchFiterWidget::search_export()
     search_show(search_current);
 }
 
-void SearchFiterWidget::search_import()
+void SearchFilterWidget::search_import()
 {
     QStringList places{app_export_path};
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
