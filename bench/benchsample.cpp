@@ -55,7 +55,7 @@ QString BenchSample::write_catalog(int count, const std::function<void(CatalogMo
     const QString name = QStringLiteral("Ouvrages%1").arg(count);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".xml");
     QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
-    CatalogDatas::catalog_create_path_file(path, datas->tarvelo_paths->std_path,
+    CatalogFiles::catalog_create_path_file(path, datas->tarvelo_paths->std_path,
                                            QStringLiteral("2025"), QStringLiteral("83"));
     QStringList folders;
     QStringList selected;
@@ -63,7 +63,9 @@ QString BenchSample::write_catalog(int count, const std::function<void(CatalogMo
     if (shape)
         shape(*built);
     const HostAttributeLookup lookup = tarvelo_attribute_lookup(datas.get());
-    CatalogSaver(built.get(), folders, selected, &lookup, path,
-                 folder + QStringLiteral("/QLY_settings/") + name + QStringLiteral("_display.ini"));
+    CatalogSaver saver(built.get(), folders, selected, &lookup, path,
+                       folder + QStringLiteral("/QLY_settings/") + name +
+                           QStringLiteral("_display.ini"));
+    CatalogSaver::tell(saver.save());
     return path;
 }

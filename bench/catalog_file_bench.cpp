@@ -155,11 +155,11 @@ void BM_CatalogSave(benchmark::State &state)
     QCoreApplication::sendPostedEvents();
     measure(
         state, "written",
-        [&bench] { benchmark::DoNotOptimize(bench.document->catalog_save_action()); },
+        [&bench] { benchmark::DoNotOptimize(bench.document->files().catalog_save_action()); },
         [&bench, &path] {
             // No earlier file: the backup copies are no part of the figure.
             QFile::remove(path);
-            QFile::remove(bench.document->catalog_setting_display_file);
+            QFile::remove(bench.document->files().catalog_setting_display_file);
         });
     drop_shown_catalog();
 }

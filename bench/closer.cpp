@@ -49,7 +49,7 @@ Mainwindow *loaded_window()
             continue;
         const CatalogModel *model = window->ui->hierarchy->cat_model();
         if (model != nullptr && model->rowCount() > 0 &&
-            window->windowTitle().contains(window->catalog->catalog_path))
+            window->windowTitle().contains(window->catalog->files().catalog_path))
             return window;
     }
     return nullptr;

@@ -5,9 +5,9 @@
 // Each is generated once; then, in the same run: the bare read (QFile::readLine over every
 // line), the reader's own stream of records (lines decoded and split, quotes read, no tree) and
 // the reading into compact rows as a library tab has it, and the whole reading into a catalog
-// tree through the row factory, with the definitions of the sample host. Each figure comes with the peak resident memory of the process during its run,
-// which the summary compares with the file's size, beside the memory the reader expected the
-// tree to take before reading it.
+// tree through the row factory, with the definitions of the sample host. Each figure comes with the
+// peak resident memory of the process during its run, which the summary compares with the file's
+// size, beside the memory the reader expected the tree to take before reading it.
 
 #include "conversion/compactrows.h"
 #include "conversion/convertcsv.h"

@@ -290,7 +290,8 @@ public:
     // run the history popup replays when its entry for the oldest of them is pressed.
     QList<int> newer_records(bool undo, const QList<int> &known) const
     {
-        const ActionsData &list = undo ? document()->undo_list : document()->redo_list;
+        const ActionsData &list =
+            undo ? document()->history().undo_list : document()->history().redo_list;
         QList<int> ids;
         const QList<int> all = list.action_get_list();
         for (int i = all.size() - 1; i >= 0 && !known.contains(all.at(i)); --i)
@@ -299,7 +300,8 @@ public:
     }
     QList<int> records(bool undo) const
     {
-        return (undo ? document()->undo_list : document()->redo_list).action_get_list();
+        return (undo ? document()->history().undo_list : document()->history().redo_list)
+            .action_get_list();
     }
     // The popup's run as the user asks for it: a click on the undo (redo) list button, the
     // popup shown with its list, a press on the entry of the oldest of `ids` (newest first, as

@@ -103,8 +103,9 @@ void prepare()
     QDir().mkpath(root + QStringLiteral("/catalogs/QLY_settings"));
     bench.catalog = root + QStringLiteral("/catalogs/Chain.xml");
     const Chain chain = build_chain(5000);
-    CatalogSaver(chain.model.get(), {}, {}, bench.datas.get(), bench.catalog,
-                 root + QStringLiteral("/catalogs/QLY_settings/Chain_display.ini"));
+    CatalogSaver saver(chain.model.get(), {}, {}, bench.datas.get(), bench.catalog,
+                       root + QStringLiteral("/catalogs/QLY_settings/Chain_display.ini"));
+    CatalogSaver::tell(saver.save());
 }
 
 void BM_CatalogReadOf5000Links(benchmark::State &state)

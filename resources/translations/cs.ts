@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Chcete zobrazit šablony atributů?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materiál nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta nebyla nalezena.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>již existuje, chcete jej aktualizovat?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Název oblíbené položky</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstranit atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Přidat atribut</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nová složka</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo k chybě.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Pozor, tento katalog již používá jiný Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Katalog nelze otevřít.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Načítání ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Chcete uložit svou práci?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Zobrazený katalog není otevřený katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukládání katalogu ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materiál nebyl nalezen.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponenta nebyla nalezena.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Opravdu chcete odstranit tento prvek?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Opravdu chcete odstranit tyto prvky?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam chcete tento prvek přidat?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam chcete tyto prvky přidat?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Kořen hierarchie</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podřízený prvek</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podřízené prvky</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podřízeným prvkem</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podřízenými prvky</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podřízeného prvku</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podřízených prvků</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualizovat i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Nahradit i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplikovat i s podřízenými</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atribut do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Opravdu chcete vložit atributy do vybraných prvků?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>již existuje, chcete jej aktualizovat?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorovat</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Do složky nelze zapisovat.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>aktuálně: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete jej přidat také?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete je přidat také?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; již existuje!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Co chcete udělat?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 prvků již existuje!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Program neumí číst databáze %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Soubor %1 nebylo možné vyměnit s jeho zálohou: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Přidání</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Přidat atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Přesun</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstranit atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vyjmout/Vložit</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Přesun do složky</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, ostatní znaky byly odstraněny.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Zálohu %1 nebylo možné obnovit: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Do složky nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Pozor, tento katalog již používá jiný Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Zobrazený katalog není otevřený katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Ukládání katalogu ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Není otevřen žádný katalog.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Složku %1 se nepodařilo vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Chcete uložit svou práci?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Zálohu %1 nebylo možné obnovit: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Obnovený katalog nebylo možné otevřít a katalog %1 nebylo možné vrátit do původního stavu: %2</translation>
     </message>
@@ -1260,13 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovený katalog nebylo možné otevřít: katalog %1 byl vrácen do původního stavu.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n prvek již existuje!</numerusform>
-            <numerusform>%n prvky již existují!</numerusform>
-            <numerusform>%n prvků již existuje!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Soubor %1 nebylo možné vyměnit s jeho zálohou: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
 </context>
 <context>
@@ -1274,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Neznámý atribut</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut bez čísla: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atribut &apos;%1&apos; v &apos;%2&apos; přeskočen: neplatné číslo</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Prvek bez atributů přeskočen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1768,10 +1645,6 @@
         <translation>Úroveň %1 má jako nadřazenou úroveň %2, kterou databáze před ní neobsahuje: je ignorována.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Databáze neexistuje: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikátor úrovně není celé číslo: %1</translation>
     </message>
@@ -1806,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1“ nemá typ řádku Pendrix (Element, Position nebo Link); je ignorován.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> byl přejmenován: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Na načtení souboru %1 nestačí paměť.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Čtení souboru %1 se zastavilo na chybě: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2183,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Po</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Chcete opravit %1 shodných vzorců?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3178,10 +3039,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 prvků</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7514,6 +7371,163 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalog %1 nelze otevřít. %2 Ověřte, že stále existuje a že máte právo jej číst.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Přidání</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Přesun</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Přesun do složky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Opravdu chcete odstranit tento prvek?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Opravdu chcete odstranit tyto prvky?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvek nebyl odstraněn, stále se používá jako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Některé prvky nebyly odstraněny, stále se používají jako odkazy.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vyjmout/Vložit</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Vložit</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vyjmutý prvek nelze vložit do sebe sama ani do některého z jeho podřízených prvků.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvek nebyl nahrazen, stále se používá jako odkaz: jeho kopie byla přidána vedle něj.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Některé prvky nebyly nahrazeny, stále se používají jako odkazy: jejich kopie byly přidány vedle nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Některé odkazy nebyly vloženy: katalog už neobsahuje žádný materiál tohoto názvu.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam chcete tento prvek přidat?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam chcete tyto prvky přidat?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Kořen hierarchie</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podřízený prvek</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Chcete jej přidat také?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podřízené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Chcete je přidat také?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podřízeným prvkem</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podřízenými prvky</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podřízeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podřízených prvků</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; již existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Co chcete udělat?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n prvek již existuje!</numerusform>
+            <numerusform>%n prvky již existují!</numerusform>
+            <numerusform>%n prvků již existuje!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovat i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradit i s podřízenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovat i s podřízenými</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Möchten Sie die Attributvorlagen anzeigen?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Das Material wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Die Komponente wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Favoritenname</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Attribut hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Es ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillory Editor verwendet</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Der Katalog kann nicht geöffnet werden.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Wird geladen ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Katalog wird gespeichert ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Das Material wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Die Komponente wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Wurzel der Struktur</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>enthält 1 Unterelement</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>enthält Unterelemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Mit Unterelement</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Ohne Unterelement</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Ohne Unterelemente</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualisieren, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Ersetzen, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplizieren, mit Unterelementen</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie das Attribut wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Möchten Sie die Attribute wirklich in die ausgewählten Elemente einfügen?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>existiert bereits, möchten Sie es aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponente</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>In den Ordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>derzeit: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; existiert bereits!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Was möchten Sie tun?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 Elemente existieren bereits!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Das Programm kann keine %1-Datenbanken lesen.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Attribut hinzufügen</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Attribut löschen</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Ausschneiden/Einfügen</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>In Ordner verschieben</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, die anderen Zeichen wurden entfernt.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>In den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Achtung, dieser Katalog wird bereits von einem anderen Quillory Editor verwendet</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Es ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Der angezeigte Katalog ist nicht der geöffnete Katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Katalog wird gespeichert ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Es ist kein Katalog geöffnet.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Die Sicherung %1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden, und der Katalog %1 konnte nicht in seinen vorherigen Zustand zurückversetzt werden: %2</translation>
     </message>
@@ -1260,12 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Der wiederhergestellte Katalog konnte nicht geöffnet werden: Der Katalog %1 wurde in seinen vorherigen Zustand zurückversetzt.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n Element existiert bereits!</numerusform>
-            <numerusform>%n Elemente existieren bereits!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Die Datei %1 konnte nicht mit ihrer Sicherung getauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1273,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Unbekanntes Attribut</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attribut ohne Nummer: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Attribut &apos;%1&apos; in &apos;%2&apos; übersprungen: ungültige Nummer</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element ohne Attribute übersprungen: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1767,10 +1645,6 @@
         <translation>Die Ebene %1 hat die Ebene %2 als übergeordnete Ebene, die die Datenbank nicht vor ihr enthält: Sie wird ignoriert.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Die Datenbank existiert nicht: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Die Kennung der Ebene ist keine ganze Zahl: %1</translation>
     </message>
@@ -1805,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1“ hat keinen Pendrix-Zeilentyp (Element, Position oder Link); es wird ignoriert.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> wurde umbenannt: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Der Speicher reicht nicht aus, um die Datei %1 zu lesen.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Das Lesen der Datei %1 wurde durch einen Fehler abgebrochen: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2182,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Nachher</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Möchten Sie die %1 identischen Formeln korrigieren?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3176,10 +3038,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 Elemente</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7510,6 +7368,162 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Der Katalog %1 kann nicht geöffnet werden. %2 Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Möchten Sie diese Elemente wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Ein Element wurde nicht gelöscht, es wird noch als Verknüpfung verwendet.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Einige Elemente wurden nicht gelöscht, sie werden noch als Verknüpfungen verwendet.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Ausschneiden/Einfügen</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Ein ausgeschnittenes Element kann weder in sich selbst noch in eines seiner Unterelemente eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Ein Element wurde nicht ersetzt, es wird noch als Verknüpfung verwendet: Seine Kopie wurde daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Einige Elemente wurden nicht ersetzt, sie werden noch als Verknüpfungen verwendet: Ihre Kopien wurden daneben hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Einige Verknüpfungen wurden nicht eingefügt: Der Katalog enthält kein Material dieses Namens mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Wo möchten Sie dieses Element hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Wo möchten Sie diese Elemente hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Wurzel der Struktur</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>enthält 1 Unterelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>enthält Unterelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Mit Unterelement</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Ohne Unterelement</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Ohne Unterelemente</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n Element existiert bereits!</numerusform>
+            <numerusform>%n Elemente existieren bereits!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualisieren, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Ersetzen, mit Unterelementen</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplizieren, mit Unterelementen</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Do you want to show the attribute templates?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>The material was not found.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>The component was not found.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attribute into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Do you really want to paste the attributes into the selected elements?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>already exists, do you want to update it?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Favourite name</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Add attribute</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>An error has occurred.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Warning, this catalog is already in use by another Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>The catalog cannot be opened.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Loading ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Do you want to save your work?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>The catalog shown is not the open catalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Saving the catalog ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>The material was not found.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>The component was not found.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Do you really want to delete this element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Do you really want to delete these elements?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>One element was not deleted: it is still used as a link.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Some elements were not deleted: they are still used as links.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Where do you want to add this element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Where do you want to add these elements?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Root of the tree</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contains 1 child</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contains children</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>With the child</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>With the children</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Without the child</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Without the children</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Update, with its children</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Replace, with its children</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicate, with its children</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attribute into the selected elements?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Do you really want to paste the attributes into the selected elements?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>already exists, do you want to update it?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>The folder cannot be written to.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>currently: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Do you want to add it too?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Do you want to add them too?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; already exists!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>What do you want to do?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 elements already exist!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>The program cannot read %1 databases.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>The file %1 could not be exchanged with its backup: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>The folder %1 could not be created: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Add attribute</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Delete attribute</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cut/Paste</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Move to folder</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>One element was not replaced: it is still used as a link. Its copy was added beside it.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Some elements were not replaced: they are still used as links. Their copies were added beside them.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Some links were not pasted: the catalog no longer holds a material of that name.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, the other characters were removed.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>The backup %1 could not be restored: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>The folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Warning, this catalog is already in use by another Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>An error has occurred.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>The catalog shown is not the open catalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Saving the catalog ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>No catalog is open.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>The folder %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Do you want to save your work?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>The backup %1 could not be restored: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>The restored catalog could not be opened, and the catalog %1 could not be put back as it was: %2</translation>
     </message>
@@ -1260,12 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>The restored catalog could not be opened: the catalog %1 has been put back as it was.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element already exists!</numerusform>
-            <numerusform>%n elements already exist!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>The file %1 could not be exchanged with its backup: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
     </message>
 </context>
 <context>
@@ -1273,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Unknown attribute</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attribute without a number: &apos;%1&apos; skipped in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Attribute &apos;%1&apos; skipped in &apos;%2&apos;: invalid number</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element without attributes skipped: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1767,10 +1645,6 @@
         <translation>The level %1 has the level %2 as its parent, which the database does not hold before it: it is ignored.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>The database does not exist: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>The level identifier is not a whole number: %1</translation>
     </message>
@@ -1805,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>&quot;%1&quot; has no Pendrix row type (Element, Position or Link); it is ignored.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> has been renamed: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>There is not enough memory to read the file %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Reading the file %1 stopped on an error: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2182,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>After</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Do you want to correct the %1 identical formulas?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3176,10 +3038,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elements</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7510,6 +7368,162 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>The catalog %1 cannot be opened. %2 Check that it still exists and that you are allowed to read it.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Do you really want to delete this element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Do you really want to delete these elements?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>One element was not deleted: it is still used as a link.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Some elements were not deleted: they are still used as links.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cut/Paste</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>A cut element cannot be pasted into itself or into one of its children.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>One element was not replaced: it is still used as a link. Its copy was added beside it.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Some elements were not replaced: they are still used as links. Their copies were added beside them.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Some links were not pasted: the catalog no longer holds a material of that name.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Where do you want to add this element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Where do you want to add these elements?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Root of the tree</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contains 1 child</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Do you want to add it too?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contains children</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Do you want to add them too?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>With the child</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>With the children</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Without the child</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Without the children</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; already exists!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>What do you want to do?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element already exists!</numerusform>
+            <numerusform>%n elements already exist!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Update, with its children</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Replace, with its children</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicate, with its children</translation>
     </message>
 </context>
 <context>

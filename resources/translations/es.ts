@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>¿Desea mostrar las plantillas de atributos?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el material.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>No se ha encontrado el componente.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>ya existe, ¿desea actualizarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Nombre del favorito</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Eliminar atributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Añadir atributo</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nueva carpeta</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Se ha producido un error.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Atención, este catálogo ya está en uso por otro Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>No se puede abrir el catálogo.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Cargando ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>¿Desea guardar su trabajo?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>El catálogo mostrado no es el catálogo abierto.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Guardando el catálogo ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el material.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>No se ha encontrado el componente.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>¿Desea realmente eliminar este elemento?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>¿Desea realmente eliminar estos elementos?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>¿Dónde desea añadir este elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>¿Dónde desea añadir estos elementos?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Raíz de la jerarquía</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 hijo</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene hijos</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Con el hijo</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Con los hijos</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Sin el hijo</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Sin los hijos</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Actualizar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Reemplazar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicar, con sus hijos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar el atributo en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>¿Desea realmente pegar los atributos en los elementos seleccionados?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>ya existe, ¿desea actualizarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>No se puede escribir en la carpeta.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>actualmente: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlo también?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlos también?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>¡&apos;%1&apos; ya existe!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>¿Qué desea hacer?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>¡%1 elementos ya existen!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>El programa no sabe leer las bases de datos %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>No se ha podido intercambiar el archivo %1 con su copia de seguridad: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>No se ha podido crear la carpeta %1: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Adición</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Añadir atributo</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Eliminar atributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Cortar/Pegar</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Desplazamiento a carpeta</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>No se ha podido restaurar la copia de seguridad %1: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>No se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Atención, este catálogo ya está en uso por otro Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Se ha producido un error.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>El catálogo mostrado no es el catálogo abierto.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Guardando el catálogo ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>No hay ningún catálogo abierto.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>No se ha podido crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>¿Desea guardar su trabajo?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>No se ha podido restaurar la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>No se ha podido abrir el catálogo restaurado, y no se ha podido devolver el catálogo %1 a su estado anterior: %2</translation>
     </message>
@@ -1260,12 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>No se ha podido abrir el catálogo restaurado: el catálogo %1 se ha devuelto a su estado anterior.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>¡%n elemento ya existe!</numerusform>
-            <numerusform>¡%n elementos ya existen!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>No se ha podido intercambiar el archivo %1 con su copia de seguridad: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
 </context>
 <context>
@@ -1273,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Atributo desconocido</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atributo sin número: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atributo &apos;%1&apos; omitido en &apos;%2&apos;: número no válido</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Elemento sin atributos omitido: &apos;%1&apos; en &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1767,10 +1645,6 @@
         <translation>El nivel %1 tiene como padre el nivel %2, que la base de datos no contiene antes de él: se ignora.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>La base de datos no existe: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>El identificador del nivel no es un número entero: %1</translation>
     </message>
@@ -1805,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>«%1» no tiene tipo de fila Pendrix (Element, Position o Link); se ignora.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> ha sido renombrado: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>No hay memoria suficiente para leer el archivo %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>La lectura del archivo %1 se detuvo por un error: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2182,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Después</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>¿Desea corregir las %1 fórmulas idénticas?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3176,10 +3038,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elementos</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7510,6 +7368,162 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>No se puede abrir el catálogo %1. %2 Compruebe que sigue existiendo y que tiene permiso para leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adición</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Desplazamiento a carpeta</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>¿Desea realmente eliminar este elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>¿Desea realmente eliminar estos elementos?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento no se ha eliminado: todavía se usa como vínculo.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Algunos elementos no se han eliminado: todavía se usan como vínculos.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Cortar/Pegar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento cortado no se puede pegar en sí mismo ni en uno de sus hijos.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento no se ha sustituido: todavía se usa como vínculo. Su copia se ha añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Algunos elementos no se han sustituido: todavía se usan como vínculos. Sus copias se han añadido a su lado.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Algunos vínculos no se han pegado: el catálogo ya no contiene ningún material con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>¿Dónde desea añadir este elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>¿Dónde desea añadir estos elementos?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Raíz de la jerarquía</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 hijo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>¿Desea añadirlo también?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene hijos</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>¿Desea añadirlos también?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con el hijo</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con los hijos</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Sin el hijo</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Sin los hijos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>¡&apos;%1&apos; ya existe!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>¿Qué desea hacer?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>¡%n elemento ya existe!</numerusform>
+            <numerusform>¡%n elementos ya existen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Reemplazar, con sus hijos</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicar, con sus hijos</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -663,6 +702,25 @@
     </message>
     <message>
         <source>Nom favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,135 +1039,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1134,26 +1052,6 @@
     </message>
     <message>
         <source>actuellement&#xa0;: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1173,62 +1071,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,8 +1078,43 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1253,6 +1130,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1260,30 +1149,19 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CatalogLoad</name>
     <message>
         <source>Attribut inconnu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1767,10 +1645,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1805,19 +1679,11 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2181,10 +2047,6 @@
     </message>
     <message>
         <source>Après</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3175,10 +3037,6 @@
     </message>
     <message>
         <source>%1 %2&#xa0;: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -7506,6 +7364,162 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

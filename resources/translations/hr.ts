@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Želite li prikazati predloške atributa?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materijal nije pronađen.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponenta nije pronađena.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>već postoji, želite li ga ažurirati?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Ažuriraj</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Zanemari</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Naziv favorita</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Došlo je do pogreške.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Upozorenje, ovaj katalog već koristi drugi Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Katalog se ne može otvoriti.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Učitavanje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Želite li spremiti svoj rad?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog nije otvoreni katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Spremi</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Spremanje kataloga ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materijal nije pronađen.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponenta nije pronađena.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Želite li zaista izbrisati ovaj element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Želite li zaista izbrisati ove elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Gdje želite dodati ovaj element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Gdje želite dodati ove elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Korijen hijerarhije</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>sadrži 1 podelement</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>sadrži podelemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podelementom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podelementima</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podelementa</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podelemenata</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Ažuriraj, s podelementima</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Zamijeni, s podelementima</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Dupliciraj, s podelementima</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribut u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Želite li zaista zalijepiti atribute u odabrane elemente?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>već postoji, želite li ga ažurirati?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Ažuriraj</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Zanemari</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materijal</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>U mapu se ne može pisati.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>trenutačno: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Želite li i njega dodati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Želite li i njih dodati?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; već postoji!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Što želite učiniti?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 elemenata već postoji!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Program ne zna čitati baze podataka %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Dodavanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premještanje</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Zalijepi</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Zalijepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premještanje u mapu</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, ostali znakovi su uklonjeni.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Sigurnosna kopija %1 nije mogla biti vraćena: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>U mapu se ne može pisati.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Upozorenje, ovaj katalog već koristi drugi Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Došlo je do pogreške.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog nije otvoreni katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Spremanje kataloga ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Nijedan katalog nije otvoren.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Mapa %1 nije mogla biti stvorena: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Želite li spremiti svoj rad?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Sigurnosna kopija %1 nije mogla biti vraćena: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Vraćeni katalog nije se mogao otvoriti, a katalog %1 nije se mogao vratiti u prijašnje stanje: %2</translation>
     </message>
@@ -1260,13 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Vraćeni katalog nije se mogao otvoriti: katalog %1 vraćen je u prijašnje stanje.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element već postoji!</numerusform>
-            <numerusform>%n elementa već postoje!</numerusform>
-            <numerusform>%n elemenata već postoji!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Datoteka %1 nije mogla biti zamijenjena svojom sigurnosnom kopijom: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
 </context>
 <context>
@@ -1274,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Nepoznati atribut</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut bez broja: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atribut &apos;%1&apos; preskočen u &apos;%2&apos;: nevažeći broj</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element bez atributa preskočen: &apos;%1&apos; u &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1768,10 +1645,6 @@
         <translation>Razina %1 kao nadređenu ima razinu %2, koju baza podataka ne sadrži prije nje: zanemaruje se.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Baza podataka ne postoji: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikator razine nije cijeli broj: %1</translation>
     </message>
@@ -1806,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1” nema vrstu retka Pendrix (Element, Position ili Link); zanemaruje se.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> je preimenovan: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Nema dovoljno memorije za čitanje datoteke %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Čitanje datoteke %1 zaustavljeno je zbog pogreške: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2183,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Poslije</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Želite li ispraviti %1 istovjetnih formula?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3178,10 +3039,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elemenata</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7514,6 +7371,163 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalog %1 ne može se otvoriti. %2 Provjerite postoji li još i imate li pravo čitati ga.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodavanje</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premještanje</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premještanje u mapu</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Želite li zaista izbrisati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Želite li zaista izbrisati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jedan element nije izbrisan jer se još koristi kao poveznica.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Neki elementi nisu izbrisani jer se još koriste kao poveznice.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Zalijepi</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Zalijepi</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezani element ne može se zalijepiti u samog sebe ni u jedan od svojih podelemenata.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jedan element nije zamijenjen jer se još koristi kao poveznica: njegova je kopija dodana pokraj njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Neki elementi nisu zamijenjeni jer se još koriste kao poveznice: njihove su kopije dodane pokraj njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Neke poveznice nisu zalijepljene: katalog više nema materijal tog naziva.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Gdje želite dodati ovaj element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Gdje želite dodati ove elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Korijen hijerarhije</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>sadrži 1 podelement</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Želite li i njega dodati?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>sadrži podelemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Želite li i njih dodati?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podelementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podelementima</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podelementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podelemenata</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; već postoji!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Što želite učiniti?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element već postoji!</numerusform>
+            <numerusform>%n elementa već postoje!</numerusform>
+            <numerusform>%n elemenata već postoji!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Ažuriraj, s podelementima</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamijeni, s podelementima</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Dupliciraj, s podelementima</translation>
     </message>
 </context>
 <context>

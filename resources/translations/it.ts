@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Visualizzare i modelli di attributi?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Il materiale non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Il componente non è stato trovato.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>esiste già, aggiornarlo?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Nome del preferito</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Elimina attributo</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Aggiungi attributo</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Attenzione, questo catalogo è già in uso da un altro Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Impossibile aprire il catalogo.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Caricamento in corso ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Salvare il lavoro?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Salvataggio del catalogo ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Il materiale non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Il componente non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Eliminare davvero questo elemento?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Eliminare davvero questi elementi?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Dove aggiungere questo elemento?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Dove aggiungere questi elementi?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Radice della struttura</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 figlio</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene dei figli</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Con il figlio</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Con i figli</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Senza il figlio</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Senza i figli</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aggiorna, con i figli</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Sostituisci, con i figli</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplica, con i figli</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero l&apos;attributo negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Incollare davvero gli attributi negli elementi selezionati?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>esiste già, aggiornarlo?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiale</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Impossibile scrivere nella cartella.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>attualmente: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questo?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questi?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; esiste già!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Cosa si desidera fare?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 elementi esistono già!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Il programma non sa leggere le banche dati %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Impossibile scambiare il file %1 con il suo backup: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Impossibile creare la cartella %1: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Aggiunta</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Aggiungi attributo</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Spostamento</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Elimina attributo</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Taglia/Incolla</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Spostamento nella cartella</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Impossibile ripristinare il backup %1: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Impossibile scrivere nella cartella.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Attenzione, questo catalogo è già in uso da un altro Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Si è verificato un errore.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Il catalogo visualizzato non è il catalogo aperto.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Salvataggio del catalogo ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Nessun catalogo è aperto.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Salvare il lavoro?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Impossibile ripristinare il backup %1: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Impossibile aprire il catalogo ripristinato, e impossibile riportare il catalogo %1 com&apos;era: %2</translation>
     </message>
@@ -1260,12 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Impossibile aprire il catalogo ripristinato: il catalogo %1 è stato riportato com&apos;era.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n elemento esiste già!</numerusform>
-            <numerusform>%n elementi esistono già!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Impossibile scambiare il file %1 con il suo backup: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
     </message>
 </context>
 <context>
@@ -1273,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Attributo sconosciuto</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attributo senza numero: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Attributo &apos;%1&apos; ignorato in &apos;%2&apos;: numero non valido</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Elemento senza attributi ignorato: &apos;%1&apos; in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1767,10 +1645,6 @@
         <translation>Il livello %1 ha come padre il livello %2, che la banca dati non contiene prima di esso: viene ignorato.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>La banca dati non esiste: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>L&apos;identificativo del livello non è un numero intero: %1</translation>
     </message>
@@ -1805,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>«%1» non ha un tipo di riga Pendrix (Element, Position o Link); viene ignorato.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> è stato rinominato: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>La memoria non basta per leggere il file %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>La lettura del file %1 si è interrotta per un errore: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2182,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Dopo</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Correggere le %1 formule identiche?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3176,10 +3038,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elementi</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7510,6 +7368,162 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Il catalogo %1 non può essere aperto. %2 Verificare che esista ancora e di avere il diritto di leggerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Aggiunta</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Spostamento nella cartella</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Eliminare davvero questo elemento?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Eliminare davvero questi elementi?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un elemento non è stato eliminato: è ancora usato come collegamento.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Alcuni elementi non sono stati eliminati: sono ancora usati come collegamenti.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Taglia/Incolla</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un elemento tagliato non può essere incollato in se stesso né in uno dei suoi figli.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un elemento non è stato sostituito: è ancora usato come collegamento. La sua copia è stata aggiunta accanto.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Alcuni elementi non sono stati sostituiti: sono ancora usati come collegamenti. Le loro copie sono state aggiunte accanto.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Alcuni collegamenti non sono stati incollati: il catalogo non contiene più un materiale con questo nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Dove aggiungere questo elemento?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Dove aggiungere questi elementi?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Radice della struttura</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>contiene 1 figlio</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Aggiungere anche questo?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>contiene dei figli</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Aggiungere anche questi?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Con il figlio</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Con i figli</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Senza il figlio</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Senza i figli</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; esiste già!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Cosa si desidera fare?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n elemento esiste già!</numerusform>
+            <numerusform>%n elementi esistono già!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aggiorna, con i figli</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Sostituisci, con i figli</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplica, con i figli</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Doriți să afișați șabloanele de atribute?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materialul nu a fost găsit.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Componenta nu a fost găsită.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>există deja, doriți să îl actualizați?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Actualizare</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Nume favorit</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Ștergere atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Adăugare atribut</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Dosar nou</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>A apărut o eroare.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Atenție, acest catalog este deja folosit de un alt Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Catalogul nu poate fi deschis.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Se încarcă ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Doriți să salvați modificările?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Catalogul afișat nu este catalogul deschis.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvare</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Se salvează catalogul ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materialul nu a fost găsit.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Componenta nu a fost găsită.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Sigur doriți să ștergeți acest element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Unde doriți să adăugați acest element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Unde doriți să adăugați aceste elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Rădăcina ierarhiei</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>conține 1 copil</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>conține copii</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>Cu copilul</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>Cu copiii</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Fără copil</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Fără copii</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Actualizare, cu copiii</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Înlocuire, cu copiii</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplicare, cu copiii</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributul în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Sigur doriți să lipiți atributele în elementele selectate?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>există deja, doriți să îl actualizați?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Actualizare</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorare</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Componentă</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Nu se poate scrie în dosar.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>în prezent: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Doriți să îl adăugați și pe acesta?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Doriți să îi adăugați și pe aceștia?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; există deja!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Ce doriți să faceți?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 elemente există deja!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Programul nu știe să citească baze de date %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Adăugare atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Mutare</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Ștergere atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Lipire</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Decupare/Lipire</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Mutare în dosar</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Ștergere</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, celelalte caractere au fost eliminate.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Copia de rezervă %1 nu a putut fi restaurată: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Nu se poate scrie în dosar.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Dosar nou</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Atenție, acest catalog este deja folosit de un alt Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>A apărut o eroare.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Catalogul afișat nu este catalogul deschis.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Se salvează catalogul ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Niciun catalog nu este deschis.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Dosarul %1 nu a putut fi creat: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Doriți să salvați modificările?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Copia de rezervă %1 nu a putut fi restaurată: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Catalogul restaurat nu a putut fi deschis, iar catalogul %1 nu a putut fi readus la starea anterioară: %2</translation>
     </message>
@@ -1260,13 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Catalogul restaurat nu a putut fi deschis: catalogul %1 a fost readus la starea anterioară.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element există deja!</numerusform>
-            <numerusform>%n elemente există deja!</numerusform>
-            <numerusform>%n de elemente există deja!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Fișierul %1 nu a putut fi schimbat cu copia sa de rezervă: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
 </context>
 <context>
@@ -1274,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Atribut necunoscut</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut fără număr: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atributul &apos;%1&apos; ignorat în &apos;%2&apos;: număr nevalid</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element fără atribute ignorat: &apos;%1&apos; în &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1768,10 +1645,6 @@
         <translation>Nivelul %1 are ca părinte nivelul %2, pe care baza de date nu îl conține înaintea lui: este ignorat.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Baza de date nu există: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identificatorul nivelului nu este un număr întreg: %1</translation>
     </message>
@@ -1806,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1” nu are un tip de rând Pendrix (Element, Position sau Link); este ignorat.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> a fost redenumit: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Memoria nu ajunge pentru a citi fișierul %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Citirea fișierului %1 s-a oprit din cauza unei erori: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2183,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>După</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Doriți să corectați cele %1 formule identice?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3178,10 +3039,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elemente</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7514,6 +7371,163 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Catalogul %1 nu poate fi deschis. %2 Verificați că există în continuare și că aveți dreptul să-l citiți.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Componentă</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Mutare</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Mutare în dosar</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Sigur doriți să ștergeți acest element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Sigur doriți să ștergeți aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Un element nu a fost șters, este încă folosit ca legătură.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Unele elemente nu au fost șterse, sunt încă folosite ca legături.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Decupare/Lipire</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Lipire</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Un element decupat nu poate fi lipit în el însuși sau într-unul dintre copiii săi.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Un element nu a fost înlocuit, este încă folosit ca legătură: copia lui a fost adăugată alături.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Unele elemente nu au fost înlocuite, sunt încă folosite ca legături: copiile lor au fost adăugate alături.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Unele legături nu au fost lipite: catalogul nu mai conține niciun material cu acest nume.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Unde doriți să adăugați acest element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Unde doriți să adăugați aceste elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Rădăcina ierarhiei</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>conține 1 copil</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Doriți să îl adăugați și pe acesta?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>conține copii</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Doriți să îi adăugați și pe aceștia?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>Cu copilul</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>Cu copiii</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Fără copil</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Fără copii</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; există deja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Ce doriți să faceți?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element există deja!</numerusform>
+            <numerusform>%n elemente există deja!</numerusform>
+            <numerusform>%n de elemente există deja!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Actualizare, cu copiii</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Înlocuire, cu copiii</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplicare, cu copiii</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Показать шаблоны атрибутов?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Материал не найден.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Компонент не найден.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>уже существует, обновить его?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Имя избранного</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Удалить атрибут</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Добавить атрибут</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Новая папка</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Внимание, этот каталог уже используется другим Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Не удаётся открыть каталог.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Загрузка ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Сохранить вашу работу?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Отображаемый каталог не является открытым каталогом.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Сохранение каталога ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Материал не найден.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Компонент не найден.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Вы действительно хотите удалить этот элемент?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Вы действительно хотите удалить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Куда добавить этот элемент?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Куда добавить эти элементы?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Корень иерархии</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>содержит 1 дочерний элемент</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>содержит дочерние элементы</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>С дочерним элементом</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>С дочерними элементами</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Без дочернего элемента</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Без дочерних элементов</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Обновить вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Заменить вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Дублировать вместе с дочерними</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибут в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Вы действительно хотите вставить атрибуты в выбранные элементы?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>уже существует, обновить его?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Материал</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Компонент</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Невозможно выполнить запись в папку.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>в настоящее время: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Добавить и его?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Добавить и их?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; уже существует!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Что вы хотите сделать?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 элементов уже существуют!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Программа не умеет читать базы данных %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Не удалось поменять местами файл %1 и его резервную копию: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Не удалось создать папку %1: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Добавление</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Добавить атрибут</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Перемещение</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Удалить атрибут</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Вырезать/Вставить</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Перемещение в папку</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, остальные символы удалены.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Не удалось восстановить резервную копию %1: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Невозможно выполнить запись в папку.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Внимание, этот каталог уже используется другим Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Отображаемый каталог не является открытым каталогом.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Сохранение каталога ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Ни один каталог не открыт.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Сохранить вашу работу?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Не удалось восстановить резервную копию %1: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Не удалось открыть восстановленный каталог, и не удалось вернуть каталог %1 в прежнее состояние: %2</translation>
     </message>
@@ -1260,13 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Не удалось открыть восстановленный каталог: каталог %1 возвращён в прежнее состояние.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n элемент уже существует!</numerusform>
-            <numerusform>%n элемента уже существуют!</numerusform>
-            <numerusform>%n элементов уже существуют!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Не удалось поменять местами файл %1 и его резервную копию: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
 </context>
 <context>
@@ -1274,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Неизвестный атрибут</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Атрибут без номера: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Атрибут &apos;%1&apos; пропущен в &apos;%2&apos;: недопустимый номер</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Элемент без атрибутов пропущен: &apos;%1&apos; в &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1768,10 +1645,6 @@
         <translation>Родителем уровня %1 указан уровень %2, которого нет в базе данных перед ним: уровень пропускается.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>База данных не существует: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Идентификатор уровня не является целым числом: %1</translation>
     </message>
@@ -1806,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>У «%1» нет типа строки Pendrix (Element, Position или Link); он пропускается.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> переименован: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Недостаточно памяти для чтения файла %1.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Чтение файла %1 прервано из-за ошибки: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2183,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>После</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Исправить %1 одинаковых формул?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3178,10 +3039,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: элементов: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7514,6 +7371,163 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Не удаётся открыть каталог %1. %2 Проверьте, что он всё ещё существует и что у вас есть право его читать.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Перемещение в папку</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Вы действительно хотите удалить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Вы действительно хотите удалить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Один элемент не удалён: он ещё используется как ссылка.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Некоторые элементы не удалены: они ещё используются как ссылки.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Вырезать/Вставить</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Вырезанный элемент нельзя вставить в него самого или в один из его дочерних элементов.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Один элемент не заменён: он ещё используется как ссылка. Его копия добавлена рядом.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Некоторые элементы не заменены: они ещё используются как ссылки. Их копии добавлены рядом.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Некоторые ссылки не вставлены: в каталоге больше нет материала с таким именем.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Куда добавить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Куда добавить эти элементы?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Корень иерархии</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>содержит 1 дочерний элемент</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Добавить и его?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>содержит дочерние элементы</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Добавить и их?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>С дочерним элементом</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>С дочерними элементами</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Без дочернего элемента</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Без дочерних элементов</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; уже существует!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n элемент уже существует!</numerusform>
+            <numerusform>%n элемента уже существуют!</numerusform>
+            <numerusform>%n элементов уже существуют!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Обновить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Заменить вместе с дочерними</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Дублировать вместе с дочерними</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Chcete zobraziť šablóny atribútov?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materiál sa nenašiel.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponent sa nenašiel.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>už existuje, chcete ho aktualizovať?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignorovať</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Názov obľúbenej položky</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Odstrániť atribút</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Pridať atribút</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nový priečinok</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Vyskytla sa chyba.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Pozor, tento katalóg už používa iný Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Katalóg nemožno otvoriť.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Načítava sa ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Chcete uložiť svoju prácu?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Ukladá sa katalóg ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materiál sa nenašiel.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponent sa nenašiel.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Naozaj chcete odstrániť tento prvok?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam chcete pridať tento prvok?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam chcete pridať tieto prvky?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Koreň hierarchie</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podriadený prvok</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podriadené prvky</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podriadeným prvkom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podriadenými prvkami</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Bez podriadeného prvku</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Bez podriadených prvkov</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Aktualizovať aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Nahradiť aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Duplikovať aj s podriadenými</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Naozaj chcete vložiť atribút do vybraných prvkov?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Naozaj chcete vložiť atribúty do vybraných prvkov?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>už existuje, chcete ho aktualizovať?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Aktualizovať</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignorovať</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Priečinok</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Materiál</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponent</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>Do priečinka nemožno zapisovať.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>aktuálne: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete ho pridať tiež?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete ich pridať tiež?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; už existuje!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Čo chcete urobiť?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 prvkov už existuje!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Program nevie čítať databázy %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Súbor %1 sa nepodarilo vymeniť s jeho zálohou: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Pridanie</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Pridať atribút</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Presun</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Odstrániť atribút</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepiť</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Vystrihnúť/Vložiť</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Presun do priečinka</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, ostatné znaky boli odstránené.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Zálohu %1 sa nepodarilo obnoviť: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>Do priečinka nemožno zapisovať.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Pozor, tento katalóg už používa iný Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Vyskytla sa chyba.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Zobrazený katalóg nie je otvorený katalóg.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Ukladá sa katalóg ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Nie je otvorený žiadny katalóg.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Priečinok %1 sa nepodarilo vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Chcete uložiť svoju prácu?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Zálohu %1 sa nepodarilo obnoviť: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Obnovený katalóg sa nepodarilo otvoriť a katalóg %1 sa nepodarilo vrátiť do pôvodného stavu: %2</translation>
     </message>
@@ -1260,13 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovený katalóg sa nepodarilo otvoriť: katalóg %1 bol vrátený do pôvodného stavu.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n prvok už existuje!</numerusform>
-            <numerusform>%n prvky už existujú!</numerusform>
-            <numerusform>%n prvkov už existuje!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Súbor %1 sa nepodarilo vymeniť s jeho zálohou: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
     </message>
 </context>
 <context>
@@ -1274,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Neznámy atribút</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribút bez čísla: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atribút &apos;%1&apos; v &apos;%2&apos; preskočený: neplatné číslo</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Prvok bez atribútov preskočený: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1768,10 +1645,6 @@
         <translation>Úroveň %1 má ako nadradenú úroveň %2, ktorú databáza pred ňou neobsahuje: ignoruje sa.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Databáza neexistuje: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikátor úrovne nie je celé číslo: %1</translation>
     </message>
@@ -1806,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>„%1“ nemá typ riadka Pendrix (Element, Position alebo Link); ignoruje sa.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> bol premenovaný: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Na načítanie súboru %1 nestačí pamäť.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Čítanie súboru %1 sa zastavilo na chybe: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2183,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Po</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Chcete opraviť %1 rovnakých vzorcov?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3178,10 +3039,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 prvkov</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7514,6 +7371,163 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Katalóg %1 nemožno otvoriť. %2 Overte, či ešte existuje a či máte právo ho čítať.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Priečinok</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Materiál</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponent</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Pridanie</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Presun</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Presun do priečinka</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Naozaj chcete odstrániť tento prvok?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Naozaj chcete odstrániť tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>Jeden prvok nebol odstránený, stále sa používa ako odkaz.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Niektoré prvky neboli odstránené, stále sa používajú ako odkazy.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Vystrihnúť/Vložiť</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepiť</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Vystrihnutý prvok nemožno vložiť do seba samého ani do niektorého z jeho podriadených prvkov.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>Jeden prvok nebol nahradený, stále sa používa ako odkaz: jeho kópia bola pridaná vedľa neho.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Niektoré prvky neboli nahradené, stále sa používajú ako odkazy: ich kópie boli pridané vedľa nich.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Niektoré odkazy neboli vložené: katalóg už neobsahuje žiadny materiál tohto názvu.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam chcete pridať tento prvok?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam chcete pridať tieto prvky?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koreň hierarchie</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>obsahuje 1 podriadený prvok</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Chcete ho pridať tiež?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>obsahuje podriadené prvky</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Chcete ich pridať tiež?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podriadeným prvkom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podriadenými prvkami</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Bez podriadeného prvku</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Bez podriadených prvkov</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; už existuje!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Čo chcete urobiť?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n prvok už existuje!</numerusform>
+            <numerusform>%n prvky už existujú!</numerusform>
+            <numerusform>%n prvkov už existuje!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Aktualizovať aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Nahradiť aj s podriadenými</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Duplikovať aj s podriadenými</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>Voulez-vous afficher les modèles d&apos;attributs&#xa0;?</source>
         <translation>Ali želite prikazati predloge atributov?</translation>
     </message>
+    <message>
+        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
+        <translation>Materiala ni bilo mogoče najti.</translation>
+    </message>
+    <message>
+        <source>Le composant n&apos;a pas été trouvé.</source>
+        <translation>Komponente ni bilo mogoče najti.</translation>
+    </message>
 </context>
 <context>
     <name>Attribute231</name>
@@ -632,6 +640,37 @@
     </message>
 </context>
 <context>
+    <name>AttributePasteQuestions</name>
+    <message>
+        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
+        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
+        <translation>že obstaja, ali ga želite posodobiti?</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Posodobi</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>AttributeRoom</name>
     <message>
         <source>Favoris</source>
@@ -664,6 +703,25 @@
     <message>
         <source>Nom favoris</source>
         <translation>Ime priljubljene</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeRowCommands</name>
+    <message>
+        <source>Supprimer attribut</source>
+        <translation>Izbriši atribut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Ajouter attribut</source>
+        <translation>Dodaj atribut</translation>
     </message>
 </context>
 <context>
@@ -937,18 +995,6 @@
 <context>
     <name>CatalogDatas</name>
     <message>
-        <source>Nouveau dossier</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>Une erreur est survenue.</source>
-        <translation>Prišlo je do napake.</translation>
-    </message>
-    <message>
-        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
-        <translation>Pozor, ta katalog že uporablja drug Quillory Editor</translation>
-    </message>
-    <message>
         <source>Le catalogue ne peut pas être ouvert.</source>
         <translation>Kataloga ni mogoče odpreti.</translation>
     </message>
@@ -993,136 +1039,8 @@
         <translation>Nalaganje ...</translation>
     </message>
     <message>
-        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
-        <translation>Ali želite shraniti svoje delo?</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>Ne</translation>
-    </message>
-    <message>
-        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
-        <translation>Prikazani katalog ni odprti katalog.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
         <source>Enregistrement du catalogue ...</source>
         <translation>Shranjevanje kataloga ...</translation>
-    </message>
-    <message>
-        <source>L&apos;ouvrage n&apos;a pas été trouvé.</source>
-        <translation>Materiala ni bilo mogoče najti.</translation>
-    </message>
-    <message>
-        <source>Le composant n&apos;a pas été trouvé.</source>
-        <translation>Komponente ni bilo mogoče najti.</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
-        <translation>Ali res želite izbrisati ta element?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
-        <translation>Ali res želite izbrisati te elemente?</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
-        <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
-        <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
-    </message>
-    <message>
-        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
-        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
-        <translation>Kam želite dodati ta element?</translation>
-    </message>
-    <message>
-        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
-        <translation>Kam želite dodati te elemente?</translation>
-    </message>
-    <message>
-        <source>Racine de la hiérarchie</source>
-        <translation>Koren hierarhije</translation>
-    </message>
-    <message>
-        <source>contient 1 enfant</source>
-        <translation>vsebuje 1 podrejeni element</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>vsebuje podrejene elemente</translation>
-    </message>
-    <message>
-        <source>Avec l&apos;enfant</source>
-        <translation>S podrejenim elementom</translation>
-    </message>
-    <message>
-        <source>Avec les enfants</source>
-        <translation>S podrejenimi elementi</translation>
-    </message>
-    <message>
-        <source>Sans l&apos;enfant</source>
-        <translation>Brez podrejenega elementa</translation>
-    </message>
-    <message>
-        <source>Sans les enfants</source>
-        <translation>Brez podrejenih elementov</translation>
-    </message>
-    <message>
-        <source>Mettre à jour et ses enfants</source>
-        <translation>Posodobi, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Remplacer et ses enfants</source>
-        <translation>Zamenjaj, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Dupliquer et ses enfants</source>
-        <translation>Podvoji, s podrejenimi</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller l&apos;attribut dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribut v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous vraiment coller les attributs dans les éléments selectionnés&#xa0;?</source>
-        <translation>Ali res želite prilepiti atribute v izbrane elemente?</translation>
-    </message>
-    <message>
-        <source>existe déjà, voulez-vous le mettre à jour&#xa0;?</source>
-        <translation>že obstaja, ali ga želite posodobiti?</translation>
-    </message>
-    <message>
-        <source>Mettre à jour</source>
-        <translation>Posodobi</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Prezri</translation>
-    </message>
-    <message>
-        <source>Dossier</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Ouvrage</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Composant</source>
-        <translation>Komponenta</translation>
-    </message>
-    <message>
-        <source>Le dossier ne peut pas être écrit.</source>
-        <translation>V mapo ni mogoče pisati.</translation>
     </message>
     <message>
         <source>Aucun élément n&apos;a pu être lu dans la base de données.</source>
@@ -1135,26 +1053,6 @@
     <message>
         <source>actuellement&#xa0;: %1</source>
         <translation>trenutno: %1</translation>
-    </message>
-    <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Ali ga želite tudi dodati?</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Ali jih želite tudi dodati?</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; že obstaja!</translation>
-    </message>
-    <message>
-        <source>Que souhaitez-vous faire&#xa0;?</source>
-        <translation>Kaj želite storiti?</translation>
-    </message>
-    <message>
-        <source>%1 éléments existent déjà&#xa0;!</source>
-        <translation>%1 elementov že obstaja!</translation>
     </message>
     <message>
         <source>Conversion de la base de données&#xa0;: %1 ...</source>
@@ -1173,62 +1071,6 @@
         <translation>Program ne zna brati podatkovnih zbirk %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
-        <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
-    </message>
-    <message>
-        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
-        <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
-    </message>
-    <message>
-        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
-        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
-    </message>
-    <message>
-        <source>Ajout</source>
-        <translation>Dodajanje</translation>
-    </message>
-    <message>
-        <source>Ajouter attribut</source>
-        <translation>Dodaj atribut</translation>
-    </message>
-    <message>
-        <source>Déplacement</source>
-        <translation>Premik</translation>
-    </message>
-    <message>
-        <source>Supprimer attribut</source>
-        <translation>Izbriši atribut</translation>
-    </message>
-    <message>
-        <source>Coller</source>
-        <translation>Prilepi</translation>
-    </message>
-    <message>
-        <source>Couper/Coller</source>
-        <translation>Izreži/Prilepi</translation>
-    </message>
-    <message>
-        <source>Déplacement vers dossier</source>
-        <translation>Premik v mapo</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
-        <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
-    </message>
-    <message>
-        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
-        <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
-    </message>
-    <message>
-        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
-        <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
-    </message>
-    <message>
         <source>Des valeurs ajoutées sont hors des limites que Tarvelo accepte&#xa0;: elles sont gardées telles quelles et marquées dans le panneau.</source>
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
@@ -1236,9 +1078,44 @@
         <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
         <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, drugi znaki so bili odstranjeni.</translation>
     </message>
+</context>
+<context>
+    <name>CatalogFiles</name>
     <message>
-        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
-        <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
+        <source>Le dossier ne peut pas être écrit.</source>
+        <translation>V mapo ni mogoče pisati.</translation>
+    </message>
+    <message>
+        <source>Nouveau dossier</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Attention, ce catalogue est déjà utilisé par un autre Quillory Editor</source>
+        <translation>Pozor, ta katalog že uporablja drug Quillory Editor</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue.</source>
+        <translation>Prišlo je do napake.</translation>
+    </message>
+    <message>
+        <source>Le catalogue affiché n&apos;est pas le catalogue ouvert.</source>
+        <translation>Prikazani katalog ni odprti katalog.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Enregistrement du catalogue ...</source>
+        <translation>Shranjevanje kataloga ...</translation>
     </message>
     <message>
         <source>Aucune sauvegarde n&apos;a été choisie.</source>
@@ -1253,6 +1130,18 @@
         <translation>Noben katalog ni odprt.</translation>
     </message>
     <message>
+        <source>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</source>
+        <translation>Mape %1 ni bilo mogoče ustvariti: %2</translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauvegarder votre travail&#xa0;?</source>
+        <translation>Ali želite shraniti svoje delo?</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 n&apos;a pas pu être restaurée&#xa0;: %2</source>
+        <translation>Varnostne kopije %1 ni bilo mogoče obnoviti: %2</translation>
+    </message>
+    <message>
         <source>Le catalogue restauré n&apos;a pas pu être ouvert, et le catalogue %1 n&apos;a pas pu être remis tel qu&apos;il était&#xa0;: %2</source>
         <translation>Obnovljenega kataloga ni bilo mogoče odpreti, kataloga %1 pa ni bilo mogoče vrniti v prejšnje stanje: %2</translation>
     </message>
@@ -1260,14 +1149,13 @@
         <source>Le catalogue restauré n&apos;a pas pu être ouvert&#xa0;: le catalogue %1 a été remis tel qu&apos;il était.</source>
         <translation>Obnovljenega kataloga ni bilo mogoče odpreti: katalog %1 je bil vrnjen v prejšnje stanje.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n éléments existent déjà&#xa0;!</source>
-        <translation>
-            <numerusform>%n element že obstaja!</numerusform>
-            <numerusform>%n elementa že obstajata!</numerusform>
-            <numerusform>%n elementi že obstajajo!</numerusform>
-            <numerusform>%n elementov že obstaja!</numerusform>
-        </translation>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être échangé avec sa sauvegarde&#xa0;: %2</source>
+        <translation>Datoteke %1 ni bilo mogoče zamenjati z njeno varnostno kopijo: %2</translation>
+    </message>
+    <message>
+        <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
+        <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
 </context>
 <context>
@@ -1275,18 +1163,6 @@
     <message>
         <source>Attribut inconnu</source>
         <translation>Neznan atribut</translation>
-    </message>
-    <message>
-        <source>Attribut sans numéro&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut brez številke: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Attribut &apos;%1&apos; ignoré dans &apos;%2&apos;&#xa0;: numéro non valide</source>
-        <translation>Atribut &apos;%1&apos; izpuščen v &apos;%2&apos;: neveljavna številka</translation>
-    </message>
-    <message>
-        <source>Élément sans attributs ignoré&#xa0;: &apos;%1&apos; dans &apos;%2&apos;</source>
-        <translation>Element brez atributov izpuščen: &apos;%1&apos; v &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Ce catalogue utilise des liens et ne sont pas compatible avec Tarvelo 2022</source>
@@ -1769,10 +1645,6 @@
         <translation>Raven %1 ima za nadrejeno raven %2, ki je zbirka podatkov pred njo ne vsebuje: prezrta je.</translation>
     </message>
     <message>
-        <source>La base de données n&apos;existe pas&#xa0;: %1</source>
-        <translation>Zbirka podatkov ne obstaja: %1</translation>
-    </message>
-    <message>
         <source>L&apos;identifiant du niveau n&apos;est pas un nombre entier&#xa0;: %1</source>
         <translation>Identifikator ravni ni celo število: %1</translation>
     </message>
@@ -1807,20 +1679,12 @@
         <source>«&#xa0;%1&#xa0;» n&apos;a pas de type de ligne Pendrix (Element, Position ou Link)&#xa0;; il est ignoré.</source>
         <translation>»%1« nima vrste vrstice Pendrix (Element, Position ali Link); prezrt je.</translation>
     </message>
-    <message>
-        <source> a été renommé&#xa0;: </source>
-        <translation> je bil preimenovan: </translation>
-    </message>
 </context>
 <context>
     <name>ConvertTemplate</name>
     <message>
         <source>La mémoire ne suffit pas pour lire le fichier %1.</source>
         <translation>Za branje datoteke %1 ni dovolj pomnilnika.</translation>
-    </message>
-    <message>
-        <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur&#xa0;: %2</source>
-        <translation>Branje datoteke %1 se je ustavilo zaradi napake: %2</translation>
     </message>
     <message>
         <source>La lecture du fichier %1 s&apos;est arrêtée sur une erreur inattendue&#xa0;: le détail est écrit dans le journal du programme.</source>
@@ -2184,10 +2048,6 @@
     <message>
         <source>Après</source>
         <translation>Potem</translation>
-    </message>
-    <message>
-        <source>Voulez-vous corriger les %1 formules identiques&#xa0;?</source>
-        <translation>Ali želite popraviti %1 enakih formul?</translation>
     </message>
     <message>
         <source>Non</source>
@@ -3180,10 +3040,6 @@
     <message>
         <source>%1 %2&#xa0;: %3</source>
         <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: %2 éléments</source>
-        <translation>%1: %2 elementov</translation>
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
@@ -7518,6 +7374,164 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Le catalogue %1 ne peut pas être ouvert. %2 Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</source>
         <translation>Kataloga %1 ni mogoče odpreti. %2 Preverite, ali še obstaja in ali ga imate pravico brati.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCommands</name>
+    <message>
+        <source>Dossier</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ouvrage</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Composant</source>
+        <translation>Komponenta</translation>
+    </message>
+    <message>
+        <source>Ajout</source>
+        <translation>Dodajanje</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Premik</translation>
+    </message>
+    <message>
+        <source>Déplacement vers dossier</source>
+        <translation>Premik v mapo</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer cet élément&#xa0;?</source>
+        <translation>Ali res želite izbrisati ta element?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment supprimer ces éléments&#xa0;?</source>
+        <translation>Ali res želite izbrisati te elemente?</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été supprimé, il est encore utilisé en tant que lien.</source>
+        <translation>En element ni bil izbrisan, še vedno se uporablja kot povezava.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été supprimés, il sont encore utilisé en tant que lien.</source>
+        <translation>Nekateri elementi niso bili izbrisani, še vedno se uporabljajo kot povezave.</translation>
+    </message>
+    <message>
+        <source>Couper/Coller</source>
+        <translation>Izreži/Prilepi</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Prilepi</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteMessages</name>
+    <message>
+        <source>Un élément coupé ne peut pas être collé dans lui-même ni dans l&apos;un de ses enfants.</source>
+        <translation>Izrezanega elementa ni mogoče prilepiti vanj samega ali v enega od njegovih podrejenih elementov.</translation>
+    </message>
+    <message>
+        <source>Un élément n&apos;a pas été remplacé, il est encore utilisé en tant que lien&#xa0;: sa copie a été ajoutée à côté.</source>
+        <translation>En element ni bil zamenjan, še vedno se uporablja kot povezava: njegova kopija je bila dodana poleg njega.</translation>
+    </message>
+    <message>
+        <source>Des éléments n&apos;ont pas été remplacés, ils sont encore utilisés en tant que lien&#xa0;: leurs copies ont été ajoutées à côté.</source>
+        <translation>Nekateri elementi niso bili zamenjani, še vedno se uporabljajo kot povezave: njihove kopije so bile dodane poleg njih.</translation>
+    </message>
+    <message>
+        <source>Des liens n&apos;ont pas été collés&#xa0;: le catalogue n&apos;a plus d&apos;ouvrage de ce nom.</source>
+        <translation>Nekatere povezave niso bile prilepljene: katalog nima več materiala s tem imenom.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPasteQuestions</name>
+    <message>
+        <source>Où voulez-vous ajouter cet élément&#xa0;?</source>
+        <translation>Kam želite dodati ta element?</translation>
+    </message>
+    <message>
+        <source>Où voulez-vous ajouter ces éléments&#xa0;?</source>
+        <translation>Kam želite dodati te elemente?</translation>
+    </message>
+    <message>
+        <source>Racine de la hiérarchie</source>
+        <translation>Koren hierarhije</translation>
+    </message>
+    <message>
+        <source>contient 1 enfant</source>
+        <translation>vsebuje 1 podrejeni element</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>Ali ga želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>contient des enfants</source>
+        <translation>vsebuje podrejene elemente</translation>
+    </message>
+    <message>
+        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>Ali jih želite tudi dodati?</translation>
+    </message>
+    <message>
+        <source>Avec l&apos;enfant</source>
+        <translation>S podrejenim elementom</translation>
+    </message>
+    <message>
+        <source>Avec les enfants</source>
+        <translation>S podrejenimi elementi</translation>
+    </message>
+    <message>
+        <source>Sans l&apos;enfant</source>
+        <translation>Brez podrejenega elementa</translation>
+    </message>
+    <message>
+        <source>Sans les enfants</source>
+        <translation>Brez podrejenih elementov</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <translation>&apos;%1&apos; že obstaja!</translation>
+    </message>
+    <message>
+        <source>Que souhaitez-vous faire&#xa0;?</source>
+        <translation>Kaj želite storiti?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n éléments existent déjà&#xa0;!</source>
+        <translation>
+            <numerusform>%n element že obstaja!</numerusform>
+            <numerusform>%n elementa že obstajata!</numerusform>
+            <numerusform>%n elementi že obstajajo!</numerusform>
+            <numerusform>%n elementov že obstaja!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mettre à jour et ses enfants</source>
+        <translation>Posodobi, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Remplacer et ses enfants</source>
+        <translation>Zamenjaj, s podrejenimi</translation>
+    </message>
+    <message>
+        <source>Dupliquer et ses enfants</source>
+        <translation>Podvoji, s podrejenimi</translation>
     </message>
 </context>
 <context>

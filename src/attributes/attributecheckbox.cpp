@@ -1,38 +1,32 @@
 #include "attributecheckbox.h"
 
+#include "editorrequest.h"
 #include "ui_attributecheckbox.h"
 
 #include "foundation/ui/looks.h"
 
 #include <QStandardItem>
 
-AttributeCheckbox::AttributeCheckbox(QStandardItem *qs_value,
-                                     const AttributeDatasPtr &attribute_obj, QWidget *parent)
+AttributeCheckbox::AttributeCheckbox(const EditorRequest &request, const PanelContext &context,
+                                     QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeCheckbox>())
 {
     ui->setupUi(this);
     ui->value_attrib->setStyleSheet(checkbox_style);
     take_form();
-    bind(qs_value, attribute_obj);
+    bind(request, context);
     connect(ui->value_attrib, &QCheckBox::clicked, this, &AttributeCheckbox::checkbox_update);
 }
 
 AttributeCheckbox::~AttributeCheckbox() = default;
 
-void AttributeCheckbox::rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj)
+bool AttributeCheckbox::bind(const EditorRequest &request, const PanelContext &)
 {
-    rebind_form([&] { bind(qs_value, attribute_obj); });
-}
-
-void AttributeCheckbox::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj)
-{
-    qs_value = value;
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    const FormReset reset(this);
+    qs_value = request.value;
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     ui->value_attrib->setChecked(qs_value != nullptr && qs_value->text() == QLatin1String("1"));
+    return true;
 }
 
 QList<QWidget *> AttributeCheckbox::watched_controls() const

@@ -17,22 +17,19 @@ class AttributeCheckbox : public AttributeEditor
     Q_OBJECT
 
 public:
-    AttributeCheckbox(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+    // The request's value cell and definition.
+    AttributeCheckbox(const EditorRequest &request, const PanelContext &context,
                       QWidget *parent = nullptr);
     ~AttributeCheckbox() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     void loading() override { checkbox_loading(); }
     QList<QWidget *> watched_controls() const override;
     void checkbox_loading();
-    // Shows another row, as a new editor made for it would.
-    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 
     QStandardItem *qs_value = nullptr;
     std::unique_ptr<Ui::AttributeCheckbox> ui;
 
 public slots:
     bool checkbox_update();
-
-private:
-    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 };

@@ -18,15 +18,15 @@ class AttributeCode : public TitleRow
     Q_OBJECT
 
 public:
-    AttributeCode(QStandardItem *qs_value, bool material_linked,
-                  const QStringList &forbidden_names_list, const AttributeDatasPtr &attribute_obj,
+    // The request's element, with its definition, link state and the names it refuses (without
+    // them, for a material, those of the shown catalog's materials). A linked material's link
+    // count is brought up to date first.
+    AttributeCode(const EditorRequest &request, const PanelContext &context,
                   QWidget *parent = nullptr);
     ~AttributeCode() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     QList<QWidget *> watched_controls() const override;
-    // Shows another element, as a new editor made for it would.
-    void rebind(QStandardItem *qs_value, bool material_linked,
-                const QStringList &forbidden_names_list, const AttributeDatasPtr &attribute_obj);
 
     bool material_linked = false;
     std::unique_ptr<Ui::AttributeCode> ui;
@@ -38,8 +38,4 @@ signals:
 
 protected:
     void title_renaming(const QString &old_title, const QString &new_title) override;
-
-private:
-    void bind(QStandardItem *qs_value, bool material_linked,
-              const QStringList &forbidden_names_list, const AttributeDatasPtr &attribute_obj);
 };

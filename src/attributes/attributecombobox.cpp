@@ -1,5 +1,6 @@
 #include "attributecombobox.h"
 
+#include "editorrequest.h"
 #include "ui_attributecombobox.h"
 
 #include "foundation/attributetables.h"
@@ -12,14 +13,11 @@
 #include "foundation/validatormodel.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -34,35 +32,33 @@ QString cell(const QStandardItemModel *model, int row, int column)
     return item != nullptr ? item->text() : QString();
 }
 
-// The scroll area around a widget (the panel), which takes what the list refuses.
-QAbstractScrollArea *enclosing_area(QWidget *widget)
+} // namespace
+
+namespace {
+
+std::shared_ptr<QStandardItemModel> list_of(const EditorRequest &request)
 {
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
-            return area;
-    }
-    return nullptr;
+    return request.definition ? request.definition->enumeration : nullptr;
 }
 
 } // namespace
 
-AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
-                                     QStandardItem *qs_value, QStandardItem *qs_index,
+AttributeCombobox::AttributeCombobox(const EditorRequest &request, const PanelContext &context,
                                      QWidget *parent)
-    : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeCombobox>())
+    : AttributeEditor(parent), combo_model(list_of(request)),
+      ui(std::make_unique<Ui::AttributeCombobox>())
 {
     ui->setupUi(this);
-    if (attribute_datas)
-        combo_model = attribute_datas->enumeration;
-    if (!combo_model)
+    if (!combo_model) {
         combo_model = std::make_shared<QStandardItemModel>(0, 2);
+        m_own_list = true;
+    }
 
     QComboBox *combo = ui->value_attrib;
     show_long_list(combo, combo_model.get());
     get_look_combobox(combo);
     take_form();
-    bind(attribute_datas, qs_value, qs_index);
+    bind(request, context);
 
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeCombobox::combo_changed);
@@ -72,30 +68,26 @@ AttributeCombobox::AttributeCombobox(const AttributeDatasPtr &attribute_datas,
 
 AttributeCombobox::~AttributeCombobox() = default;
 
-bool AttributeCombobox::rebind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
-                               QStandardItem *qs_index)
+bool AttributeCombobox::bind(const EditorRequest &request, const PanelContext &)
 {
     // The list is the form's: shown, completed and checked from the start.
-    if (!attribute_datas || !attribute_datas->enumeration ||
-        attribute_datas->enumeration != combo_model)
+    if (list_of(request) != (m_own_list ? nullptr : combo_model))
         return false;
-    rebind_form([&] { bind(attribute_datas, qs_value, qs_index); });
-    return true;
-}
-
-void AttributeCombobox::bind(const AttributeDatasPtr &attribute_datas, QStandardItem *value,
-                             QStandardItem *index)
-{
-    qs_value = value;
-    qs_index = index;
+    const FormReset reset(this);
+    qs_value = request.value;
+    qs_index = request.index;
     attrib_option = code_attr_combo_str_edit;
-    if (attribute_datas) {
-        ui->num_attrib->setText(attribute_datas->number);
-        set_text_fitted(ui->name_attrib, attribute_datas->name);
-        ui->name_attrib->setToolTip(attribute_datas->tooltips);
+    if (const AttributeDatasPtr &attribute_datas = request.definition) {
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_datas.get());
         attrib_option = attribute_datas->option;
     }
     combo_restore();
+    return true;
+}
+
+bool AttributeCombobox::may_reuse() const
+{
+    return !m_own_list && AttributeEditor::may_reuse();
 }
 
 QList<QWidget *> AttributeCombobox::watched_controls() const
@@ -233,8 +225,7 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
         // Without the focus the wheel scrolls the panel and leaves the value alone.
         if (watched == combo && !combo->hasFocus()) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area->verticalScrollBar(), event);
+            pass_to_panel(event);
             return true;
         }
         break;
@@ -245,8 +236,7 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area, event);
+            pass_to_panel(event);
             return true;
         }
         // Escape takes back what was typed: the stored value, and nothing to write.

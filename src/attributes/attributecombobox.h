@@ -22,17 +22,18 @@ class AttributeCombobox : public AttributeEditor
     Q_OBJECT
 
 public:
-    AttributeCombobox(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
-                      QStandardItem *qs_index, QWidget *parent = nullptr);
+    // The request's value and index cells and definition, whose list the form shows for good.
+    AttributeCombobox(const EditorRequest &request, const PanelContext &context,
+                      QWidget *parent = nullptr);
     ~AttributeCombobox() override;
 
+    // False, and nothing changed, for a row of another list.
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
+    // Not without a host list: the form's own list may hold the entries typed in it.
+    bool may_reuse() const override;
     void loading() override { combo_loading(); }
     QList<QWidget *> watched_controls() const override;
     void combo_loading();
-    // Shows another row of the same list, as a new editor made for it would; false, and
-    // nothing changed, for a row of another list.
-    bool rebind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
-                QStandardItem *qs_index);
 
     // The first entry whose text equals the text exactly, case included; -1 for none.
     static int combo_match(const QStandardItemModel *model, const QString &text);
@@ -55,9 +56,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void bind(const AttributeDatasPtr &attribute_datas, QStandardItem *qs_value,
-              QStandardItem *qs_index);
     bool combo_apply(const QString &text, int chosen_row);
     void combo_select(int row);
     void combo_restore();
+
+    // No host list: the form shows a list of its own.
+    bool m_own_list = false;
 };

@@ -1,5 +1,6 @@
 #include "attributedate.h"
 
+#include "editorrequest.h"
 #include "ui_attributedate.h"
 #include "widgetcalendar.h"
 
@@ -13,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QStandardItem>
 
-AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+AttributeDate::AttributeDate(const EditorRequest &request, const PanelContext &context,
                              QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeDate>())
 {
@@ -23,7 +24,7 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
     connect(calendar_widget, &WidgetCalendar::date_changed, this, &AttributeDate::date_changed);
     ui->value_attrib->setValidator(new ValidatorDate(ui->value_attrib));
     take_form();
-    bind(qs_value, attribute_obj);
+    bind(request, context);
     connect(ui->calendar_bt, &QPushButton::clicked, this, &AttributeDate::calendar_show);
     connect(ui->value_attrib, &QLineEdit::editingFinished, this, &AttributeDate::date_update);
     connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeDate::invalid_look_update);
@@ -31,28 +32,21 @@ AttributeDate::AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &a
 
 AttributeDate::~AttributeDate() = default;
 
-void AttributeDate::rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj)
+bool AttributeDate::bind(const EditorRequest &request, const PanelContext &)
 {
-    rebind_form([&] { bind(qs_value, attribute_obj); });
-}
-
-void AttributeDate::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj)
-{
-    qs_value = value;
+    const FormReset reset(this);
+    qs_value = request.value;
     // The dates of a catalog keep the order of its Region, whatever the interface language.
     const auto *model = qs_value ? qobject_cast<const CatalogModel *>(qs_value->model()) : nullptr;
     m_region = model && !model->region().isEmpty() ? model->region() : app_text.language();
     calendar_widget->set_region(m_region);
     // A date typed in the other order means another day: the field says which one it takes.
     ui->value_attrib->setPlaceholderText(date_order_shown(m_region));
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     if (qs_value != nullptr)
         ui->value_attrib->setText(qs_value->text());
     invalid_look_update();
+    return true;
 }
 
 QList<QWidget *> AttributeDate::watched_controls() const

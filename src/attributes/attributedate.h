@@ -22,15 +22,15 @@ class AttributeDate : public AttributeEditor
     Q_OBJECT
 
 public:
-    AttributeDate(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+    // The request's value cell and definition.
+    AttributeDate(const EditorRequest &request, const PanelContext &context,
                   QWidget *parent = nullptr);
     ~AttributeDate() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     void loading() override { date_loading(); }
     QList<QWidget *> watched_controls() const override;
     void date_loading();
-    // Shows another row, as a new editor made for it would.
-    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
 
     QStandardItem *qs_value = nullptr;
     WidgetCalendar *calendar_widget = nullptr;
@@ -42,7 +42,6 @@ public slots:
     void calendar_show();
 
 private:
-    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj);
     bool date_commit();
     // The invalid look on the field while its text is no date (the empty text is none).
     void invalid_look_update();

@@ -1,15 +1,23 @@
 #include "attributeeditor.h"
 
+#include "attributesdetailloader.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/ui/looks.h"
 #include "foundation/xmlcharacters.h"
+#include "host/attributedatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -49,12 +57,34 @@ void AttributeEditor::revive()
     m_silenced.clear();
 }
 
-void AttributeEditor::rebind_form(const std::function<void()> &bind)
+void AttributeEditor::set_loader(AttributesDetailLoader *loader)
 {
-    const QList<QPointer<QWidget>> silenced = m_form.silence();
-    m_form.restore();
-    bind();
-    FormState::voice(silenced);
+    m_loader = loader;
+}
+
+AttributesDetailLoader *AttributeEditor::loader() const
+{
+    return m_loader;
+}
+
+bool AttributeEditor::bind(const EditorRequest &, const PanelContext &)
+{
+    return false;
+}
+
+AttributeEditor::FormReset::FormReset(AttributeEditor *editor) : m_editor(editor)
+{
+    // The first row is shown by the constructor, on the form as it was just taken.
+    if (!editor->m_row_shown)
+        return;
+    m_silenced = editor->m_form.silence();
+    editor->m_form.restore();
+}
+
+AttributeEditor::FormReset::~FormReset()
+{
+    FormState::voice(m_silenced);
+    m_editor->m_row_shown = true;
 }
 
 bool AttributeEditor::may_reuse() const
@@ -82,6 +112,29 @@ const QList<QPointer<QWidget>> &AttributeEditor::focus_order()
             m_focus_order.append(next);
     }
     return m_focus_order;
+}
+
+void AttributeEditor::pass_to_panel(QEvent *event)
+{
+    for (QWidget *parent = parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent)) {
+            if (event->type() == QEvent::Wheel)
+                QApplication::sendEvent(area->verticalScrollBar(), event);
+            else
+                QApplication::sendEvent(area, event);
+            return;
+        }
+    }
+}
+
+void AttributeEditor::definition_show(QLabel *number, QLabel *name,
+                                      const AttributeDatas *definition)
+{
+    if (definition == nullptr)
+        return;
+    number->setText(definition->number);
+    set_text_fitted(name, definition->name);
+    name->setToolTip(definition->tooltips);
 }
 
 int AttributeEditor::wrapped_lines(const QPlainTextEdit *box)
@@ -126,7 +179,7 @@ bool AttributeEditor::commit_value(const QString &number, QStandardItem *value,
         return false;
     }
 
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(text);
     if (index_changed)
         index->setText(index_text);

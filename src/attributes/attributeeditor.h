@@ -12,16 +12,22 @@
 
 #include <functional>
 
+class AttributeDatas;
+class AttributesDetailLoader;
+class QLabel;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QStandardItem;
+struct EditorRequest;
+struct PanelContext;
 
 // Base of every row editor of the attribute panel. An editor holds the catalog tree's own
 // cells, never copies. Its constructor and its loading show the stored values and change
 // nothing; only a finished user edit commits: the editor writes the cells, then reports the
 // change with attribute_changed_signal, which the panel connects to the document's undo
-// recording. When a rebuild drops its row, the panel keeps an editor whose kind it can bind
-// again and hands it to a later row of that kind (see EditorPool); otherwise it is destroyed.
+// recording. When a rebuild drops its row, the panel keeps an editor of a kind whose editors
+// bind again (see AttributeEditorFactory) and hands it to a later row of that kind (see
+// EditorPool); otherwise it is destroyed.
 class AttributeEditor : public QWidget
 {
     Q_OBJECT
@@ -29,7 +35,14 @@ class AttributeEditor : public QWidget
 public:
     explicit AttributeEditor(QWidget *parent = nullptr);
 
-    // Called once by the panel after construction, before the row is installed and shown.
+    // Shows the row of the request. An editor that serves several rows binds its first one from
+    // its constructor and each later one when the panel hands it over, so that a new editor and
+    // a kept one show a row alike; each later row starts from the form as it was built (see
+    // FormReset). False, the editor left as it was, when it cannot stand for the request (another
+    // choice list, other host lists); an editor that does not override it stands for the row it
+    // was made for only.
+    virtual bool bind(const EditorRequest &request, const PanelContext &context);
+    // Called by the panel after construction or binding, before the row is installed and shown.
     virtual void loading() {}
     // Input controls on which a mouse press makes this row the panel's current row.
     virtual QList<QWidget *> watched_controls() const { return {}; }
@@ -68,22 +81,10 @@ public:
     // form is whole: the panel chains the rows' controls in row order with it.
     const QList<QPointer<QWidget>> &focus_order();
 
-    // True while an editor writes the cells of a finished edit: the panel shows those values
-    // already, so their change calls for no rebuild of the panel (see PanelRefresh).
-    static bool writing() { return s_writing > 0; }
-
-    // Held while a row's signal runs what lies outside the panel (a jump to another element, a
-    // new order, a dialog): a rebuild meanwhile keeps none of the rows, since the row that
-    // called may still run once it returns.
-    class Acting
-    {
-    public:
-        Acting() { ++s_acting; }
-        ~Acting() { --s_acting; }
-        Acting(const Acting &) = delete;
-        Acting &operator=(const Acting &) = delete;
-    };
-    static bool acting() { return s_acting > 0; }
+    // The panel's builder that made the editor, set once; null outside a panel. Its writes and
+    // its calls outside the panel are counted there (AttributesDetailLoader::Writing, Acting).
+    void set_loader(AttributesDetailLoader *loader);
+    AttributesDetailLoader *loader() const;
 
 signals:
     // One finished edit: the owner's guid, what a replay writes back, the owner's text, the
@@ -94,16 +95,6 @@ signals:
                                   const QString &group_label);
 
 protected:
-    // Held by an editor while it writes the cells of one finished edit.
-    class Writing
-    {
-    public:
-        Writing() { ++s_writing; }
-        ~Writing() { --s_writing; }
-        Writing(const Writing &) = delete;
-        Writing &operator=(const Writing &) = delete;
-    };
-
     // The commit of one attribute: when `text` (or `index_text`) differs from the cells, writes
     // the cells (and the element's description cell for 207), then reports the change. False
     // when nothing changed or the owner could not be found; nothing is written then.
@@ -120,14 +111,34 @@ protected:
     // plain-text layout lays blocks out lazily (after a width change, only when they are
     // painted), so the blocks are laid out here first.
     static int wrapped_lines(const QPlainTextEdit *box);
+    // Hands an event of a list of the row to the panel around the row: the wheel to its scroll
+    // bar, a key to the panel itself. A list scrolls the panel, never its entry, with the wheel
+    // while it lacks the focus and with the arrow keys.
+    void pass_to_panel(QEvent *event);
+    // The number and name labels of a row show its definition's, the name cut to its label and
+    // whole in its tooltip; without a definition they are left as they are.
+    static void definition_show(QLabel *number, QLabel *name, const AttributeDatas *definition);
     // Editors commit only while shown, so that loading a stored value never records anything.
     bool may_commit() const { return isVisible(); }
-    // Editors that may be bound to another row take their form's state once it is built,
-    // before their first row. `rebind_form` puts it back, then runs `bind`, the form's widgets
-    // silent meanwhile as they are while a new editor's constructor shows its row (its own
-    // connections come after). Their parts (a text box's scroll bars) keep their signals.
+    // Editors that serve several rows take their form's state once it is built, before their
+    // first row.
     void take_form() { m_form.take(this); }
-    void rebind_form(const std::function<void()> &bind);
+    // Held by `bind` while it shows a row. From the second row on, the form is first put back as
+    // it was taken, its widgets silent until the row is shown, as they are while a new editor's
+    // constructor shows its row (its own connections come after). Their parts (a text box's
+    // scroll bars) keep their signals.
+    class FormReset
+    {
+    public:
+        explicit FormReset(AttributeEditor *editor);
+        ~FormReset();
+        FormReset(const FormReset &) = delete;
+        FormReset &operator=(const FormReset &) = delete;
+
+    private:
+        AttributeEditor *m_editor;
+        QList<QPointer<QWidget>> m_silenced;
+    };
 
 private:
     QListWidgetItem *m_list_item = nullptr;
@@ -139,6 +150,6 @@ private:
     QList<QPointer<QWidget>> m_focus_order;
     bool m_focus_order_taken = false;
     FormState m_form;
-    static inline int s_writing = 0;
-    static inline int s_acting = 0;
+    bool m_row_shown = false;
+    QPointer<AttributesDetailLoader> m_loader;
 };

@@ -56,55 +56,20 @@ QString element_names(const QList<QStandardItem *> &selection)
 
 AttributeEditorFactory::AttributeEditorFactory()
 {
-    m_makers.insert(
-        EditorKind::title, [](const EditorRequest &request, const PanelContext &context) {
-            const OrderState state = context.order_state ? context.order_state() : OrderState();
-            return new AttributeTitle(state, request.text);
-        });
-    m_makers.insert(EditorKind::unknown, [](const EditorRequest &request, const PanelContext &) {
-        return new AttributeUnknown(request.definition, request.text);
-    });
-    m_binders.insert(EditorKind::title, [](AttributeEditor *editor, const EditorRequest &request,
-                                           const PanelContext &context) {
-        auto *title = qobject_cast<AttributeTitle *>(editor);
-        if (title == nullptr)
-            return false;
-        title->rebind(context.order_state ? context.order_state() : OrderState(), request.text);
-        return true;
-    });
-    m_binders.insert(EditorKind::unknown, [](AttributeEditor *editor, const EditorRequest &request,
-                                             const PanelContext &) {
-        auto *unknown = qobject_cast<AttributeUnknown *>(editor);
-        if (unknown == nullptr)
-            return false;
-        unknown->rebind(request.definition, request.text);
-        return true;
-    });
+    register_editor(EditorKind::title, make<AttributeTitle>, Reuse::bind);
+    register_editor(EditorKind::unknown, make<AttributeUnknown>, Reuse::bind);
 }
 
-void AttributeEditorFactory::register_editor(EditorKind kind, Maker maker)
+void AttributeEditorFactory::register_editor(EditorKind kind, Maker maker, Reuse reuse)
 {
-    m_binders.remove(kind);
+    if (maker && reuse == Reuse::bind)
+        m_reusable.insert(kind);
+    else
+        m_reusable.remove(kind);
     if (maker)
         m_makers.insert(kind, std::move(maker));
     else
         m_makers.remove(kind);
-}
-
-void AttributeEditorFactory::register_binder(EditorKind kind, Binder binder)
-{
-    if (binder)
-        m_binders.insert(kind, std::move(binder));
-    else
-        m_binders.remove(kind);
-}
-
-bool AttributeEditorFactory::bind(AttributeEditor *editor, const EditorRequest &request,
-                                  const PanelContext &context) const
-{
-    const auto binder = m_binders.constFind(request.kind);
-    return editor != nullptr && binder != m_binders.constEnd() &&
-           (*binder)(editor, request, context);
 }
 
 AttributeEditor *AttributeEditorFactory::create(const EditorRequest &request,

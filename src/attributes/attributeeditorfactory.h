@@ -3,6 +3,7 @@
 #include "editorrequest.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -17,36 +18,40 @@ inline uint qHash(EditorKind kind, uint seed = 0)
 // The one place where the panel gets the editor of a row. Each editor registers its maker for
 // its kind; a kind without a maker gets a read-only row that shows the stored value. A maker
 // builds the editor from the request and connects what is particular to it; the panel then
-// loads it, wires the change report to the undo recording and installs it. A kind may also
-// register a binder, which gives an editor its maker made for an earlier row the state a new
-// one would have for the request, so that the panel may reuse it; a new maker drops it.
+// loads it, wires the change report to the undo recording and installs it. A kind registered
+// with Reuse::bind has editors that bind again (AttributeEditor::bind): the panel may keep one
+// made for an earlier row and hand it to a new one.
 class AttributeEditorFactory
 {
 public:
     using Maker = std::function<AttributeEditor *(const EditorRequest &, const PanelContext &)>;
-    // False, with the editor left as it was, when it cannot stand for the request (another
-    // class, another list); true once it is bound.
-    using Binder =
-        std::function<bool(AttributeEditor *, const EditorRequest &, const PanelContext &)>;
+    enum class Reuse
+    {
+        none, // each row gets a new editor
+        bind  // a kept editor may be bound to a later row of the kind
+    };
 
     AttributeEditorFactory();
 
-    // Replaces the maker of a kind, and drops its binder; an empty maker brings back the
-    // default.
-    void register_editor(EditorKind kind, Maker maker);
+    // Replaces the maker of a kind; without a maker, the rows of the kind are read-only.
+    void register_editor(EditorKind kind, Maker maker, Reuse reuse = Reuse::none);
     bool has_editor(EditorKind kind) const { return m_makers.contains(kind); }
-    // Sets the binder of a kind, for editors of its present maker.
-    void register_binder(EditorKind kind, Binder binder);
-    bool has_binder(EditorKind kind) const { return m_binders.contains(kind); }
-    bool bind(AttributeEditor *editor, const EditorRequest &request,
-              const PanelContext &context) const;
+    // Whether the present maker of the kind makes editors that bind again.
+    bool reusable(EditorKind kind) const { return m_reusable.contains(kind); }
     // Never null.
     AttributeEditor *create(const EditorRequest &request, const PanelContext &context) const;
+
+    // The maker of an editor class that needs nothing but the request and the context.
+    template <class Editor>
+    static AttributeEditor *make(const EditorRequest &request, const PanelContext &context)
+    {
+        return new Editor(request, context);
+    }
 
     // The read-only row of a kind without editor.
     static AttributeEditor *read_only(const EditorRequest &request, const PanelContext &context);
 
 private:
     QHash<EditorKind, Maker> m_makers;
-    QHash<EditorKind, Binder> m_binders;
+    QSet<EditorKind> m_reusable;
 };

@@ -1,5 +1,7 @@
 #include "attributelineedit.h"
 
+#include "editorrequest.h"
+#include "panelcontext.h"
 #include "ui_attributelineedit.h"
 
 #include "foundation/attributetables.h"
@@ -11,35 +13,51 @@
 #include <QSignalBlocker>
 #include <QStandardItem>
 
-AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
-                                     const AttributeDatasPtr &attribute_obj, bool is_material,
+namespace {
+
+EditorRequest line_request(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
+                           bool is_material)
+{
+    EditorRequest request;
+    request.kind = EditorKind::line;
+    request.value = qs_value;
+    request.definition = attribute_obj;
+    request.is_material = is_material;
+    return request;
+}
+
+} // namespace
+
+AttributeLineedit::AttributeLineedit(const EditorRequest &request, const PanelContext &context,
                                      QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeLineedit>())
 {
     ui->setupUi(this);
     take_form();
-    bind(tarvelo_version, qs_value, attribute_obj, is_material);
+    bind(request, context);
     connect(ui->value_attrib, &QLineEdit::textChanged, this, &AttributeLineedit::lineedit_changed);
     connect(ui->value_attrib, &QLineEdit::editingFinished, this,
             &AttributeLineedit::lineedit_float_formatting);
 }
 
-AttributeLineedit::~AttributeLineedit() = default;
-
-void AttributeLineedit::rebind(const QString &tarvelo_version, QStandardItem *qs_value,
-                               const AttributeDatasPtr &attribute_obj, bool is_material)
+AttributeLineedit::AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
+                                     const AttributeDatasPtr &attribute_obj, bool is_material,
+                                     QWidget *parent)
+    : AttributeLineedit(line_request(qs_value, attribute_obj, is_material), PanelContext(), parent)
 {
-    rebind_form([&] { bind(tarvelo_version, qs_value, attribute_obj, is_material); });
+    this->tarvelo_version = tarvelo_version;
 }
 
-void AttributeLineedit::bind(const QString &version, QStandardItem *value,
-                             const AttributeDatasPtr &attribute_obj, bool material)
+AttributeLineedit::~AttributeLineedit() = default;
+
+bool AttributeLineedit::bind(const EditorRequest &request, const PanelContext &context)
 {
-    tarvelo_version = version;
-    qs_value = value;
+    const FormReset reset(this);
+    tarvelo_version = context.host_version();
+    qs_value = request.value;
     attrib_option = code_attr_str;
     unit_attrib.clear();
-    is_material = material;
+    is_material = request.is_material;
     m_bounds = ValueBounds();
     m_invalid = false;
     m_valid_style.clear();
@@ -47,16 +65,15 @@ void AttributeLineedit::bind(const QString &version, QStandardItem *value,
         ui->value_attrib->setText(qs_value->text());
         ui->value_attrib->setCursorPosition(0);
     }
-    if (attribute_obj) {
+    if (const AttributeDatasPtr &attribute_obj = request.definition) {
         attrib_option = attribute_obj->option;
         unit_attrib = attribute_obj->unit;
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_obj.get());
         m_bounds = ValueBounds(*attribute_obj);
     }
     if (!unit_attrib.isEmpty())
         ui->unit_attrib->setText(unit_attrib);
+    return true;
 }
 
 QList<QWidget *> AttributeLineedit::watched_controls() const
@@ -129,11 +146,12 @@ void AttributeLineedit::invalid_look_update()
                                                .arg(QString::number(*minimum, 'g', 15),
                                                     QString::number(*maximum, 'g', 15));
         else if (minimum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : à partir de %1")
-                                               .arg(QString::number(*minimum, 'g', 15));
+            tooltip +=
+                QLatin1Char('\n') +
+                tr("Valeurs permises : à partir de %1").arg(QString::number(*minimum, 'g', 15));
         else if (maximum)
-            tooltip += QLatin1Char('\n') + tr("Valeurs permises : jusqu'à %1")
-                                               .arg(QString::number(*maximum, 'g', 15));
+            tooltip += QLatin1Char('\n') +
+                       tr("Valeurs permises : jusqu'à %1").arg(QString::number(*maximum, 'g', 15));
         field->setToolTip(tooltip);
     } else {
         field->setStyleSheet(m_valid_style);

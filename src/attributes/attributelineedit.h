@@ -22,17 +22,18 @@ class AttributeLineedit : public AttributeEditor
     Q_OBJECT
 
 public:
+    // The request's value cell and definition, for the context's host version.
+    AttributeLineedit(const EditorRequest &request, const PanelContext &context,
+                      QWidget *parent = nullptr);
     AttributeLineedit(const QString &tarvelo_version, QStandardItem *qs_value,
                       const AttributeDatasPtr &attribute_obj, bool is_material = false,
                       QWidget *parent = nullptr);
     ~AttributeLineedit() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     void loading() override { lineedit_loading(); }
     QList<QWidget *> watched_controls() const override;
     void lineedit_loading();
-    // Shows another row, as a new editor made for it would.
-    void rebind(const QString &tarvelo_version, QStandardItem *qs_value,
-                const AttributeDatasPtr &attribute_obj, bool is_material);
 
     // The typed text with the separator of the version: "," for 2022 and 2023, "." after.
     static QString separator_swap(const QString &text, const QString &version);
@@ -55,8 +56,6 @@ public slots:
     bool lineedit_update();
 
 private:
-    void bind(const QString &tarvelo_version, QStandardItem *qs_value,
-              const AttributeDatasPtr &attribute_obj, bool is_material);
     // Sets the field's text without a change report, the cursor where it was.
     void field_set(const QString &text);
     // Whether the text is a value the row writes: of the kind and within the bounds.

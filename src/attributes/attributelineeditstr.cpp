@@ -1,5 +1,7 @@
 #include "attributelineeditstr.h"
 
+#include "editorrequest.h"
+#include "panelcontext.h"
 #include "ui_attributelineeditstr.h"
 
 #include "foundation/attributetables.h"
@@ -52,18 +54,15 @@ bool passes_always(int key)
 
 } // namespace
 
-AttributeLineeditStr::AttributeLineeditStr(const QString &tarvelo_version, QStandardItem *qs_value,
-                                           QStandardItem *qs_desc,
-                                           const AttributeDatasPtr &attribute_obj,
-                                           QListWidgetItem *listwidgetitem, bool is_material,
-                                           QWidget *parent)
+AttributeLineeditStr::AttributeLineeditStr(const EditorRequest &request,
+                                           const PanelContext &context, QWidget *parent)
     : AttributeEditor(parent), formatting_widget(std::make_unique<Formatting>()),
       ui(std::make_unique<Ui::AttributeLineeditStr>())
 {
     ui->setupUi(this);
     set_appearance_button(ui->formatting_bt);
     take_form();
-    bind(tarvelo_version, qs_value, qs_desc, attribute_obj, listwidgetitem, is_material);
+    bind(request, context);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,
             &AttributeLineeditStr::formatting_changed);
     ui->type_attrib->installEventFilter(this);
@@ -75,38 +74,25 @@ AttributeLineeditStr::AttributeLineeditStr(const QString &tarvelo_version, QStan
 
 AttributeLineeditStr::~AttributeLineeditStr() = default;
 
-void AttributeLineeditStr::rebind(const QString &tarvelo_version, QStandardItem *qs_value,
-                                  QStandardItem *qs_desc, const AttributeDatasPtr &attribute_obj,
-                                  QListWidgetItem *listwidgetitem, bool is_material)
+bool AttributeLineeditStr::bind(const EditorRequest &request, const PanelContext &context)
 {
-    rebind_form([&] {
-        bind(tarvelo_version, qs_value, qs_desc, attribute_obj, listwidgetitem, is_material);
-    });
-}
-
-void AttributeLineeditStr::bind(const QString &version, QStandardItem *value, QStandardItem *desc,
-                                const AttributeDatasPtr &attribute_obj,
-                                QListWidgetItem *listwidgetitem, bool material)
-{
-    tarvelo_version = version;
-    qs_value = value;
-    qs_desc = desc;
-    is_material = material;
+    const FormReset reset(this);
+    tarvelo_version = context.host_version();
+    qs_value = request.value;
+    qs_desc = request.description;
+    is_material = request.is_material;
     current_text.clear();
     adjust_height_action = false;
     max_value.reset();
     m_row_height = 40;
-    set_list_item(listwidgetitem);
+    set_list_item(request.list_item);
     if (qs_value != nullptr)
         ui->value_attrib->setPlainText(qs_value->text());
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
-    }
+    definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
     // Materials' texts are kept whole: stored catalogs hold longer ones.
     if (!is_material)
         max_value = text_limit;
+    return true;
 }
 
 QList<QWidget *> AttributeLineeditStr::watched_controls() const

@@ -22,21 +22,18 @@ class AttributeLineeditStr : public AttributeEditor
     Q_OBJECT
 
 public:
-    AttributeLineeditStr(const QString &tarvelo_version, QStandardItem *qs_value,
-                         QStandardItem *qs_desc, const AttributeDatasPtr &attribute_obj,
-                         QListWidgetItem *listwidgetitem, bool is_material = false,
+    // The request's value and description cells, definition and list item, for the context's
+    // host version.
+    AttributeLineeditStr(const EditorRequest &request, const PanelContext &context,
                          QWidget *parent = nullptr);
     ~AttributeLineeditStr() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     void loading() override { lineedit_loading(); }
     QList<QWidget *> watched_controls() const override;
     bool fixed_height() const override { return false; }
     QSize sizeHint() const override;
     void lineedit_loading();
-    // Shows another row, as a new editor made for it would.
-    void rebind(const QString &tarvelo_version, QStandardItem *qs_value, QStandardItem *qs_desc,
-                const AttributeDatasPtr &attribute_obj, QListWidgetItem *listwidgetitem,
-                bool is_material);
 
     // The owner element's current name.
     QString code_title() const;
@@ -72,9 +69,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void bind(const QString &tarvelo_version, QStandardItem *qs_value, QStandardItem *qs_desc,
-              const AttributeDatasPtr &attribute_obj, QListWidgetItem *listwidgetitem,
-              bool is_material);
     void text_set(const QString &text);
 
     int m_row_height = 40;

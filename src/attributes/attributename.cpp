@@ -1,5 +1,8 @@
 #include "attributename.h"
 
+#include "attributesdetailloader.h"
+#include "editorrequest.h"
+#include "panelcontext.h"
 #include "ui_attributename.h"
 
 #include "foundation/elementkinds.h"
@@ -35,14 +38,14 @@ QString folder_icon_path(const QStandardItem *item)
 
 } // namespace
 
-AttributeName::AttributeName(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                             const QList<QStandardItem *> &qs_selection_list, QWidget *parent)
-    : TitleRow(qs_value, parent), ui(std::make_unique<Ui::AttributeName>())
+AttributeName::AttributeName(const EditorRequest &request, const PanelContext &context,
+                             QWidget *parent)
+    : TitleRow(request.element, parent), ui(std::make_unique<Ui::AttributeName>())
 {
     ui->setupUi(this);
     title_setup(ui->value_attrib, ui->verification_bt, ui->formatting_bt, 1);
     take_form();
-    bind(tarvelo, qs_value, qs_selection_list);
+    bind(request, context);
     connect(ui->icon_folder, &QPushButton::clicked, this, &AttributeName::icon_menu_show);
     connect(ui->icon_folder, &QPushButton::customContextMenuRequested, this,
             &AttributeName::icon_menu_show);
@@ -50,18 +53,12 @@ AttributeName::AttributeName(TarveloDatas *tarvelo, QStandardItem *qs_value,
 
 AttributeName::~AttributeName() = default;
 
-void AttributeName::rebind(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                           const QList<QStandardItem *> &qs_selection_list)
+bool AttributeName::bind(const EditorRequest &request, const PanelContext &context)
 {
-    rebind_form([&] { bind(tarvelo, qs_value, qs_selection_list); });
-}
-
-void AttributeName::bind(TarveloDatas *datas, QStandardItem *value,
-                         const QList<QStandardItem *> &selection)
-{
-    tarvelo = datas;
-    qs_value = value;
-    qs_selection_list = selection;
+    const FormReset reset(this);
+    tarvelo = context.tarvelo;
+    qs_value = request.element;
+    qs_selection_list = request.selection.size() > 1 ? request.selection : QList<QStandardItem *>();
     forbidden_names_list.clear();
     ui->icon_folder->setIcon(get_icon(folder_icon_path(qs_value)));
     if (!qs_selection_list.isEmpty()) {
@@ -70,6 +67,7 @@ void AttributeName::bind(TarveloDatas *datas, QStandardItem *value,
         ui->formatting_bt->setEnabled(false);
     }
     title_show();
+    return true;
 }
 
 QList<QWidget *> AttributeName::watched_controls() const
@@ -176,7 +174,7 @@ void AttributeName::icon_changed(const QString &file_path)
     icons_used().append(file_path);
     const QList<QStandardItem *> folders =
         qs_selection_list.isEmpty() ? QList<QStandardItem *>{qs_value} : qs_selection_list;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     for (QStandardItem *item : folders) {
         auto *folder = dynamic_cast<Folder *>(item);
         if (folder == nullptr)

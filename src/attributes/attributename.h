@@ -20,14 +20,14 @@ class AttributeName : public TitleRow
     Q_OBJECT
 
 public:
-    AttributeName(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                  const QList<QStandardItem *> &qs_selection_list = {}, QWidget *parent = nullptr);
+    // The request's folder, or its selection when it holds several folders, with the context's
+    // host data.
+    AttributeName(const EditorRequest &request, const PanelContext &context,
+                  QWidget *parent = nullptr);
     ~AttributeName() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     QList<QWidget *> watched_controls() const override;
-    // Shows another folder (or selection of folders), as a new editor made for it would.
-    void rebind(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                const QList<QStandardItem *> &qs_selection_list);
 
     // The ten icons chosen most often (the first entered wins a tie), in path order.
     static QStringList icons_most_used(const QStringList &icon_list);
@@ -48,10 +48,6 @@ public:
 signals:
     // A folder's icon is about to change.
     void icon_changed_signal(QStandardItem *folder);
-
-private:
-    void bind(TarveloDatas *tarvelo, QStandardItem *qs_value,
-              const QList<QStandardItem *> &qs_selection_list);
 
 public slots:
     void icon_menu_show();

@@ -38,6 +38,13 @@ bool kept_by_number(EditorKind kind)
     return kind == EditorKind::combo;
 }
 
+EditorRequest request_of(EditorKind kind)
+{
+    EditorRequest request;
+    request.kind = kind;
+    return request;
+}
+
 QString stock_key(EditorKind kind, const QString &number)
 {
     return QString::number(int(kind)) + QLatin1Char('/') +
@@ -46,15 +53,27 @@ QString stock_key(EditorKind kind, const QString &number)
 
 } // namespace
 
-AttributesDetailLoader::AttributesDetailLoader(Mainwindow *qly, QObject *parent)
-    : QObject(parent), qly(qly)
+AttributesDetailLoader::AttributesDetailLoader(QObject *parent) : QObject(parent)
 {
-    m_context.qly = qly;
     m_context.loader = this;
     m_pool.accepts = [this](const AttributeEditor *editor) { return may_keep(editor); };
     m_stock_timer.setSingleShot(true);
     m_stock_timer.setInterval(0);
     connect(&m_stock_timer, &QTimer::timeout, this, &AttributesDetailLoader::stock_one);
+}
+
+AttributesDetailLoader::Hold::Hold(AttributesDetailLoader *loader,
+                                   int AttributesDetailLoader::*count)
+    : m_loader(loader), m_count(count)
+{
+    if (loader != nullptr)
+        ++(loader->*count);
+}
+
+AttributesDetailLoader::Hold::~Hold()
+{
+    if (m_loader != nullptr)
+        --(m_loader->*m_count);
 }
 
 void AttributesDetailLoader::set_context(const PanelContext &context)
@@ -63,7 +82,6 @@ void AttributesDetailLoader::set_context(const PanelContext &context)
     m_pool.clear();
     m_stock_queue.clear();
     m_context = context;
-    m_context.qly = qly;
     m_context.loader = this;
     QListWidget *panel = m_context.panel;
     if (panel != nullptr) {
@@ -89,14 +107,13 @@ bool AttributesDetailLoader::may_keep(const AttributeEditor *editor) const
 {
     const QListWidget *panel = m_context.panel;
     return panel != nullptr && editor->parentWidget() == panel->viewport() &&
-           m_factory.has_binder(EditorKind(editor->panel_kind())) && !AttributeEditor::writing() &&
-           !AttributeEditor::acting() && !dialog_open() &&
-           QApplication::activePopupWidget() == nullptr && editor->may_reuse();
+           m_factory.reusable(EditorKind(editor->panel_kind())) && !writing() && !acting() &&
+           !dialog_open() && QApplication::activePopupWidget() == nullptr && editor->may_reuse();
 }
 
 AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
 {
-    if (!m_reuse || !m_factory.has_binder(request.kind))
+    if (!m_reuse || !m_factory.reusable(request.kind))
         return nullptr;
     // A few tries: an editor refused for its list seldom finds a row of another one.
     constexpr int tries = 8;
@@ -106,7 +123,7 @@ AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
         AttributeEditor *candidate = candidates.at(index);
         // Bound with its controls answering, as a new editor's constructor shows its row.
         candidate->revive();
-        if (m_factory.bind(candidate, request, m_context)) {
+        if (candidate->bind(request, m_context)) {
             m_pool.take(candidate);
             return candidate;
         }
@@ -117,6 +134,7 @@ AttributeEditor *AttributesDetailLoader::reused(const EditorRequest &request)
 
 void AttributesDetailLoader::adopt(AttributeEditor *editor, EditorKind kind)
 {
+    editor->set_loader(this);
     QListWidget *panel = m_context.panel;
     // The list deletes its items at once but its row widgets later: a row still alive until
     // then must reach neither its deleted item nor the cells it showed.
@@ -131,8 +149,8 @@ void AttributesDetailLoader::adopt(AttributeEditor *editor, EditorKind kind)
     for (QWidget *control : editor->watched_controls())
         control->installEventFilter(this);
     if (m_context.catalog != nullptr)
-        connect(editor, &AttributeEditor::attribute_changed_signal, m_context.catalog,
-                &CatalogDatas::history_modify_attribute);
+        connect(editor, &AttributeEditor::attribute_changed_signal, &m_context.catalog->history(),
+                &CatalogHistory::history_modify_attribute);
     if (kind == EditorKind::title)
         connect_title(editor);
 }
@@ -183,7 +201,7 @@ void AttributesDetailLoader::set_stocking(bool stocking)
 
 void AttributesDetailLoader::stock_queue(const EditorRequest &request)
 {
-    if (!m_factory.has_binder(request.kind) || request.kind == EditorKind::link)
+    if (!m_factory.reusable(request.kind))
         return;
     // A choice list's editor serves rows of its own list only.
     if (request.kind == EditorKind::combo &&
@@ -296,7 +314,7 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     if (title == nullptr)
         return;
     connect(title->ui->attribute_add_bt, &QPushButton::clicked, this, [this] {
-        const AttributeEditor::Acting acting;
+        const Acting acting(this);
         if (m_context.attributs_ajouter)
             m_context.attributs_ajouter();
     });
@@ -314,13 +332,13 @@ void AttributesDetailLoader::connect_title(AttributeEditor *editor)
     for (const auto &entry : orders) {
         connect(entry.button, &QPushButton::clicked, this,
                 [this, order = entry.order, column = entry.column, custom = entry.custom] {
-                    const AttributeEditor::Acting acting;
+                    const Acting acting(this);
                     if (m_context.attributes_order_changed)
                         m_context.attributes_order_changed(order, column, custom);
                 });
     }
     connect(title->ui->order_setting, &QPushButton::clicked, this, [this] {
-        const AttributeEditor::Acting acting;
+        const Acting acting(this);
         if (m_context.attributes_order_custom_clicked)
             m_context.attributes_order_custom_clicked();
     });
@@ -390,7 +408,7 @@ bool AttributesDetailLoader::add_code(QStandardItem *qs_value,
     return install(type_code, attribut_default_obj.current, false, request);
 }
 
-bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_code,
+bool AttributesDetailLoader::add_value_row(EditorRequest request, const QString &kind_code,
                                            QStandardItem *qs_value,
                                            const AttributeDatasPtr &attribute_obj,
                                            const char *builder)
@@ -399,8 +417,6 @@ bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_
         return refuse(builder, QStringLiteral("value is no catalog item"));
     if (!attribute_obj)
         return refuse(builder, QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = kind;
     request.value = qs_value;
     request.element = catalog_parent(qs_value);
     request.definition = attribute_obj;
@@ -410,17 +426,9 @@ bool AttributesDetailLoader::add_value_row(EditorKind kind, const QString &kind_
 bool AttributesDetailLoader::add_lineedit(QStandardItem *qs_value,
                                           const AttributeDatasPtr &attribute_obj, bool is_material)
 {
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_lineedit", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_lineedit", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::line;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
+    EditorRequest request = request_of(EditorKind::line);
     request.is_material = is_material;
-    return install(type_ligne, attribute_obj->number, true, request);
+    return add_value_row(request, type_ligne, qs_value, attribute_obj, "add_lineedit");
 }
 
 bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QStandardItem *qs_value,
@@ -430,74 +438,55 @@ bool AttributesDetailLoader::add_lineedit_str(const QModelIndex &qm_parent, QSta
 {
     if (!qm_parent.isValid())
         return refuse("add_lineedit_str", QStringLiteral("no element index"));
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_lineedit_str", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_lineedit_str", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::text;
+    EditorRequest request = request_of(EditorKind::text);
     request.element_index = qm_parent;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
     request.description = qs_desc;
-    request.definition = attribute_obj;
     request.is_material = is_material;
-    return install(type_ligne, attribute_obj->number, true, request);
+    return add_value_row(request, type_ligne, qs_value, attribute_obj, "add_lineedit_str");
 }
 
 bool AttributesDetailLoader::add_formula(QStandardItem *qs_value,
                                          const AttributeDatasPtr &attribute_obj)
 {
-    if (CatalogItem::from(qs_value) == nullptr)
-        return refuse("add_formula", QStringLiteral("value is no catalog item"));
-    if (!attribute_obj)
-        return refuse("add_formula", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::formula;
-    request.value = qs_value;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
+    EditorRequest request = request_of(EditorKind::formula);
     const SpecialFilterProxyModel *filter =
         m_context.hierarchy != nullptr ? m_context.hierarchy->cat_filter_1() : nullptr;
     request.search_error_active = filter != nullptr && filter->filterRole() == formule_ok_role;
-    return install(type_formule, attribute_obj->number, true, request);
+    return add_value_row(request, type_formule, qs_value, attribute_obj, "add_formula");
 }
 
 bool AttributesDetailLoader::add_combobox(QStandardItem *qs_value, QStandardItem *qs_index,
                                           const AttributeDatasPtr &attribute_obj)
 {
+    // The value is checked first, then the index cell, then the definition.
     if (CatalogItem::from(qs_value) == nullptr)
         return refuse("add_combobox", QStringLiteral("value is no catalog item"));
     if (qs_index == nullptr)
         return refuse("add_combobox", QStringLiteral("no index cell"));
-    if (!attribute_obj)
-        return refuse("add_combobox", QStringLiteral("no definition"));
-    EditorRequest request;
-    request.kind = EditorKind::combo;
-    request.value = qs_value;
+    EditorRequest request = request_of(EditorKind::combo);
     request.index = qs_index;
-    request.element = catalog_parent(qs_value);
-    request.definition = attribute_obj;
-    return install(type_combo, attribute_obj->number, true, request);
+    return add_value_row(request, type_combo, qs_value, attribute_obj, "add_combobox");
 }
 
 bool AttributesDetailLoader::ajouter_checkbox(QStandardItem *qs_value,
                                               const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::checkbox, type_checkbox, qs_value, attribute_obj,
+    return add_value_row(request_of(EditorKind::checkbox), type_checkbox, qs_value, attribute_obj,
                          "ajouter_checkbox");
 }
 
 bool AttributesDetailLoader::add_date(QStandardItem *qs_value,
                                       const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::date, type_date, qs_value, attribute_obj, "add_date");
+    return add_value_row(request_of(EditorKind::date), type_date, qs_value, attribute_obj,
+                         "add_date");
 }
 
 bool AttributesDetailLoader::add_surface(QStandardItem *qs_value,
                                          const AttributeDatasPtr &attribute_obj)
 {
-    return add_value_row(EditorKind::texture, type_texture, qs_value, attribute_obj, "add_surface");
+    return add_value_row(request_of(EditorKind::texture), type_texture, qs_value, attribute_obj,
+                         "add_surface");
 }
 
 bool AttributesDetailLoader::add_group(EditorKind kind, const QString &kind_code,

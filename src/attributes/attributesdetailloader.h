@@ -10,11 +10,11 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
 
-class Mainwindow;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -25,12 +25,12 @@ class QStandardItemModel;
 // document's undo recording, and watches presses in the editors' controls so that a press makes
 // that row current. Which rows appear, and in which order, is the action bar's business.
 //
-// A rebuild hands the editors of the rows it drops to the pool; a row whose kind has a binder
-// takes one back, bound to the new row, rather than a new editor, since building an editor under
-// the window's style sheets is most of a selection's cost. The pool keeps nothing while a row's
-// own signal runs outside the panel, while an editor writes, or while a dialog or popup is open:
-// that row may still run once it returns. The keyboard goes through the rows' controls in row
-// order, each row's in its form's order, whichever editors the rows took.
+// A rebuild hands the editors of the rows it drops to the pool; a row of a kind whose editors
+// bind again takes one back, bound to the new row, rather than a new editor, since building an
+// editor under the window's style sheets is most of a selection's cost. The pool keeps nothing
+// while a row's own signal runs outside the panel, while an editor writes, or while a dialog or
+// popup is open: that row may still run once it returns. The keyboard goes through the rows'
+// controls in row order, each row's in its form's order, whichever editors the rows took.
 //
 // A stock pass (PanelFiller::stock) has the loader build, when the event loop is idle, the
 // editors that the rows of some elements would take, so that the first selections find them
@@ -42,7 +42,7 @@ class AttributesDetailLoader : public QObject
     Q_OBJECT
 
 public:
-    explicit AttributesDetailLoader(Mainwindow *qly, QObject *parent = nullptr);
+    explicit AttributesDetailLoader(QObject *parent = nullptr);
 
     // Set by the main window once the panel's neighbours exist.
     void set_context(const PanelContext &context);
@@ -89,6 +89,50 @@ public:
     // interface language they were built in.
     void editors_forget();
 
+    // True while an editor of the panel writes the cells of a finished edit: the panel shows
+    // those values already, so their change calls for no rebuild of the panel (see
+    // PanelRefresh).
+    bool writing() const { return m_writing > 0; }
+    // True while a row's signal runs what lies outside the panel (a jump to another element, a
+    // new order, a dialog): a rebuild meanwhile keeps none of the rows, since the row that
+    // called may still run once it returns.
+    bool acting() const { return m_acting > 0; }
+
+    // Counts itself in `writing` or `acting` for its scope, while the loader lives; without a
+    // loader (an editor made outside a panel) it counts nothing.
+    class Hold
+    {
+    public:
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    protected:
+        Hold(AttributesDetailLoader *loader, int AttributesDetailLoader::*count);
+
+    private:
+        QPointer<AttributesDetailLoader> m_loader;
+        int AttributesDetailLoader::*m_count;
+    };
+    // Held by an editor while it writes the cells of one finished edit.
+    class Writing : public Hold
+    {
+    public:
+        explicit Writing(AttributesDetailLoader *loader)
+            : Hold(loader, &AttributesDetailLoader::m_writing)
+        {
+        }
+    };
+    // Held by a row's signal while it runs what lies outside the panel.
+    class Acting : public Hold
+    {
+    public:
+        explicit Acting(AttributesDetailLoader *loader)
+            : Hold(loader, &AttributesDetailLoader::m_acting)
+        {
+        }
+    };
+
 signals:
     // The panel's width may have changed (splitter moved, window resized): rows that wrap
     // their text follow it. Editor makers connect to it through PanelContext::loader.
@@ -113,12 +157,13 @@ private:
     bool add_group(EditorKind kind, const QString &kind_code, const QString &first_number,
                    QStandardItem *qs_value, const QMap<QString, int> &datas_index_row,
                    const char *builder);
-    bool add_value_row(EditorKind kind, const QString &kind_code, QStandardItem *qs_value,
+    // A row of one attribute value: the request's own fields, then the value cell, its element
+    // and the definition.
+    bool add_value_row(EditorRequest request, const QString &kind_code, QStandardItem *qs_value,
                        const AttributeDatasPtr &attribute_obj, const char *builder);
     void connect_title(AttributeEditor *editor);
     bool refuse(const char *builder, const QString &check) const;
 
-    Mainwindow *qly;
     PanelContext m_context;
     AttributeEditorFactory m_factory;
     EditorPool m_pool;
@@ -128,4 +173,6 @@ private:
     QHash<QString, int> m_stock_needed;
     QList<EditorRequest> m_stock_queue;
     QTimer m_stock_timer;
+    int m_writing = 0;
+    int m_acting = 0;
 };

@@ -1,27 +1,28 @@
 #include "attributetitle.h"
 
+#include "editorrequest.h"
+#include "panelcontext.h"
 #include "ui_attributetitle.h"
 
-AttributeTitle::AttributeTitle(const OrderState &state, const QString &title, QWidget *parent)
+AttributeTitle::AttributeTitle(const EditorRequest &request, const PanelContext &context,
+                               QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::Title>())
 {
     ui->setupUi(this);
     take_form();
-    bind(state, title);
+    bind(request, context);
 }
 
 AttributeTitle::~AttributeTitle() = default;
 
-void AttributeTitle::rebind(const OrderState &state, const QString &title)
+bool AttributeTitle::bind(const EditorRequest &request, const PanelContext &context)
 {
-    rebind_form([&] { bind(state, title); });
-}
-
-void AttributeTitle::bind(const OrderState &state, const QString &title)
-{
-    ui->title->setText(title);
+    const FormReset reset(this);
+    ui->title->setText(request.text);
+    const OrderState state = context.order_state ? context.order_state() : OrderState();
     if (auto *button = findChild<QPushButton *>(checked_button(state)))
         button->setChecked(true);
+    return true;
 }
 
 QString AttributeTitle::checked_button(const OrderState &state)

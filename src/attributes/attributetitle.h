@@ -17,16 +17,14 @@ class AttributeTitle : public AttributeEditor
     Q_OBJECT
 
 public:
-    AttributeTitle(const OrderState &state, const QString &title, QWidget *parent = nullptr);
+    // The caption is the request's text; the order is the context's.
+    AttributeTitle(const EditorRequest &request, const PanelContext &context,
+                   QWidget *parent = nullptr);
     ~AttributeTitle() override;
 
-    // Shows another caption and order, as a new row made for them would.
-    void rebind(const OrderState &state, const QString &title);
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     // The order button matching the order state.
     static QString checked_button(const OrderState &state);
 
     std::unique_ptr<Ui::Title> ui;
-
-private:
-    void bind(const OrderState &state, const QString &title);
 };

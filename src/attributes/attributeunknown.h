@@ -17,16 +17,15 @@ class AttributeUnknown : public AttributeEditor
     Q_OBJECT
 
 public:
+    // The request's definition, and its text as the value.
+    AttributeUnknown(const EditorRequest &request, const PanelContext &context,
+                     QWidget *parent = nullptr);
     AttributeUnknown(const AttributeDatasPtr &attribute_obj, const QString &value,
                      QWidget *parent = nullptr);
     ~AttributeUnknown() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     QList<QWidget *> watched_controls() const override;
-    // Shows another row, as a new one made for it would.
-    void rebind(const AttributeDatasPtr &attribute_obj, const QString &value);
 
     std::unique_ptr<Ui::AttributeUnknown> ui;
-
-private:
-    void bind(const AttributeDatasPtr &attribute_obj, const QString &value);
 };

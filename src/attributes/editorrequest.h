@@ -63,4 +63,8 @@ struct EditorRequest
     // Formula row: the formula-error search is on.
     bool search_error_active = false;
     QListWidgetItem *list_item = nullptr;
+
+    // Points `value`, and `index` when given, at the element's cells of a group member; false,
+    // nothing changed, when the element lacks the member.
+    bool member_cells(const QString &number, QStandardItem **value, QStandardItem **index) const;
 };

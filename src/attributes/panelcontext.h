@@ -2,20 +2,21 @@
 
 #include "panelorder.h"
 
+#include <QString>
+
 #include <functional>
 
 class AttributesDetailLoader;
 class CatalogDatas;
 class Hierarchy;
-class Mainwindow;
 class QListWidget;
+class QStandardItem;
 class TarveloDatas;
 
 // What the panel's rows reach outside the panel. The main window and its action bar fill it
 // once; a hook left empty does nothing.
 struct PanelContext
 {
-    Mainwindow *qly = nullptr;
     CatalogDatas *catalog = nullptr;
     Hierarchy *hierarchy = nullptr;
     TarveloDatas *tarvelo = nullptr;
@@ -46,4 +47,9 @@ struct PanelContext
     std::function<void()> formula_widget_close;
     // The main window's display order.
     std::function<OrderState()> order_state;
+
+    // The loaded host version; empty without host data.
+    QString host_version() const;
+    // The root of the shown catalog's tree; null without one.
+    QStandardItem *shown_root() const;
 };

@@ -1,6 +1,6 @@
 #include "panelrefresh.h"
 
-#include "attributeeditor.h"
+#include "attributesdetailloader.h"
 
 #include "foundation/itemroles.h"
 
@@ -23,8 +23,9 @@ bool shown_roles(const QVector<int> &roles)
 
 } // namespace
 
-PanelRefresh::PanelRefresh(std::function<QList<QStandardItem *>()> rebuild, QObject *parent)
-    : QObject(parent), m_rebuild(std::move(rebuild))
+PanelRefresh::PanelRefresh(AttributesDetailLoader *loader,
+                           std::function<QList<QStandardItem *>()> rebuild, QObject *parent)
+    : QObject(parent), m_loader(loader), m_rebuild(std::move(rebuild))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
@@ -73,16 +74,21 @@ void PanelRefresh::flush()
         rebuild();
 }
 
+bool PanelRefresh::panel_writing() const
+{
+    return m_loader != nullptr && m_loader->writing();
+}
+
 void PanelRefresh::schedule()
 {
-    if (!m_building && !AttributeEditor::writing())
+    if (!m_building && !panel_writing())
         m_timer.start();
 }
 
 void PanelRefresh::data_changed(const QModelIndex &top_left, const QModelIndex &bottom_right,
                                 const QVector<int> &roles)
 {
-    if (pending() || m_building || AttributeEditor::writing() || !shown_roles(roles))
+    if (pending() || m_building || panel_writing() || !shown_roles(roles))
         return;
     for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
         if (touches_shown(top_left.siblingAtRow(row))) {
@@ -94,7 +100,7 @@ void PanelRefresh::data_changed(const QModelIndex &top_left, const QModelIndex &
 
 void PanelRefresh::rows_changed(const QModelIndex &parent, int first, int last)
 {
-    if (pending() || m_building || AttributeEditor::writing())
+    if (pending() || m_building || panel_writing())
         return;
     if (touches_shown(parent)) {
         schedule();

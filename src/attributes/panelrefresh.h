@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class AttributesDetailLoader;
 class QAbstractItemModel;
 class QModelIndex;
 class QStandardItem;
@@ -23,9 +24,10 @@ class PanelRefresh : public QObject
     Q_OBJECT
 
 public:
-    // `rebuild`: builds the panel anew and returns the elements whose rows it shows.
-    explicit PanelRefresh(std::function<QList<QStandardItem *>()> rebuild,
-                          QObject *parent = nullptr);
+    // `rebuild`: builds the panel anew and returns the elements whose rows it shows; `loader`
+    // builds the panel's rows, whose own writes call for nothing.
+    PanelRefresh(AttributesDetailLoader *loader, std::function<QList<QStandardItem *>()> rebuild,
+                 QObject *parent = nullptr);
 
     // Follows the changes of that model (the tree of the open catalog), and of that one only.
     void watch(QAbstractItemModel *model);
@@ -42,7 +44,10 @@ private:
     // Whether the cell, or an element above it, is shown.
     bool touches_shown(const QModelIndex &index) const;
     void schedule();
+    // An editor of the panel writes the cells of its edit.
+    bool panel_writing() const;
 
+    QPointer<AttributesDetailLoader> m_loader;
     std::function<QList<QStandardItem *>()> m_rebuild;
     // The cells of the elements the panel was last built from. The changes are followed in
     // the model's own signals, which reach this object before the tree's filters have taken

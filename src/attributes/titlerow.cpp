@@ -1,5 +1,7 @@
 #include "titlerow.h"
 
+#include "attributesdetailloader.h"
+
 #include "foundation/attributedefault.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -113,7 +115,7 @@ bool TitleRow::title_check_before_update(const QString &value_new)
                       QStringLiteral("title_check_before_update"), QStringLiteral("no guid")});
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     const QString current_upper = current.toUpper();
     if (forbidden_names_list.removeAll(current_upper) > 0)
         forbidden_names_list.append(title.toUpper());

@@ -141,9 +141,9 @@ void BackupRestore::backup_restore()
     close();
     bool told = false;
     QString display_failure;
-    const QString error = document
-                              ? document->backup_restore_action(path, index, &told, &display_failure)
-                              : tr("Aucun catalogue n'est ouvert.");
+    const QString error =
+        document ? document->files().backup_restore_action(path, index, &told, &display_failure)
+                 : tr("Aucun catalogue n'est ouvert.");
     if (error.isEmpty()) {
         const QString undo =
             tr("Pour annuler cette restauration, vous devez restaurer la sauvegarde n° %1")

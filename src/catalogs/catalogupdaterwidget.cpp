@@ -45,9 +45,9 @@ nlohmann::ordered_json json_value(const nlohmann::ordered_json &settings, const 
 
 } // namespace
 
-CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas,
+CatalogUpdaterWidget::CatalogUpdaterWidget(QWidget *parent, TarveloDatas *tarvelo_datas,
                                            CatalogDatas *catalog)
-    : QWidget(qly, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()), qly(qly),
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CatalogUpdate>()),
       tarvelo_datas(tarvelo_datas), catalog(catalog),
       projects_models(new QStandardItemModel(0, 2, this)),
       projects_filter(new QSortFilterProxyModel(this))
@@ -105,7 +105,7 @@ void CatalogUpdaterWidget::retranslate()
 
 bool CatalogUpdaterWidget::update_show()
 {
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     const nlohmann::ordered_json settings = settings_read(update_setting_file);
     order = json_int(json_value(settings, "order"), 0);
     const QString search = json_text(json_value(settings, "catalog")) == catalog_path
@@ -251,7 +251,7 @@ QStringList CatalogUpdaterWidget::selected_paths() const
 void CatalogUpdaterWidget::update_action()
 {
     const QList<ProjectCopy> copies = selected_copies();
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     if (!copies.isEmpty() && (catalog_path.isEmpty() || !QFileInfo(catalog_path).isFile())) {
         log_line(QStringLiteral("update_action"), QStringLiteral("no catalog : ") + catalog_path);
         return;
@@ -302,7 +302,7 @@ void CatalogUpdaterWidget::update_action()
 void CatalogUpdaterWidget::update_save_setting()
 {
     nlohmann::ordered_json settings = settings_read(update_setting_file);
-    settings["catalog"] = catalog ? catalog->catalog_path : QString();
+    settings["catalog"] = catalog ? catalog->files().catalog_path : QString();
     settings["search"] = ui->update_search->text();
     settings["order"] = order;
     m_size.write(settings);
@@ -321,7 +321,7 @@ void CatalogUpdaterWidget::update_save_config()
             kept[it.key()] = it.value();
     }
     const QStringList paths = selected_paths();
-    const QString catalog_path = catalog ? catalog->catalog_path : QString();
+    const QString catalog_path = catalog ? catalog->files().catalog_path : QString();
     if (!paths.isEmpty() && !catalog_path.isEmpty()) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const QString &path : paths)

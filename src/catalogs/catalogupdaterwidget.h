@@ -38,7 +38,7 @@ public:
     // The mark, under type_role on the name cell, of a project in use.
     static inline const QString used_mark = QStringLiteral("used");
 
-    CatalogUpdaterWidget(QWidget *qly, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
+    CatalogUpdaterWidget(QWidget *parent, TarveloDatas *tarvelo_datas, CatalogDatas *catalog);
     ~CatalogUpdaterWidget() override;
 
     // Lists the projects and shows the dialog; false (the user told why) when it is not shown.
@@ -67,7 +67,6 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     std::unique_ptr<Ui::CatalogUpdate> ui;
-    QWidget *qly;
     TarveloDatas *tarvelo_datas;
     CatalogDatas *catalog;
     QStandardItemModel *projects_models;

@@ -78,7 +78,7 @@ MainBar::MainBar(QWidget *qly, const MainBarButtons &buttons, CatalogDatas *cata
                 &MainBar::menu_cat_recent_show);
     }
     if (ui.save_bt) {
-        connect(ui.save_bt, &QPushButton::clicked, catalog, &CatalogDatas::catalog_save);
+        connect(ui.save_bt, &QPushButton::clicked, this, &MainBar::catalog_save_request);
         help_modify_tooltips(ui.save_bt, help_cat_save, help_text);
     }
     if (ui.update_cat_bt) {
@@ -139,11 +139,11 @@ TarveloPaths *MainBar::project_version_folders() const
 void MainBar::catalog_open_browse()
 {
     emit formula_close_request();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return;
     const PickerFolders folders = picker_folders(tarvelo);
     const BrowserFile picker(
-        qly, application_title, catalog->catalog_path, folders.default_folder, false, false,
+        qly, application_title, catalog->files().catalog_path, folders.default_folder, false, false,
         app_setting_file, QStringLiteral("path_catalog_open"), true,
         PickerFilters{{tr("Fichier Catalogue"),
                        {QStringLiteral(".xml"), QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
@@ -171,14 +171,14 @@ void MainBar::menu_cat_recent_show()
 {
     if (ui.open_list_bt)
         move_widget_under_button(ui.open_list_bt, recent_widget);
-    recent_widget->recent_show(catalog->catalog_path);
+    recent_widget->recent_show(catalog->files().catalog_path);
 }
 
 void MainBar::catalog_open_file(const QString &path)
 {
     log_line(QStringLiteral("catalog_open_file"), path);
     emit formula_close_request();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return;
     catalog->catalog_load_start(path);
 }
@@ -187,18 +187,18 @@ void MainBar::catalog_save_as()
 {
     emit formula_close_request();
     catalog->focused_edit_commit();
-    if (catalog->catalog_path.isEmpty())
+    if (catalog->files().catalog_path.isEmpty())
         return;
     const PickerFolders folders = picker_folders(tarvelo);
     const BrowserFile picker(qly, application_title, QString(), folders.default_folder, true, false,
                              app_setting_file, QStringLiteral("path_catalog_save"), true,
                              PickerFilters{{tr("Fichier Catalogue"), {QStringLiteral(".xml")}}},
                              folders.places);
-    if (picker.result().isEmpty() || picker.result() == catalog->catalog_path)
+    if (picker.result().isEmpty() || picker.result() == catalog->files().catalog_path)
         return;
     const QString path = catalog_name_check_len(picker.result(), true);
     // The cut name may be the open catalog's own.
-    if (path == catalog->catalog_path)
+    if (path == catalog->files().catalog_path)
         return;
 
     const auto error = [](const QString &message) {
@@ -216,20 +216,23 @@ void MainBar::catalog_save_as()
     // The path file goes with the copy, in place just before it; the writer makes the display
     // file. A catalog that never saved one has none to give.
     const QString display_file = get_catalog_setting_display_file(path);
-    SideFileCopy path_file(catalog->catalog_setting_path_file, get_catalog_setting_path_file(path));
+    SideFileCopy path_file(catalog->files().catalog_setting_path_file,
+                           get_catalog_setting_path_file(path));
     if (!path_file.stage() || !path_file.commit()) {
         log_line(QStringLiteral("catalog_save_as"), path_file.failure());
         error(path_file.failure());
         return;
     }
     Hierarchy *view = catalog->hierarchy;
-    const CatalogSaver saver(
+    CatalogSaver saver(
         catalog->catalog_model(), view ? view->get_qm_model_expanded_list() : QStringList(),
         view ? view->get_guid_selection_list() : QStringList(), tarvelo, path, display_file);
-    if (!saver.result()) {
-        // The writer told why. Without its catalog the path file has nothing to stand for.
+    const CatalogSaver::Result saved = saver.save();
+    CatalogSaver::tell(saved);
+    if (!saved.written) {
+        // The user was told why. Without its catalog the path file has nothing to stand for.
         log_line(QStringLiteral("catalog_save_as"), QStringLiteral("not written : ") + path);
-        if (!saver.catalog_written() && !path_file.take_back()) {
+        if (!saved.catalog_written && !path_file.take_back()) {
             log_line(QStringLiteral("catalog_save_as"), path_file.failure());
             error(path_file.failure());
         }
@@ -240,7 +243,7 @@ void MainBar::catalog_save_as()
                                  QMessageBox::Ok | QMessageBox::No, QMessageBox::No,
                                  QStringLiteral("Ok"), tr("Non"), QString(), QString(), open_icon);
     if (question.response() == QMessageBox::Ok) {
-        if (!catalog->catalog_save_ask())
+        if (!catalog->files().catalog_save_ask())
             return;
         catalog->catalog_load_start(path);
         return;

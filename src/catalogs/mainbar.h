@@ -58,6 +58,8 @@ signals:
     // The shared formula editor asks about its pending formula and closes.
     void formula_close_request();
     void catalogue_update_request();
+    // The save button: the window's save command (the settings alone with Ctrl or Shift).
+    void catalog_save_request();
     // The recent list after a save as that was not opened.
     void open_list_changed(const QStringList &catalogs);
 

@@ -146,7 +146,7 @@ bool WidgetCatalogNew::personnalisation(bool new_mode, bool modify, bool convert
     setAcceptDrops(convert_bdd);
 
     if (modify) {
-        ui->cat_name->setText(catalog->catalog_name);
+        ui->cat_name->setText(catalog->files().catalog_name);
     } else if (convert_bdd && !file_path.isEmpty()) {
         // A first showing has no name yet: the default one, which the database's title replaces.
         if (ui->cat_name->text().isEmpty())
@@ -174,15 +174,16 @@ bool WidgetCatalogNew::personnalisation(bool new_mode, bool modify, bool convert
     ui->datas_vxp_browse->setVisible(project_file_button_shown(ui->version_list->currentText()));
 
     if (!modify) {
-        QString reference = catalog->catalog_folder;
+        QString reference = catalog->files().catalog_folder;
         if (!folder_exists(reference))
             reference = folders->std_path;
         const bool std = !folders->std_path.isEmpty() &&
                          reference.toLower().contains(folders->std_path.toLower());
         (std ? ui->save_std : ui->save_other)->setChecked(true);
         // Without a folder of its own the nearest choice is the version's Std catalog folder.
-        ui->save_path->setText(folder_exists(catalog->catalog_folder) ? catalog->catalog_folder
-                                                                      : folders->std_cat_path);
+        ui->save_path->setText(folder_exists(catalog->files().catalog_folder)
+                                   ? catalog->files().catalog_folder
+                                   : folders->std_cat_path);
     }
 
     QString user_folder = tarvelo->catalog_user_path;
@@ -240,7 +241,7 @@ QString WidgetCatalogNew::chosen_code_attribute() const
 
 QString WidgetCatalogNew::catalog_find_name() const
 {
-    return ::catalog_find_name(catalog->catalog_folder, tr("Nouveau catalogue"));
+    return ::catalog_find_name(catalog->files().catalog_folder, tr("Nouveau catalogue"));
 }
 
 // -------------------------------------------------------------------------------------------
@@ -248,7 +249,7 @@ QString WidgetCatalogNew::catalog_find_name() const
 
 QString WidgetCatalogNew::name_verdict(const QString &name) const
 {
-    return catalog_name_verdict(m_mode, name, ui->save_path->text(), catalog->catalog_name);
+    return catalog_name_verdict(m_mode, name, ui->save_path->text(), catalog->files().catalog_name);
 }
 
 QString WidgetCatalogNew::catalog_title_change()
@@ -595,11 +596,11 @@ void WidgetCatalogNew::catalog_new_creation_start()
 
     switch (m_mode) {
     case CatalogDialogMode::new_catalog:
-        if (!catalog->catalog_save_ask())
+        if (!catalog->files().catalog_save_ask())
             return;
         // The dialog stays open with what the user typed until the catalog exists.
-        if (const PathFileRollback rollback(catalog_path);
-            !catalog->catalog_create_new(catalog_path, user_folder, version, code_attribute)) {
+        if (const PathFileRollback rollback(catalog_path); !catalog->files().catalog_create_new(
+                catalog_path, user_folder, version, code_attribute)) {
             rollback.restore();
             return;
         }
@@ -617,26 +618,26 @@ void WidgetCatalogNew::catalog_new_creation_start()
         if (code_attribute != old_code_attribute) {
             // The catalog is written under the new code attribute, whose former rows go: the
             // path file that names it takes its place with the catalog, or neither changes.
-            const std::unique_ptr<StagedFile> path_file = CatalogDatas::catalog_path_file_stage(
-                catalog->catalog_path, user_folder, version, code_attribute);
+            const std::unique_ptr<StagedFile> path_file = CatalogFiles::catalog_path_file_stage(
+                catalog->files().catalog_path, user_folder, version, code_attribute);
             if (!path_file)
                 return;
             attribut_default_obj.set_current(code_attribute);
-            if (!catalog->catalog_save_action(old_code_attribute, path_file.get())) {
+            if (!catalog->files().catalog_save_action(old_code_attribute, path_file.get())) {
                 attribut_default_obj.set_current(old_code_attribute);
                 return;
             }
-        } else if (!CatalogDatas::catalog_create_path_file(catalog->catalog_path, user_folder,
-                                                           version, code_attribute) ||
-                   !catalog->catalog_save_ask()) {
+        } else if (!CatalogFiles::catalog_create_path_file(catalog->files().catalog_path,
+                                                           user_folder, version, code_attribute) ||
+                   !catalog->files().catalog_save_ask()) {
             return;
         }
         close();
-        catalog->catalog_load_start(catalog->catalog_path);
+        catalog->catalog_load_start(catalog->files().catalog_path);
         return;
 
     case CatalogDialogMode::convert: {
-        if (!catalog->catalog_save_ask())
+        if (!catalog->files().catalog_save_ask())
             return;
         const MessageDialog question(
             tr("Attention, une mauvaise configuration de la version d'Tarvelo et du chemin de "
@@ -654,7 +655,7 @@ void WidgetCatalogNew::catalog_new_creation_start()
         // path file is written first, to be told at once when it cannot be, and takes its place
         // only once the database is read.
         const PathFileRollback rollback(catalog_path);
-        std::unique_ptr<StagedFile> path_file = CatalogDatas::catalog_path_file_stage(
+        std::unique_ptr<StagedFile> path_file = CatalogFiles::catalog_path_file_stage(
             catalog_path, user_folder, version, code_attribute);
         if (!path_file) {
             rollback.restore();

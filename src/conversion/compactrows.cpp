@@ -286,8 +286,8 @@ qint64 CompactRows::expected_memory(qint64 elements, qint64 attributes, qint64 c
 {
     // An element's record and its place in its parent's list (which grows by doubling), the
     // lengths of its name and description, the column and length of each attribute value.
-    const qint64 per_element = qint64(sizeof(Record)) + 2 * qint64(sizeof(Node)) +
-                               2 * qint64(sizeof(char16_t));
+    const qint64 per_element =
+        qint64(sizeof(Record)) + 2 * qint64(sizeof(Node)) + 2 * qint64(sizeof(char16_t));
     const qint64 per_attribute = 2 * qint64(sizeof(char16_t));
     return elements * per_element + attributes * per_attribute +
            characters * qint64(sizeof(char16_t));

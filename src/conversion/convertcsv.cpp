@@ -126,8 +126,7 @@ bool ConvertCSV::load()
                                  : 0.0;
         errors_list.append(
             m_estimate.memory > 0
-                ? memory_refusal_text(m_estimate.memory,
-                                      qint64(double(m_estimate.memory) * share))
+                ? memory_refusal_text(m_estimate.memory, qint64(double(m_estimate.memory) * share))
                 : ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
                       .arg(QDir::toNativeSeparators(file_path)));
     }
@@ -137,7 +136,7 @@ bool ConvertCSV::load()
 }
 
 ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
-                                                const AttributeColumns &table) const
+                                                 const AttributeColumns &table) const
 {
     QFile file(file_path);
     if (file_size <= 0 || !file.open(QIODevice::ReadOnly))

@@ -14,11 +14,11 @@ class TextLines;
 // Reads a delimited text file into a new catalog tree: one folder named after the file, one
 // material or component per line (the user chooses at every reading), one column per
 // attribute, titled by its number or host name. The separator is the first of tab, ";", "|"
-// and "," found in the title row outside its quoted titles; a field that begins with a double quote is quoted as
-// spreadsheets quote it, every other field is taken as it stands. The file is read line by line
-// into compact rows; what they take is weighed against the memory available before the rows are
-// read, from samples spread over the file, and again while they are, from what the rows read
-// so far took.
+// and "," found in the title row outside its quoted titles; a field that begins with a double quote
+// is quoted as spreadsheets quote it, every other field is taken as it stands. The file is read
+// line by line into compact rows; what they take is weighed against the memory available before the
+// rows are read, from samples spread over the file, and again while they are, from what the rows
+// read so far took.
 class ConvertCSV : public CompactReader
 {
     Q_OBJECT

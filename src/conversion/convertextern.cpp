@@ -288,9 +288,9 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
         bool numbered = false;
         const QString number = xml_attribute(child, "id", &numbered);
         if (!numbered) {
-            report(QStringLiteral("children_load"),
-                   tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'")
-                       .arg(name, parent->text()));
+            report(
+                QStringLiteral("children_load"),
+                tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'").arg(name, parent->text()));
             return;
         }
         if (seen.contains(number)) {

@@ -534,10 +534,10 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
                                                                 "%1, avant la fin du catalogue.")
                                .arg(check.error_line));
         if (!check.cause.isEmpty())
-            return refused(error, QCoreApplication::translate("tools",
-                                                              "Le fichier n'est pas un XML bien "
-                                                              "formé : %1 à la ligne %2.")
-                                      .arg(check.cause, QString::number(check.error_line)));
+            return refused(error,
+                           QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
+                                                                "formé : %1 à la ligne %2.")
+                               .arg(check.cause, QString::number(check.error_line)));
         return refused(error,
                        QCoreApplication::translate("tools", "Le fichier n'est pas un XML bien "
                                                             "formé : erreur à la ligne %1.")

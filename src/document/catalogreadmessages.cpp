@@ -19,8 +19,8 @@ QString catalog_place(const QStandardItem *parent)
     // The tree's root is no catalog row.
     const CatalogItem *row = CatalogItem::from(parent);
     if (!row)
-        return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages",
-                                            "au premier niveau du catalogue"));
+        return message_tr(
+            QT_TRANSLATE_NOOP("CatalogReadMessages", "au premier niveau du catalogue"));
     switch (row->kind()) {
     case ItemKind::folder:
         return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages", "dans le dossier « %1 »"))
@@ -29,17 +29,16 @@ QString catalog_place(const QStandardItem *parent)
         return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages", "dans l'ouvrage « %1 »"))
             .arg(row->text());
     default:
-        return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages", "dans « %1 »"))
-            .arg(row->text());
+        return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages", "dans « %1 »")).arg(row->text());
     }
 }
 
 QString catalog_unnamed_folder(const QString &place)
 {
-    return message_tr(QT_TRANSLATE_NOOP(
-                          "CatalogReadMessages",
-                          "Un dossier sans nom %1 est ignoré avec tout ce qu'il contient : "
-                          "donnez-lui un nom dans le fichier pour qu'il soit lu."))
+    return message_tr(
+               QT_TRANSLATE_NOOP("CatalogReadMessages",
+                                 "Un dossier sans nom %1 est ignoré avec tout ce qu'il contient : "
+                                 "donnez-lui un nom dans le fichier pour qu'il soit lu."))
         .arg(place);
 }
 
@@ -104,8 +103,8 @@ QString catalog_duplicate_renamed(const QString &name, const QString &place,
 
 QString catalog_unreadable(const QString &path, const QString &reason)
 {
-    return message_tr(QT_TRANSLATE_NOOP("CatalogReadMessages",
-                                        "Le catalogue %1 ne peut pas être lu. %2"))
+    return message_tr(
+               QT_TRANSLATE_NOOP("CatalogReadMessages", "Le catalogue %1 ne peut pas être lu. %2"))
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -110,6 +110,11 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
       m_attributes(m_own_host ? &*m_own_host : host, attribut_default_obj.current, excluded),
       m_catalog_path(catalog_path), m_display_path(display_path), m_path_file(path_file)
 {
+}
+
+CatalogSaver::Result CatalogSaver::save()
+{
+    m_result = Result();
     // A failed copy is told to the user; the save goes on, the old files stay whole until
     // their new content is complete. What failed is told once, at the end.
     QString failure;
@@ -118,15 +123,29 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
     for (const QString &path : backed_up) {
         if (!path.isEmpty() && QFile::exists(path) &&
             !make_backup(path, false, default_backup_limit, false, &failure))
-            m_failures.append(failure);
+            m_result.failures.append(failure);
     }
-    m_result = save_catalog();
-    if (!m_failures.isEmpty())
-        show_user_message(m_failures.first(), error_icon,
-                          m_failures.size() > 1 ? QVariant(m_failures.mid(1)) : QVariant());
+    m_result.written = save_catalog();
+    return m_result;
 }
 
-CatalogSaver::CatalogSaver(Idle, const CatalogModel *model, const QStringList &expanded,
+void CatalogSaver::tell(const Result &result)
+{
+    if (!result.unread_dates.isEmpty())
+        show_user_message(
+            QCoreApplication::translate(
+                "CatalogSaver",
+                "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
+                "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
+                .arg(result.date_order),
+            warning_icon, result.unread_dates);
+    if (!result.failures.isEmpty())
+        show_user_message(result.failures.first(), error_icon,
+                          result.failures.size() > 1 ? QVariant(result.failures.mid(1))
+                                                     : QVariant());
+}
+
+CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                            const QStringList &selected, const QString &display_path)
     : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
       m_selected(selected.cbegin(), selected.cend()), m_attributes(nullptr, QString()),
@@ -142,7 +161,7 @@ bool CatalogSaver::save_display_only(const CatalogModel *model, const QStringLis
         log_line(function, QStringLiteral("no tree or no path"));
         return false;
     }
-    CatalogSaver saver(Idle(), model, expanded, selected, display_path);
+    CatalogSaver saver(model, expanded, selected, display_path);
     // The names the materials take in the file, which the display file names them by.
     saver.plan_names(model->invisibleRootItem());
     // No save took place: the file keeps the last-save marker it had (none when it had none).
@@ -222,32 +241,22 @@ bool CatalogSaver::save_catalog()
                           .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
                                m_catalog_path);
         }
-        m_failures.prepend(failure);
+        m_result.failures.prepend(failure);
         return false;
     }
-    m_catalog_written = true;
-    dates_unread_tell();
+    m_result.catalog_written = true;
+    const QStringList &unread = m_attributes.unread_dates();
+    if (!unread.isEmpty()) {
+        log_line(QStringLiteral("save_catalog"),
+                 QString::number(unread.size()) + QStringLiteral(" dates left as they stand : ") +
+                     m_catalog_path);
+        m_result.unread_dates = unread;
+        m_result.date_order = date_order_shown(m_model->region());
+    }
     const bool display_written = save_display_file(catalog_display_new_init(), &failure);
     if (!display_written)
-        m_failures.prepend(failure);
+        m_result.failures.prepend(failure);
     return display_written;
-}
-
-void CatalogSaver::dates_unread_tell() const
-{
-    const QStringList &unread = m_attributes.unread_dates();
-    if (unread.isEmpty())
-        return;
-    log_line(QStringLiteral("dates_unread_tell"),
-             QString::number(unread.size()) + QStringLiteral(" dates left as they stand : ") +
-                 m_catalog_path);
-    show_user_message(
-        QCoreApplication::translate(
-            "CatalogSaver",
-            "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
-            "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
-            .arg(date_order_shown(m_model->region())),
-        warning_icon, unread);
 }
 
 bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *failure)

@@ -20,11 +20,12 @@ class TarveloDatas;
 class XmlDocument;
 class XmlStreamWriter;
 
-// Writes a catalog tree into its catalog file and its display file. Constructing it performs
-// the whole save: copies of both files into their backup folders, then the catalog file and
-// then the display file written anew, each through a temporary file renamed over the old one;
-// when the catalog cannot be written the display file is left as it was. The files are
-// streamed from the tree, element by element, so that a big catalog is never held twice.
+// Writes a catalog tree into its catalog file and its display file. save() performs the whole
+// save: copies of both files into their backup folders, then the catalog file and then the
+// display file written anew, each through a temporary file renamed over the old one; when the
+// catalog cannot be written the display file is left as it was. The files are streamed from the
+// tree, element by element, so that a big catalog is never held twice. The save tells the user
+// nothing: its caller shows what it returns (tell).
 //
 // A catalog written under other settings than its path file holds (another code attribute)
 // is given the staged new path file: it takes its place with the catalog, last, once its
@@ -53,20 +54,32 @@ public:
     static bool save_display_only(const CatalogModel *model, const QStringList &expanded,
                                   const QStringList &selected, const QString &display_path);
 
-    // True when both files were written.
-    bool result() const { return m_result; }
-    // True when the catalog file was written (its display file may not be).
-    bool catalog_written() const { return m_catalog_written; }
+    // What a save did, and what the user is to learn of it.
+    struct Result
+    {
+        // Both files were written.
+        bool written = false;
+        // The catalog file was written (its display file may not be).
+        bool catalog_written = false;
+        // What failed, each a sentence naming the file and the reason, the main one first.
+        QStringList failures;
+        // The dates that could not be read under the Region the rows were read in, written as
+        // they stand, and the order of the catalog's dates (date_order_shown).
+        QStringList unread_dates;
+        QString date_order;
+    };
 
+    // Copies both files into their backup folders, then writes them.
+    Result save();
+    // Tells the user which dates were written as they stand, then what failed.
+    static void tell(const Result &result);
+
+private:
     // Writes both files.
     bool save_catalog();
 
-private:
-    // Builds the saver without writing anything.
-    struct Idle
-    {
-    };
-    CatalogSaver(Idle, const CatalogModel *model, const QStringList &expanded,
+    // The saver of the display file alone (see save_display_only).
+    CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, const QString &display_path);
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                  const QStringList &selected, std::optional<HostAttributeLookup> own_host,
@@ -96,9 +109,6 @@ private:
     bool save_sub_links(const QString &material_name, QSet<QString> &visited,
                         const ComponentVisit &visit);
 
-    // Tells the user which dates could not be read under the Region the rows were read in.
-    void dates_unread_tell() const;
-
     void save_display(const QStandardItem *parent, XmlStreamWriter &display);
     void set_flags(const QStandardItem *element, XmlStreamWriter &display,
                    bool with_expanded) const;
@@ -112,9 +122,8 @@ private:
     // The upper-case names of every material of the tree.
     QStringList material_names_upper() const;
 
-    // What failed, each a sentence naming the file and the reason; told once at the end.
-    QStringList m_failures;
-    bool m_catalog_written = false;
+    // What the save did, gathered as it goes.
+    Result m_result;
     const CatalogModel *m_model;
     // The lookup made from the host data object, when the saver was given one.
     std::optional<HostAttributeLookup> m_own_host;
@@ -135,5 +144,4 @@ private:
     // The element and the character the writer refused; a null name when it refused none.
     QString m_refused_element;
     QString m_refused_character;
-    bool m_result = false;
 };

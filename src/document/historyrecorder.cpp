@@ -26,6 +26,8 @@ HistoryRecorder::HistoryRecorder(ActionsData &undo_list, ActionsData &redo_list)
 bool HistoryRecorder::recorded()
 {
     m_redo_list.action_clear();
+    if (m_recorded_hook)
+        m_recorded_hook();
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class ActionsData;
 class QStandardItem;
 
@@ -32,6 +34,9 @@ class HistoryRecorder
 
 public:
     HistoryRecorder(ActionsData &undo_list, ActionsData &redo_list);
+
+    // Called after each record pushed (the undo buttons follow the list).
+    void set_recorded_hook(std::function<void()> hook) { m_recorded_hook = std::move(hook); }
 
     bool history_add_ele(const QStandardItem *element, bool paste = false);
     // `qs_list` are the three cells taken out of the tree, children included.
@@ -87,4 +92,5 @@ private:
 
     ActionsData &m_undo_list;
     ActionsData &m_redo_list;
+    std::function<void()> m_recorded_hook;
 };

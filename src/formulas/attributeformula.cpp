@@ -6,6 +6,7 @@
 #include "formula.h"
 #include "formulafavorite.h"
 #include "formulafavoritemenu.h"
+#include "formulalook.h"
 #include "textformule.h"
 #include "widgetautocompletion.h"
 
@@ -13,7 +14,6 @@
 #include "attributes/attributesdetailloader.h"
 #include "attributes/editorrequest.h"
 #include "attributes/panelcontext.h"
-#include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/ui/looks.h"
@@ -47,12 +47,22 @@ bool is_user_number(const QString &number)
     return ok && value > 1999 && value < 12000;
 }
 
+EditorRequest formula_request(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
+                              QListWidgetItem *listwidgetitem)
+{
+    EditorRequest request;
+    request.kind = EditorKind::formula;
+    request.value = value;
+    request.definition = attribute_obj;
+    request.list_item = listwidgetitem;
+    return request;
+}
+
 } // namespace
 
 AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *editor,
-                                   FormulaFavorite *favorites, QStandardItem *value,
-                                   const AttributeDatasPtr &attribute_obj,
-                                   QListWidgetItem *listwidgetitem, QWidget *parent)
+                                   FormulaFavorite *favorites, const EditorRequest &request,
+                                   const PanelContext &panel, QWidget *parent)
     : AttributeEditor(parent), ui(std::make_unique<Ui::AttributeFormula>()), m_context(context)
 {
     ui->setupUi(this);
@@ -68,21 +78,21 @@ AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *edito
     }
     ui->value_attrib->chargement(m_context.tarvelo);
     connect(ui->formula_color_bt, &QPushButton::clicked, this,
-            [this] { formula_change_highlighter(m_context.catalog); });
-    if (m_context.catalog != nullptr) {
-        connect(m_context.catalog, &CatalogDatas::formula_color_change_signal, ui->value_attrib,
+            [this] { formula_change_highlighter(m_context); });
+    if (m_context.look != nullptr) {
+        connect(m_context.look, &FormulaLook::formula_color_change_signal, ui->value_attrib,
                 &TextFormule::change_highlighter_action);
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, ui->value_attrib,
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, ui->value_attrib,
                 &TextFormule::setsize);
         connect(ui->value_attrib, &TextFormule::size_change, this,
-                [this](int size) { formula_size_broadcast(m_context.catalog, size); });
+                [this](int size) { formula_size_broadcast(m_context, size); });
     }
     connect(ui->formula_favorite_bt, &QPushButton::clicked, this, &AttributeFormula::formule_menu);
     connect(ui->formula_favorite_bt, &QWidget::customContextMenuRequested, this,
             &AttributeFormula::formule_menu);
     connect(ui->value_attrib, &TextFormule::size_change, this, &AttributeFormula::adjust_height);
     take_form();
-    bind(value, attribute_obj, listwidgetitem);
+    bind(request, panel);
     connect(ui->value_attrib, &QPlainTextEdit::textChanged, this, &AttributeFormula::text_changed);
     connect(ui->value_attrib, &TextFormule::editingFinished, this,
             &AttributeFormula::text_finished);
@@ -102,37 +112,40 @@ bool AttributeFormula::eventFilter(QObject *watched, QEvent *event)
     return AttributeEditor::eventFilter(watched, event);
 }
 
-AttributeFormula::~AttributeFormula() = default;
-
-void AttributeFormula::rebind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
-                              QListWidgetItem *listwidgetitem)
+AttributeFormula::AttributeFormula(const FormulaContext &context, Formula *editor,
+                                   FormulaFavorite *favorites, QStandardItem *value,
+                                   const AttributeDatasPtr &attribute_obj,
+                                   QListWidgetItem *listwidgetitem, QWidget *parent)
+    : AttributeFormula(context, editor, favorites,
+                       formula_request(value, attribute_obj, listwidgetitem), PanelContext(),
+                       parent)
 {
-    rebind_form([&] { bind(value, attribute_obj, listwidgetitem); });
 }
 
-void AttributeFormula::bind(QStandardItem *value, const AttributeDatasPtr &attribute_obj,
-                            QListWidgetItem *listwidgetitem)
+AttributeFormula::~AttributeFormula() = default;
+
+bool AttributeFormula::bind(const EditorRequest &request, const PanelContext &)
 {
-    qs_value = value;
+    const FormReset reset(this);
+    qs_value = request.value;
     user_attribute = false;
     search_error_active = false;
     widget_formule_visible = false;
     adjust_height_action = false;
-    m_search_error_at_load = false;
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    m_search_error_at_load = request.search_error_active;
+    if (const AttributeDatasPtr &attribute_obj = request.definition) {
+        definition_show(ui->num_attrib, ui->name_attrib, attribute_obj.get());
         attrib_option = attribute_obj->option;
     } else {
         attrib_option = QStringLiteral("Texte");
     }
-    set_list_item(listwidgetitem);
+    set_list_item(request.list_item);
     ui->value_attrib->setPlainText(qs_value != nullptr ? qs_value->text() : QString());
     // The field's own check of a new text, which a silent field does not run by itself.
     if (ui->value_attrib->signalsBlocked())
         ui->value_attrib->changement();
     text_changed();
+    return true;
 }
 
 bool AttributeFormula::may_reuse() const
@@ -381,37 +394,26 @@ void attribute_formula_register(AttributeEditorFactory &factory, const FormulaCo
         EditorKind::formula,
         [context, editor, favorites](const EditorRequest &request,
                                      const PanelContext &panel) -> AttributeEditor * {
-            auto *row = new AttributeFormula(context, editor, favorites, request.value,
-                                             request.definition, request.list_item);
-            row->set_search_error_at_load(request.search_error_active);
+            auto *row = new AttributeFormula(context, editor, favorites, request, panel);
             if (panel.loader != nullptr)
                 QObject::connect(panel.loader, &AttributesDetailLoader::width_changed, row,
                                  &AttributeFormula::adjust_width);
             // Both may select another element, which rebuilds the panel meanwhile.
             if (context.formula_correct)
                 QObject::connect(row, &AttributeFormula::formula_corrected, row,
-                                 [correct = context.formula_correct](
+                                 [row, correct = context.formula_correct](
                                      const QString &number, const QString &before,
                                      const QString &after, const QString &guid) {
-                                     const AttributeEditor::Acting acting;
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      correct(number, before, after, guid);
                                  });
             if (context.select_first_formula_error)
                 QObject::connect(row, &AttributeFormula::formula_changed, row,
-                                 [select = context.select_first_formula_error] {
-                                     const AttributeEditor::Acting acting;
+                                 [row, select = context.select_first_formula_error] {
+                                     const AttributesDetailLoader::Acting acting(row->loader());
                                      select();
                                  });
             return row;
-        });
-    factory.register_binder(
-        EditorKind::formula,
-        [](AttributeEditor *editor, const EditorRequest &request, const PanelContext &) {
-            auto *row = qobject_cast<AttributeFormula *>(editor);
-            if (row == nullptr)
-                return false;
-            row->rebind(request.value, request.definition, request.list_item);
-            row->set_search_error_at_load(request.search_error_active);
-            return true;
-        });
+        },
+        AttributeEditorFactory::Reuse::bind);
 }

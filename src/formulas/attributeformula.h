@@ -29,17 +29,19 @@ class AttributeFormula : public AttributeEditor
     Q_OBJECT
 
 public:
+    // The request's value cell, definition and list item; loading follows the request's state
+    // of the formula-error search.
+    AttributeFormula(const FormulaContext &context, Formula *editor, FormulaFavorite *favorites,
+                     const EditorRequest &request, const PanelContext &panel,
+                     QWidget *parent = nullptr);
     AttributeFormula(const FormulaContext &context, Formula *editor, FormulaFavorite *favorites,
                      QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
                      QListWidgetItem *listwidgetitem, QWidget *parent = nullptr);
     ~AttributeFormula() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &panel) override;
     void chargement(bool search_error_active);
     void loading() override { chargement(m_search_error_at_load); }
-    void set_search_error_at_load(bool on) { m_search_error_at_load = on; }
-    // Shows another row, as a new editor made for it would.
-    void rebind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
-                QListWidgetItem *listwidgetitem);
     // Not while the formula window works on the row's field.
     bool may_reuse() const override;
     QList<QWidget *> watched_controls() const override;
@@ -88,8 +90,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void bind(QStandardItem *qs_value, const AttributeDatasPtr &attribute_obj,
-              QListWidgetItem *listwidgetitem);
     bool commit(bool while_editor_open);
 
     FormulaContext m_context;

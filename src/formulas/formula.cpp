@@ -6,10 +6,10 @@
 #include "finishing.h"
 #include "formulafavorite.h"
 #include "formulafavoritemenu.h"
+#include "formulalook.h"
 #include "formulatool.h"
 #include "textformule.h"
 
-#include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/helplinks.h"
 #include "foundation/icons.h"
@@ -72,15 +72,15 @@ Formula::Formula(const FormulaContext &context, FormulaFavorite *favorites, QWid
     connect(ui->valeur_attr, &QPlainTextEdit::textChanged, this, &Formula::changement);
 
     connect(ui->bt_formule_couleur, &QPushButton::clicked, this,
-            [this] { formula_change_highlighter(m_context.catalog); });
-    if (m_context.catalog != nullptr) {
-        connect(m_context.catalog, &CatalogDatas::formula_color_change_signal, ui->valeur_attr,
+            [this] { formula_change_highlighter(m_context); });
+    if (m_context.look != nullptr) {
+        connect(m_context.look, &FormulaLook::formula_color_change_signal, ui->valeur_attr,
                 &TextFormule::change_highlighter_action);
         connect(ui->valeur_attr, &TextFormule::size_change, this,
-                [this](int size) { formula_size_broadcast(m_context.catalog, size); });
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, ui->valeur_attr,
+                [this](int size) { formula_size_broadcast(m_context, size); });
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, ui->valeur_attr,
                 &TextFormule::setsize);
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, this,
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, this,
                 &Formula::translate_formula_change_size);
     }
 

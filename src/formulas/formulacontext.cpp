@@ -1,23 +1,24 @@
 #include "formulacontext.h"
 
-#include "document/ui/catalogdatas.h"
+#include "formulalook.h"
+
 #include "host/tarvelodatas.h"
 
 #include <QCoreApplication>
 
-void formula_change_highlighter(CatalogDatas *catalog)
+void formula_change_highlighter(const FormulaContext &context)
 {
-    if (catalog == nullptr)
+    if (context.look == nullptr)
         return;
-    if (catalog->tarvelo_datas != nullptr)
-        catalog->tarvelo_datas->formula_color = !catalog->tarvelo_datas->formula_color;
-    emit catalog->formula_color_change_signal();
+    if (context.tarvelo != nullptr)
+        context.tarvelo->formula_color = !context.tarvelo->formula_color;
+    emit context.look->formula_color_change_signal();
 }
 
-void formula_size_broadcast(CatalogDatas *catalog, int size)
+void formula_size_broadcast(const FormulaContext &context, int size)
 {
-    if (catalog != nullptr)
-        emit catalog->formula_size_change_signal(size);
+    if (context.look != nullptr)
+        emit context.look->formula_size_change_signal(size);
 }
 
 QString formula_char_count(const QString &text)

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CatalogDatas;
+class FormulaLook;
 class QWidget;
 class TarveloDatas;
 
@@ -14,7 +14,9 @@ struct FormulaContext
 {
     QWidget *main_window = nullptr;
     TarveloDatas *tarvelo = nullptr;
-    CatalogDatas *catalog = nullptr;
+    // The bracket colouring and text size every formula field shares; none: each field keeps
+    // its own.
+    FormulaLook *look = nullptr;
 
     // Lets an open formula editor offer to keep its edit, then close.
     std::function<void()> formula_widget_close;
@@ -32,8 +34,8 @@ struct FormulaContext
 };
 
 // Bracket colouring is one switch for every formula field: flips it and tells them all.
-void formula_change_highlighter(CatalogDatas *catalog);
+void formula_change_highlighter(const FormulaContext &context);
 // A field's own zoom becomes every formula field's size.
-void formula_size_broadcast(CatalogDatas *catalog, int size);
+void formula_size_broadcast(const FormulaContext &context, int size);
 // "N caractère" / "N caractères" for a text.
 QString formula_char_count(const QString &text);

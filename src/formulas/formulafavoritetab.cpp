@@ -5,10 +5,10 @@
 #include "boutonverif.h"
 #include "formula.h"
 #include "formulafavorite.h"
+#include "formulalook.h"
 #include "textformule.h"
 #include "widgetautocompletion.h"
 
-#include "document/ui/catalogdatas.h"
 #include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -83,18 +83,18 @@ FormulaFavoriteTab::FormulaFavoriteTab(const FormulaContext &context, Formula *e
     ui->combo_famille->installEventFilter(this);
 
     connect(ui->bt_formule_couleur, &QPushButton::clicked, this,
-            [this] { formula_change_highlighter(m_context.catalog); });
+            [this] { formula_change_highlighter(m_context); });
     ui->valeur_attr->chargement(m_context.tarvelo);
     connect(ui->valeur_attr, &QPlainTextEdit::textChanged, this,
             &FormulaFavoriteTab::changement_formule);
-    if (m_context.catalog != nullptr) {
-        connect(m_context.catalog, &CatalogDatas::formula_color_change_signal, ui->valeur_attr,
+    if (m_context.look != nullptr) {
+        connect(m_context.look, &FormulaLook::formula_color_change_signal, ui->valeur_attr,
                 &TextFormule::change_highlighter_action);
         connect(ui->valeur_attr, &TextFormule::size_change, this,
-                [this](int size) { formula_size_broadcast(m_context.catalog, size); });
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, ui->valeur_attr,
+                [this](int size) { formula_size_broadcast(m_context, size); });
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, ui->valeur_attr,
                 &TextFormule::setsize);
-        connect(m_context.catalog, &CatalogDatas::formula_size_change_signal, this,
+        connect(m_context.look, &FormulaLook::formula_size_change_signal, this,
                 &FormulaFavoriteTab::translate_formula_change_size);
     }
 

@@ -16,8 +16,8 @@ class WidgetAutocompletion;
 // selected bracket and, while bracket colouring is on, colours each bracket pair. Ctrl and the
 // wheel change the text size of every formula field (through the owner's connections).
 //
-// Owners call chargement() right after construction, connect size_change to the document's
-// formula_size_change_signal and that signal back to setsize(), and the document's
+// Owners call chargement() right after construction, connect size_change to the shared
+// FormulaLook's formula_size_change_signal and that signal back to setsize(), and its
 // formula_color_change_signal to change_highlighter_action().
 class TextFormule : public QPlainTextEdit
 {

@@ -4,8 +4,8 @@
 #include "ui_widgetautocompletion.h"
 
 #include "foundation/logger.h"
-#include "foundation/ui/popupclickthrough.h"
 #include "foundation/ui/looks.h"
+#include "foundation/ui/popupclickthrough.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
 

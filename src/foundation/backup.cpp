@@ -179,11 +179,10 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
     if (!QFileInfo(backup_path).isDir() &&
         ::mkdir(QFile::encodeName(backup_path).constData(), 0777) != 0) {
         const int reason = errno == EEXIST ? ENOTDIR : errno;
-        return fail(
-            QCoreApplication::translate("tools",
-                                        "La création du dossier de sauvegarde %1 a échoué : %2")
-                .arg(backup_path, file_error_reason(reason)),
-            QStringLiteral("cannot create ") + backup_path);
+        return fail(QCoreApplication::translate(
+                        "tools", "La création du dossier de sauvegarde %1 a échoué : %2")
+                        .arg(backup_path, file_error_reason(reason)),
+                    QStringLiteral("cannot create ") + backup_path);
     }
     const QDir backup_folder(backup_path);
     const QString target = backup_folder.absoluteFilePath(file.fileName());

@@ -128,9 +128,9 @@ bool customize_folder_name_remove(const QString &folder_path, QString *error)
         const QString reason = file_error_reason(errno);
         log_error(function, ini_path + QStringLiteral(" : ") + reason);
         if (error)
-            *error = QCoreApplication::translate("files",
-                                                 "Le fichier %1 n'a pas pu être supprimé : %2")
-                         .arg(ini_path, reason);
+            *error =
+                QCoreApplication::translate("files", "Le fichier %1 n'a pas pu être supprimé : %2")
+                    .arg(ini_path, reason);
         return false;
     }
     return true;

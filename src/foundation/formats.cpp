@@ -8,6 +8,7 @@
 #include "textencoding.h"
 #include "usermessage.h"
 
+#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -55,7 +56,8 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
     if (!text.contains(QLatin1Char('/')) && text.size() >= 6)
         text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
     if (text.count(QLatin1Char('/')) != 2)
-        return refused(QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé !"));
+        return refused(
+            QT_TRANSLATE_NOOP("tools", "Le nombre de ' / ' n'est pas correct, désolé !"));
 
     const QStringList parts = text.split(QLatin1Char('/'));
     QString day = (french ? parts.at(0) : parts.at(1)).rightJustified(2, QLatin1Char('0'));
@@ -284,10 +286,17 @@ QVariant convert_bytes(const QVariant &value)
     }
 }
 
+QFont interface_font(int point_size)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(point_size);
+    return font;
+}
+
 QFont qs_font(bool bold, bool italic)
 {
     QFont font = QStandardItem().font();
-    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setFamily(interface_font(taille_police).family());
     font.setPointSize(taille_police);
     font.setBold(bold);
     font.setItalic(italic);

@@ -81,6 +81,8 @@ int convert_str_to_int(const QString &text);
 // windows-1252 and trimmed, nothing as the empty text.
 QVariant convert_bytes(const QVariant &value);
 
-// A tree item's font: "Segoe UI" at the list size, bold and italic on request.
+// The interface's font: the platform's own at that size.
+QFont interface_font(int point_size);
+// A tree item's font: the interface's at the list size, bold and italic on request.
 QFont qs_font(bool bold = false, bool italic = false);
 QStandardItem *set_style_qs(QStandardItem *item, bool bold = false, bool italic = false);

@@ -44,9 +44,8 @@ QString file_size_refusal(const QString &path, qint64 limit)
     const QFileInfo file(path);
     if (!file.isFile() || file.size() <= limit)
         return QString();
-    return QCoreApplication::translate("tools",
-                                       "Le fichier est trop volumineux : %1 Mo, quand le "
-                                       "programme en lit au plus %2 Mo.")
+    return QCoreApplication::translate("tools", "Le fichier est trop volumineux : %1 Mo, quand le "
+                                                "programme en lit au plus %2 Mo.")
         .arg(megabytes(file.size()), megabytes(limit));
 }
 
@@ -92,17 +91,15 @@ QString memory_refusal(qint64 file_size, qint64 needed, qint64 available)
 
 QString depth_refusal()
 {
-    return QCoreApplication::translate("tools",
-                                       "Le catalogue imbrique ses éléments sur plus de %1 "
-                                       "niveaux : il ne peut pas être lu.")
+    return QCoreApplication::translate("tools", "Le catalogue imbrique ses éléments sur plus de %1 "
+                                                "niveaux : il ne peut pas être lu.")
         .arg(catalog_depth_limit);
 }
 
 QString archive_overlap_refusal()
 {
-    return QCoreApplication::translate("tools",
-                                       "L'archive est refusée : plusieurs de ses fichiers "
-                                       "partagent les mêmes données.");
+    return QCoreApplication::translate("tools", "L'archive est refusée : plusieurs de ses fichiers "
+                                                "partagent les mêmes données.");
 }
 
 QString archive_size_refusal(qint64 archive_size)

@@ -3,6 +3,9 @@
 #include "ui_attribute335.h"
 #include "widgetapercu.h"
 
+#include "attributes/attributesdetailloader.h"
+#include "attributes/editorrequest.h"
+#include "attributes/panelcontext.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -41,9 +44,9 @@ const QString error_style = QStringLiteral(
 
 } // namespace
 
-Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                           const AttributeDatasPtr &attribute_obj, QWidget *parent)
-    : AttributeEditor(parent), paths(TexturePaths::of(tarvelo)),
+Attribute335::Attribute335(const EditorRequest &request, const PanelContext &context,
+                           QWidget *parent)
+    : AttributeEditor(parent), paths(TexturePaths::of(context.tarvelo)),
       ui(std::make_unique<Ui::Attribute335>())
 {
     ui->setupUi(this);
@@ -56,7 +59,7 @@ Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
     completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     ui->value_attrib->setCompleter(completer);
     take_form();
-    bind(tarvelo, qs_value, attribute_obj);
+    bind(request, context);
 
     connect(ui->value_attrib, &QLineEdit::textChanged, this,
             [this] { verification_surface_path(false); });
@@ -72,36 +75,28 @@ Attribute335::Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
     connect(ui->browser_bt, &QPushButton::customContextMenuRequested, this,
             &Attribute335::surface_menu_show);
     connect(ui->preview_bt, &QPushButton::clicked, this, &Attribute335::preview_show);
-    surface_load_picture();
 }
 
 Attribute335::~Attribute335() = default;
 
-void Attribute335::rebind(TarveloDatas *datas, QStandardItem *value,
-                          const AttributeDatasPtr &attribute_obj)
+bool Attribute335::bind(const EditorRequest &request, const PanelContext &context)
 {
-    rebind_form([&] { bind(datas, value, attribute_obj); });
-    surface_load_picture();
-}
-
-void Attribute335::bind(TarveloDatas *datas, QStandardItem *value,
-                        const AttributeDatasPtr &attribute_obj)
-{
-    tarvelo = datas;
-    qs_value = value;
-    paths = TexturePaths::of(tarvelo);
-    if (attribute_obj) {
-        ui->num_attrib->setText(attribute_obj->number);
-        set_text_fitted(ui->name_attrib, attribute_obj->name);
-        ui->name_attrib->setToolTip(attribute_obj->tooltips);
+    {
+        const FormReset reset(this);
+        tarvelo = context.tarvelo;
+        qs_value = request.value;
+        paths = TexturePaths::of(tarvelo);
+        definition_show(ui->num_attrib, ui->name_attrib, request.definition.get());
+        ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());
+        // The textures known now, as a new row would offer them.
+        QStringList &values = surface_list();
+        QCollator collator;
+        std::sort(values.begin(), values.end(), collator);
+        if (auto *known = qobject_cast<QStringListModel *>(ui->value_attrib->completer()->model()))
+            known->setStringList(values);
     }
-    ui->value_attrib->setText(qs_value != nullptr ? qs_value->text() : QString());
-    // The textures known now, as a new row would offer them.
-    QStringList &values = surface_list();
-    QCollator collator;
-    std::sort(values.begin(), values.end(), collator);
-    if (auto *known = qobject_cast<QStringListModel *>(ui->value_attrib->completer()->model()))
-        known->setStringList(values);
+    surface_load_picture();
+    return true;
 }
 
 QList<QWidget *> Attribute335::watched_controls() const
@@ -178,7 +173,7 @@ bool Attribute335::surface_update()
                       QStringLiteral("surface_update"), QStringLiteral("no owner")});
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_value->setText(new_text);
     const QString number = ui->num_attrib->text();
     emit attribute_changed_signal(guid.toString(), {AttributeModifyData(number, old_text)},

@@ -21,14 +21,13 @@ class Attribute335 : public AttributeEditor
     Q_OBJECT
 
 public:
-    Attribute335(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                 const AttributeDatasPtr &attribute_obj, QWidget *parent = nullptr);
+    // The request's value cell and definition, with the context's host data.
+    Attribute335(const EditorRequest &request, const PanelContext &context,
+                 QWidget *parent = nullptr);
     ~Attribute335() override;
 
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     QList<QWidget *> watched_controls() const override;
-    // Shows another row, as a new editor made for it would.
-    void rebind(TarveloDatas *tarvelo, QStandardItem *qs_value,
-                const AttributeDatasPtr &attribute_obj);
 
     TarveloDatas *tarvelo = nullptr;
     QStandardItem *qs_value = nullptr;
@@ -49,8 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void bind(TarveloDatas *tarvelo, QStandardItem *qs_value,
-              const AttributeDatasPtr &attribute_obj);
     QStringList &surface_list();
     QStringList &surface_all_list();
     QStringList &recent_list();

@@ -4,6 +4,9 @@
 #include "widgetapercu.h"
 #include "widgetstructure.h"
 
+#include "attributes/attributesdetailloader.h"
+#include "attributes/editorrequest.h"
+#include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
 #include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
@@ -21,13 +24,10 @@
 #include "tree/catalogrows.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCompleter>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -41,16 +41,6 @@ QString cell_text(const QStandardItemModel *model, int row, int column)
     return item != nullptr ? item->text() : QString();
 }
 
-QAbstractScrollArea *enclosing_area(QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
-            return area;
-    }
-    return nullptr;
-}
-
 void edit_text_set(QComboBox *combo, const QString &text)
 {
     const QSignalBlocker blocker(combo);
@@ -59,14 +49,14 @@ void edit_text_set(QComboBox *combo, const QString &text)
 
 } // namespace
 
-AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
-    : AttributeEditor(parent), tarvelo(tarvelo), paths(TexturePaths::of(tarvelo)),
+AttributeFilling::AttributeFilling(const EditorRequest &request, const PanelContext &context,
+                                   QWidget *parent)
+    : AttributeEditor(parent), tarvelo(context.tarvelo), paths(TexturePaths::of(tarvelo)),
       ui(std::make_unique<Ui::AttributeFilling>()),
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    free_cells_take();
-    const auto host = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
+    const auto host = [this](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     combo_setup(ui->hachurage, host(&TarveloDatas::model_haching));
@@ -104,6 +94,7 @@ AttributeFilling::AttributeFilling(TarveloDatas *tarvelo, QWidget *parent)
          {static_cast<QWidget *>(ui->surface), static_cast<QWidget *>(ui->chb_surface)})
         watched->installEventFilter(this);
     take_form();
+    bind(request, context);
 }
 
 AttributeFilling::~AttributeFilling() = default;
@@ -118,9 +109,9 @@ void AttributeFilling::free_cells_take()
     }
 }
 
-bool AttributeFilling::row_reset(TarveloDatas *datas)
+bool AttributeFilling::bind(const EditorRequest &request, const PanelContext &context)
 {
-    if (datas != tarvelo)
+    if (context.tarvelo != tarvelo)
         return false;
     const struct
     {
@@ -135,12 +126,47 @@ bool AttributeFilling::row_reset(TarveloDatas *datas)
         if (list_of(entry.combo) != (list != nullptr ? list : m_empty_list.get()))
             return false;
     }
-    rebind_form([this] {
-        // Cells a former element lacked may hold what the user chose for it.
-        free_cells_take();
-        paths = TexturePaths::of(tarvelo);
-        titre_couleur_2.clear();
-    });
+    const FormReset reset(this);
+    // Cells the element lacks keep free ones: a former element's may hold what the user chose
+    // for it.
+    free_cells_take();
+    paths = TexturePaths::of(tarvelo);
+    titre_couleur_2.clear();
+    // The element's cells and the members' titles.
+    const struct
+    {
+        const char *number;
+        QStandardItem **value;
+        QStandardItem **index;
+    } members[] = {
+        {"118", &qs_118, nullptr},
+        {"111", &qs_111_val, &qs_111_ind},
+        {"252", &qs_252_val, &qs_252_ind},
+        {"336", &qs_336, nullptr},
+    };
+    for (const auto &member : members) {
+        const QString number = QString::fromLatin1(member.number);
+        if (!request.member_cells(number, member.value, member.index))
+            continue;
+        const AttributeDatasPtr known =
+            tarvelo != nullptr ? tarvelo->attributes_dict.value(number) : AttributeDatasPtr();
+        if (!known)
+            continue;
+        if (number == QLatin1String("118")) {
+            ui->titre_infos->setText(known->name);
+            ui->titre_infos->setToolTip(known->tooltips);
+        } else if (number == QLatin1String("111")) {
+            for (QLabel *label : {ui->titre_hachurage, ui->titre_motif, ui->titre_style}) {
+                label->setText(known->name);
+                label->setToolTip(known->tooltips);
+            }
+        } else if (number == QLatin1String("252")) {
+            titre_couleur_2 = known->name;
+        } else {
+            ui->titre_surface->setText(known->name);
+            ui->titre_surface->setToolTip(known->tooltips);
+        }
+    }
     return true;
 }
 
@@ -267,7 +293,7 @@ bool AttributeFilling::group_write(const Group &group)
         return false;
     const Group old{qs_118->text(),     qs_111_val->text(), qs_111_ind->text(),
                     qs_252_val->text(), qs_252_ind->text(), qs_336->text()};
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_118->setText(group.v118);
     qs_111_val->setText(group.v111);
     qs_111_ind->setText(group.i111);
@@ -467,7 +493,7 @@ bool AttributeFilling::mise_a_jour(QStandardItem *value, QStandardItem *index,
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(new_value);
     index->setText(new_index);
     emit attribute_changed_signal(element->data(guid_role).toString(),
@@ -540,7 +566,7 @@ bool AttributeFilling::mise_a_jour_surface()
     QStandardItem *element = owner();
     if (element == nullptr)
         return false;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     qs_336->setText(new_value);
     const QString number = QStringLiteral("336");
     emit attribute_changed_signal(element->data(guid_role).toString(),
@@ -619,16 +645,14 @@ bool AttributeFilling::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Wheel:
         if (!combo->hasFocus()) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area->verticalScrollBar(), event);
+            pass_to_panel(event);
             return true;
         }
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (QAbstractScrollArea *area = enclosing_area(this))
-                QApplication::sendEvent(area, event);
+            pass_to_panel(event);
             return true;
         }
         // Escape takes back what was typed: the stored entry, and nothing to write.

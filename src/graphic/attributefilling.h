@@ -30,17 +30,17 @@ class AttributeFilling : public AttributeEditor
     Q_OBJECT
 
 public:
-    explicit AttributeFilling(TarveloDatas *tarvelo, QWidget *parent = nullptr);
+    // The request's element and its members' rows, with the lists of the context's host data.
+    AttributeFilling(const EditorRequest &request, const PanelContext &context,
+                     QWidget *parent = nullptr);
     ~AttributeFilling() override;
 
+    // False, and nothing changed, when the host's lists are no longer the ones it shows.
+    bool bind(const EditorRequest &request, const PanelContext &context) override;
     void loading() override { chargement(0); }
     QList<QWidget *> watched_controls() const override;
     bool fixed_height() const override { return false; }
     void chargement(int row_index);
-    // Takes the editor back to the state of a new one, ready for another element's cells
-    // (which the panel then gives it); false, and nothing changed, when the host's lists are
-    // no longer the ones it shows.
-    bool row_reset(TarveloDatas *tarvelo);
 
     TarveloDatas *tarvelo = nullptr;
     QStandardItem *qs_118 = nullptr;

@@ -3,6 +3,9 @@
 #include "ui_attributelayer.h"
 #include "widgetstructure.h"
 
+#include "attributes/attributesdetailloader.h"
+#include "attributes/editorrequest.h"
+#include "attributes/panelcontext.h"
 #include "foundation/apptext.h"
 #include "foundation/choiceindex.h"
 #include "foundation/itemroles.h"
@@ -17,13 +20,10 @@
 #include "tree/catalogrows.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
@@ -39,25 +39,15 @@ QString cell_text(const QStandardItemModel *model, int row, int column)
     return item != nullptr ? item->text() : QString();
 }
 
-QAbstractScrollArea *enclosing_area(QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent != nullptr;
-         parent = parent->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent))
-            return area;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
-    : AttributeEditor(parent), tarvelo(tarvelo), ui(std::make_unique<Ui::AttributeLayer>()),
+AttributeLayer::AttributeLayer(const EditorRequest &request, const PanelContext &context,
+                               QWidget *parent)
+    : AttributeEditor(parent), tarvelo(context.tarvelo), ui(std::make_unique<Ui::AttributeLayer>()),
       m_empty_list(std::make_unique<QStandardItemModel>(0, 2))
 {
     ui->setupUi(this);
-    free_cells_take();
-    const auto list = [tarvelo](QStandardItemModel *TarveloDatas::*field) {
+    const auto list = [this](QStandardItemModel *TarveloDatas::*field) {
         return tarvelo != nullptr ? tarvelo->*field : nullptr;
     };
     m_members = {Member{number_141, ui->value_141, ui->index_141, &qs_141_val, &qs_141_ind,
@@ -90,6 +80,7 @@ AttributeLayer::AttributeLayer(TarveloDatas *tarvelo, QWidget *parent)
     connect(ui->value_347, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttributeLayer::changement_couleur);
     take_form();
+    bind(request, context);
 }
 
 AttributeLayer::~AttributeLayer() = default;
@@ -104,9 +95,9 @@ void AttributeLayer::free_cells_take()
     }
 }
 
-bool AttributeLayer::row_reset(TarveloDatas *datas)
+bool AttributeLayer::bind(const EditorRequest &request, const PanelContext &context)
 {
-    if (datas != tarvelo)
+    if (context.tarvelo != tarvelo)
         return false;
     QStandardItemModel *TarveloDatas::*const lists[] = {
         &TarveloDatas::model_layers, &TarveloDatas::model_pen, &TarveloDatas::model_line,
@@ -116,12 +107,37 @@ bool AttributeLayer::row_reset(TarveloDatas *datas)
         if (m_members[index].list != (list != nullptr ? list : m_empty_list.get()))
             return false;
     }
-    rebind_form([this] {
-        // Cells a former element lacked may hold what the user chose for it.
-        free_cells_take();
-        for (Member &entry : m_members)
-            entry.shown.clear();
-    });
+    const FormReset reset(this);
+    // Cells the element lacks keep free ones: a former element's may hold what the user chose
+    // for it.
+    free_cells_take();
+    for (Member &entry : m_members)
+        entry.shown.clear();
+    // The element's cells and the members' titles.
+    const struct
+    {
+        const char *number;
+        QStandardItem **value;
+        QStandardItem **index;
+        QLabel *label;
+    } members[] = {
+        {"141", &qs_141_val, &qs_141_ind, ui->name_141},
+        {"349", &qs_349, nullptr, ui->name_349},
+        {"346", &qs_346_val, &qs_346_ind, ui->name_346},
+        {"345", &qs_345_val, &qs_345_ind, ui->name_345},
+        {"347", &qs_347_val, &qs_347_ind, ui->name_347},
+    };
+    for (const auto &member : members) {
+        const QString number = QString::fromLatin1(member.number);
+        if (!request.member_cells(number, member.value, member.index))
+            continue;
+        const AttributeDatasPtr definition =
+            tarvelo != nullptr ? tarvelo->attributes_dict.value(number) : AttributeDatasPtr();
+        if (definition) {
+            member.label->setText(definition->name);
+            member.label->setToolTip(definition->tooltips);
+        }
+    }
     return true;
 }
 
@@ -265,7 +281,7 @@ bool AttributeLayer::mise_a_jour(Member &entry)
         entry.label->setText(old_index);
         return false;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     value->setText(new_value);
     index->setText(new_index);
     QList<AttributeModifyData> records{AttributeModifyData(entry.number, old_value, old_index)};
@@ -349,7 +365,7 @@ void AttributeLayer::mise_a_jour_chb()
     const QString new_value = ui->index_349->text();
     if (old_value == new_value || !isVisible())
         return;
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     if (ui->index_141->text() == standard_layer) {
         // The reset that goes with the standard layer belongs to the layer's own step.
         qs_349->setText(new_value);
@@ -404,16 +420,14 @@ bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Wheel:
             if (!combo->hasFocus()) {
-                if (QAbstractScrollArea *area = enclosing_area(this))
-                    QApplication::sendEvent(area->verticalScrollBar(), event);
+                pass_to_panel(event);
                 return true;
             }
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                if (QAbstractScrollArea *area = enclosing_area(this))
-                    QApplication::sendEvent(area, event);
+                pass_to_panel(event);
                 return true;
             }
             // Escape takes back what was typed: the stored entry, and nothing to write.

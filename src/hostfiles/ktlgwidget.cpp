@@ -45,10 +45,10 @@ QPoint below(const QWidget *widget)
 
 } // namespace
 
-KtlgWidget::KtlgWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent)
+KtlgWidget::KtlgWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Ktlg>()),
       ktlg_model(new QStandardItemModel(this)), ktlg_filter(new QSortFilterProxyModel(this)),
-      qly(qly), tarvelo_datas(tarvelo_datas)
+      tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
     bind_button_keys(this);
@@ -393,8 +393,7 @@ void KtlgWidget::ktlg_browser_catalog()
         return;
     }
     if (root != QLatin1String("TarveloCatalog")) {
-        message(tr("Le fichier ne semble pas être un Catalogue, désolé !"),
-                error_icon);
+        message(tr("Le fichier ne semble pas être un Catalogue, désolé !"), error_icon);
         return;
     }
     ktlg_set_catalog_name(QFileInfo(path).completeBaseName());

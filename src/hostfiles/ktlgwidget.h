@@ -10,7 +10,6 @@
 #include "ktlglightwidget.h"
 
 class MakroAttribute;
-class Mainwindow;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class TarveloDatas;
@@ -26,7 +25,7 @@ class KtlgWidget : public QWidget
     Q_OBJECT
 
 public:
-    KtlgWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
+    explicit KtlgWidget(TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
     ~KtlgWidget() override;
 
     // Loads the host file and shows the quick window; false, nothing shown, when the load fails.
@@ -85,6 +84,5 @@ private:
     void after_load();
     void save_changed();
 
-    Mainwindow *qly;
     TarveloDatas *tarvelo_datas;
 };

@@ -90,10 +90,12 @@ QStringList VobFormulaChecker::check(const QString &text) const
                     break;
                 const QString attribute = compact.mid(start, end - start + 1);
                 if (start > 0 && !before_ok.contains(compact[start - 1]))
-                    messages.append(QCoreApplication::translate("VobFormulaChecker", "La syntaxe est invalide : %1")
+                    messages.append(QCoreApplication::translate("VobFormulaChecker",
+                                                                "La syntaxe est invalide : %1")
                                         .arg(QString(compact[start - 1]) + attribute));
                 if (end + 1 < compact.size() && !after_ok.contains(compact[end + 1]))
-                    messages.append(QCoreApplication::translate("VobFormulaChecker", "La syntaxe est invalide : %1")
+                    messages.append(QCoreApplication::translate("VobFormulaChecker",
+                                                                "La syntaxe est invalide : %1")
                                         .arg(attribute + QString(compact[end + 1])));
                 const QString upper = attribute.toUpper();
                 if (upper == QLatin1String("@OBJ@") || upper == QLatin1String("@VOB@") ||

@@ -47,7 +47,9 @@ QString VobTranslation::sentence(const QString &object_text, const QString &trad
         lines.append(bold(QCoreApplication::translate("VobTranslation", "Le calcul sera toujours effectué")));
     } else {
         const QString shown = readable ? readable(formula) : formula.toHtmlEscaped();
-        lines.append(QCoreApplication::translate("VobTranslation", "Le calcul sera effectué si : %1").arg(bold(shown)));
+        lines.append(
+            QCoreApplication::translate("VobTranslation", "Le calcul sera effectué si : %1")
+                .arg(bold(shown)));
         last = QCoreApplication::translate("VobTranslation", "Sinon, cet objet sera ignoré du quantitatif.");
     }
     QString html = QStringLiteral("<p style='white-space:pre'>");

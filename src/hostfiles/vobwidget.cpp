@@ -69,9 +69,8 @@ struct VobWidget::PickerSetup
     QStringList places;
 };
 
-VobWidget::VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::VOB>()), qly(qly),
-      tarvelo_datas(tarvelo_datas)
+VobWidget::VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::VOB>()), tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
     // The key saves the file: a click with Ctrl held stores only the window's settings.

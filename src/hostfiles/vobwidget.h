@@ -16,7 +16,6 @@
 
 #include <memory>
 
-class Mainwindow;
 class QComboBox;
 class QPlainTextEdit;
 class QSortFilterProxyModel;
@@ -36,7 +35,7 @@ class VobWidget : public QWidget
     Q_OBJECT
 
 public:
-    VobWidget(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
+    explicit VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
     ~VobWidget() override;
 
     static constexpr int col_vob_trade = 0;
@@ -168,7 +167,6 @@ private:
     PickerSetup picker_setup(const QString &start_extension) const;
     void search_border();
 
-    Mainwindow *qly;
     TarveloDatas *tarvelo_datas;
     // The maximized state read when the window is built holds for its life.
     WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::never};

@@ -154,7 +154,8 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
                 CatalogDatas *document = catalog();
                 ClipboardDatas source = clipboard;
                 ClipboardDatas cut = cut_clipboard;
-                if (document == nullptr || !document->attribute_paste_manage(&source, &cut)) {
+                if (document == nullptr ||
+                    !document->elements().attribute_paste_manage(&source, &cut)) {
                     if (this->widget_library)
                         this->widget_library->ne_pas_fermer_ui();
                     close_ui = false;
@@ -1010,7 +1011,8 @@ void LibraryTab::add_attributes_action()
     }
     CatalogDatas *document = catalog();
     if (document == nullptr || clipboard.len_datas() == 0 ||
-        !document->attribute_paste_action(&clipboard, QString(), QStringLiteral("0"))) {
+        !document->attribute_rows().attribute_paste_action(&clipboard, QString(),
+                                                           QStringLiteral("0"))) {
         close_ui = false;
         return;
     }
@@ -1297,7 +1299,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     CatalogDatas *document = catalog();
     if (document == nullptr)
         return;
-    document->library_synchro_list.clear();
+    document->attribute_rows().library_synchro_list.clear();
     const QList<QStandardItem *> &folder_elements =
         selection ? folders_select_list : folders_all_list;
     const QList<QStandardItem *> &material_elements =
@@ -1333,8 +1335,9 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
                       valid_icon);
         return;
     }
-    document->library_synchro_end();
-    document->history_library_synchro();
+    document->attribute_rows().library_synchro_end();
+    document->history().recorder().history_library_synchro(
+        document->attribute_rows().library_synchro_list);
     const QString text =
         total == 1 ? QString::number(total) + QStringLiteral(" ") + tr("élément à été synchronisé.")
                    : tr("%n éléments ont été actualisés.", nullptr, total);
@@ -1384,8 +1387,8 @@ int LibraryTab::synchro_element(QStandardItem *element, const QStringList &numbe
             continue;
         if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
             continue;
-        count += document->library_synchro(name, number->text(), value->text(), index->text(), kind,
-                                           creation);
+        count += document->attribute_rows().library_synchro(name, number->text(), value->text(),
+                                                            index->text(), kind, creation);
     }
     return count;
 }

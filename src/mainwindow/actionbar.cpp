@@ -15,7 +15,6 @@
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
-#include "library/library.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/catalognames.h"
@@ -35,6 +34,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
 #include "host/tarvelodatas.h"
+#include "library/library.h"
 #include "models/attributeswidget.h"
 #include "models/modelconfig.h"
 #include "models/models.h"
@@ -42,10 +42,11 @@
 #include "models/orderwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/history/actioninfo.h"
+#include "tree/material.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/viewrows.h"
-#include "tree/history/actioninfo.h"
 #include "tree/view/widgethistory.h"
 
 #include <QGuiApplication>
@@ -167,7 +168,8 @@ ActionBar::ActionBar(Mainwindow *qly)
         QSet<QString> visited;
         return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
     };
-    m_refresh = new PanelRefresh([this] { return panel_fill(); }, this);
+    m_refresh = new PanelRefresh(
+        attributes_detail_loader, [this] { return panel_fill(); }, this);
     panel_context_set();
     if (attributes_detail_loader)
         connect(qly, &Mainwindow::langue_change, attributes_detail_loader,
@@ -215,7 +217,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     connect(redo_widget, &WidgetHistory::redo_selection_signal, this, &ActionBar::redo_action);
 
     // The display-order dialog; the panel re-reads the order on each save.
-    order_widget = new OrderWidget(qly, tarvelo, attributes_widget);
+    order_widget = new OrderWidget(tarvelo, attributes_widget);
     order_widget->catalog_attributes = [this] {
         return catalog ? catalog->get_attributes_list(this->qly->attributes_order_col,
                                                       this->qly->attributes_order)
@@ -233,7 +235,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     buttons_connect();
     views_connect();
     if (catalog)
-        connect(catalog, &CatalogDatas::command_ended_signal, this,
+        connect(&catalog->history(), &CatalogHistory::command_ended_signal, this,
                 &ActionBar::deferred_selection_follow);
 }
 
@@ -281,11 +283,11 @@ void ActionBar::panel_context_set()
                                                    const QString &description) {
             document->material_desc_changed(name, description);
         };
-        context.goto_material = [document](const QString &name) { document->goto_material(name); };
-        context.goto_component = [document](const QString &material, const QString &component) {
-            document->goto_component(material, component);
-        };
     }
+    context.goto_material = [this](const QString &name) { goto_material(name); };
+    context.goto_component = [this](const QString &material, const QString &component) {
+        goto_component(material, component);
+    };
     context.order_state = [this] {
         return OrderState{qly->attributes_order, qly->attributes_order_col,
                           qly->attributes_order_custom, qly->attributes_order_list};
@@ -295,6 +297,53 @@ void ActionBar::panel_context_set()
             &AttributesDetailLoader::width_changed);
     connect(qly, &Mainwindow::ui_resized, attributes_detail_loader,
             &AttributesDetailLoader::width_changed);
+}
+
+QList<QModelIndex> ActionBar::get_qm_filter_by_material_name(const QString &name) const
+{
+    QList<QModelIndex> indexes;
+    if (hierarchy == nullptr || catalog == nullptr)
+        return indexes;
+    for (const QStandardItem *material : catalog->registry().materials_named(name)) {
+        const QModelIndex index = hierarchy->get_qm_filter_by_qs(material);
+        if (index.isValid())
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+void ActionBar::goto_material(const QString &name)
+{
+    qly->search_end();
+    const QStandardItem *material = catalog->get_qs_by_material_name(name);
+    if (material == nullptr || get_qm_filter_by_material_name(name).isEmpty()) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    hierarchy->tree_select_list({material->data(guid_role).toString()}, true, true);
+}
+
+void ActionBar::goto_component(const QString &material_name, const QString &component_name)
+{
+    qly->search_end();
+    const auto *material = static_cast<Material *>(catalog->get_qs_by_material_name(material_name));
+    if (material == nullptr) {
+        MessageDialog(tr("L'ouvrage n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    const QStandardItem *component = material->get_component_by_name(component_name);
+    if (component == nullptr || hierarchy == nullptr ||
+        !hierarchy->get_qm_filter_by_qs(component).isValid()) {
+        MessageDialog(tr("Le composant n'a pas été trouvé."), QString(), QMessageBox::Ok,
+                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                      warning_icon);
+        return;
+    }
+    hierarchy->tree_select_list({component->data(guid_role).toString()}, true, false);
 }
 
 void ActionBar::buttons_connect()
@@ -427,7 +476,7 @@ void ActionBar::hierarchie_gestion_selection()
 
 bool ActionBar::selection_deferred() const
 {
-    return m_replaying || (catalog && catalog->command_running());
+    return m_replaying || (catalog && catalog->history().command_running());
 }
 
 void ActionBar::deferred_selection_follow()
@@ -576,7 +625,7 @@ void ActionBar::attributs_ajouter()
 
 void ActionBar::attribute_add_list(const QStringList &numbers)
 {
-    if (catalog && catalog->attribute_add_list(numbers))
+    if (catalog && catalog->attribute_rows().attribute_add_list(numbers))
         hierarchie_selection_change();
 }
 
@@ -595,8 +644,9 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     if (!catalog)
         return;
     qly->formula_widget_close();
-    ActionsData &list = undo ? catalog->undo_list : catalog->redo_list;
-    const BusyWindow busy(catalog->loading.get(), catalog->history_element_rows(action_ids, undo));
+    ActionsData &list = undo ? catalog->history().undo_list : catalog->history().redo_list;
+    const BusyWindow busy(catalog->loading.get(),
+                          catalog->history().history_element_rows(action_ids, undo));
     m_replaying = true;
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
@@ -604,7 +654,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
             break;
         // A replay that cannot apply takes the older records of its list with it: the run
         // stops there.
-        catalog->history_pressed(record, undo);
+        catalog->history().history_pressed(record, undo);
     }
     m_replaying = false;
     deferred_selection_follow();
@@ -614,14 +664,14 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
 
 void ActionBar::undo_button_pressed()
 {
-    if (catalog && catalog->undo_list.newest())
-        history_replay({catalog->undo_list.newest()->action_id}, true);
+    if (catalog && catalog->history().undo_list.newest())
+        history_replay({catalog->history().undo_list.newest()->action_id}, true);
 }
 
 void ActionBar::redo_button_pressed()
 {
-    if (catalog && catalog->redo_list.newest())
-        history_replay({catalog->redo_list.newest()->action_id}, false);
+    if (catalog && catalog->history().redo_list.newest())
+        history_replay({catalog->history().redo_list.newest()->action_id}, false);
 }
 
 void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
@@ -629,7 +679,8 @@ void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
     if (!catalog || !button->isEnabled())
         return;
     qly->formula_widget_close();
-    popup->chargement(popup == undo_widget ? catalog->undo_list : catalog->redo_list);
+    popup->chargement(popup == undo_widget ? catalog->history().undo_list
+                                           : catalog->history().redo_list);
     move_widget_under_button(button, popup);
     popup->show();
 }
@@ -693,14 +744,14 @@ void ActionBar::monter()
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->elements_move(true, single_modifier());
+        catalog->elements().elements_move(true, single_modifier());
 }
 
 void ActionBar::descendre()
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->elements_move(false, single_modifier());
+        catalog->elements().elements_move(false, single_modifier());
 }
 
 void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles,
@@ -708,7 +759,7 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
+        catalog->elements().item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind, const QString &model_name)
@@ -912,7 +963,7 @@ void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
     qly->formula_widget_close();
     if (!catalog)
         return;
-    QList<CatalogDatas::TitleEntry> choices;
+    QList<ElementCommands::TitleEntry> choices;
     for (const QStringList &link : links) {
         if (link.size() != 2) {
             log_line(QStringLiteral("lien_ajouter_action"), QStringLiteral("not a link choice"));
@@ -920,7 +971,7 @@ void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
         }
         choices.append({link.at(0), link.at(1)});
     }
-    catalog->lien_ajouter_action(choices);
+    catalog->elements().lien_ajouter_action(choices);
 }
 
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
@@ -935,11 +986,11 @@ void ActionBar::hierarchie_supprimer()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->del_bt)) {
-        if (catalog->attribute_delete())
+        if (catalog->attribute_rows().attribute_delete())
             hierarchie_selection_change();
         return;
     }
-    catalog->catalog_delete();
+    catalog->elements().catalog_delete();
     hierarchie_selection_change();
 }
 
@@ -948,9 +999,9 @@ void ActionBar::hierarchy_cut()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->cut_bt))
-        catalog->attribute_cut();
+        catalog->attribute_rows().attribute_cut();
     else
-        catalog->catalog_copy_action(true);
+        catalog->elements().catalog_copy_action(true);
 }
 
 void ActionBar::hierarchy_copy()
@@ -958,9 +1009,9 @@ void ActionBar::hierarchy_copy()
     if (!catalog)
         return;
     if (edit_on_attributes(ui->copy_bt))
-        catalog->attribute_copy();
+        catalog->attribute_rows().attribute_copy();
     else
-        catalog->catalog_copy_action(false);
+        catalog->elements().catalog_copy_action(false);
 }
 
 void ActionBar::hierarchie_coller()
@@ -968,11 +1019,12 @@ void ActionBar::hierarchie_coller()
     qly->formula_widget_close();
     if (!catalog)
         return;
-    if (edit_on_attributes(ui->paste_bt) || catalog->clipboard_current == attribute_code) {
-        if (catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
-            catalog->attribute_paste();
-    } else if (!catalog->clipboard_current.isEmpty()) {
-        catalog->catalog_paste(catalog->clipboard_current);
+    if (edit_on_attributes(ui->paste_bt) ||
+        catalog->clipboards().clipboard_current == attribute_code) {
+        if (catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
+            catalog->attribute_rows().attribute_paste();
+    } else if (!catalog->clipboards().clipboard_current.isEmpty()) {
+        catalog->elements().catalog_paste(catalog->clipboards().clipboard_current);
     } else {
         return;
     }
@@ -1004,17 +1056,18 @@ void ActionBar::hierarchie_coller_menu_afficher()
     paste_widget->clear_menu();
     for (const QString &kind : {folder_code, material_code, component_code, link_code}) {
         if (kinds.contains(kind))
-            hierarchie_coller_menu_creation(catalog->get_clipboard(kind).first, kind);
+            hierarchie_coller_menu_creation(catalog->clipboards().get_clipboard(kind).first, kind);
     }
-    bool attributes = catalog->attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
-                      catalog->clipboard_attribute.len_datas() > 0;
+    bool attributes =
+        catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
+        catalog->clipboards().clipboard_attribute.len_datas() > 0;
     if (attributes && current_kind == folder_code) {
         attributes = false;
-        for (const QString &key : catalog->clipboard_attribute.keys())
+        for (const QString &key : catalog->clipboards().clipboard_attribute.keys())
             attributes = attributes || key.contains(QLatin1String("207"));
     }
     if (attributes)
-        hierarchie_coller_menu_creation(&catalog->clipboard_attribute, attribute_code);
+        hierarchie_coller_menu_creation(&catalog->clipboards().clipboard_attribute, attribute_code);
     move_widget_under_button(ui->paste_list_bt, paste_widget);
     paste_widget->chargement();
 }
@@ -1024,7 +1077,7 @@ void ActionBar::hierarchy_modele_save()
     if (!catalog || ui->attributes_detail->count() == 0)
         return;
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
-    const QString name = catalog->hierarchy_modele_save();
+    const QString name = catalog->elements().hierarchy_modele_save();
     if (name.isEmpty())
         return;
     const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs ?"), QString(),
@@ -1071,7 +1124,7 @@ bool ActionBar::eventFilter(QObject *watched, QEvent *event)
 void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,
                                        bool whole)
 {
-    if (catalog && catalog->hierarchy_paste_action(title, kind, id, whole))
+    if (catalog && catalog->elements().hierarchy_paste_action(title, kind, id, whole))
         hierarchie_selection_change();
 }
 void ActionBar::hierarchie_bible_afficher()

@@ -176,6 +176,12 @@ private:
     bool edit_on_attributes(const QPushButton *button) const;
     void views_connect();
     void panel_context_set();
+    // The link row's jumps: the search ends, then the material (or its component) is selected;
+    // the user is told when the tree does not show it.
+    void goto_material(const QString &name);
+    void goto_component(const QString &material_name, const QString &component_name);
+    // The rows the tree shows of the materials of that name.
+    QList<QModelIndex> get_qm_filter_by_material_name(const QString &name) const;
     // Shows the pick-one dialog of the pending attribute sets of 18358.
     void attribute_set_choice();
     void history_popup(WidgetHistory *popup, QWidget *button);

@@ -36,23 +36,24 @@ QString kind_of(const QStandardItem *item)
 // The clipboard a paste of that kind takes: the copied rows, else the cut ones.
 const ClipboardDatas &clipboard_of(const CatalogDatas *catalog, const QString &kind)
 {
+    const CatalogClipboards &all = catalog->clipboards();
     const struct
     {
         const QString &kind;
         const ClipboardDatas &copied;
         const ClipboardDatas &cut;
     } clipboards[] = {
-        {folder_code, catalog->clipboard_folder, catalog->clipboard_folder_cut},
-        {material_code, catalog->clipboard_material, catalog->clipboard_material_cut},
-        {component_code, catalog->clipboard_component, catalog->clipboard_component_cut},
-        {link_code, catalog->clipboard_link, catalog->clipboard_link_cut},
+        {folder_code, all.clipboard_folder, all.clipboard_folder_cut},
+        {material_code, all.clipboard_material, all.clipboard_material_cut},
+        {component_code, all.clipboard_component, all.clipboard_component_cut},
+        {link_code, all.clipboard_link, all.clipboard_link_cut},
     };
     for (const auto &entry : clipboards) {
         if (entry.kind == kind)
             return entry.copied.len_datas() > 0 ? entry.copied : entry.cut;
     }
-    return catalog->clipboard_attribute.len_datas() > 0 ? catalog->clipboard_attribute
-                                                        : catalog->clipboard_attribute_cut;
+    return all.clipboard_attribute.len_datas() > 0 ? all.clipboard_attribute
+                                                   : all.clipboard_attribute_cut;
 }
 
 const QString add_prefix = QStringLiteral("Add_");
@@ -74,11 +75,11 @@ ContextMenus::ContextMenus(ActionBar *bar) : QObject(bar), bar(bar)
     };
     material_to_new_folder = [bar] {
         bar->qly->formula_widget_close();
-        if (bar->catalog && bar->catalog->material_to_new_folder())
+        if (bar->catalog && bar->catalog->elements().material_to_new_folder())
             bar->hierarchie_selection_change();
     };
     attribute_paste_is_valid = [bar](const QList<QStandardItem *> &selection) {
-        return bar->catalog && bar->catalog->attribute_paste_is_valid(selection);
+        return bar->catalog && bar->catalog->clipboards().attribute_paste_is_valid(selection);
     };
     models_of_kind = [](const QString &kind) {
         QList<ModelEntry> models;
@@ -265,7 +266,7 @@ const std::vector<ContextMenus::TreeSection> &ContextMenus::tree_sections()
     static const std::vector<TreeSection> sections = {
         {QT_TR_NOOP("Enregistrer"),
          {{QT_TR_NOOP("Enregistrer"), &save_icon, &Ui::save_bt, changes_to_save,
-           [](const TreeState &s) { s.bar->qly->catalog->catalog_save(); }},
+           [](const TreeState &s) { s.bar->qly->catalog_save(); }},
           {QT_TR_NOOP("Mettre à jour les catalogues"), &update_cat_icon, &Ui::update_cat_bt,
            changes_to_save, [](const TreeState &s) { s.bar->qly->catalogue_update(); }}}},
         {QT_TR_NOOP("Affichage"),
@@ -473,7 +474,7 @@ bool ContextMenus::attribut_menu_fill()
     if (qly->catalog->change_made) {
         menu->add_title(tr("Enregistrer"));
         button_action(ui->save_bt, save_icon, tr("Enregistrer"),
-                      [qly] { qly->catalog->catalog_save(); });
+                      [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, refresh_icon, tr("Mettre à jour les catalogues"),
                       [qly] { qly->catalogue_update(); });
     }

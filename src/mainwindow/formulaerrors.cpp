@@ -133,13 +133,13 @@ bool FormulaErrors::formula_correct(const QString &number, const QString &before
     if (question.response() != QMessageBox::Ok)
         return false;
 
-    CatalogDatas::Command command(*qly->catalog);
+    CatalogHistory::Command command(qly->catalog->history());
     command.set_name(HistoryRecorder::command_name(tr("Correction des formules"), kept.size()));
     for (const FoundCell &found : kept) {
         found.cell->setText(after);
         found.cell->setData(QString(), formule_ok_role);
         const auto *element = CatalogItem::from(found.element);
-        qly->catalog->history_modify_attribute(
+        qly->catalog->history().history_modify_attribute(
             element->guid(), {AttributeModifyData(number, before)}, found.element->text(),
             AttributeChanges{{number, {before, after}}});
     }

@@ -18,14 +18,15 @@
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "conversion/databasereaders.h"
-#include "document/catalogfilecheck.h"
 #include "conversion/ui/exportexcelcommand.h"
+#include "document/catalogfilecheck.h"
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/attributeformula.h"
 #include "formulas/finishing.h"
 #include "formulas/formula.h"
 #include "formulas/formulafavorite.h"
+#include "formulas/formulalook.h"
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
 #include "foundation/formats.h"
@@ -159,7 +160,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     first_catalog_open(catalog_path);
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"), catalog->catalog_path + QStringLiteral(" -- ") +
+    log_line(QStringLiteral("first catalog"), catalog->files().catalog_path + QStringLiteral(" -- ") +
                                                   QString::number(shown ? shown->rowCount() : 0) +
                                                   QStringLiteral(" rows"));
 
@@ -185,7 +186,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
     // 19. Building the windows marked the catalog modified; an edit already made at the
     // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
-    catalog->change_made = catalog->undo_list.size() > 0;
+    catalog->change_made = catalog->history().undo_list.size() > 0;
 
     // 20. The update check of the French edition.
     if (switches::french_version && !no_update) {
@@ -230,8 +231,8 @@ void Mainwindow::document_create()
 // The help window, the attribute editors of the panel, the catalog dialogs and the library.
 void Mainwindow::editor_windows_create()
 {
-    help_widget = new HelpWidget(this, this);
-    attributes_detail_loader = new AttributesDetailLoader(this, this);
+    help_widget = new HelpWidget(this);
+    attributes_detail_loader = new AttributesDetailLoader(this);
     register_room_editor(attributes_detail_loader->factory(), [this] { formula_widget_close(); });
     register_value_editors(attributes_detail_loader->factory());
     register_graphic_editors(attributes_detail_loader->factory());
@@ -241,7 +242,6 @@ void Mainwindow::editor_windows_create()
             &CatalogUpdaterWidget::retranslate);
     library_widget = new Library(this, tarvelo_datas, catalog);
     connect(this, &Mainwindow::langue_change, library_widget, &Library::language_changed);
-    connect(catalog, &CatalogDatas::close_library_signal, library_widget, &Library::tabs_reset_all);
     // The unknown-attribute question's "Modifier le chemin de données".
     connect(catalog, &CatalogDatas::catalog_modify_signal, new_catalog_widget,
             [this] { new_catalog_widget->personnalisation(false, true, false); });
@@ -250,11 +250,11 @@ void Mainwindow::editor_windows_create()
 // The attribute chooser and the models window.
 void Mainwindow::chooser_windows_create()
 {
-    attributes_widget = new AttributesWidget(this, tarvelo_datas, this);
+    attributes_widget = new AttributesWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, attributes_widget, &AttributesWidget::retranslate);
     library_widget->attributes_chooser = attributes_widget;
     connect(attributes_widget, &AttributesWidget::help_request, this, &Mainwindow::help_request);
-    models_widget = new Models(this, tarvelo_datas, attributes_widget, this);
+    models_widget = new Models(tarvelo_datas, attributes_widget, this);
     connect(this, &Mainwindow::langue_change, models_widget, &Models::retranslate);
 }
 
@@ -264,7 +264,7 @@ void Mainwindow::formula_windows_create()
     FormulaContext formula_context;
     formula_context.main_window = this;
     formula_context.tarvelo = tarvelo_datas;
-    formula_context.catalog = catalog;
+    formula_context.look = new FormulaLook(this);
     formula_context.formula_widget_close = [this] { formula_widget_close(); };
     formula_context.attribute_show = [this](const QString &mode, QWidget *caller) {
         attributes_widget->attribute_show(mode, caller);
@@ -310,8 +310,8 @@ void Mainwindow::tool_windows_create()
     formula_errors = new FormulaErrors(this);
     action_bar = new ActionBar(this);
     ContextMenus::of(action_bar);
-    report_error_widget = new ErrorReport(this, tarvelo_datas, this);
-    vob_widget = new VobWidget(this, tarvelo_datas, this);
+    report_error_widget = new ErrorReport(tarvelo_datas, this);
+    vob_widget = new VobWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, vob_widget, &VobWidget::retranslate);
     // The shared editor answers every client; the VOB editor keeps only its own field's result.
     connect(vob_widget, &VobWidget::formula_editor_requested, formula_editor_widget,
@@ -322,9 +322,9 @@ void Mainwindow::tool_windows_create()
             &VobWidget::vob_formula_editor_changed);
     connect(formula_editor_widget, &Formula::close_event, vob_widget,
             &VobWidget::vob_formula_editor_closed);
-    ktlg_widget = new KtlgWidget(this, tarvelo_datas, this);
+    ktlg_widget = new KtlgWidget(tarvelo_datas, this);
     connect(this, &Mainwindow::langue_change, ktlg_widget, &KtlgWidget::retranslate);
-    replace_widget = new Replace(this, tarvelo_datas, catalog, attributes_widget);
+    replace_widget = new Replace(tarvelo_datas, catalog, attributes_widget);
     connect(this, &Mainwindow::langue_change, replace_widget, &Replace::retranslate);
     // The replace window's library button: the library in its choice mode over that window,
     // whose choice goes back to it.
@@ -438,7 +438,7 @@ void Mainwindow::app_save_datas()
     settings["description_show"] = ui->hierarchy->description_show();
     m_size.write(settings);
     settings["language"] = app_text.language();
-    settings["path_catalog"] = catalog ? catalog->catalog_path : QString();
+    settings["path_catalog"] = catalog ? catalog->files().catalog_path : QString();
     nlohmann::ordered_json recent = nlohmann::ordered_json::array();
     for (const QString &text : qAsConst(search_recent))
         recent.push_back(text);
@@ -457,7 +457,7 @@ void Mainwindow::app_save_all()
 {
     app_save_datas();
     if (catalog)
-        catalog->catalog_save_action();
+        catalog->files().catalog_save_action();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -509,7 +509,7 @@ bool Mainwindow::language_save_and_changed(const QString &language)
     // read in. Cancel changes nothing, the stored language included.
     formula_widget_close();
     // The save question commits the field being typed in first, which may make the change.
-    if (catalog && !catalog->catalog_save_ask())
+    if (catalog && !catalog->files().catalog_save_ask())
         return false;
     app_text.set_language(language);
     settings_save_value(app_setting_file, QStringLiteral("language"), app_text.language());
@@ -586,7 +586,7 @@ void Mainwindow::status_menu_show(const QPoint &point)
 bool Mainwindow::backup_restore_menu() const
 {
     return catalog_open() &&
-           backup_restore_available(catalog->catalog_folder, catalog->catalog_name);
+           backup_restore_available(catalog->files().catalog_folder, catalog->files().catalog_name);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -594,25 +594,43 @@ bool Mainwindow::backup_restore_menu() const
 
 bool Mainwindow::catalog_open() const
 {
-    return catalog && !catalog->catalog_path.isEmpty();
+    return catalog && !catalog->files().catalog_path.isEmpty();
 }
 
 void Mainwindow::catalog_save()
 {
-    catalog->catalog_save();
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
+        app_save_datas();
+    else
+        app_save_all();
+}
+
+void Mainwindow::formula_error_search_end()
+{
+    if (ui->search_error_bt->isChecked())
+        ui->search_error_bt->click();
+}
+
+void Mainwindow::search_end()
+{
+    if (ui->search_bt->isChecked())
+        ui->search_bt->click();
+    else if (ui->search_error_bt->isChecked())
+        ui->search_error_bt->click();
 }
 
 void Mainwindow::catalog_save_key()
 {
     // The save button's own click keeps its Ctrl and Shift meaning; the key saves the catalog.
     if (catalog_open())
-        catalog->catalog_save_action();
+        catalog->files().catalog_save_action();
 }
 
 void Mainwindow::catalogue_update()
 {
     formula_widget_close();
-    if (!catalog_open() || !catalog->catalog_save_ask())
+    if (!catalog_open() || !catalog->files().catalog_save_ask())
         return;
     catalog_updater_widget->update_show();
 }
@@ -620,19 +638,19 @@ void Mainwindow::catalogue_update()
 void Mainwindow::tarvelo_refresh()
 {
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return;
-    catalog->catalog_load_start(catalog->catalog_path);
+    catalog->catalog_load_start(catalog->files().catalog_path);
 }
 
 void Mainwindow::backup_restore_show()
 {
     formula_widget_close();
-    if (!catalog_open() || !catalog->catalog_save_ask())
+    if (!catalog_open() || !catalog->files().catalog_save_ask())
         return;
     // A window per use; one that found no copy stays hidden.
-    auto *restore =
-        new BackupRestore(catalog, catalog->catalog_folder, catalog->catalog_name, this);
+    auto *restore = new BackupRestore(catalog, catalog->files().catalog_folder,
+                                      catalog->files().catalog_name, this);
     if (!restore->isVisible()) {
         restore->deleteLater();
         return;
@@ -679,7 +697,7 @@ bool Mainwindow::ktlg_editor_show()
         return false;
     }
     DialogMover::move_window(this, ktlg_widget->light_widget, true);
-    return ktlg_widget->ktlg_light_show(file, catalog->catalog_name);
+    return ktlg_widget->ktlg_light_show(file, catalog->files().catalog_name);
 }
 
 void Mainwindow::export_excel()
@@ -711,12 +729,12 @@ void Mainwindow::dossier_user()
 
 void Mainwindow::dossier_cat()
 {
-    open_folder(catalog->catalog_folder);
+    open_folder(catalog->files().catalog_folder);
 }
 
 void Mainwindow::fichier_cat()
 {
-    open_file(catalog->catalog_path);
+    open_file(catalog->files().catalog_path);
 }
 
 void Mainwindow::fichier_unite()
@@ -791,9 +809,10 @@ void Mainwindow::settings_reset_param(const QString &key)
 void Mainwindow::app_infos()
 {
     formula_widget_close();
-    MessageDialog(QStringLiteral("<center><br>") + tr("Version actuelle : %1").arg(application_version) +
-                      QStringLiteral("<br><br>") +
-                      tr("Application créée par") + QStringLiteral(" Veldramont<br></center>"),
+    MessageDialog(QStringLiteral("<center><br>") +
+                      tr("Version actuelle : %1").arg(application_version) +
+                      QStringLiteral("<br><br>") + tr("Application créée par") +
+                      QStringLiteral(" Veldramont<br></center>"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), information_icon);
 }
@@ -1011,7 +1030,7 @@ QString Mainwindow::hierarchie_coller_recherche_type() const
     if (!catalog)
         return QString();
     PasteInputs inputs;
-    inputs.recorded_kind = catalog->clipboard_current;
+    inputs.recorded_kind = catalog->clipboards().clipboard_current;
     const CatalogItem *first = CatalogItem::from(first_selected_item());
     inputs.has_selection = first_selected_item() != nullptr;
     if (first) {
@@ -1021,15 +1040,16 @@ QString Mainwindow::hierarchie_coller_recherche_type() const
     }
     // The attribute clipboard's test on the selection comes with the attribute paste.
     inputs.attribute_paste_valid = false;
+    const CatalogClipboards &clipboards = catalog->clipboards();
     const struct
     {
         const ClipboardDatas &clipboard;
         const QString &kind;
     } copies[] = {
-        {catalog->clipboard_folder, folder_code},
-        {catalog->clipboard_material, material_code},
-        {catalog->clipboard_component, component_code},
-        {catalog->clipboard_link, link_code},
+        {clipboards.clipboard_folder, folder_code},
+        {clipboards.clipboard_material, material_code},
+        {clipboards.clipboard_component, component_code},
+        {clipboards.clipboard_link, link_code},
     };
     for (const auto &copy : copies)
         if (copy.clipboard.len_datas() > 0)
@@ -1065,7 +1085,7 @@ void Mainwindow::attribut_clic()
 {
     const EditFlags flags = bouton_attribut();
     boutons_hierarchie_edition(attribute_code, flags.delete_on, flags.cut_on, flags.copy_on);
-    if (!catalog || catalog->clipboard_attribute.len_datas() == 0)
+    if (!catalog || catalog->clipboards().clipboard_attribute.len_datas() == 0)
         boutons_hierarchie_coller();
     else
         boutons_hierarchie_coller(attribute_code);
@@ -1103,13 +1123,13 @@ void Mainwindow::catalog_load_title()
             model->setHeaderData(0, Qt::Horizontal, QString());
         return;
     }
-    const QFileInfo file(catalog->catalog_path);
+    const QFileInfo file(catalog->files().catalog_path);
     const QString secondary =
         file.exists() ? tr("Dernier enregistrement : %1")
                             .arg(date_time_shown(file.lastModified(), app_text.language()))
                       : tr("Pas encore enregistré");
     if (!demo)
-        setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->catalog_path +
+        setWindowTitle(application_title + QStringLiteral(" -- ") + catalog->files().catalog_path +
                        QStringLiteral(" -- ") + secondary);
 }
 
@@ -1140,47 +1160,41 @@ void Mainwindow::catalog_model_connect()
 
 void Mainwindow::document_connect()
 {
-    connect(catalog, &CatalogDatas::attributes_clear_signal, ui->attributes_detail,
-            &QListWidget::clear);
-    connect(catalog, &CatalogDatas::formula_error_search_end_signal, this, [this] {
-        if (ui->search_error_bt->isChecked())
-            ui->search_error_bt->click();
-    });
-    connect(catalog, &CatalogDatas::search_end_signal, this, [this] {
-        if (ui->search_bt->isChecked())
-            ui->search_bt->click();
-        else if (ui->search_error_bt->isChecked())
-            ui->search_error_bt->click();
-    });
-    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
-            &Mainwindow::boutons_hierarchie_coller);
-    connect(catalog, &CatalogDatas::search_clear_signal, this, [this] {
+    // What the window shows of a catalog given up for another goes: the library tabs (once the
+    // library window exists), the panel, the formula-error search and the search line.
+    connect(catalog, &CatalogDatas::catalog_switch_signal, this, [this] {
+        if (library_widget != nullptr)
+            library_widget->tabs_reset_all();
+        ui->attributes_detail->clear();
+        formula_error_search_end();
         if (!ui->search_line->text().isEmpty())
             ui->search_line->clear();
     });
+    connect(catalog, &CatalogDatas::formula_error_search_end_signal, this,
+            &Mainwindow::formula_error_search_end);
+    connect(catalog, &CatalogDatas::paste_buttons_signal, this,
+            &Mainwindow::boutons_hierarchie_coller);
     connect(catalog, &CatalogDatas::status_signal, ui->statusbar,
             [this](const QString &text) { ui->statusbar->showMessage(text); });
     connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::catalog_load_title);
     // An open may leave the selection as it was (empty before and after): the rules run anyway.
     connect(catalog, &CatalogDatas::title_signal, this, &Mainwindow::buttons_manage);
     connect(catalog, &CatalogDatas::open_list_signal, this, &Mainwindow::open_list_manage);
-    connect(catalog, &CatalogDatas::undo_enabled_signal, this, [this](bool enabled) {
+    connect(&catalog->history(), &CatalogHistory::undo_enabled_signal, this, [this](bool enabled) {
         ui->undo_bt->setEnabled(enabled);
         ui->undo_list_bt->setEnabled(enabled);
     });
-    connect(catalog, &CatalogDatas::redo_enabled_signal, this, [this](bool enabled) {
+    connect(&catalog->history(), &CatalogHistory::redo_enabled_signal, this, [this](bool enabled) {
         ui->redo_bt->setEnabled(enabled);
         ui->redo_list_bt->setEnabled(enabled);
     });
-    connect(catalog, &CatalogDatas::app_save_datas_signal, this, &Mainwindow::app_save_datas);
-    connect(catalog, &CatalogDatas::app_save_all_signal, this, &Mainwindow::app_save_all);
     // Ctrl+S saves the catalog: the form's shortcut would reach the button, whose click with
     // Ctrl held saves the settings only.
     ui->save_bt->setShortcut(QKeySequence());
     m_save_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_S), this);
     connect(m_save_shortcut, &QShortcut::activated, this, &Mainwindow::catalog_save_key);
-    catalog->undo_button_manage();
-    catalog->redo_button_manage();
+    catalog->history().undo_button_manage();
+    catalog->history().redo_button_manage();
 }
 
 void Mainwindow::catalog_commands_connect()
@@ -1197,6 +1211,7 @@ void Mainwindow::catalog_commands_connect()
         new MainBar(this, buttons, catalog, tarvelo_datas, new_catalog_widget, help_tooltip, this);
     connect(main_bar, &MainBar::formula_close_request, this, &Mainwindow::formula_widget_close);
     connect(main_bar, &MainBar::catalogue_update_request, this, &Mainwindow::catalogue_update);
+    connect(main_bar, &MainBar::catalog_save_request, this, &Mainwindow::catalog_save);
     connect(main_bar, &MainBar::open_list_changed, this, &Mainwindow::open_list_manage);
     connect(this, &Mainwindow::langue_change, main_bar, &MainBar::retranslate);
     connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
@@ -1255,7 +1270,7 @@ bool Mainwindow::verification_drop(const QString &dropped, bool add)
     if (!add)
         return true;
     formula_widget_close();
-    if (!catalog->catalog_save_ask())
+    if (!catalog->files().catalog_save_ask())
         return false;
     log_line(QStringLiteral("verification_drop"), path);
     return catalog->catalog_load_if_correct(path, true);
@@ -1355,7 +1370,7 @@ void Mainwindow::keyPressEvent(QKeyEvent *event)
         catalogue_update();
     } else if (ctrl && key == Qt::Key_F && !ui->search_error_bt->isChecked()) {
         // The focused panel field's text, else the selected row's.
-        const QString text = catalog ? catalog->search_current_selection_text() : QString();
+        const QString text = search_bar ? search_bar->search_current_selection_text() : QString();
         if (!text.isEmpty()) {
             ui->search_line->setText(text);
             ui->search_bt->setChecked(true);
@@ -1380,11 +1395,11 @@ void Mainwindow::closeEvent(QCloseEvent *event)
         return;
     }
     if (catalog) {
-        if (!catalog->catalog_save_ask()) {
+        if (!catalog->files().catalog_save_ask()) {
             event->ignore();
             return;
         }
-        catalog->catalog_lock_file(catalog->catalog_path, false);
+        catalog->files().catalog_lock_file(catalog->files().catalog_path, false);
     }
     event->accept();
 }

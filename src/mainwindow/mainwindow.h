@@ -95,6 +95,7 @@ public:
 
     // Commands of the menus.
     bool catalog_open() const;
+    // The save command: with exactly Ctrl or exactly Shift held, only the application settings.
     void catalog_save();
     // Ctrl+S: the catalog itself.
     void catalog_save_key();
@@ -140,6 +141,10 @@ public:
     void boutons_hierarchie_coller(const QString &kind = QString());
     void boutons_hierarchie_bible(bool on = true);
     void boutons_recherche(SearchControls mode = SearchControls::automatic);
+    // Ends the search and the formula-error search (before the tree selects an element).
+    void search_end();
+    // Ends the formula-error search when it is on (its toggle released and clicked).
+    void formula_error_search_end();
     QString hierarchie_coller_recherche_type() const;
     MovePossibilities boutons_monter_descendre() const;
     void attribut_clic();

@@ -14,9 +14,15 @@
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QTextEdit>
 
 namespace {
 
@@ -245,4 +251,70 @@ void SearchBar::search_replace_clicked()
     if (qly->catalog)
         qly->catalog->focused_edit_commit();
     emit replace_requested();
+}
+
+QString SearchBar::search_selected_text(const QWidget *field, const QString &fallback)
+{
+    QString selected;
+    QString whole;
+    if (const auto *line = qobject_cast<const QLineEdit *>(field)) {
+        selected = line->selectedText();
+        whole = line->text();
+    } else if (const auto *combo = qobject_cast<const QComboBox *>(field)) {
+        selected = combo->lineEdit() ? combo->lineEdit()->selectedText() : QString();
+        whole = combo->currentText();
+    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(field)) {
+        selected = plain->textCursor().selectedText();
+        whole = plain->toPlainText();
+    } else if (const auto *rich = qobject_cast<const QTextEdit *>(field)) {
+        selected = rich->textCursor().selectedText();
+        whole = rich->toPlainText();
+    }
+    if (!selected.isEmpty())
+        return selected;
+    return whole.isEmpty() ? fallback : whole;
+}
+
+QString SearchBar::search_current_selection_text() const
+{
+    const QListWidget *attributes_detail = ui->attributes_detail;
+    const QList<QStandardItem *> selection = hierarchy()->get_qs_selection_list();
+    if (selection.size() != 1)
+        return QString();
+    const QString fallback = selection.first()->text();
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->parentWidget() == nullptr || attributes_detail == nullptr)
+        return fallback;
+    static const QStringList value_kinds = {QStringLiteral("Nom"),     QStringLiteral("Code"),
+                                            QStringLiteral("Ligne"),   QStringLiteral("Date"),
+                                            QStringLiteral("Texture"), QStringLiteral("Formule"),
+                                            QStringLiteral("Combo")};
+    for (int row = 0; row < attributes_detail->count(); ++row) {
+        QListWidgetItem *item = attributes_detail->item(row);
+        const QString kind = item->data(type_role).toString();
+        if (kind == QLatin1String("Checkbox") || kind == QLatin1String("Lien"))
+            continue;
+        const QWidget *editor = attributes_detail->itemWidget(item);
+        if (editor == nullptr || !editor->isAncestorOf(focus))
+            continue;
+        if (value_kinds.contains(kind))
+            return search_selected_text(
+                editor->findChild<QWidget *>(QStringLiteral("value_attrib")), fallback);
+        QStringList fields;
+        if (kind == QLatin1String("Layer"))
+            fields = QStringList{QStringLiteral("value_141")};
+        else if (kind == QLatin1String("Remplissage"))
+            fields = QStringList{QStringLiteral("style"), QStringLiteral("surface")};
+        else if (kind == QLatin1String("Piece"))
+            fields = QStringList{QStringLiteral("valeur_fav"), QStringLiteral("valeur_231"),
+                                 QStringLiteral("valeur_235"), QStringLiteral("valeur_232"),
+                                 QStringLiteral("valeur_233")};
+        for (const QString &name : qAsConst(fields)) {
+            const QWidget *field = editor->findChild<QWidget *>(name);
+            if (field != nullptr && (field == focus || field->isAncestorOf(focus)))
+                return search_selected_text(field, fallback);
+        }
+        return fallback;
+    }
+    return fallback;
 }

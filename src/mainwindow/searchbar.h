@@ -10,6 +10,7 @@ class QCompleter;
 class QStringListModel;
 class SearchFilterWidget;
 class Ui_MainWindow;
+class QWidget;
 
 // The search line above the catalog tree and its buttons: a live text search with the filter
 // popup's options, the recent texts as completions, and the mode that shows only the elements
@@ -41,6 +42,11 @@ public:
     void search_recent_add_text();
     void search_error_clicked();
     void search_replace_clicked();
+    // The text a search starts from: the focused field of the attribute panel, else the value
+    // of the one selected row; empty unless exactly one row is selected.
+    QString search_current_selection_text() const;
+    // The selected text of a line, combo or text field, else its whole text, else `fallback`.
+    static QString search_selected_text(const QWidget *field, const QString &fallback);
 
 signals:
     // The search-and-replace window is asked for.

@@ -10,6 +10,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/ui/messagedialog.h"
 #include "platform/processlist.h"
+#include "foundation/formats.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -62,9 +63,7 @@ void set_application_looks(QApplication &application)
     application.setApplicationVersion(application_version);
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     application.setStyleSheet(tooltip_style);
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSize(taille_police);
-    application.setFont(font);
+    application.setFont(interface_font(taille_police));
 }
 
 SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)

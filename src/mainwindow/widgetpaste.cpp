@@ -6,6 +6,7 @@
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/ui/looks.h"
+#include "foundation/formats.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -14,7 +15,7 @@ namespace {
 
 QFont chooser_font(bool bold)
 {
-    QFont font(QStringLiteral("Segoe UI"), 10);
+    QFont font = interface_font(10);
     font.setBold(bold);
     font.setItalic(!bold);
     return font;

@@ -83,12 +83,12 @@ bool is_whole_number_text(const QString &text)
 
 } // namespace
 
-AttributesWidget::AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidget *parent)
+AttributesWidget::AttributesWidget(TarveloDatas *tarvelo, QWidget *parent)
     : QWidget(parent, Qt::Window), group_filter(new QSortFilterProxyModel(this)),
       search_filter(new NumericSortProxyModel(col_attr_number, this)),
       favorites(tarvelo != nullptr ? tarvelo->attribute_model : nullptr,
                 tarvelo != nullptr ? &tarvelo->attribute_favorites : nullptr),
-      ui(std::make_unique<Ui::AttributeAdd>()), qly(qly), tarvelo(tarvelo)
+      ui(std::make_unique<Ui::AttributeAdd>()), tarvelo(tarvelo)
 {
     // 1. The form.
     ui->setupUi(this);
@@ -537,8 +537,8 @@ void AttributesWidget::attribute_buttons_manage()
         ui->import_bt->setToolTip(tr("Importer favoris : %1").arg(favorite));
         const bool rows_shown = search_filter->rowCount() > 0;
         ui->export_bt->setEnabled(rows_shown);
-        ui->export_bt->setToolTip(
-            rows_shown ? tr("Exporter favoris :  %1").arg(favorite) : QString());
+        ui->export_bt->setToolTip(rows_shown ? tr("Exporter favoris :  %1").arg(favorite)
+                                             : QString());
     }
 
     const bool selection = !selected_rows().isEmpty();

@@ -16,7 +16,6 @@ namespace Ui {
 class AttributeAdd;
 }
 
-class Mainwindow;
 class MyContextMenu;
 class NumericSortProxyModel;
 class QListWidgetItem;
@@ -39,7 +38,7 @@ class AttributesWidget : public QWidget
     Q_OBJECT
 
 public:
-    AttributesWidget(Mainwindow *qly, TarveloDatas *tarvelo, QWidget *parent = nullptr);
+    explicit AttributesWidget(TarveloDatas *tarvelo, QWidget *parent = nullptr);
     ~AttributesWidget() override;
 
     // Opens the chooser for a caller: `current_mod` names the mode, `current_widget` the window
@@ -145,7 +144,6 @@ private:
     bool toggle_change_status(QPushButton *button, bool (AttributesWidget::*manage)());
 
     std::unique_ptr<Ui::AttributeAdd> ui;
-    Mainwindow *qly;
     TarveloDatas *tarvelo;
     WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

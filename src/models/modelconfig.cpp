@@ -202,8 +202,7 @@ QList<ModelMenuEntry> recherche_type_element(const QString &type_element)
     const bool all = type_element == attribute_code;
     if (!all)
         entries.append({model_none_title(), none_icon, none_text});
-    const QString list_title =
-        QCoreApplication::translate("Models", "Liste des attributs :");
+    const QString list_title = QCoreApplication::translate("Models", "Liste des attributs :");
     for (const ModelEntry &model : model_config_chargement()) {
         const QString type = model_type_capitalize(model.type);
         if (!all && type != type_element)

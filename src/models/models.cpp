@@ -40,9 +40,8 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback)
 
 } // namespace
 
-Models::Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_attribut,
-               QWidget *parent)
-    : TabStoreWindow(model_setting_file, parent), ui(std::make_unique<Ui::Model>()), qly(qly),
+Models::Models(TarveloDatas *tarvelo, AttributesWidget *widget_attribut, QWidget *parent)
+    : TabStoreWindow(model_setting_file, parent), ui(std::make_unique<Ui::Model>()),
       tarvelo(tarvelo), widget_attribut(widget_attribut)
 {
     ui->setupUi(this);
@@ -85,8 +84,8 @@ bool Models::onglets_chargement()
     const TabStoreRead store = tab_store_read(model_config_file);
     if (store.state == TabStoreRead::State::unreadable) {
         MessageDialog(tr("Le fichier de vos modèles ne peut pas être lu :") + QLatin1Char('\n') +
-                          settings_file_path(model_config_file) + QLatin1Char('\n') +
-                          store.error + QStringLiteral("\n\n") +
+                          settings_file_path(model_config_file) + QLatin1Char('\n') + store.error +
+                          QStringLiteral("\n\n") +
                           tr("Il a été laissé tel quel : corrigez-le ou supprimez-le."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon);
@@ -116,8 +115,8 @@ QString Models::ajouter_onglet_action(const QString &title_given, const QString 
     const QString icon = icon_given.isEmpty() ? QStringLiteral(":/Images/") + icon_name
                                               : recherche_image(QVariant(icon_given), icon_name);
     m_store.insert(position, title, icon, [&] {
-        return new ModelsTab(qly, this, tarvelo, widget_attribut, title, icon, type, attributes,
-                             order, order_col);
+        return new ModelsTab(this, tarvelo, widget_attribut, title, icon, type, attributes, order,
+                             order_col);
     });
     change_made = true;
     return title;

@@ -10,7 +10,6 @@
 #include <memory>
 
 class AttributesWidget;
-class Mainwindow;
 class ModelsTab;
 class TabDeleteQuestion;
 class ModelsTabModify;
@@ -30,8 +29,7 @@ public:
     // Index of the first user model.
     static constexpr int depart_onglet = 2;
 
-    Models(Mainwindow *qly, TarveloDatas *tarvelo, AttributesWidget *widget_attribut,
-           QWidget *parent = nullptr);
+    Models(TarveloDatas *tarvelo, AttributesWidget *widget_attribut, QWidget *parent = nullptr);
     ~Models() override;
 
     // Reloads the model tabs and shows the window on the named model, else the remembered tab.
@@ -93,8 +91,6 @@ protected:
     void settings_fill(nlohmann::ordered_json &setting, bool saved) override;
 
 private:
-
-    Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     AttributesWidget *widget_attribut = nullptr;
 };

@@ -62,12 +62,12 @@ void message_show(const QString &text, const QString &icon, const QString &detai
 
 } // namespace
 
-ModelsTab::ModelsTab(Mainwindow *qly, Models *widget_onglet, TarveloDatas *tarvelo,
+ModelsTab::ModelsTab(Models *widget_onglet, TarveloDatas *tarvelo,
                      AttributesWidget *widget_attribut, const QString &nom_onglet,
                      const QString &icone_onglet, const QString &type_onglet,
                      const QStringList &attributes_list, int order, int order_col)
     : ui(std::make_unique<Ui::ModelTab>()), nom_onglet(nom_onglet), icone_onglet(icone_onglet),
-      type_onglet(type_onglet), order(order), order_col(order_col), qly(qly), tarvelo(tarvelo),
+      type_onglet(type_onglet), order(order), order_col(order_col), tarvelo(tarvelo),
       widget_models(widget_onglet), widget_attribut(widget_attribut)
 {
     ui->setupUi(this);

@@ -7,7 +7,6 @@
 #include <memory>
 
 class AttributesWidget;
-class Mainwindow;
 class Models;
 class QMimeData;
 class NumericSortProxyModel;
@@ -30,9 +29,8 @@ public:
     static constexpr int col_opt_numero = 0;
     static constexpr int col_opt_nom = 1;
 
-    ModelsTab(Mainwindow *qly, Models *widget_onglet, TarveloDatas *tarvelo,
-              AttributesWidget *widget_attribut, const QString &nom_onglet,
-              const QString &icone_onglet, const QString &type_onglet,
+    ModelsTab(Models *widget_onglet, TarveloDatas *tarvelo, AttributesWidget *widget_attribut,
+              const QString &nom_onglet, const QString &icone_onglet, const QString &type_onglet,
               const QStringList &attributes_list, int order = 0, int order_col = 0);
     ~ModelsTab() override;
 
@@ -82,7 +80,6 @@ private:
     // The numbers of the loaded list that the table cannot show.
     QStringList m_undefined;
 
-    Mainwindow *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     Models *widget_models = nullptr;
     AttributesWidget *widget_attribut = nullptr;

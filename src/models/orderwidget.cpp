@@ -69,9 +69,8 @@ bool is_group_member(const QString &number)
 
 } // namespace
 
-OrderWidget::OrderWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser)
-    : ui(std::make_unique<Ui::Order>()), main_window(main_window), tarvelo(tarvelo),
-      attributes_widget(chooser)
+OrderWidget::OrderWidget(TarveloDatas *tarvelo, AttributesWidget *chooser)
+    : ui(std::make_unique<Ui::Order>()), tarvelo(tarvelo), attributes_widget(chooser)
 {
     ui->setupUi(this);
     bind_button_keys(this);

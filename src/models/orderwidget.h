@@ -34,7 +34,7 @@ class OrderWidget : public QWidget
     Q_OBJECT
 
 public:
-    OrderWidget(QWidget *main_window, TarveloDatas *tarvelo, AttributesWidget *chooser);
+    OrderWidget(TarveloDatas *tarvelo, AttributesWidget *chooser);
     ~OrderWidget() override;
 
     // List, file and settings.
@@ -111,7 +111,6 @@ private:
     QStringList picker_shortcuts() const;
 
     std::unique_ptr<Ui::Order> ui;
-    QWidget *main_window;
     TarveloDatas *tarvelo;
     AttributesWidget *attributes_widget;
     WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};

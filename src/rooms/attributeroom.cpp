@@ -10,6 +10,7 @@
 #include "widgetattribute235.h"
 #include "widgetroom.h"
 
+#include "attributes/attributesdetailloader.h"
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -247,7 +248,7 @@ void AttributeRoom::chargement_favoris(const QStringList &values)
                       QStringLiteral("no element")});
         return;
     }
-    const Writing writing;
+    const AttributesDetailLoader::Writing writing(loader());
     QList<AttributeModifyData> restore;
     AttributeChanges changes;
     for (int position = 0; position < room_value_count; ++position) {

@@ -43,7 +43,7 @@ std::optional<double> number_of(const QString &text)
 QStandardItem *name_cell(const QString &name, const QString &tooltip)
 {
     auto *cell = new QStandardItem(name);
-    cell->setFont(QFont(QStringLiteral("Segoe UI"), taille_police));
+    cell->setFont(interface_font(taille_police));
     cell->setToolTip(tooltip);
     return cell;
 }

@@ -321,8 +321,8 @@ void WidgetRoom::enregistrer_question()
     if (!modification_en_cours)
         return;
     MessageDialog question(tr("Voulez-vous enregistrer les modifications ?"), QString(),
-                           QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-                           QStringLiteral("Ok"), tr("Non"), QString(), QString(), save_icon);
+                           QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok, QStringLiteral("Ok"),
+                           tr("Non"), QString(), QString(), save_icon);
     if (question.response() == QMessageBox::Ok)
         enregistrer();
 }

@@ -85,10 +85,9 @@ const QRegularExpression decimal_pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.
 
 } // namespace
 
-Replace::Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
-                 AttributesWidget *attribute_widget)
-    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), qly(main_window),
-      tarvelo(tarvelo), catalog(catalog), attribute_widget(attribute_widget)
+Replace::Replace(TarveloDatas *tarvelo, CatalogDatas *catalog, AttributesWidget *attribute_widget)
+    : QWidget(nullptr, Qt::Window), ui(std::make_unique<Ui::Replace>()), tarvelo(tarvelo),
+      catalog(catalog), attribute_widget(attribute_widget)
 {
     // 1. The form.
     ui->setupUi(this);
@@ -286,7 +285,8 @@ QString Replace::get_catalog_current_value(const QString &number)
 QString Replace::get_catalog_current_number() const
 {
     if (catalog != nullptr) {
-        const QList<QListWidgetItem *> rows = catalog->get_attribute_selection_list();
+        const QList<QListWidgetItem *> rows =
+            catalog->attribute_rows().get_attribute_selection_list();
         if (rows.size() == 1) {
             const QString number = rows.first()->data(user_data_number).toString();
             if (!number.isEmpty())

@@ -45,7 +45,7 @@ public:
     static constexpr int col_icon = 0;
     static constexpr int col_path = 1;
 
-    Replace(QWidget *main_window, TarveloDatas *tarvelo, CatalogDatas *catalog,
+    Replace(TarveloDatas *tarvelo, CatalogDatas *catalog,
             AttributesWidget *attribute_widget = nullptr);
     ~Replace() override;
 
@@ -125,7 +125,6 @@ private:
     bool line_edit_shown() const;
 
     std::unique_ptr<Ui::Replace> ui;
-    QWidget *qly = nullptr;
     TarveloDatas *tarvelo = nullptr;
     CatalogDatas *catalog = nullptr;
     AttributesWidget *attribute_widget = nullptr;

@@ -39,8 +39,8 @@ TarveloPaths *loaded_paths(const TarveloDatas *datas, const QString &name)
 
 const QString ErrorReport::log_file_name = QStringLiteral("XML-Validation-Error.log");
 
-ErrorReport::ErrorReport(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ErrorReport>()), qly(qly),
+ErrorReport::ErrorReport(TarveloDatas *tarvelo_datas, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ErrorReport>()),
       tarvelo_datas(tarvelo_datas)
 {
     ui->setupUi(this);
@@ -134,8 +134,8 @@ bool ErrorReport::report_version_changed()
         ui->error_date->setText(tr("Une erreur est survenue."));
         return false;
     }
-    ui->error_date->setText(tr("Date : %1").arg(
-        modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
+    ui->error_date->setText(
+        tr("Date : %1").arg(modified.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))));
     return true;
 }
 

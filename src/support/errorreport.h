@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class Mainwindow;
 class TarveloDatas;
 
 namespace Ui {
@@ -21,7 +20,7 @@ class ErrorReport : public QWidget
     Q_OBJECT
 
 public:
-    ErrorReport(Mainwindow *qly, TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
+    explicit ErrorReport(TarveloDatas *tarvelo_datas, QWidget *parent = nullptr);
     ~ErrorReport() override;
 
     static const QString log_file_name;
@@ -49,6 +48,5 @@ protected:
 private:
     void report_state(const QString &text);
 
-    Mainwindow *qly;
     TarveloDatas *tarvelo_datas;
 };

@@ -28,9 +28,8 @@ bool is_section(const QModelIndex &index)
 
 } // namespace
 
-HelpWidget::HelpWidget(Mainwindow *qly, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&help_open_link),
-      qly(qly)
+HelpWidget::HelpWidget(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&help_open_link)
 {
     ui->setupUi(this);
     get_look_treeview(ui->help_tree);

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class Mainwindow;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItemModel;
@@ -27,7 +26,7 @@ class HelpWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit HelpWidget(Mainwindow *qly, QWidget *parent = nullptr);
+    explicit HelpWidget(QWidget *parent = nullptr);
     ~HelpWidget() override;
 
     // Fills the tree when empty, selects the article of the id (the last one when the tree is
@@ -72,6 +71,5 @@ protected:
 private:
     void help_open_article(const QModelIndex &index);
 
-    Mainwindow *qly;
     WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

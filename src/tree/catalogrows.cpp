@@ -114,3 +114,12 @@ int element_rows_within(const QList<QStandardItem *> &elements, int limit)
         count += element_rows_within(elements.at(k), limit - count);
     return count;
 }
+
+bool is_within(const QStandardItem *item, const QStandardItem *ancestor)
+{
+    for (const QStandardItem *at = item; at != nullptr; at = at->parent()) {
+        if (at == ancestor)
+            return true;
+    }
+    return false;
+}

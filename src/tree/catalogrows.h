@@ -23,6 +23,9 @@ bool is_detached(const QStandardItem *item);
 bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &row,
                         const QString &owner, const QString &function);
 
+// Whether `item` is `ancestor` or lies below it.
+bool is_within(const QStandardItem *item, const QStandardItem *ancestor);
+
 // The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.
 CatalogRow catalog_row_at(const QStandardItem *parent, int row);
 

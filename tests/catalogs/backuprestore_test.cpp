@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(document->catalog_shown());
         for (int save = 1; save <= saves; ++save) {
             view->cat_model()->root()->child(0)->setText(QString("V%1").arg(save));
-            ASSERT_TRUE(document->catalog_save_action());
+            ASSERT_TRUE(document->files().catalog_save_action());
         }
         questions.clear();
     }
@@ -48,8 +48,8 @@ protected:
     // The window of the open catalog; the test owns it.
     std::unique_ptr<BackupRestore> window()
     {
-        auto restore = std::make_unique<BackupRestore>(document.get(), document->catalog_folder,
-                                                       document->catalog_name);
+        auto restore = std::make_unique<BackupRestore>(
+            document.get(), document->files().catalog_folder, document->files().catalog_name);
         restore->setAttribute(Qt::WA_DeleteOnClose, false);
         return restore;
     }
@@ -129,7 +129,7 @@ TEST_F(BackupRestoreTest, RestoringTheSameCopyTwiceGivesBackTheCatalog)
 {
     saved_catalog(5);
     const QByteArray before = contents(catalog);
-    const QByteArray display_before = contents(document->catalog_setting_display_file);
+    const QByteArray display_before = contents(document->files().catalog_setting_display_file);
     const QByteArray copy = contents(backup("Maison - 03.xml"));
     ASSERT_EQ(shown_folder(), "V5");
 
@@ -145,7 +145,7 @@ TEST_F(BackupRestoreTest, RestoringTheSameCopyTwiceGivesBackTheCatalog)
     questions.clear();
     restore("03");
     EXPECT_EQ(contents(catalog), before);
-    EXPECT_EQ(contents(document->catalog_setting_display_file), display_before);
+    EXPECT_EQ(contents(document->files().catalog_setting_display_file), display_before);
     EXPECT_EQ(contents(backup("Maison - 03.xml")), copy);
     EXPECT_EQ(shown_folder(), "V5");
 }

@@ -231,7 +231,7 @@ TEST_F(CatalogDialogTest, NewModeWritesAndOpensAnEmptyCatalog)
     const QString path = folder + "Bureau.xml";
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(QFileInfo(path).isFile());
-    EXPECT_EQ(document->catalog_path, path);
+    EXPECT_EQ(document->files().catalog_path, path);
     EXPECT_TRUE(document->catalog_shown());
     EXPECT_EQ(view->cat_model()->item(view->cat_model()->rowCount() - 1)->text(),
               "Nouveau dossier");
@@ -252,12 +252,13 @@ TEST_F(CatalogDialogTest, NewCatalogThatCannotBeWrittenLeavesNoSideFile)
         FileSizeLimit limit(200);
         confirm()->click();
     }
-    EXPECT_EQ(messages(), QStringList{"Le fichier " + folder +
-                                      "Bureau.xml n'a pas pu être écrit : Le fichier est trop grand."});
+    EXPECT_EQ(messages(),
+              QStringList{"Le fichier " + folder +
+                          "Bureau.xml n'a pas pu être écrit : Le fichier est trop grand."});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(name()->text(), "Bureau");
     EXPECT_EQ(field<QLineEdit>("save_path")->text(), folder);
-    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_EQ(document->files().catalog_path, default_catalog);
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
         << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
 }
@@ -287,7 +288,7 @@ TEST_F(CatalogDialogTest, ModifyingTheCodeAttributeSavesAndReloads)
 
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(attribut_default_obj.current, "507");
-    const auto paths = json_parse(read(document->catalog_setting_path_file));
+    const auto paths = json_parse(read(document->files().catalog_setting_path_file));
     EXPECT_EQ(json_text(paths.at("attribute_default")), "507");
     const QByteArray saved = read(default_catalog);
     EXPECT_FALSE(saved.contains("id=\"83\"")) << "the former code attribute's rows are left out";
@@ -381,7 +382,7 @@ TEST_F(CatalogDialogTest, ConversionWritesTheNewCatalogAndOpensIt)
     EXPECT_TRUE(read(path).contains("Importé"));
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Prix 2024_display.ini").isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Prix 2024_path.ini").isFile());
-    EXPECT_EQ(document->catalog_path, path);
+    EXPECT_EQ(document->files().catalog_path, path);
     EXPECT_FALSE(document->change_made);
     EXPECT_EQ(dialog->bdd_type(), bdd_type_zorv) << "kept for the next conversion";
 }
@@ -400,7 +401,7 @@ TEST_F(CatalogDialogTest, NoPathFileIsInPlaceWhileTheDatabaseIsRead)
     name()->setText("Prix 2024");
     confirm()->click();
     EXPECT_FALSE(in_place);
-    EXPECT_EQ(document->catalog_path, folder + "Prix 2024.xml");
+    EXPECT_EQ(document->files().catalog_path, folder + "Prix 2024.xml");
     EXPECT_EQ(json_text(json_parse(read(path_file)).at("tarvelo_version")), "2025");
 }
 
@@ -417,7 +418,7 @@ TEST_F(CatalogDialogTest, ConversionCancelledAtTheWarningWritesNothing)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(QFileInfo::exists(folder + "Prix 2024.xml"));
     EXPECT_FALSE(QFileInfo::exists(folder + "QLY_settings/Prix 2024_path.ini"));
-    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_EQ(document->files().catalog_path, default_catalog);
 }
 
 // A conversion that writes no catalog changes nothing: the open catalog stays open, with its
@@ -448,8 +449,7 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         {"reader", [this] { use_fake_reader(true); },
          "Aucun élément n'a pu être lu dans la base de données.", 0},
         // Room for the path file, not for the catalog.
-        {"writer", [] {}, "Le fichier %1 n'a pas pu être écrit : Le fichier est trop grand.",
-         200},
+        {"writer", [] {}, "Le fichier %1 n'a pas pu être écrit : Le fichier est trop grand.", 200},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -471,7 +471,7 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogKeepsTheOpenOne)
         EXPECT_EQ(name()->text(), "Prix 2024");
         ASSERT_EQ(questions.size(), 2) << "the warning, then what went wrong";
         EXPECT_EQ(questions.at(1).message, QString(c.told).arg(folder + "Prix 2024.xml"));
-        EXPECT_EQ(document->catalog_path, default_catalog);
+        EXPECT_EQ(document->files().catalog_path, default_catalog);
         EXPECT_TRUE(document->catalog_shown());
         EXPECT_EQ(view->cat_model(), tree);
         EXPECT_TRUE(QFileInfo::exists(QFileInfo(default_catalog).absolutePath() +
@@ -496,7 +496,7 @@ TEST_F(CatalogDialogTest, ConversionThatWritesNoCatalogPutsBackAFormerPathFile)
     field<QLineEdit>("save_path")->setText(folder);
     name()->setText("Prix 2024");
     dialog->catalog_new_creation_start();
-    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_EQ(document->files().catalog_path, default_catalog);
     EXPECT_EQ(read(folder + "QLY_settings/Prix 2024_path.ini"), former);
 }
 
@@ -521,7 +521,7 @@ TEST_F(CatalogDialogTest, AFolderThatCannotBeWrittenIsTold)
                   "Le dossier ne peut pas être écrit.\nLe dossier " + folder +
                       "QLY_settings n'a pas pu être créé : Un élément du chemin n'est pas un "
                       "dossier.");
-        EXPECT_EQ(document->catalog_path, default_catalog);
+        EXPECT_EQ(document->files().catalog_path, default_catalog);
         EXPECT_FALSE(QFileInfo::exists(folder + "Bureau.xml"));
         EXPECT_TRUE(QFileInfo(folder + "QLY_settings").isFile());
     }
@@ -607,7 +607,7 @@ TEST_F(CatalogDialogTest, NewCatalogNeedsAnExistingFolder)
     dialog->catalog_new_creation_start();
     EXPECT_EQ(messages(), QStringList({"Le dossier n'existe pas"}));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(document->catalog_path, default_catalog);
+    EXPECT_EQ(document->files().catalog_path, default_catalog);
     EXPECT_FALSE(QFileInfo::exists("Bureau.xml"));
 }
 
@@ -626,8 +626,10 @@ TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
     EXPECT_EQ(messages(), QStringList({"Voulez-vous sauvegarder votre travail ?"}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(opens, 0);
-    EXPECT_EQ(json_text(json_parse(read(document->catalog_setting_path_file)).at("user_data_path")),
-              project.chopped(1));
+    EXPECT_EQ(
+        json_text(
+            json_parse(read(document->files().catalog_setting_path_file)).at("user_data_path")),
+        project.chopped(1));
 
     answers = {QMessageBox::No};
     confirm()->click();

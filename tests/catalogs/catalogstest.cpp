@@ -27,7 +27,7 @@ void CatalogsTest::SetUp()
     default_catalog =
         sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml";
     document->catalog_load_start(default_catalog);
-    ASSERT_EQ(document->catalog_path, default_catalog);
+    ASSERT_EQ(document->files().catalog_path, default_catalog);
     ASSERT_TRUE(document->catalog_shown());
     std_cat = datas->version_datas.value("2025")->std_cat_path;
     questions.clear();

@@ -65,7 +65,7 @@ protected:
         prj = paths->prj_path;
         catalog = write_catalog("cats/Maison.xml", "Nouveau");
         document->catalog_load_start(catalog);
-        ASSERT_TRUE(document->catalog_save_action());
+        ASSERT_TRUE(document->files().catalog_save_action());
         questions.clear();
         // The register: Alpha and Gamma free, Beta in use, Gamma's catalogs in ZUDErazizi,
         // Epsilon through a link file; number 0, a bad number, a project without the catalog
@@ -174,9 +174,9 @@ TEST_F(CatalogUpdaterTest, CopiesIntoFreeProjectsAndLeavesThoseInUse)
     // Each replaced copy was backed up first; the side files came along.
     EXPECT_EQ(contents(prj + "Alpha.prj/Xml/Quillory/Backup/Maison.xml"), "alpha");
     EXPECT_EQ(contents(prj + "Alpha.prj/Xml/Quillory/QLY_settings/Maison_display.ini"),
-              contents(document->catalog_setting_display_file));
+              contents(document->files().catalog_setting_display_file));
     EXPECT_EQ(contents(prj + "Gamma.prj/Xml/ZUDErazizi/QLY_settings/Maison_path.ini"),
-              contents(document->catalog_setting_path_file));
+              contents(document->files().catalog_setting_path_file));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message,
               "Certains catalogues ont été ignoré parce qu'ils sont en cours d'utilisation.\n"
@@ -282,7 +282,7 @@ TEST_F(CatalogUpdaterTest, OpenCatalogInsideAProjectIsNotListed)
 {
     write_catalog(relative(alpha), "Alpha");
     document->catalog_load_start(alpha);
-    ASSERT_EQ(document->catalog_path, alpha);
+    ASSERT_EQ(document->files().catalog_path, alpha);
     questions.clear();
     ASSERT_TRUE(window().update_show());
     EXPECT_EQ(rows(), (QStringList{"Beta*", "Gamma*", "Epsilon*"}));

@@ -59,7 +59,7 @@ TEST_F(MainBarTest, NewOpenSaveAsAndReopen)
     dialog->findChild<QLineEdit *>("cat_name")->setText("Bureau");
     dialog->findChild<QPushButton *>("bt_creation")->click();
     const QString created = folder + "Bureau.xml";
-    ASSERT_EQ(document->catalog_path, created);
+    ASSERT_EQ(document->files().catalog_path, created);
     EXPECT_TRUE(top_folders().contains("Nouveau dossier"));
 
     // Save as, declining to open the copy: the copy is listed and reopened at next start.
@@ -72,14 +72,14 @@ TEST_F(MainBarTest, NewOpenSaveAsAndReopen)
     EXPECT_TRUE(QFileInfo(copy).isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Bureau copie_path.ini").isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Bureau copie_display.ini").isFile());
-    EXPECT_EQ(document->catalog_path, created) << "the open catalog stays";
+    EXPECT_EQ(document->files().catalog_path, created) << "the open catalog stays";
     EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), copy);
     ASSERT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed.at(0).at(0).toStringList().contains(copy));
     EXPECT_TRUE(settings_list(cat_list_file).contains(copy));
 
     bar->catalog_open_file(copy);
-    EXPECT_EQ(document->catalog_path, copy);
+    EXPECT_EQ(document->files().catalog_path, copy);
     EXPECT_TRUE(document->catalog_shown());
     EXPECT_TRUE(top_folders().contains("Nouveau dossier"));
     EXPECT_EQ(json_text(json_parse([&] {
@@ -96,7 +96,7 @@ TEST_F(MainBarTest, SaveAsOkOpensTheCopy)
     pick({folder + "Copie.xml"});
     answers = {QMessageBox::Ok};
     bar->catalog_save_as();
-    EXPECT_EQ(document->catalog_path, folder + "Copie.xml");
+    EXPECT_EQ(document->files().catalog_path, folder + "Copie.xml");
     EXPECT_TRUE(document->catalog_shown());
 }
 
@@ -125,14 +125,14 @@ TEST_F(MainBarTest, OpenThroughThePicker)
     const QString other = write_catalog("Cat/Maison.xml");
     pick({other});
     bar->catalog_open_browse();
-    EXPECT_EQ(document->catalog_path, other);
+    EXPECT_EQ(document->files().catalog_path, other);
 
     // A project file in capitals is no project file: the catalog check refuses it.
     RecordedMessages told;
     const QString project = environment.write_file("Cat/Projet.VXP", "x");
     pick({project});
     bar->catalog_open_browse();
-    EXPECT_EQ(document->catalog_path, other);
+    EXPECT_EQ(document->files().catalog_path, other);
     EXPECT_EQ(messages().join('|').toStdString(), "Le catalogue ne peut pas être ouvert.");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).details.toStdString(),
@@ -143,7 +143,7 @@ TEST_F(MainBarTest, OpenThroughThePicker)
     // A cancelled picker changes nothing.
     pick({QString()});
     bar->catalog_open_browse();
-    EXPECT_EQ(document->catalog_path, other);
+    EXPECT_EQ(document->files().catalog_path, other);
 }
 
 TEST_F(MainBarTest, CommandsShowTheDialogInTheirMode)
@@ -170,6 +170,6 @@ TEST_F(MainBarTest, AProjectFileOpensTheCatalogAssignedToTheProject)
 
     pick({project});
     bar->catalog_open_browse();
-    EXPECT_EQ(document->catalog_path, assigned);
+    EXPECT_EQ(document->files().catalog_path, assigned);
     EXPECT_TRUE(document->catalog_shown());
 }

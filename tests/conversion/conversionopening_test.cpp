@@ -65,7 +65,7 @@ TEST_F(ConversionOpeningTest, EachConvertibleKindBecomesANewCatalog)
         document->catalog_load_start(path, test.loader, test.database);
         ASSERT_NE(document->catalog_model(), nullptr);
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
-        ASSERT_TRUE(document->catalog_save_action());
+        ASSERT_TRUE(document->files().catalog_save_action());
         EXPECT_TRUE(read(path).contains(test.material.toUtf8())) << read(path).toStdString();
     }
     EXPECT_TRUE(questions.isEmpty());

@@ -406,29 +406,17 @@ class TimeFormatCases : public ConvertExcelTest, public ::testing::WithParamInte
 
 TEST_P(TimeFormatCases, NumbersReadAsTheirFormatShowsThem)
 {
-    ConvertExcel reader(datas(),
-                        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/") + GetParam(),
-                        "Heures");
+    ConvertExcel reader(
+        datas(), QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/") + GetParam(), "Heures");
     const ReadResult result = run_reader(reader);
     EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
-    EXPECT_EQ(joined(lines(result)), joined({"Folder F",
-                                             "  @207 ",
-                                             "  Material M",
-                                             "    @207 ",
-                                             "    @9001 12:00",
-                                             "    @9002 12:00:01",
-                                             "    @9003 30:00",
-                                             "    @9004 60:00:00",
-                                             "    @9005 15/03/2023 18:00",
-                                             "    @9006 15/03/2023",
-                                             "    @9007 18:00",
-                                             "    @9008 15/03/2023 12:00",
-                                             "    @9009 00:01:30",
-                                             "    @9010 12:00",
-                                             "    @9011 15/03/2023 06:30",
-                                             "    @9012 18:00:00",
-                                             "    @9013 15/03/2023 18:00",
-                                             "    @9014 1800:00"}));
+    EXPECT_EQ(joined(lines(result)),
+              joined({"Folder F", "  @207 ", "  Material M", "    @207 ", "    @9001 12:00",
+                      "    @9002 12:00:01", "    @9003 30:00", "    @9004 60:00:00",
+                      "    @9005 15/03/2023 18:00", "    @9006 15/03/2023", "    @9007 18:00",
+                      "    @9008 15/03/2023 12:00", "    @9009 00:01:30", "    @9010 12:00",
+                      "    @9011 15/03/2023 06:30", "    @9012 18:00:00",
+                      "    @9013 15/03/2023 18:00", "    @9014 1800:00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, TimeFormatCases,

@@ -126,11 +126,13 @@ TEST_F(ExportCatalogTest, FailureIsToldAndLeavesNoFile)
         QString path;
         QString brand;
         QString message;
-    } cases[] = {{host.environment.root() + "/missing/folder/lib.xml", "Extern",
-                  "Le fichier " + host.environment.root() + "/missing/folder/lib.xml n'a pas pu "
-                  "être écrit : Le fichier ou le dossier n'existe pas."},
-                 {host.environment.root() + "/bad.xml", "1 not a name", "Une erreur est survenue. : "},
-                 {host.environment.root() + "/empty.xml", "", "Une erreur est survenue. : "}};
+    } cases[] = {
+        {host.environment.root() + "/missing/folder/lib.xml", "Extern",
+         "Le fichier " + host.environment.root() +
+             "/missing/folder/lib.xml n'a pas pu "
+             "être écrit : Le fichier ou le dossier n'existe pas."},
+        {host.environment.root() + "/bad.xml", "1 not a name", "Une erreur est survenue. : "},
+        {host.environment.root() + "/empty.xml", "", "Une erreur est survenue. : "}};
     for (const auto &test : cases) {
         RecordedMessages messages;
         ExportCatalog writer(&model, host.datas.get(), test.path, test.brand);

@@ -259,9 +259,9 @@ TEST_F(ExportExcelTest, WorkbookHeldByAnotherProgramIsNotReplaced)
     ::close(held);
     // One message naming the workbook and the reason.
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.first(),
-              "Le fichier " + path + " n'a pas pu être écrit : Le fichier est utilisé par un "
-                                     "autre programme.");
+    EXPECT_EQ(messages.first(), "Le fichier " + path +
+                                    " n'a pas pu être écrit : Le fichier est utilisé par un "
+                                    "autre programme.");
     EXPECT_TRUE(opened.paths.isEmpty());
     QFile former(path);
     ASSERT_TRUE(former.open(QIODevice::ReadOnly));

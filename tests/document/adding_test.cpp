@@ -80,15 +80,16 @@ TEST_F(AddingTest, MovesByOneOrToTheEnd)
             value_of(lot)->appendRow(with_attributes(material_row(name), {{"207", ""}}));
         model->appendRow(lot);
         select(c.selected);
-        const bool moved = document->elements_move(c.up, c.to_end);
+        const bool moved = document->elements().elements_move(c.up, c.to_end);
         EXPECT_EQ(children("Lot"), c.order) << c.selected.join(",").toStdString();
         EXPECT_EQ(moved, !c.selected_after.isEmpty());
         if (moved) {
             EXPECT_EQ(selected_names(*view), c.selected_after);
         }
         // Undoing the records in turn restores the order.
-        while (document->undo_list.newest())
-            ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+        while (document->history().undo_list.newest())
+            ASSERT_TRUE(
+                document->history().history_pressed(document->history().undo_list.newest(), true));
         EXPECT_EQ(children("Lot"), QStringList({"A", "B", "C", "D", "E"}));
     }
 }
@@ -97,23 +98,23 @@ TEST_F(AddingTest, FoldersAtTheRootTakeFreeDefaultNames)
 {
     model->appendRow(folder_row("Dossier"));
     view->selectionModel()->clear();
-    EXPECT_TRUE(document->item_ajouter_action({{"", ""}, {" ", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}, {" ", ""}}, folder_code));
     EXPECT_EQ(children("").mid(model->rowCount() - 2), QStringList({"Dossier - 1", "Dossier - 2"}));
     // One command, one undo step.
-    EXPECT_EQ(document->undo_list.size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "Ajout : 2 éléments");
+    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.newest()->action_name, "Ajout : 2 éléments");
     EXPECT_EQ(selected_names(*view), QStringList({"Dossier - 2"}));
     view->selectionModel()->clear();
-    EXPECT_FALSE(document->item_ajouter_action({{"", ""}}, material_code));
+    EXPECT_FALSE(document->elements().item_ajouter_action({{"", ""}}, material_code));
 }
 
 TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
 {
     select({"B"});
-    EXPECT_TRUE(
-        document->item_ajouter_action({{"X", ""}, {"Y", ""}, {"mur 15", ""}}, material_code));
+    EXPECT_TRUE(document->elements().item_ajouter_action({{"X", ""}, {"Y", ""}, {"mur 15", ""}},
+                                                         material_code));
     EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "Y", "mur 16", "C", "D", "E"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"mur 16"}));
     const QStandardItem *x = cell("X");
     EXPECT_EQ(x->parent()->child(x->row(), col_cat_desc)->text(), "X");
@@ -121,7 +122,7 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
 
     // A folder holding materials takes a new one first among its elements.
     select({"Lot"});
-    EXPECT_TRUE(document->item_ajouter_action({{"", ""}}, material_code));
+    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, material_code));
     EXPECT_EQ(children("Lot").first(), "Ouvrage");
     EXPECT_EQ(location_questions, 0);
 }
@@ -130,52 +131,55 @@ TEST_F(AddingTest, FolderOfFoldersAsksWhere)
 {
     select({"Murs"});
     location_answers = {QMessageBox::Yes};
-    EXPECT_TRUE(document->item_ajouter_action({{"", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, folder_code));
     EXPECT_EQ(children("Murs"), QStringList({"Dossier", "Béton", "Brique"}));
     select({"Murs"});
     location_answers = {QMessageBox::No};
-    EXPECT_TRUE(document->item_ajouter_action({{"", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, folder_code));
     EXPECT_EQ(children("").at(1), "Dossier");
     select({"Murs"});
-    EXPECT_FALSE(document->item_ajouter_action({{"", ""}}, folder_code)); // cancelled
+    EXPECT_FALSE(document->elements().item_ajouter_action({{"", ""}}, folder_code)); // cancelled
     EXPECT_EQ(location_questions, 3);
 }
 
 TEST_F(AddingTest, AttributeRowsGoInDisplayOrderWithGroupRecords)
 {
     select({"Mur 15"});
-    EXPECT_TRUE(document->attribute_add_list({"141", "349", "346", "345", "347", "202", "267"}));
+    EXPECT_TRUE(document->attribute_rows().attribute_add_list(
+        {"141", "349", "346", "345", "347", "202", "267"}));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "141", "349", "346", "345", "347", "202", "267"}));
     // One step of two records: the group's, then the rows'.
-    ASSERT_EQ(document->undo_list.size(), 1);
-    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    const auto *command =
+        dynamic_cast<const ActionCommand *>(document->history().undo_list.newest());
     ASSERT_NE(command, nullptr);
     ASSERT_EQ(command->steps().size(), 2u);
     EXPECT_TRUE(command->steps().front()->action_name.contains("Groupe Layer"));
-    ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "202"}));
 
     select({"Béton"});
-    EXPECT_FALSE(document->attribute_add_list({"202"}));
+    EXPECT_FALSE(document->attribute_rows().attribute_add_list({"202"}));
 }
 
 TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
 {
     // Mur 20 links to Dalle: a link to Mur 20 would close a loop in Dalle, not in Mur 15.
     select({"Mur 15", "Dalle"});
-    EXPECT_TRUE(document->lien_ajouter_action({{"Mur 20", "voile"}}));
+    EXPECT_TRUE(document->elements().lien_ajouter_action({{"Mur 20", "voile"}}));
     EXPECT_EQ(cell("Mur 15")->rowCount(), 3);
     EXPECT_EQ(cell("Mur 15")->child(2)->text(), "Mur 20");
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
     EXPECT_EQ(link_list.count("Mur 20"), 1);
     EXPECT_TRUE(material_with_link_list.contains("MUR 15"));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 
     // Several links go to one row: they stand in the reverse order of the list.
     select({"Brique 10"});
-    EXPECT_TRUE(document->lien_ajouter_action({{"Dalle", ""}, {"DALLE BA", ""}, {"Absent", ""}}));
+    EXPECT_TRUE(document->elements().lien_ajouter_action(
+        {{"Dalle", ""}, {"DALLE BA", ""}, {"Absent", ""}}));
     const QStandardItem *brique = cell("Brique 10");
     ASSERT_EQ(brique->rowCount(), 3);
     EXPECT_EQ(brique->child(1)->text(), "DALLE BA");
@@ -200,7 +204,7 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
         file.write(damaged);
     }
     questions.clear();
-    EXPECT_EQ(document->hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
     EXPECT_EQ(read(path), damaged);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().message.contains(path)) << questions.first().message.toStdString();
@@ -216,7 +220,7 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
         file.write(content);
     }
     questions.clear();
-    EXPECT_EQ(document->hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
     EXPECT_EQ(read(path), models);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().message.contains(backup)) << questions.first().message.toStdString();
@@ -228,7 +232,7 @@ TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)
     add_layer("Mur 15");
     CatalogItem::from(cell("Mur 15"))->appendRow(attribute_row("120", "1"));
     select({"Mur 15"});
-    EXPECT_EQ(document->hierarchy_modele_save(), "Mur 15");
+    EXPECT_EQ(document->elements().hierarchy_modele_save(), "Mur 15");
     const nlohmann::ordered_json config = settings_read(model_config_file);
     ASSERT_TRUE(config.contains("Mur 15"));
     const nlohmann::ordered_json &model = config.at("Mur 15");
@@ -236,7 +240,7 @@ TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)
     EXPECT_EQ(model.at("icon"), "material.png");
     EXPECT_EQ(model.at("attributes"), nlohmann::ordered_json::array({"207", "141", "202", "120"}));
     // Saved again: a free name.
-    EXPECT_EQ(document->hierarchy_modele_save(), "Mur 16");
+    EXPECT_EQ(document->elements().hierarchy_modele_save(), "Mur 16");
     select({"Béton"});
-    EXPECT_EQ(document->hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
 }

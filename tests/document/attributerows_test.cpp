@@ -7,9 +7,6 @@
 #include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
-#include <QApplication>
-#include <QLineEdit>
-
 using AttributeRowsTest = EditingTest;
 
 TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
@@ -17,11 +14,12 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
     add_layer("Mur 20");
     select({"Mur 20"});
     panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Ligne", "207"}, {"Code", "83"}});
-    EXPECT_TRUE(document->attribute_delete());
+    EXPECT_TRUE(document->attribute_rows().attribute_delete());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
     // One undo step holding one record per deletion.
-    ASSERT_EQ(document->undo_list.size(), 1);
-    const auto *command = dynamic_cast<const ActionCommand *>(document->undo_list.newest());
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    const auto *command =
+        dynamic_cast<const ActionCommand *>(document->history().undo_list.newest());
     ASSERT_NE(command, nullptr);
     ASSERT_EQ(command->steps().size(), 2u);
     EXPECT_TRUE(command->steps().at(0)->action_name.contains("Groupe Layer"))
@@ -31,7 +29,7 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
 
     // A folder or several elements: nothing.
     select({"Béton"});
-    EXPECT_FALSE(document->attribute_delete());
+    EXPECT_FALSE(document->attribute_rows().attribute_delete());
 }
 
 TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
@@ -44,7 +42,7 @@ TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
     EXPECT_EQ(numbers(mur20), QStringList({"202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
     EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
@@ -52,20 +50,20 @@ TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
     add_layer("Mur 20");
     select({"Mur 20"});
     panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Nom", "83"}});
-    document->attribute_copy();
-    EXPECT_EQ(document->clipboard_attribute.keys(),
+    document->attribute_rows().attribute_copy();
+    EXPECT_EQ(document->clipboards().clipboard_attribute.keys(),
               QStringList({"Groupe Layer", "202 -- Nom 202 -- m2"}));
-    EXPECT_EQ(document->clipboard_attribute.datas().at(0).value.size(), 15);
-    EXPECT_EQ(document->clipboard_attribute.datas().at(1).value.size(), 3);
-    EXPECT_EQ(document->clipboard_current, "Attribute");
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute.datas().at(0).value.size(), 15);
+    EXPECT_EQ(document->clipboards().clipboard_attribute.datas().at(1).value.size(), 3);
+    EXPECT_EQ(document->clipboards().clipboard_current, "Attribute");
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 
     // A cut on a folder acts as a copy.
     select({"Béton"});
     panel_select({{"Ligne", "207"}});
-    document->attribute_cut();
-    EXPECT_EQ(document->clipboard_attribute.len_datas(), 1);
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    document->attribute_rows().attribute_cut();
+    EXPECT_EQ(document->clipboards().clipboard_attribute.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 }
 
 TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
@@ -73,14 +71,14 @@ TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
     add_layer("Mur 20");
     select({"Mur 20"});
     panel_select({{"Layer", "141"}});
-    document->attribute_copy();
+    document->attribute_rows().attribute_copy();
     select({"Mur 15"});
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 15")),
               QStringList({"207", "141", "349", "346", "345", "347", "202"}));
-    ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_TRUE(document->undo_list.newest()->action_name.endsWith("Groupe Layer"))
-        << document->undo_list.newest()->action_name.toStdString();
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_TRUE(document->history().undo_list.newest()->action_name.endsWith("Groupe Layer"))
+        << document->history().undo_list.newest()->action_name.toStdString();
     EXPECT_NE(guid_named(model, "L141"), QString());
 }
 
@@ -88,7 +86,7 @@ TEST_F(AttributeRowsTest, UpdateQuestionAcrossThreeElements)
 {
     select({"Mur 20"});
     panel_select({{"Ligne", "202"}});
-    document->attribute_copy();
+    document->attribute_rows().attribute_copy();
     struct Case
     {
         QList<QMessageBox::StandardButton> answers;
@@ -104,7 +102,7 @@ TEST_F(AttributeRowsTest, UpdateQuestionAcrossThreeElements)
         select({"Mur 15", "Dalle", "Mur 20"});
         answers = c.answers;
         questions.clear();
-        EXPECT_EQ(document->attribute_paste(), c.pasted);
+        EXPECT_EQ(document->attribute_rows().attribute_paste(), c.pasted);
         EXPECT_TRUE(questions.first().message.contains("l'attribut"));
         if (questions.size() > 1) {
             EXPECT_EQ(questions.at(1).message, "202 existe déjà, voulez-vous le mettre à jour ?");
@@ -119,9 +117,9 @@ TEST_F(AttributeRowsTest, DescriptionPasteReachesTheLinks)
     select({"Mur 15"});
     cell("Mur 15")->child(0)->setText("Dalle pleine");
     panel_select({{"Ligne", "207"}});
-    document->attribute_copy();
+    document->attribute_rows().attribute_copy();
     select({"Dalle"});
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     const QStandardItem *dalle = cell("Dalle");
     EXPECT_EQ(value(dalle, "207"), "Dalle pleine");
     EXPECT_EQ(dalle->parent()->child(dalle->row(), col_cat_desc)->text(), "Dalle pleine");
@@ -131,8 +129,8 @@ TEST_F(AttributeRowsTest, DescriptionPasteReachesTheLinks)
     // A folder takes a single 207 entry without a question.
     select({"Vide"});
     questions.clear();
-    EXPECT_TRUE(document->attribute_paste_is_valid({cell("Vide")}));
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->clipboards().attribute_paste_is_valid({cell("Vide")}));
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(value(cell("Vide"), "207"), "Dalle pleine");
 }
@@ -142,47 +140,47 @@ TEST_F(AttributeRowsTest, CutMovesTheRowWithItsIdentifier)
     select({"Mur 20"});
     const QString guid = CatalogItem::from(cell("Mur 20")->child(2))->guid(); // 267
     panel_select({{"Formule", "267"}});
-    document->attribute_cut();
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    document->attribute_rows().attribute_cut();
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
     select({"Mur 15"});
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207", "202", "267"}));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15")->child(2))->guid(), guid);
-    ASSERT_EQ(document->undo_list.size(), 1);
-    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->undo_list.newest()), nullptr);
-    EXPECT_TRUE(document->undo_list.newest()->action_name.contains("Mur 20"));
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->history().undo_list.newest()), nullptr);
+    EXPECT_TRUE(document->history().undo_list.newest()->action_name.contains("Mur 20"));
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 }
 
 TEST_F(AttributeRowsTest, CutPastedIntoSeveralBecomesACopyAndLibraryPastesNeverMove)
 {
     select({"Mur 20"});
     panel_select({{"Formule", "267"}});
-    document->attribute_cut();
+    document->attribute_rows().attribute_cut();
     select({"Mur 15", "Dalle"});
     answers = {QMessageBox::No};
-    EXPECT_FALSE(document->attribute_paste());
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_FALSE(document->attribute_rows().attribute_paste());
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 
     // A pending cut of the document stays aside when another clipboard is pasted.
     select({"Mur 20"});
-    document->attribute_cut();
+    document->attribute_rows().attribute_cut();
     ClipboardDatas library(attribute_code);
     library.append("267 -- Nom 267 -- x", ClipboardValue::copies(attribute_row("267", "x")));
     select({"Mur 15"});
-    EXPECT_TRUE(document->attribute_paste_action(&library));
+    EXPECT_TRUE(document->attribute_rows().attribute_paste_action(&library));
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202", "267"}));
     EXPECT_EQ(value(cell("Mur 15"), "267"), "x");
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
 }
 
 TEST_F(AttributeRowsTest, CutPastedBackIntoItsElementKeepsTheRow)
 {
     select({"Mur 20"});
     panel_select({{"Formule", "267"}});
-    document->attribute_cut();
-    EXPECT_TRUE(document->attribute_paste());
+    document->attribute_rows().attribute_cut();
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202", "267"}));
 }
 
@@ -191,15 +189,15 @@ TEST_F(AttributeRowsTest, GroupPastedOverALastMemberStillRecords)
     add_layer("Mur 20");
     select({"Mur 20"});
     panel_select({{"Layer", "141"}});
-    document->attribute_copy();
+    document->attribute_rows().attribute_copy();
     // Mur 15 has only 347 of the group: the answer Ignorer keeps it, the others are added.
     CatalogItem::from(cell("Mur 15"))->insertRow(1, attribute_row("347", "mine"));
     select({"Mur 15"});
     answers = {QMessageBox::No};
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "347"), "mine");
     EXPECT_EQ(value(cell("Mur 15"), "349"), "L349");
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)
@@ -223,54 +221,24 @@ TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)
         {"Dalle", "202", "m3", "Component", false, 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(document->library_synchro(c.code, c.number, c.value, "-1", c.kind, c.creation),
+        EXPECT_EQ(document->attribute_rows().library_synchro(c.code, c.number, c.value, "-1",
+                                                             c.kind, c.creation),
                   c.count)
             << c.number << " " << c.kind;
     EXPECT_EQ(value(cell("Dalle"), "202"), "m3");
-    EXPECT_EQ(document->library_synchro_list.size(), 3);
-}
-
-TEST_F(AttributeRowsTest, SearchTextFollowsTheFocusedPanelField)
-{
-    QLineEdit line;
-    line.setText("Voile porteur");
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "Voile porteur");
-    line.setSelection(0, 5);
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "Voile");
-    line.clear();
-    EXPECT_EQ(CatalogDatas::search_selected_text(&line, "x"), "x");
-    EXPECT_EQ(CatalogDatas::search_selected_text(nullptr, "x"), "x");
-
-    select({"Mur 20"});
-    EXPECT_EQ(document->search_current_selection_text(), "Mur 20");
-    // An editor row of the panel with the focus in its value field.
-    panel.clear();
-    auto *item = new QListWidgetItem(&panel);
-    item->setData(type_role, "Ligne");
-    auto *editor = new QWidget;
-    auto *value = new QLineEdit(editor);
-    value->setObjectName("value_attrib");
-    value->setText("m2");
-    panel.setItemWidget(item, editor);
-    panel.show();
-    QApplication::setActiveWindow(&panel);
-    value->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), value);
-    EXPECT_EQ(document->search_current_selection_text(), "m2");
-    select({"Mur 20", "Mur 15"});
-    EXPECT_EQ(document->search_current_selection_text(), QString());
+    EXPECT_EQ(document->attribute_rows().library_synchro_list.size(), 3);
 }
 
 TEST_F(AttributeRowsTest, AnAttributeCutBecomesACopyAfterAnOpen)
 {
     select({"Mur 20"});
     panel_select({{"Formule", "267"}});
-    document->attribute_cut();
-    ASSERT_EQ(document->clipboard_attribute_cut.len_datas(), 1);
+    document->attribute_rows().attribute_cut();
+    ASSERT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 1);
     open_sample();
-    EXPECT_EQ(document->clipboard_attribute_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
     select({"Mur 15"});
-    EXPECT_TRUE(document->attribute_paste());
+    EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "267"), "@1@*");
     EXPECT_EQ(value(cell("Mur 20"), "267"), "@1@*");
 }
@@ -308,9 +276,9 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
 
     select({"Mur 15"});
     panel_select({{"Ligne", "110"}, {"Ligne", "220"}, {"Ligne", "506"}, {"Ligne", "684"}});
-    document->attribute_copy();
+    document->attribute_rows().attribute_copy();
     select({"Mur 20", "Dalle"});
-    ASSERT_TRUE(document->attribute_paste());
+    ASSERT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(value(cell("Mur 20"), "110"), "500") << "kept as it is";
     EXPECT_EQ(value(cell("Dalle"), "684"), "12345678901234");
     QStringList said = out_of_bounds();
@@ -323,9 +291,9 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
     // A pasted copy is named where the user must look: the copy, renamed, not its source.
     questions.clear();
     select({"Mur 15"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"Vide"});
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
     const QStandardItem *copy = cell("Vide")->child(1);
     EXPECT_EQ(value(copy, "220"), "1000");

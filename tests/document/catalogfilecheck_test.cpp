@@ -278,24 +278,28 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
          "Le fichier n'est pas un XML bien formé : « & » isolé (à écrire &amp;) à la ligne 3."},
         {"entity.xml", head + "\n  <Node name=\"Cloisons &eacute;paisses\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : entité inconnue « &eacute; » à la ligne 4."},
-        {"end-tag.xml", head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
-                                "</TarveloCatalog>\n",
+        {"end-tag.xml",
+         head + "  <Node name=\"Murs\">\n    <Node name=\"Béton\">\n  </Node>\n"
+                "</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : balise de fin « </TarveloCatalog> » au lieu "
          "de « </Node> » à la ligne 6."},
         {"latin1.xml", head + "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 3."},
-        {"undeclared.xml", "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
-                           "</TarveloCatalog>\n",
+        {"undeclared.xml",
+         "<TarveloCatalog>\n  <Node name=\"Cloisons \xE9paisses\"/>\n"
+         "</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré (UTF-8) à "
          "la ligne 2."},
-        {"windows-1252.xml", "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
-                             "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
+        {"windows-1252.xml",
+         "<?xml version='1.0' encoding='windows-1252'?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Cloisons \x81\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(windows-1252) à la ligne 3."},
         // The file is whole: its accents stop the decoder of its encoding, not its end.
-        {"us-ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
-                         "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
+        {"us-ascii.xml",
+         "<?xml version='1.0' encoding='US-ASCII'?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Cloisons \xE9paisses\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(US-ASCII) à la ligne 3."},
         // The first cause is named, not bytes the decoder meets further on.
@@ -313,8 +317,7 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
         // The byte order mark wins over the declaration: its encoding is the one named.
         {"utf-16-declaring-utf-8.xml",
          utf16("<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"") +
-             QByteArray("\x00\xD8", 2) +
-             utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
+             QByteArray("\x00\xD8", 2) + utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(UTF-16LE) à la ligne 3."},
     };
@@ -365,8 +368,9 @@ TEST(CatalogFileCheck, ContentTheEditorDoesNotKeepIsNamed)
          told.arg("commentaires").arg(2)},
         {"processing instruction", catalog("", "    <?tarvelo garder?>\n"),
          told.arg("instructions de traitement").arg(6)},
-        {"CDATA", catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" "
-                              "value=\"N\"><![CDATA[x]]></Attribute></GroupDef></Group>\n"),
+        {"CDATA",
+         catalog("", "    <Group name=\"N\"><GroupDef><Attribute id=\"83\" "
+                     "value=\"N\"><![CDATA[x]]></Attribute></GroupDef></Group>\n"),
          told.arg("sections CDATA").arg(6)},
         {"CDATA over several lines",
          catalog("", "    <Node name=\"N\"><![CDATA[x\ny\nz]]></Node>\n"),

@@ -91,8 +91,9 @@ protected:
     {
         const QString root = host.environment.make_folder(folder);
         host.environment.make_folder(folder + "/QLY_settings");
-        CatalogSaver(result.model.get(), result.expanded, result.selected, host.datas.get(),
-                     root + "/Maison.xml", root + "/QLY_settings/Maison_display.ini");
+        CatalogSaver saver(result.model.get(), result.expanded, result.selected, host.datas.get(),
+                           root + "/Maison.xml", root + "/QLY_settings/Maison_display.ini");
+        CatalogSaver::tell(saver.save());
     }
     QByteArray written(const QString &relative) const
     {
@@ -209,9 +210,10 @@ struct ReadCase
 TEST_P(CatalogReadingTest, ReadingRules)
 {
     const auto renamed = [](const QString &name, const QString &new_name) {
-        return "L'ouvrage « " + name + " » dans le dossier « F » porte le nom d'un autre ouvrage "
-               "du catalogue (aux majuscules près) : il est renommé « " + new_name +
-               " ». Donnez-lui un autre nom si celui-ci ne convient pas.";
+        return "L'ouvrage « " + name +
+               " » dans le dossier « F » porte le nom d'un autre ouvrage "
+               "du catalogue (aux majuscules près) : il est renommé « " +
+               new_name + " ». Donnez-lui un autre nom si celui-ci ne convient pas.";
     };
     const ReadCase cases[] = {
         {"only the marker", "", {}, {}},
@@ -652,9 +654,9 @@ TEST_P(CatalogReadingTest, NestingPastTheDepthLimitIsRefusedBeforeAnythingWalksI
         const ReadResult result = read(path);
         ASSERT_TRUE(result.model);
         EXPECT_EQ(result.model->rowCount(), 0);
-        EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
-                                             " ne peut pas être lu. " +
-                                             catalog_file_verdict(path).reason});
+        EXPECT_EQ(result.errors,
+                  QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                              " ne peut pas être lu. " + catalog_file_verdict(path).reason});
     }
     // The root and 255 folders: as deep as a catalog goes.
     const QString deepest = catalog(head + nested("Node", catalog_depth_limit - 1) + tail);

@@ -52,64 +52,64 @@ TEST_F(LockTest, WhoHoldsTheCatalog)
         QFile::remove(lock_path);
         if (c.content)
             write_lock(c.content);
-        EXPECT_EQ(CatalogDatas::catalog_is_locked(catalog), c.locked)
+        EXPECT_EQ(CatalogFiles::catalog_is_locked(catalog), c.locked)
             << (c.content ? c.content : "<no file>");
     }
     // A catalog that does not exist is free.
-    EXPECT_FALSE(CatalogDatas::catalog_is_locked(environment.root() + "/Cat/Gone.xml"));
+    EXPECT_FALSE(CatalogFiles::catalog_is_locked(environment.root() + "/Cat/Gone.xml"));
 }
 
 TEST_F(LockTest, TakingAndReleasing)
 {
-    ASSERT_TRUE(document->catalog_lock_file(catalog, true));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, true));
     EXPECT_EQ(read(lock_path), "[\n  \"PC-07 -- marie\"\n]");
     EXPECT_TRUE(questions.isEmpty());
 
     // Our own entry left behind: free, and taking it again writes nothing.
     const QDateTime written = QFileInfo(lock_path).lastModified();
     set_modified(lock_path, written.addSecs(-100));
-    ASSERT_TRUE(document->catalog_lock_file(catalog, true));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, true));
     EXPECT_EQ(QFileInfo(lock_path).lastModified(), written.addSecs(-100));
 
     // Releasing the last entry deletes the file; releasing without a file is fine.
-    ASSERT_TRUE(document->catalog_lock_file(catalog, false));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, false));
     EXPECT_FALSE(QFileInfo::exists(lock_path));
-    EXPECT_TRUE(document->catalog_lock_file(catalog, false));
-    EXPECT_FALSE(document->catalog_lock_file(environment.root() + "/Cat/Gone.xml", true));
+    EXPECT_TRUE(document->files().catalog_lock_file(catalog, false));
+    EXPECT_FALSE(document->files().catalog_lock_file(environment.root() + "/Cat/Gone.xml", true));
 }
 
 TEST_F(LockTest, AnotherHolderIsWarnedAndKept)
 {
     write_lock("[\"PC-12 -- paul\"]");
-    ASSERT_TRUE(document->catalog_lock_file(catalog, true));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, true));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message,
               "Attention, ce catalogue est déjà utilisé par un autre Quillory Editor");
     EXPECT_EQ(questions.at(0).buttons, QStringList{"Ok"});
     EXPECT_EQ(read(lock_path), "[\n  \"PC-12 -- paul\",\n  \"PC-07 -- marie\"\n]");
 
-    ASSERT_TRUE(document->catalog_lock_file(catalog, false));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, false));
     EXPECT_EQ(read(lock_path), "[\n  \"PC-12 -- paul\"\n]");
 }
 
 TEST_F(LockTest, DamagedFileIsReplacedOrDeleted)
 {
     write_lock("not json");
-    ASSERT_TRUE(document->catalog_lock_file(catalog, true));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, true));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(read(lock_path), "[\n  \"PC-07 -- marie\"\n]");
 
     write_lock("{\"a\": 1}");
-    ASSERT_TRUE(document->catalog_lock_file(catalog, false));
+    ASSERT_TRUE(document->files().catalog_lock_file(catalog, false));
     EXPECT_FALSE(QFileInfo::exists(lock_path));
 }
 
 TEST_F(LockTest, WithoutSideFolderNothingIsWritten)
 {
     QDir(environment.root() + "/Cat/QLY_settings").removeRecursively();
-    EXPECT_FALSE(document->catalog_lock_file(catalog, true));
+    EXPECT_FALSE(document->files().catalog_lock_file(catalog, true));
     EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings"));
-    EXPECT_TRUE(document->catalog_lock_file(catalog, false));
+    EXPECT_TRUE(document->files().catalog_lock_file(catalog, false));
 }
 
 TEST_F(LockTest, EntryWithoutTheWindowsVariables)

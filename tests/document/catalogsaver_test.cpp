@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -55,7 +56,9 @@ protected:
     {
         CatalogSaver saver(&model, expanded, selected, &test_host_attributes(), catalog_path,
                            display_path, excluded);
-        return saver.result();
+        const CatalogSaver::Result result = saver.save();
+        CatalogSaver::tell(result);
+        return result.written;
     }
     QStringList catalog_lines() const { return body_lines(read_file(catalog_path)); }
     QStringList display_lines() const { return body_lines(read_file(display_path)); }
@@ -198,7 +201,7 @@ TEST_F(CatalogSaverTest, NoHostDefinitionsWritesNoAttribute)
         with_children(folder_row("Murs"), {with_attributes(material_row("Mur"), {{"209", "x"}})}));
     CatalogSaver saver(&model, {}, {}, static_cast<TarveloDatas *>(nullptr), catalog_path,
                        display_path);
-    ASSERT_TRUE(saver.result());
+    ASSERT_TRUE(saver.save().written);
     EXPECT_EQ(catalog_lines(), (QStringList{R"(  <Node name="MARKER"/>)", R"(  <Node name="Murs">)",
                                             R"(    <Group name="Mur">)", R"(      <GroupDef/>)",
                                             R"(    </Group>)", R"(  </Node>)"}));
@@ -487,6 +490,26 @@ TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
                                             "Brique : 303 = " + QString::fromUtf8(test.value)}));
         }
     }
+}
+
+// A saver writes nothing until its save is called, and tells nothing itself: its caller shows
+// what the save returns.
+TEST_F(CatalogSaverTest, TheSaveWaitsForItsCallAndLeavesTheMessagesToItsCaller)
+{
+    model.appendRow(folder_row("F"));
+    // The display file's folder is a file: its write fails once the catalog is written.
+    CatalogSaver saver(&model, {}, {}, &test_host_attributes(), catalog_path,
+                       catalog_path + "/Maison_display.ini");
+    EXPECT_FALSE(QFileInfo::exists(catalog_path));
+    const CatalogSaver::Result result = saver.save();
+    EXPECT_TRUE(result.catalog_written);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.failures.size(), 1);
+    EXPECT_TRUE(QFileInfo(catalog_path).isFile());
+    EXPECT_TRUE(messages.isEmpty());
+    CatalogSaver::tell(result);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).message, result.failures.first());
 }
 
 // A value holding what XML cannot hold (a vertical tab, a form feed, a zero character) made a

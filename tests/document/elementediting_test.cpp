@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSignalSpy>
 
 namespace {
 
@@ -210,29 +209,30 @@ TEST_F(ElementEditingTest, AttributeNumbersFoldGroupsAndSort)
 
 TEST_F(ElementEditingTest, ClipboardsByKind)
 {
-    EXPECT_EQ(document->get_clipboard("Info").first, nullptr);
+    EXPECT_EQ(document->clipboards().get_clipboard("Info").first, nullptr);
     select({"Mur 15"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"Béton", "Brique"});
-    document->catalog_copy_action();
-    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Mur 15"}));
-    EXPECT_EQ(document->clipboard_folder.keys(), QStringList({"Béton - b", "Brique - b"}));
-    EXPECT_EQ(document->clipboard_current, "Folder");
+    document->elements().catalog_copy_action();
+    EXPECT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Mur 15"}));
+    EXPECT_EQ(document->clipboards().clipboard_folder.keys(),
+              QStringList({"Béton - b", "Brique - b"}));
+    EXPECT_EQ(document->clipboards().clipboard_current, "Folder");
     select({"Brique 10"});
-    document->catalog_copy_action();
-    EXPECT_EQ(document->clipboard_material.keys(), QStringList({"Brique 10"}));
-    EXPECT_EQ(document->clipboard_folder.len_datas(), 2);
+    document->elements().catalog_copy_action();
+    EXPECT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Brique 10"}));
+    EXPECT_EQ(document->clipboards().clipboard_folder.len_datas(), 2);
 }
 
 TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
 {
     select({"Mur 20"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     const QString original = guid_named(model, "Mur 20");
     // Into another folder: no namesake there, still a new name.
     select({"Brique 10"});
     children_answers = {QMessageBox::Yes};
-    document->catalog_paste(document->clipboard_current);
+    document->elements().catalog_paste(document->clipboards().clipboard_current);
     // A trailing number is raised: the copy of Mur 20 is Mur 21.
     QStandardItem *copy = cell("Mur 21");
     ASSERT_NE(copy, nullptr);
@@ -243,9 +243,9 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     EXPECT_EQ(link_list, QStringList({"Dalle", "Dalle"}));
     EXPECT_EQ(link_look("Dalle"), 2);
     EXPECT_TRUE(material_upper_list.contains("MUR 21"));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 21"}));
-    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
 }
 
 TEST_F(ElementEditingTest, NamesakeAnswers)
@@ -263,10 +263,10 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
         open_sample();
         select({"Mur 15"});
         const QString old_guid = guid_named(model, "Mur 15");
-        document->catalog_copy_action();
+        document->elements().catalog_copy_action();
         select({"Mur 20"});
         existing_answers = {c.answer};
-        document->catalog_paste(material_code);
+        document->elements().catalog_paste(material_code);
         QStringList names;
         const QStandardItem *beton = cell("Béton");
         for (int row = 0; row < beton->rowCount(); ++row) {
@@ -287,22 +287,22 @@ TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
 {
     const QString guid = guid_named(model, "Mur 15");
     select({"Mur 15"});
-    document->catalog_copy_action(true);
+    document->elements().catalog_copy_action(true);
     select({"Brique 10"});
-    document->catalog_paste(document->clipboard_current);
+    document->elements().catalog_paste(document->clipboards().clipboard_current);
     QStandardItem *moved = cell("Mur 15");
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->parent()->text(), "Brique");
     EXPECT_EQ(CatalogItem::from(moved)->guid(), guid);
     EXPECT_EQ(cell("Béton")->rowCount(), 2); // 207 and Mur 20
     EXPECT_EQ(material_list.count("Mur 15"), 1);
-    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 15"}));
 
     // A second paste inserts a copy with a new name and identifiers, beside its namesake.
     existing_answers = {QMessageBox::No};
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     ASSERT_NE(cell("Mur 16"), nullptr);
     EXPECT_NE(guid_named(model, "Mur 16"), guid);
 }
@@ -310,9 +310,9 @@ TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
 TEST_F(ElementEditingTest, CutIntoItselfIsRefused)
 {
     select({"Murs"});
-    document->catalog_copy_action(true);
+    document->elements().catalog_copy_action(true);
     select({"Brique"}); // a folder of folders? no: Brique holds materials, so beside it in Murs
-    document->catalog_paste(folder_code);
+    document->elements().catalog_paste(folder_code);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().message.contains("lui-même"));
     EXPECT_EQ(model->rowCount(), 3);
@@ -325,15 +325,15 @@ TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
     QStandardItem *link = cell_named(model, "Mur 20")->child(4);
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
-    document->catalog_copy_action(true);
+    document->elements().catalog_copy_action(true);
     // Into Dalle itself: a link from Dalle to Dalle closes a loop.
     select({"Dalle"});
-    document->catalog_paste(link_code);
+    document->elements().catalog_paste(link_code);
     EXPECT_EQ(cell("Mur 20")->rowCount(), 5);
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
     EXPECT_EQ(link_list, QStringList({"Dalle"}));
-    EXPECT_EQ(document->clipboard_link_cut.len_datas(), 0);
-    EXPECT_EQ(document->undo_list.size(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_link_cut.len_datas(), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 0);
 }
 
 TEST_F(ElementEditingTest, LinkPasteChecks)
@@ -343,7 +343,7 @@ TEST_F(ElementEditingTest, LinkPasteChecks)
     QStandardItem *link = cell("DALLE BA")->child(1);
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     struct Case
     {
         const char *destination;
@@ -352,7 +352,7 @@ TEST_F(ElementEditingTest, LinkPasteChecks)
     for (const Case &c : cases) {
         const int before = cell(c.destination)->rowCount();
         select({c.destination});
-        document->catalog_paste(link_code);
+        document->elements().catalog_paste(link_code);
         EXPECT_EQ(cell(c.destination)->rowCount(), before + (c.accepted ? 1 : 0)) << c.destination;
     }
     EXPECT_EQ(link_list.count("Mur 15"), 3);
@@ -364,7 +364,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     cell("Mur 15")->setText("Mur");
     document->material_code_renamed("Mur 15", "Mur");
     select({"Mur"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     document->material_code_renamed("Mur", "Autre");
     cell("Mur")->setText("Autre");
     model->appendRow(with_children(with_attributes(folder_row("Lot"), {{"207", ""}}),
@@ -372,24 +372,24 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
                                     with_attributes(material_row("B"), {{"207", ""}}),
                                     with_attributes(material_row("C"), {{"207", ""}})}));
     select({"C", "A", "B"});
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     QStringList names;
     const QStandardItem *lot = cell("Lot");
     for (int row = 1; row < lot->rowCount(); ++row)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }
 
 TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)
 {
     select({"Béton"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     children_answers = {QMessageBox::No};
     select({"Vide"});
     location_answers = {QMessageBox::Yes};
-    document->catalog_paste(folder_code);
+    document->elements().catalog_paste(folder_code);
     EXPECT_EQ(location_questions, 1);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
     EXPECT_EQ(cell("Vide")->child(1)->text(), "Béton");
@@ -397,7 +397,7 @@ TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)
 
     children_answers = {QMessageBox::Yes};
     select({"Dalles"});
-    document->catalog_paste(folder_code);
+    document->elements().catalog_paste(folder_code);
     EXPECT_EQ(location_questions, 1);
     EXPECT_EQ(model->item(2)->text(), "Béton");
     EXPECT_TRUE(cell_named(model, "Mur 21") != nullptr);
@@ -408,7 +408,7 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
 {
     select({"Dalle", "DALLE BA"});
     answers = {QMessageBox::Ok};
-    document->catalog_delete();
+    document->elements().catalog_delete();
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions.at(0).message, "Voulez-vous vraiment supprimer ces éléments ?");
     EXPECT_EQ(questions.at(1).message,
@@ -417,23 +417,23 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     EXPECT_NE(cell("Dalle"), nullptr);
     EXPECT_EQ(cell("DALLE BA"), nullptr);
     EXPECT_FALSE(material_list.contains("DALLE BA"));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 
     answers = {QMessageBox::No};
     select({"Mur 15"});
-    document->catalog_delete();
+    document->elements().catalog_delete();
     EXPECT_NE(cell("Mur 15"), nullptr);
 }
 
 TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)
 {
     select({"Mur 15"});
-    document->catalog_copy_action(true);
+    document->elements().catalog_copy_action(true);
     auto *other = sample_catalog();
     view->loading_model(other, {}, {}, "Autre");
     document->catalog_load_end(other);
-    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 0);
-    EXPECT_EQ(document->clipboard_material.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
+    EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
 }
 
 TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
@@ -441,7 +441,7 @@ TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
     QStandardItem *beton = cell("Béton");
     beton->appendRow(with_attributes(material_row("B1", "premier"), {{"207", "premier"}}));
     beton->appendRow(with_attributes(material_row("a2"), {{"207", ""}}));
-    EXPECT_TRUE(document->material_to_new_folder_action({cell("a2"), cell("B1")}));
+    EXPECT_TRUE(document->elements().material_to_new_folder_action({cell("a2"), cell("B1")}));
     ASSERT_EQ(beton->rowCount(), 2);
     QStandardItem *folder = beton->child(1);
     EXPECT_EQ(folder->text(), "B1");
@@ -449,7 +449,7 @@ TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
     for (int row = 0; row < folder->rowCount(); ++row)
         names.append(folder->child(row)->text());
     EXPECT_EQ(names, QStringList({"premier", "Mur 20", "Mur 15", "B1", "a2"}));
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
@@ -458,10 +458,10 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
     cell("Brique 10")->setText("Ouvrage");
     document->material_code_renamed("Brique 10", "Ouvrage");
     select({"Mur 15", "Ouvrage"});
-    document->catalog_copy_action();
-    ASSERT_EQ(document->clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
+    document->elements().catalog_copy_action();
+    ASSERT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
     select({"Dalle"});
-    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code));
+    EXPECT_TRUE(document->elements().hierarchy_paste_action("Ouvrage", material_code));
     QStringList names;
     const QStandardItem *dalles = cell("Dalles");
     for (int row = 1; row < dalles->rowCount(); ++row)
@@ -469,27 +469,10 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
     EXPECT_EQ(names, QStringList({"Dalle", "Ouvrage - 1", "DALLE BA"}));
 
     select({"Dalle"});
-    EXPECT_TRUE(document->hierarchy_paste_action("Ouvrage", material_code, "0", true));
+    EXPECT_TRUE(document->elements().hierarchy_paste_action("Ouvrage", material_code, "0", true));
     EXPECT_EQ(dalles->rowCount(), 6);
-    EXPECT_FALSE(document->hierarchy_paste_action("Absent", material_code));
-    EXPECT_EQ(document->clipboard_current, material_code);
-}
-
-TEST_F(ElementEditingTest, GoingToMaterialsAndComponents)
-{
-    QSignalSpy search_end(document.get(), &CatalogDatas::search_end_signal);
-    document->goto_material("mur 20");
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.first().message, "L'ouvrage n'a pas été trouvé.");
-    document->goto_material("Mur 20");
-    EXPECT_EQ(selected_names(*view), QStringList({"Mur 20"}));
-    document->goto_component("Mur 20", "Coffrage");
-    EXPECT_EQ(selected_names(*view), QStringList({"Coffrage"}));
-    document->goto_component("Mur 20", "Absent");
-    EXPECT_EQ(questions.last().message, "Le composant n'a pas été trouvé.");
-    EXPECT_EQ(search_end.count(), 4);
-    EXPECT_EQ(document->get_qm_filter_by_material_name("Dalle").size(), 1);
-    EXPECT_TRUE(document->get_qm_filter_by_material_name("").isEmpty());
+    EXPECT_FALSE(document->elements().hierarchy_paste_action("Absent", material_code));
+    EXPECT_EQ(document->clipboards().clipboard_current, material_code);
 }
 
 // "Remplacer" on a namesake that a link names cannot take it out: the copy goes beside it, and
@@ -497,10 +480,10 @@ TEST_F(ElementEditingTest, GoingToMaterialsAndComponents)
 TEST_F(ElementEditingTest, ReplacingALinkedNamesakeSaysWhyTheCopyGoesBeside)
 {
     select({"Dalle"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"DALLE BA"});
     existing_answers = {QMessageBox::Save};
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     QStringList names;
     const QStandardItem *slabs = cell("Dalles");
     for (int row = 0; row < slabs->rowCount(); ++row) {
@@ -522,29 +505,29 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     ASSERT_TRUE(CatalogItem::is_kind(link, ItemKind::link));
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     ASSERT_TRUE(document->material_code_renamed("Dalle", "Dalle pleine"));
     cell("Dalle")->setText("Dalle pleine");
     QStandardItem *mur15 = cell("Mur 15");
     const int rows = mur15->rowCount();
     select({"Mur 15"});
-    document->catalog_paste(link_code);
+    document->elements().catalog_paste(link_code);
     ASSERT_EQ(mur15->rowCount(), rows + 1);
     EXPECT_EQ(mur15->child(rows)->text(), "Dalle pleine");
     EXPECT_EQ(link_list.count("Dalle pleine"), 2);
     EXPECT_TRUE(questions.isEmpty());
 
     // The material gone with every link to it: nothing to paste, and said.
-    document->history_pressed(document->undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_list.newest(), true);
     select({"Mur 20"});
     answers = {QMessageBox::Ok};
-    document->catalog_delete();
+    document->elements().catalog_delete();
     select({"Dalle pleine"});
-    document->catalog_delete();
+    document->elements().catalog_delete();
     ASSERT_EQ(cell("Dalle pleine"), nullptr);
     questions.clear();
     select({"Mur 15"});
-    document->catalog_paste(link_code);
+    document->elements().catalog_paste(link_code);
     EXPECT_EQ(mur15->rowCount(), rows);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().details.contains("Dalle")) << questions.first().details.toStdString();
@@ -557,12 +540,12 @@ TEST_F(ElementEditingTest, APastedLinkGoesAfterTheComponents)
     QStandardItem *link = mur20->child(mur20->rowCount() - 1);
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     QStandardItem *mur15 = cell("Mur 15");
     CatalogItem::from(mur15)->appendRow(component_row("Bloc"));
     CatalogItem::from(mur15)->appendRow(component_row("Joint"));
     select({"Mur 15"});
-    document->catalog_paste(link_code);
+    document->elements().catalog_paste(link_code);
     QStringList elements;
     for (int row = 0; row < mur15->rowCount(); ++row) {
         if (CatalogItem::is_element(mur15->child(row)))

@@ -202,20 +202,21 @@ TEST(HistoryDocument, RecordingRefreshesTheButtons)
     TestEnvironment environment;
     TarveloDatas tarvelo(true);
     CatalogDatas document(&tarvelo);
-    QSignalSpy undo_on(&document, &CatalogDatas::undo_enabled_signal);
-    QSignalSpy redo_on(&document, &CatalogDatas::redo_enabled_signal);
-    document.redo_list.store_action(std::make_unique<ActionInfo>("x", "undone"));
+    QSignalSpy undo_on(&document.history(), &CatalogHistory::undo_enabled_signal);
+    QSignalSpy redo_on(&document.history(), &CatalogHistory::redo_enabled_signal);
+    document.history().redo_list.store_action(std::make_unique<ActionInfo>("x", "undone"));
 
-    ASSERT_TRUE(document.history_modify_attribute("g", {}, "Mur", {{"120", {"1", "2"}}}));
+    ASSERT_TRUE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {"1", "2"}}}));
     ASSERT_FALSE(undo_on.isEmpty());
     EXPECT_TRUE(undo_on.last().at(0).toBool());
     ASSERT_FALSE(redo_on.isEmpty());
     EXPECT_FALSE(redo_on.last().at(0).toBool());
-    EXPECT_EQ(document.redo_list.size(), 0);
+    EXPECT_EQ(document.history().redo_list.size(), 0);
 
     undo_on.clear();
-    EXPECT_FALSE(document.history_modify_attribute("g", {}, "Mur", {{"120", {}}}));
+    EXPECT_FALSE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {}}}));
     EXPECT_TRUE(undo_on.isEmpty());
-    document.history_library_synchro();
-    EXPECT_EQ(document.undo_list.size(), 1) << "an empty synchronisation records nothing";
+    document.history().recorder().history_library_synchro(
+        document.attribute_rows().library_synchro_list);
+    EXPECT_EQ(document.history().undo_list.size(), 1) << "an empty synchronisation records nothing";
 }

@@ -23,7 +23,7 @@ TEST_F(DocumentTest, NewCatalogAndItsSideFiles)
     const QString std_folder = host.data_root("2025") + "Std";
     const QString catalog = environment.root() + "/Cat/Neuf.xml";
     environment.make_folder("Cat");
-    ASSERT_TRUE(document->catalog_create_new(catalog, std_folder, "2025", "570"));
+    ASSERT_TRUE(document->files().catalog_create_new(catalog, std_folder, "2025", "570"));
 
     const auto paths = json_parse(read(environment.root() + "/Cat/QLY_settings/Neuf_path.ini"));
     EXPECT_EQ(json_text(paths["user_data_path"]),
@@ -60,10 +60,10 @@ TEST_F(DocumentTest, NewCatalogAndItsSideFiles)
     EXPECT_TRUE(questions.isEmpty());
 
     // The document itself is not switched to the new catalog.
-    EXPECT_EQ(document->catalog_path, "");
+    EXPECT_EQ(document->files().catalog_path, "");
 
     // A catalog already under that name keeps a copy.
-    ASSERT_TRUE(document->catalog_create_new(catalog, std_folder, "2025", "83"));
+    ASSERT_TRUE(document->files().catalog_create_new(catalog, std_folder, "2025", "83"));
     EXPECT_EQ(QDir(environment.root() + "/Cat/Backup").entryList(QDir::Files),
               QStringList{"Neuf.xml"});
 }
@@ -74,17 +74,18 @@ TEST_F(DocumentTest, NewCatalogRefusals)
     // No path file can be written: nothing else is.
     const QString catalog = environment.root() + "/Cat/Neuf.xml";
     environment.make_folder("Cat");
-    EXPECT_FALSE(document->catalog_create_new(catalog, QString(), "2025", "83"));
+    EXPECT_FALSE(document->files().catalog_create_new(catalog, QString(), "2025", "83"));
     EXPECT_FALSE(QFileInfo::exists(catalog));
-    EXPECT_FALSE(document->catalog_create_new_action("1.0", QString()));
+    EXPECT_FALSE(document->files().catalog_create_new_action("1.0", QString()));
     EXPECT_TRUE(questions.isEmpty());
 
     // A display file that cannot be written does not stop the creation; it is told, once.
     const QString display = environment.make_folder("Cat/QLY_settings/Neuf_display.ini");
-    EXPECT_TRUE(document->catalog_create_new(catalog, std_folder, "2025", "83"));
+    EXPECT_TRUE(document->files().catalog_create_new(catalog, std_folder, "2025", "83"));
     EXPECT_TRUE(QFileInfo(catalog).isFile());
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.at(0).message.startsWith("Le fichier " + display + " n'a pas pu être écrit : "))
+    EXPECT_TRUE(
+        questions.at(0).message.startsWith("Le fichier " + display + " n'a pas pu être écrit : "))
         << questions.at(0).message.toStdString();
 }
 
@@ -96,8 +97,8 @@ TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
     bool created = true;
     {
         FileSizeLimit limit(200);
-        created =
-            document->catalog_create_new(catalog, host.data_root("2025") + "Std", "2025", "83");
+        created = document->files().catalog_create_new(catalog, host.data_root("2025") + "Std",
+                                                       "2025", "83");
     }
 
     EXPECT_FALSE(created);

@@ -36,7 +36,7 @@ TEST_F(OpeningTest, FirstOpenMakesTheSideFolderAndTakesTheLock)
     const QString catalog = write_catalog("Cat/Walls.xml");
     ASSERT_FALSE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings"));
     document->catalog_load_start(catalog);
-    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(document->files().catalog_path, catalog);
     EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-07 -- marie\"\n]");
     EXPECT_TRUE(QFileInfo(environment.root() + "/Cat/QLY_settings/Walls_path.ini").isFile());
     EXPECT_EQ(datas->version_tarvelo_current, "2026");
@@ -61,7 +61,7 @@ TEST_F(OpeningTest, TheNextOpenReleasesThePreviousLock)
     document->catalog_load_start(first);
     EXPECT_EQ(messages(),
               QStringList{"Attention, ce catalogue est déjà utilisé par un autre Quillory Editor"});
-    EXPECT_EQ(document->catalog_path, first);
+    EXPECT_EQ(document->files().catalog_path, first);
     EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-12 -- paul\",\n  \"PC-07 -- marie\"\n]");
 }
 
@@ -69,28 +69,28 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
 {
     const QString open = write_catalog("Cat/Walls.xml");
     document->catalog_load_start(open);
-    document->undo_list.action_change_icon("icon", "guid", "folder.png");
-    ASSERT_EQ(document->undo_list.size(), 1);
+    document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
+    ASSERT_EQ(document->history().undo_list.size(), 1);
     const QString version = datas->version_tarvelo_current;
 
     const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
     const QString foreign = write_catalog("Bad/Foreign.xml", "<Other/>");
     const QString empty = write_catalog("Bad/Empty.xml", " ");
     const QString missing = environment.root() + "/Bad/Missing.xml";
-    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    QSignalSpy closing(document.get(), &CatalogDatas::catalog_switch_signal);
     for (const QString &path : {broken, foreign, empty, missing}) {
         questions.clear();
         document->catalog_load_start(path);
         ASSERT_EQ(questions.size(), 1) << path.toStdString();
         EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
         EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
-        EXPECT_EQ(document->catalog_path, open);
-        EXPECT_EQ(document->catalog_name, "Walls");
+        EXPECT_EQ(document->files().catalog_path, open);
+        EXPECT_EQ(document->files().catalog_name, "Walls");
         EXPECT_EQ(read(lock_of("Cat", "Walls")), "[\n  \"PC-07 -- marie\"\n]");
     }
     EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Bad/QLY_settings"));
     EXPECT_TRUE(closing.isEmpty());
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(datas->version_tarvelo_current, version);
 
     // A database to convert must exist.
@@ -98,7 +98,7 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
     document->catalog_load_start(environment.root() + "/Cat/New.xml", "ZORV",
                                  environment.root() + "/missing.mdb");
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->files().catalog_path, open);
 }
 
 // The open that asks for a catalog: a file that is none changes nothing (the user is told when
@@ -114,7 +114,7 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
     const QString foreign = write_catalog("Bad/Foreign.xml", "<Other><Node/></Other>");
     const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
     const QString missing = environment.root() + "/Bad/Missing.xml";
-    QSignalSpy closing(document.get(), &CatalogDatas::close_library_signal);
+    QSignalSpy closing(document.get(), &CatalogDatas::catalog_switch_signal);
     for (const bool message : {false, true}) {
         for (const QString &path : {no_node, foreign, broken, missing}) {
             questions.clear();
@@ -124,7 +124,7 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
                 EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
                 EXPECT_TRUE(questions.at(0).details.startsWith(path + " : "));
             }
-            EXPECT_EQ(document->catalog_path, open);
+            EXPECT_EQ(document->files().catalog_path, open);
             EXPECT_TRUE(document->catalog_shown());
         }
     }
@@ -139,11 +139,11 @@ TEST_F(OpeningTest, OpenOnlyWhatIsACatalog)
 
     // A catalog without a Node under its root still opens when no kind test is asked.
     document->catalog_load_start(no_node);
-    EXPECT_EQ(document->catalog_path, no_node);
+    EXPECT_EQ(document->files().catalog_path, no_node);
 
     const QString other = write_catalog("Other/Roofs.xml");
     EXPECT_TRUE(document->catalog_load_if_correct(other, true));
-    EXPECT_EQ(document->catalog_path, other);
+    EXPECT_EQ(document->files().catalog_path, other);
     EXPECT_TRUE(document->catalog_shown());
     ASSERT_TRUE(document->catalog_model());
     EXPECT_GT(document->catalog_model()->rowCount(), 0);
@@ -164,7 +164,7 @@ TEST_F(OpeningTest, CatalogTooLargeIsRefusedWithItsSizeBeforeItIsRead)
     EXPECT_EQ(questions.at(0).details,
               big + " : Le fichier est trop volumineux : 2048 Mo, quand le programme en lit au "
                     "plus 1024 Mo.");
-    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->files().catalog_path, open);
 }
 
 TEST_F(OpeningTest, HostWithoutStdFolderRefusesTheOpen)
@@ -175,13 +175,13 @@ TEST_F(OpeningTest, HostWithoutStdFolderRefusesTheOpen)
     // Kept below a folder named 2025, the first catalog belongs to 2025, which is complete.
     const QString open = write_catalog("Cat/2025/Walls.xml");
     document->catalog_load_start(open);
-    ASSERT_EQ(document->catalog_path, open);
+    ASSERT_EQ(document->files().catalog_path, open);
     const QString other = write_catalog("Other/Roofs.xml");
     questions.clear();
     document->catalog_load_start(other);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
-    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->files().catalog_path, open);
     EXPECT_EQ(datas->version_tarvelo_current, "2025");
     EXPECT_TRUE(QFileInfo::exists(lock_of("Cat/2025", "Walls")));
     EXPECT_FALSE(QFileInfo::exists(lock_of("Other", "Roofs")));
@@ -205,7 +205,7 @@ TEST_F(OpeningTest, NameWarnings)
         questions.clear();
         const QString catalog = write_catalog("Names/" + c.name + ".xml");
         document->catalog_load_start(catalog);
-        EXPECT_EQ(document->catalog_path, catalog);
+        EXPECT_EQ(document->files().catalog_path, catalog);
         EXPECT_EQ(messages(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning})
             << c.name.toStdString();
     }
@@ -218,20 +218,15 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
     const auto record = [&order](const char *name) {
         return [&order, name] { order.append(name); };
     };
-    QObject::connect(document.get(), &CatalogDatas::close_library_signal, record("library"));
-    QObject::connect(document.get(), &CatalogDatas::attributes_clear_signal, record("attributes"));
-    QObject::connect(document.get(), &CatalogDatas::formula_error_search_end_signal,
-                     record("formula search"));
-    QObject::connect(document.get(), &CatalogDatas::search_clear_signal, record("search"));
+    QObject::connect(document.get(), &CatalogDatas::catalog_switch_signal, record("switch"));
     QObject::connect(document.get(), &CatalogDatas::status_signal, record("status"));
-    document->undo_list.action_change_icon("icon", "guid", "folder.png");
-    document->redo_list.action_change_icon("icon", "guid", "folder.png");
+    document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
+    document->history().redo_list.action_change_icon("icon", "guid", "folder.png");
 
     document->catalog_load_start(catalog);
-    EXPECT_EQ(order.mid(0, 5),
-              (QStringList{"library", "attributes", "formula search", "search", "status"}));
-    EXPECT_EQ(document->undo_list.size(), 0);
-    EXPECT_EQ(document->redo_list.size(), 0);
+    EXPECT_EQ(order.mid(0, 2), (QStringList{"switch", "status"}));
+    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().redo_list.size(), 0);
     EXPECT_FALSE(document->change_made);
 }
 
@@ -241,16 +236,16 @@ TEST_F(OpeningTest, EndOfAnOpen)
     const QString second = write_catalog("Cat/Roofs.xml");
     QSignalSpy lists(document.get(), &CatalogDatas::open_list_signal);
     QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
-    QSignalSpy undo(document.get(), &CatalogDatas::undo_enabled_signal);
+    QSignalSpy undo(&document->history(), &CatalogHistory::undo_enabled_signal);
     CatalogModel model;
     for (const QString &path : {first, second, first}) {
-        ASSERT_TRUE(document->catalog_define_paths(path));
-        document->undo_list.action_change_icon("icon", "guid", "folder.png");
+        ASSERT_TRUE(document->files().catalog_define_paths(path));
+        document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
         document->catalog_modif_manage();
         document->catalog_load_end(&model);
         EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
         EXPECT_FALSE(document->change_made);
-        EXPECT_EQ(document->undo_list.size(), 0);
+        EXPECT_EQ(document->history().undo_list.size(), 0);
         EXPECT_EQ(document->catalog_model(), &model);
     }
     // A catalog already listed keeps its place.
@@ -284,7 +279,7 @@ TEST_F(OpeningTest, ContentTheEditorDoesNotKeepIsToldOnceAtOpen)
             EXPECT_TRUE(document->catalog_load_if_correct(path, false));
         else
             document->catalog_load_start(path);
-        EXPECT_EQ(document->catalog_path, path);
+        EXPECT_EQ(document->files().catalog_path, path);
         ASSERT_TRUE(document->catalog_model());
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
         // The test host lacks the material's attribute, which the open asks about too.

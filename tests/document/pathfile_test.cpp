@@ -44,7 +44,7 @@ TEST_F(PathFileTest, FirstOpenWritesTheDefaults)
 {
     attribut_default_obj.set_current("507");
     const QString path_file = path_file_of("Cat/Walls.xml");
-    ASSERT_TRUE(document->catalog_load_path_file(path_file));
+    ASSERT_TRUE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2026");
     EXPECT_EQ(datas->catalog_user_path, std_folder("2026"));
     EXPECT_EQ(datas->user_attributes_xml_path, std_folder("2026") + "Xml/");
@@ -57,7 +57,7 @@ TEST_F(PathFileTest, FirstOpenWritesTheDefaults)
               "  \"attribute_default\": \"507\"\n}");
 
     document->demo = true;
-    ASSERT_TRUE(document->catalog_load_path_file(path_file));
+    ASSERT_TRUE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(status(), "Tarvelo 202X -- C:\\Data\\Tarvelo\\202X\\STD\\");
 }
 
@@ -79,7 +79,7 @@ TEST_F(PathFileTest, DefaultVersion)
                  {"Projets/2025/Walls.xml", "2025"},
                  {"Projets/2026/Walls.xml", "2026"}};
     for (const auto &c : cases) {
-        ASSERT_TRUE(document->catalog_load_path_file(path_file_of(c.catalog))) << c.catalog;
+        ASSERT_TRUE(document->files().catalog_load_path_file(path_file_of(c.catalog))) << c.catalog;
         EXPECT_EQ(datas->version_tarvelo_current, c.version) << c.catalog;
     }
 
@@ -88,7 +88,7 @@ TEST_F(PathFileTest, DefaultVersion)
     environment.write_file("Cat/QLY_settings/Old_path.ini",
                            R"({"user_data_path": "", "tarvelo_version": "2023",
                                "attribute_default": "570"})");
-    ASSERT_TRUE(document->catalog_load_path_file(path_file));
+    ASSERT_TRUE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2026");
     EXPECT_EQ(attribut_default_obj.current, "570");
 }
@@ -102,7 +102,7 @@ TEST_F(PathFileTest, StdFolderOfAnotherVersionIsCorrected)
         "Cat/QLY_settings/Walls_path.ini",
         R"({"user_data_path": "C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Data\\Std",
                                "tarvelo_version": "2025", "attribute_default": ""})");
-    ASSERT_TRUE(document->catalog_load_path_file(path_file));
+    ASSERT_TRUE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2025");
     EXPECT_EQ(datas->catalog_user_path, std_folder("2025"));
     EXPECT_EQ(attribut_default_obj.current, "");
@@ -123,7 +123,7 @@ TEST_F(PathFileTest, LegacyFileIsConvertedWithTheCodeAttributeInForce)
     const QString path_file = path_file_of("Cat/Walls.xml");
     environment.write_file("Cat/QLY_settings/Walls_path.ini",
                            "C:\\Nowhere\\Gone.prj\n2025\nignored\n");
-    ASSERT_TRUE(document->catalog_load_path_file(path_file));
+    ASSERT_TRUE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2025");
     EXPECT_EQ(datas->catalog_user_path, std_folder("2025"));
     const auto converted = stored(path_file);
@@ -141,7 +141,7 @@ TEST_F(PathFileTest, MissingStdFolderPutsNothingInForce)
     spy = std::make_unique<QSignalSpy>(document.get(), &CatalogDatas::status_signal);
     datas->version_tarvelo_current = "2025";
     const QString path_file = path_file_of("Cat/Walls.xml");
-    EXPECT_FALSE(document->catalog_load_path_file(path_file));
+    EXPECT_FALSE(document->files().catalog_load_path_file(path_file));
     EXPECT_EQ(datas->version_tarvelo_current, "2025");
     EXPECT_TRUE(spy->isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path_file));

@@ -245,7 +245,7 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
         const QString path = environment.root() + "/New/" + c.code + ".xml";
         document->catalog_load_start(path, c.code, database);
         EXPECT_EQ(made, QStringList{c.code + " " + database + " " + c.code});
-        EXPECT_EQ(document->catalog_path, path);
+        EXPECT_EQ(document->files().catalog_path, path);
         EXPECT_EQ(busy, c.busy);
         ASSERT_NE(document->catalog_model(), nullptr);
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
@@ -266,7 +266,7 @@ TEST_F(DocumentTest, ADatabaseThatGaveNothingBecomesNoCatalog)
 {
     const QString open = write_catalog("Cat/Walls.xml");
     document->catalog_load_start(open);
-    ASSERT_EQ(document->catalog_path, open);
+    ASSERT_EQ(document->files().catalog_path, open);
     const CatalogModel *tree = document->catalog_model();
     const QString database = environment.write_file("bases/prix.db", "data");
     document->database_reader_set(
@@ -279,7 +279,7 @@ TEST_F(DocumentTest, ADatabaseThatGaveNothingBecomesNoCatalog)
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Aucun élément n'a pu être lu dans la base de données.");
     EXPECT_TRUE(questions.at(0).details.contains("run -- unreadable"));
-    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->files().catalog_path, open);
     EXPECT_EQ(document->catalog_model(), tree);
     EXPECT_TRUE(document->catalog_shown());
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -290,7 +290,7 @@ TEST_F(DocumentTest, ADatabaseThatGaveNothingBecomesNoCatalog)
     document->catalog_load_start(environment.root() + "/New/Other.xml", "VELKOR", database);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Le catalogue ne peut pas être ouvert.");
-    EXPECT_EQ(document->catalog_path, open);
+    EXPECT_EQ(document->files().catalog_path, open);
 }
 
 TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
@@ -403,7 +403,9 @@ TEST_F(ReaderOpeningTest, ReadingProblemsAreToldAsSentencesOfTheInterfaceLanguag
           "that you are allowed to read it."}},
     };
     for (const char *language : {"FR", "EN"}) {
-        LanguageGuard interface{language};
+        LanguageGuard interface {
+            language
+        };
         QTranslator translator;
         if (QString(language) != "FR") {
             ASSERT_TRUE(load_translation(translator, language));
@@ -414,7 +416,7 @@ TEST_F(ReaderOpeningTest, ReadingProblemsAreToldAsSentencesOfTheInterfaceLanguag
             write_catalog("Cat/Problèmes.xml", catalog_of(test.folders));
             QMetaObject::Connection removal;
             if (test.vanishes)
-                removal = QObject::connect(document.get(), &CatalogDatas::close_library_signal,
+                removal = QObject::connect(document.get(), &CatalogDatas::catalog_switch_signal,
                                            [&path] { QFile::remove(path); });
             questions.clear();
             document->catalog_load_start(path);

@@ -75,25 +75,25 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
         {"paste a copy",
          [this] {
              select({"Mur 15"});
-             document->catalog_copy_action();
+             document->elements().catalog_copy_action();
              select({"Brique 10"});
-             document->catalog_paste(material_code);
+             document->elements().catalog_paste(material_code);
          },
          true},
         {"delete elements",
          [this] {
              select({"Coffrage", "Dalle"});
-             document->catalog_delete();
+             document->elements().catalog_delete();
              select({"DALLE BA"});
-             document->catalog_delete();
+             document->elements().catalog_delete();
          },
          true},
         {"cut and paste an element",
          [this] {
              select({"Mur 15"});
-             document->catalog_copy_action(true);
+             document->elements().catalog_copy_action(true);
              select({"Brique 10"});
-             document->catalog_paste(material_code);
+             document->elements().catalog_paste(material_code);
          },
          true},
         {"move an element",
@@ -101,41 +101,41 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
              QStandardItem *beton = cell("Béton");
              const CatalogRow cells = beton->takeRow(2);
              CatalogItem::from(beton)->insertRow(1, cells);
-             document->history_move_ele(cells.first(), 2, 1);
+             document->history().recorder().history_move_ele(cells.first(), 2, 1);
          },
          true},
         {"folder icon",
          [this] {
-             document->history_change_icon(cell("Vide"));
+             document->history().recorder().history_change_icon(cell("Vide"));
              static_cast<Folder *>(CatalogItem::from(cell("Vide")))
                  ->set_icon_path_str(":/Images/folder_red.png");
          },
          true},
         {"materials into a new folder",
-         [this] { document->material_to_new_folder_action({cell("Mur 15")}); }, false},
+         [this] { document->elements().material_to_new_folder_action({cell("Mur 15")}); }, false},
         {"delete attribute rows",
          [this] {
              select({"Mur 20"});
              panel_select({{"Layer", "141"}, {"Ligne", "202"}});
-             document->attribute_delete();
+             document->attribute_rows().attribute_delete();
          },
          true, true},
         {"paste attribute rows: insert and overwrite",
          [this] {
              select({"Mur 20"});
              panel_select({{"Layer", "141"}, {"Ligne", "202"}, {"Formule", "267"}});
-             document->attribute_copy();
+             document->attribute_rows().attribute_copy();
              select({"Mur 15"});
-             document->attribute_paste();
+             document->attribute_rows().attribute_paste();
          },
          true, true},
         {"cut attribute rows: move and overwrite",
          [this] {
              select({"Mur 20"});
              panel_select({{"Ligne", "202"}, {"Formule", "267"}});
-             document->attribute_cut();
+             document->attribute_rows().attribute_cut();
              select({"Mur 15"});
-             document->attribute_paste();
+             document->attribute_rows().attribute_paste();
          },
          true},
         {"description paste",
@@ -143,19 +143,23 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
              cell("Mur 15")->child(0)->setText("Dalle pleine");
              select({"Mur 15"});
              panel_select({{"Ligne", "207"}});
-             document->attribute_copy();
+             document->attribute_rows().attribute_copy();
              cell("Mur 15")->child(0)->setText("");
              select({"Dalle"});
-             document->attribute_paste();
+             document->attribute_rows().attribute_paste();
          },
          true},
         {"library synchronisation",
          [this] {
-             document->library_synchro_list.clear();
-             document->library_synchro("Mur 15", "202", "m2", "-1", "Material", false);
-             document->library_synchro("Mur 15", "267", "2", "-1", "Material", true);
-             document->library_synchro("Dalle", "207", "Dalle", "-1", "Material", false);
-             document->history_library_synchro();
+             document->attribute_rows().library_synchro_list.clear();
+             document->attribute_rows().library_synchro("Mur 15", "202", "m2", "-1", "Material",
+                                                        false);
+             document->attribute_rows().library_synchro("Mur 15", "267", "2", "-1", "Material",
+                                                        true);
+             document->attribute_rows().library_synchro("Dalle", "207", "Dalle", "-1", "Material",
+                                                        false);
+             document->history().recorder().history_library_synchro(
+                 document->attribute_rows().library_synchro_list);
          },
          true},
     };
@@ -173,14 +177,16 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
         c.edit();
         const State after = state();
         ASSERT_FALSE(after == before);
-        ASSERT_GT(document->undo_list.size(), 0);
-        while (const ActionInfo *record = document->undo_list.newest())
-            ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true))
+        ASSERT_GT(document->history().undo_list.size(), 0);
+        while (const ActionInfo *record = document->history().undo_list.newest())
+            ASSERT_TRUE(
+                document->history().history_pressed(document->history().undo_list.newest(), true))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(document->change_made);
-        while (const ActionInfo *record = document->redo_list.newest())
-            ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false))
+        while (const ActionInfo *record = document->history().redo_list.newest())
+            ASSERT_TRUE(
+                document->history().history_pressed(document->history().redo_list.newest(), false))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), after);
     }
@@ -189,32 +195,32 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
 TEST_F(ReplayTest, AFailedReplayLeavesItsListWithTheOlderRecords)
 {
     select({"Mur 15"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"Vide"});
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     select({"DALLE BA"});
-    document->catalog_delete();
-    ASSERT_EQ(document->undo_list.size(), 2);
+    document->elements().catalog_delete();
+    ASSERT_EQ(document->history().undo_list.size(), 2);
     QList<bool> undo_enabled;
-    QObject::connect(document.get(), &CatalogDatas::undo_enabled_signal,
+    QObject::connect(&document->history(), &CatalogHistory::undo_enabled_signal,
                      [&undo_enabled](bool enabled) { undo_enabled.append(enabled); });
     // The folder that held it is gone: the record cannot put it back.
     QStandardItem *dalles = cell("Dalles");
     model->root()->removeRow(dalles->row());
-    EXPECT_FALSE(document->history_pressed(document->undo_list.newest(), true));
-    EXPECT_EQ(document->undo_list.size(), 0);
-    EXPECT_EQ(document->redo_list.size(), 0);
+    EXPECT_FALSE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().redo_list.size(), 0);
     EXPECT_EQ(undo_enabled.value(undo_enabled.size() - 1, true), false);
 }
 
 TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
 {
     select({"Mur 15"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"Vide"});
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
-    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
     EXPECT_FALSE(material_list.contains("Mur 16"));
 }
@@ -222,7 +228,7 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
 TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
 {
     select({"Mur 20"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     QStandardItem *mur20 = cell("Mur 20");
     mur20->child(1)->setText("x");
     mur20->removeRow(2); // 267
@@ -231,21 +237,23 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     QStringList before;
     describe(model->root(), 0, true, &before);
     select({"Mur 15"});
-    document->catalog_paste(material_code);
+    document->elements().catalog_paste(material_code);
     MessageChildren::set_responder(nullptr);
     MessageExisting::set_responder(nullptr);
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("202"), "m2");
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
     QStringList after;
     describe(model->root(), 0, true, &after);
-    ASSERT_EQ(document->undo_list.size(), 1);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     QStringList undone;
     describe(model->root(), 0, true, &undone);
     EXPECT_EQ(undone, before);
-    while (document->redo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false));
+    while (document->history().redo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().redo_list.newest(), false));
     QStringList redone;
     describe(model->root(), 0, true, &redone);
     EXPECT_EQ(redone, after);
@@ -261,11 +269,12 @@ TEST_F(ReplayTest, DeletingAFolderWithOneOfItsFoldersSelectedUndoesInFull)
         {guid_named(model, "Murs"), guid_named(model, "Brique"), guid_named(model, "Vide")}, false,
         false));
     answers = {QMessageBox::Ok};
-    document->catalog_delete();
+    document->elements().catalog_delete();
     EXPECT_EQ(model->rowCount(), 1); // Dalles stays
-    EXPECT_EQ(document->undo_list.size(), 1);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), 1);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     QStringList after;
     describe(model->root(), 0, true, &after);
     EXPECT_EQ(after, before);
@@ -282,7 +291,7 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
         ~Reset() { MessageLocation::set_responder(nullptr); }
     } reset;
     constexpr int count = 60;
-    QList<CatalogDatas::TitleEntry> titles;
+    QList<ElementCommands::TitleEntry> titles;
     QStringList names;
     for (int i = 1; i <= count; ++i) {
         names.append(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -298,37 +307,41 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     auto done = [&](const char *command) {
         steps.append(command);
         states.append(state());
-        ASSERT_EQ(document->undo_list.size(), steps.size()) << command;
-        EXPECT_EQ(document->undo_list.newest()->action_name.toStdString(),
+        ASSERT_EQ(document->history().undo_list.size(), steps.size()) << command;
+        EXPECT_EQ(document->history().undo_list.newest()->action_name.toStdString(),
                   QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
     };
 
     view->selectionModel()->clear();
-    ASSERT_TRUE(document->item_ajouter_action(titles, folder_code));
+    ASSERT_TRUE(document->elements().item_ajouter_action(titles, folder_code));
     done("Ajout");
     select(names);
-    ASSERT_TRUE(document->elements_move(true, true));
+    ASSERT_TRUE(document->elements().elements_move(true, true));
     ASSERT_EQ(model->item(0)->text(), "F01");
     done("Déplacement");
     select(names);
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     select({"Vide"});
-    document->catalog_paste(folder_code);
+    document->elements().catalog_paste(folder_code);
     ASSERT_EQ(cell("Vide")->rowCount(), count + 1);
     done("Coller");
     select(names);
     answers = {QMessageBox::Ok};
-    document->catalog_delete();
+    document->elements().catalog_delete();
     ASSERT_EQ(model->item(0)->text(), "Murs");
     done("Supprimer");
 
     for (int step = steps.size() - 1; step >= 0; --step) {
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true)) << step;
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true))
+            << step;
         EXPECT_EQ(state(), states.at(step)) << "undo of " << steps.at(step).toStdString();
     }
-    EXPECT_EQ(document->redo_list.size(), steps.size());
+    EXPECT_EQ(document->history().redo_list.size(), steps.size());
     for (int step = 0; step < steps.size(); ++step) {
-        ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false)) << step;
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().redo_list.newest(), false))
+            << step;
         EXPECT_EQ(state(), states.at(step + 1)) << "redo of " << steps.at(step).toStdString();
     }
 
@@ -340,13 +353,15 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     for (int i = 0; i < 55; ++i) {
         if (i == 5)
             after_five = state();
-        ASSERT_TRUE(document->item_ajouter_action(
-            {{QStringLiteral("G%1a").arg(i), QString()}, {QStringLiteral("G%1b").arg(i), QString()}},
-            folder_code));
+        ASSERT_TRUE(
+            document->elements().item_ajouter_action({{QStringLiteral("G%1a").arg(i), QString()},
+                                                      {QStringLiteral("G%1b").arg(i), QString()}},
+                                                     folder_code));
     }
-    EXPECT_EQ(document->undo_list.size(), ActionsData::nb_max);
-    while (document->undo_list.newest())
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
+    while (document->history().undo_list.newest())
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(state(), after_five);
     EXPECT_FALSE(state() == opened);
 }
@@ -369,9 +384,9 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
     CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
     link_list.append("Mur 20");
     select({"DALLE BA"});
-    document->catalog_delete();
+    document->elements().catalog_delete();
     select({"Béton"});
-    document->catalog_copy_action();
+    document->elements().catalog_copy_action();
     for (const auto &renamed : {std::pair("Mur 20", "Mur 21"), std::pair("Mur 15", "Mur 16")}) {
         ASSERT_TRUE(document->material_code_renamed(renamed.first, renamed.second));
         cell(renamed.first)->setText(renamed.second);
@@ -382,15 +397,15 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
         return State{tree, sorted(material_list), sorted(link_list)};
     };
     const State before = state();
-    const int records = document->undo_list.size();
+    const int records = document->history().undo_list.size();
     select({"Vide"});
-    document->catalog_paste(folder_code);
+    document->elements().catalog_paste(folder_code);
     ASSERT_NE(cell("Mur 20"), nullptr);
-    ASSERT_EQ(document->undo_list.size(), records + 1);
+    ASSERT_EQ(document->history().undo_list.size(), records + 1);
 
-    EXPECT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(cell("Mur 20"), nullptr);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(document->undo_list.size(), records);
-    EXPECT_EQ(document->redo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), records);
+    EXPECT_EQ(document->history().redo_list.size(), 1);
 }

@@ -17,7 +17,7 @@ protected:
         catalog = write_catalog("Cat/Walls.xml", catalog_content("current"));
         display = environment.write_file("Cat/QLY_settings/Walls_display.ini", "display current");
         document->catalog_load_start(catalog);
-        ASSERT_EQ(document->catalog_path, catalog);
+        ASSERT_EQ(document->files().catalog_path, catalog);
     }
     // A catalog copy and its display copy, the display copy `seconds` after the catalog's.
     QString make_copies(const QString &index, int seconds = 0)
@@ -47,23 +47,23 @@ TEST_F(RestoreTest, RestoringTwiceGivesTheCatalogBack)
 {
     const QByteArray original = read(catalog);
     const QString copy = make_copies("03", -10);
-    ASSERT_EQ(document->backup_restore_action(copy, "03"), "");
+    ASSERT_EQ(document->files().backup_restore_action(copy, "03"), "");
     EXPECT_EQ(read(catalog), catalog_content("copy 03"));
     EXPECT_EQ(read(copy), original);
     EXPECT_EQ(read(display), "display 03");
     EXPECT_EQ(read(display_copy("03")), "display current");
 
-    ASSERT_EQ(document->backup_restore_action(copy, "03"), "");
+    ASSERT_EQ(document->files().backup_restore_action(copy, "03"), "");
     EXPECT_EQ(read(catalog), original);
     EXPECT_EQ(read(copy), catalog_content("copy 03"));
     EXPECT_EQ(read(display), "display current");
-    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(document->files().catalog_path, catalog);
 }
 
 TEST_F(RestoreTest, PlainCopyUsesThePlainDisplayCopy)
 {
     const QString copy = make_copies("00", 10);
-    ASSERT_EQ(document->backup_restore_action(copy, "00"), "");
+    ASSERT_EQ(document->files().backup_restore_action(copy, "00"), "");
     EXPECT_EQ(read(catalog), catalog_content("copy 00"));
     EXPECT_EQ(read(display), "display 00");
     EXPECT_EQ(read(environment.root() + "/Cat/QLY_settings/Backup/Walls_display.ini"),
@@ -73,7 +73,7 @@ TEST_F(RestoreTest, PlainCopyUsesThePlainDisplayCopy)
 TEST_F(RestoreTest, DisplayCopyOfAnotherSaveStays)
 {
     const QString copy = make_copies("04", 11);
-    ASSERT_EQ(document->backup_restore_action(copy, "04"), "");
+    ASSERT_EQ(document->files().backup_restore_action(copy, "04"), "");
     EXPECT_EQ(read(catalog), catalog_content("copy 04"));
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(read(display_copy("04")), "display 04");
@@ -81,7 +81,7 @@ TEST_F(RestoreTest, DisplayCopyOfAnotherSaveStays)
     // No display file, or no side folder: the catalog alone.
     QFile::remove(display);
     const QString other = make_copies("05");
-    ASSERT_EQ(document->backup_restore_action(other, "05"), "");
+    ASSERT_EQ(document->files().backup_restore_action(other, "05"), "");
     EXPECT_EQ(read(catalog), catalog_content("copy 05"));
     EXPECT_EQ(read(display_copy("05")), "display 05");
 }
@@ -91,13 +91,13 @@ TEST_F(RestoreTest, RefusedArgumentsChangeNothing)
     const QString copy = make_copies("03");
     const QString missing = environment.root() + "/Cat/Backup/Walls - 09.xml";
     // Told in sentences naming the copy, as the user reads them.
-    EXPECT_EQ(document->backup_restore_action(QString(), "03"),
+    EXPECT_EQ(document->files().backup_restore_action(QString(), "03"),
               "Aucune sauvegarde n'a été choisie.");
     const QString bad_index =
         "La sauvegarde " + copy + " n'a pas pu être restaurée : Son numéro n'est pas valable.";
-    EXPECT_EQ(document->backup_restore_action(copy, "3"), bad_index);
-    EXPECT_EQ(document->backup_restore_action(copy, QString()), bad_index);
-    EXPECT_EQ(document->backup_restore_action(missing, "09"),
+    EXPECT_EQ(document->files().backup_restore_action(copy, "3"), bad_index);
+    EXPECT_EQ(document->files().backup_restore_action(copy, QString()), bad_index);
+    EXPECT_EQ(document->files().backup_restore_action(missing, "09"),
               "La sauvegarde " + missing +
                   " n'a pas pu être restaurée : Le fichier ou le dossier n'existe pas.");
     EXPECT_EQ(read(catalog), catalog_content("current"));
@@ -108,7 +108,7 @@ TEST_F(RestoreTest, LeftoverOfAFailedExchangeGoesToTheTrash)
 {
     const QString copy = make_copies("02");
     environment.write_file("Cat/Backup/Walls - 02.xml.bak", "leftover");
-    ASSERT_EQ(document->backup_restore_action(copy, "02"), "");
+    ASSERT_EQ(document->files().backup_restore_action(copy, "02"), "");
     EXPECT_EQ(read(catalog), catalog_content("copy 02"));
     EXPECT_FALSE(QFileInfo::exists(copy + ".bak"));
     EXPECT_EQ(QDir(environment.home() + "/.local/share/Trash/files").entryList(QDir::Files).size(),
@@ -122,9 +122,9 @@ TEST_F(RestoreTest, ALeftoverNoRecycleBinTakesIsToldInASentence)
     const QString copy = make_copies("02");
     const QString leftover = environment.write_file("Cat/Backup/Walls - 02.xml.bak", "leftover");
     environment.write_file("home/.local/share/Trash", "not a folder");
-    EXPECT_EQ(document->backup_restore_action(copy, "02"),
-              "Le fichier " + catalog + " n'a pas pu être échangé avec sa sauvegarde : Le fichier " +
-                  leftover +
+    EXPECT_EQ(document->files().backup_restore_action(copy, "02"),
+              "Le fichier " + catalog +
+                  " n'a pas pu être échangé avec sa sauvegarde : Le fichier " + leftover +
                   " n'a pas pu être mis à la corbeille : Un élément du chemin n'est pas un "
                   "dossier.");
     EXPECT_EQ(read(catalog), catalog_content("current"));
@@ -136,7 +136,7 @@ TEST_F(RestoreTest, DamagedCopyIsNotRestored)
 {
     const QString copy = make_copies("06");
     environment.write_file("Cat/Backup/Walls - 06.xml", "<TarveloCatalog><Node name='a'>");
-    const QString answer = document->backup_restore_action(copy, "06");
+    const QString answer = document->files().backup_restore_action(copy, "06");
     EXPECT_TRUE(answer.startsWith(copy + " : ")) << answer.toStdString();
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(display), "display current");
@@ -149,7 +149,7 @@ TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
     // The host's Std folder went away since the catalog was opened.
     datas->version_datas.value("2026")->std_path.clear();
     questions.clear();
-    EXPECT_EQ(document->backup_restore_action(copy, "07"),
+    EXPECT_EQ(document->files().backup_restore_action(copy, "07"),
               "Le catalogue restauré n'a pas pu être ouvert : le catalogue " + catalog +
                   " a été remis tel qu'il était.");
     ASSERT_EQ(questions.size(), 1);
@@ -158,7 +158,7 @@ TEST_F(RestoreTest, CatalogThatCannotBeReopenedIsPutBack)
     EXPECT_EQ(read(copy), catalog_content("copy 07"));
     EXPECT_EQ(read(display), "display current");
     EXPECT_EQ(read(display_copy("07")), "display 07");
-    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(document->files().catalog_path, catalog);
 }
 
 TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
@@ -169,11 +169,11 @@ TEST_F(RestoreTest, CopyNestedPastTheDepthLimitIsNotRestored)
     deep += QByteArray("<Group name=\"g\">").repeated(100000) +
             QByteArray("</Group>").repeated(100000) + "</Node></TarveloCatalog>";
     environment.write_file("Cat/Backup/Walls - 05.xml", deep);
-    EXPECT_EQ(document->backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
+    EXPECT_EQ(document->files().backup_restore_action(copy, "05"), copy + " : " + depth_refusal());
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), deep);
     EXPECT_EQ(read(display), "display current");
-    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(document->files().catalog_path, catalog);
 }
 
 // A restore cut short (the program killed between two renames of an exchange) left the files
@@ -235,7 +235,7 @@ TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
         lay(display_copy_path + ".bak", c.display_leftover);
         questions.clear();
         document->catalog_load_start(catalog);
-        EXPECT_EQ(document->catalog_path, catalog) << c.name;
+        EXPECT_EQ(document->files().catalog_path, catalog) << c.name;
         EXPECT_TRUE(questions.isEmpty()) << c.name << ": " << questions.value(0).message.toStdString();
         EXPECT_EQ(read(catalog), c.catalog_after) << c.name;
         EXPECT_EQ(read(copy), c.copy_after) << c.name;
@@ -255,7 +255,7 @@ TEST_F(RestoreTest, AnUnknownFileUnderTheTemporaryNameIsTold)
         environment.write_file("Cat/Backup/Walls - 02.xml.bak", catalog_content("other"));
     questions.clear();
     document->catalog_load_start(catalog);
-    EXPECT_EQ(document->catalog_path, catalog);
+    EXPECT_EQ(document->files().catalog_path, catalog);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE((questions.at(0).message + questions.at(0).details).contains(leftover))
         << questions.at(0).message.toStdString() << questions.at(0).details.toStdString();

@@ -8,10 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSignalSpy>
-#include <QTest>
-#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -24,7 +21,7 @@ protected:
     void show_rows()
     {
         catalog = write_catalog("Cat/Walls.xml", catalog_content("Ancien"));
-        ASSERT_TRUE(document->catalog_define_paths(catalog));
+        ASSERT_TRUE(document->files().catalog_define_paths(catalog));
         model = std::make_unique<CatalogModel>();
         model->appendRow(folder_row("Murs"));
         document->catalog_load_end(model.get());
@@ -43,16 +40,16 @@ TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
 {
     document->catalog_modif_manage();
     EXPECT_TRUE(document->change_made);
-    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(document->files().catalog_save_ask());
     model = std::make_unique<CatalogModel>();
     document->catalog_load_end(model.get());
     document->catalog_modif_manage();
-    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(questions.isEmpty());
 
     show_rows();
     EXPECT_FALSE(document->change_made);
-    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(questions.isEmpty());
 }
 
@@ -67,7 +64,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
         return ::stat(name.constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
     };
     ASSERT_EQ(::chmod(name.constData(), 0666), 0);
-    ASSERT_TRUE(document->catalog_save_action());
+    ASSERT_TRUE(document->files().catalog_save_action());
     EXPECT_EQ(mode(), mode_t(0666));
     const QByteArray saved = read(catalog);
     EXPECT_NE(saved, catalog_content("Ancien"));
@@ -75,7 +72,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     ASSERT_EQ(::chmod(name.constData(), 0444), 0);
     document->catalog_modif_manage();
     RecordedMessages told;
-    EXPECT_FALSE(document->catalog_save_action());
+    EXPECT_FALSE(document->files().catalog_save_action());
     EXPECT_EQ(read(catalog), saved);
     EXPECT_EQ(mode(), mode_t(0444));
     EXPECT_TRUE(document->change_made);
@@ -91,7 +88,7 @@ TEST_F(SavingTest, SaveQuestionAnswers)
 
     document->catalog_modif_manage();
     answers = {QMessageBox::Cancel};
-    EXPECT_FALSE(document->catalog_save_ask());
+    EXPECT_FALSE(document->files().catalog_save_ask());
     EXPECT_TRUE(document->change_made);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Voulez-vous sauvegarder votre travail ?");
@@ -100,39 +97,9 @@ TEST_F(SavingTest, SaveQuestionAnswers)
 
     // "Non" lets the command go on; the edits stay marked until a catalog replaces them.
     answers = {QMessageBox::No};
-    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(document->change_made);
     EXPECT_EQ(search_end.size(), 1);
-}
-
-TEST_F(SavingTest, SaveCommandWithModifiers)
-{
-    QSignalSpy settings_only(document.get(), &CatalogDatas::app_save_datas_signal);
-    QSignalSpy everything(document.get(), &CatalogDatas::app_save_all_signal);
-    QWindow window;
-    window.show();
-    const struct
-    {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool settings_only;
-    } cases[] = {{Qt::Key_unknown, Qt::NoModifier, false},
-                 {Qt::Key_Control, Qt::ControlModifier, true},
-                 {Qt::Key_Shift, Qt::ShiftModifier, true},
-                 {Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier, false},
-                 {Qt::Key_Alt, Qt::AltModifier, false}};
-    for (const auto &c : cases) {
-        settings_only.clear();
-        everything.clear();
-        if (c.key != Qt::Key_unknown)
-            QTest::keyPress(&window, c.key, c.modifiers);
-        ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
-        document->catalog_save();
-        if (c.key != Qt::Key_unknown)
-            QTest::keyRelease(&window, c.key, Qt::NoModifier);
-        EXPECT_EQ(settings_only.size(), c.settings_only ? 1 : 0) << int(c.modifiers);
-        EXPECT_EQ(everything.size(), c.settings_only ? 0 : 1) << int(c.modifiers);
-    }
 }
 
 TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
@@ -140,10 +107,10 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     show_rows();
     QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
     document->catalog_modif_manage();
-    ASSERT_TRUE(document->catalog_save_action());
+    ASSERT_TRUE(document->files().catalog_save_action());
     EXPECT_FALSE(document->change_made);
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
-    EXPECT_TRUE(read(document->catalog_setting_display_file).contains("Murs"));
+    EXPECT_TRUE(read(document->files().catalog_setting_display_file).contains("Murs"));
     EXPECT_EQ(backups(), QStringList{"Walls.xml"});
     EXPECT_EQ(read(environment.root() + "/Cat/Backup/Walls.xml"), catalog_content("Ancien"));
     EXPECT_EQ(titles.size(), 1);
@@ -155,7 +122,7 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     document->catalog_modif_manage();
     model->appendRow(folder_row("Toits"));
     answers = {QMessageBox::Ok};
-    EXPECT_TRUE(document->catalog_save_ask());
+    EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_FALSE(document->change_made);
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Toits\""));
 }
@@ -164,7 +131,7 @@ TEST_F(SavingTest, ManySavesKeepTwentySixCopies)
 {
     show_rows();
     for (int save = 0; save < 27; ++save)
-        ASSERT_TRUE(document->catalog_save_action());
+        ASSERT_TRUE(document->files().catalog_save_action());
     QStringList expected{"Walls.xml"};
     for (int number = 1; number <= 25; ++number)
         expected.append(QStringLiteral("Walls - %1.xml").arg(number, 2, 10, QLatin1Char('0')));
@@ -185,7 +152,7 @@ TEST_F(SavingTest, AnotherHolderIsAskedFirst)
     environment.write_file("Cat/QLY_settings/Walls.lck", "[\"PC-12 -- paul\"]");
     document->catalog_modif_manage();
     answers = {QMessageBox::Cancel};
-    EXPECT_FALSE(document->catalog_save_action());
+    EXPECT_FALSE(document->files().catalog_save_action());
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message,
               "Attention, ce catalogue est déjà utilisé par un autre Quillory Editor");
@@ -196,12 +163,12 @@ TEST_F(SavingTest, AnotherHolderIsAskedFirst)
 
     // Declined inside the save question: the caller stops and the edits stay.
     answers = {QMessageBox::Ok, QMessageBox::Cancel};
-    EXPECT_FALSE(document->catalog_save_ask());
+    EXPECT_FALSE(document->files().catalog_save_ask());
     EXPECT_TRUE(document->change_made);
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
 
     answers = {QMessageBox::Ok};
-    EXPECT_TRUE(document->catalog_save_action());
+    EXPECT_TRUE(document->files().catalog_save_action());
     EXPECT_FALSE(document->change_made);
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
 }
@@ -216,14 +183,14 @@ TEST_F(SavingTest, FailedWriteKeepsTheFlagAndTheFiles)
     {
         // Room for the backup copy, not for the new catalog.
         FileSizeLimit limit(catalog_content("Ancien").size() + 1);
-        saved = document->catalog_save_action();
-        may_go_on = document->catalog_save_ask();
+        saved = document->files().catalog_save_action();
+        may_go_on = document->files().catalog_save_ask();
     }
     EXPECT_FALSE(saved);
     EXPECT_FALSE(may_go_on);
     EXPECT_TRUE(document->change_made);
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
-    EXPECT_FALSE(QFileInfo::exists(document->catalog_setting_display_file));
+    EXPECT_FALSE(QFileInfo::exists(document->files().catalog_setting_display_file));
 }
 
 TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
@@ -231,9 +198,9 @@ TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
     show_rows();
     // The paths moved on to another catalog while the tree still shows this one.
     const QString other = write_catalog("Other/Roofs.xml", catalog_content("Toits"));
-    ASSERT_TRUE(document->catalog_define_paths(other));
+    ASSERT_TRUE(document->files().catalog_define_paths(other));
     document->catalog_modif_manage();
-    EXPECT_FALSE(document->catalog_save_action());
+    EXPECT_FALSE(document->files().catalog_save_action());
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Une erreur est survenue.");
     EXPECT_EQ(read(other), catalog_content("Toits"));

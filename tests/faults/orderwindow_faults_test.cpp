@@ -37,8 +37,8 @@ TEST(OrderWindowFaults, AFullDiskGivesOneMessageForOneSave)
     TarveloDatas datas(true);
     datas.version_tarvelo_current = QStringLiteral("2025");
     datas.tarvelo_loading();
-    AttributesWidget chooser(nullptr, &datas);
-    OrderWidget order(nullptr, &datas, &chooser);
+    AttributesWidget chooser(&datas);
+    OrderWidget order(&datas, &chooser);
     order.order_show();
     order.modification_made = true;
 

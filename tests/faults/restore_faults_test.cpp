@@ -72,5 +72,5 @@ TEST(ExchangeFaults, AStartThatCannotPutACatalogBackTellsWhereItIs)
     EXPECT_TRUE(world.told.first().contains("L'accès est refusé.")) << world.told.first().toStdString();
     EXPECT_EQ(read_bytes(leftover), former);
     EXPECT_EQ(read_bytes(copy), "restored");
-    EXPECT_NE(window.catalog->catalog_path, catalog);
+    EXPECT_NE(window.catalog->files().catalog_path, catalog);
 }

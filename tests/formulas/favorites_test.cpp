@@ -1,6 +1,5 @@
 #include "formulastest.h"
 
-#include "document/ui/catalogdatas.h"
 #include "formulas/core/favoritestore.h"
 #include "formulas/formula.h"
 #include "formulas/formulacontext.h"
@@ -9,6 +8,7 @@
 #include "formulas/formulafavoritemodify.h"
 #include "formulas/formulafavoritetab.h"
 #include "formulas/formulafavoritetabbar.h"
+#include "formulas/formulalook.h"
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
@@ -53,11 +53,10 @@ protected:
     {
         FormulasTest::SetUp();
         QFile::remove(settings_file_path(formula_fav_config_file));
-        document = std::make_unique<CatalogDatas>(datas.get());
         main_window = std::make_unique<QWidget>();
         context.main_window = main_window.get();
         context.tarvelo = datas.get();
-        context.catalog = document.get();
+        context.look = &look;
         manager = std::make_unique<FormulaFavorite>(context);
         editor = std::make_unique<Formula>(context, manager.get());
         manager->set_formula_editor(editor.get());
@@ -67,7 +66,6 @@ protected:
         editor.reset();
         manager.reset();
         main_window.reset();
-        document.reset();
         FormulasTest::TearDown();
     }
 
@@ -82,7 +80,7 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<CatalogDatas> document;
+    FormulaLook look;
     std::unique_ptr<QWidget> main_window;
     FormulaContext context;
     std::unique_ptr<FormulaFavorite> manager;

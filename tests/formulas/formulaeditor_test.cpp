@@ -8,6 +8,7 @@
 #include "formulas/formulacontext.h"
 #include "formulas/formulafavorite.h"
 #include "formulas/formulafavoritetab.h"
+#include "formulas/formulalook.h"
 #include "formulas/textformule.h"
 #include "foundation/apptext.h"
 #include "foundation/itemroles.h"
@@ -39,7 +40,7 @@ protected:
         main_window = std::make_unique<QWidget>();
         context.main_window = main_window.get();
         context.tarvelo = datas.get();
-        context.catalog = document.get();
+        context.look = &look;
         favorites = std::make_unique<FormulaFavorite>(context);
         editor = std::make_unique<Formula>(context, favorites.get());
         favorites->set_formula_editor(editor.get());
@@ -83,8 +84,8 @@ protected:
         auto *item = new QListWidgetItem(list.get());
         auto *row =
             new AttributeFormula(context, editor.get(), favorites.get(), cell, definition, item);
-        QObject::connect(row, &AttributeEditor::attribute_changed_signal, document.get(),
-                         &CatalogDatas::history_modify_attribute);
+        QObject::connect(row, &AttributeEditor::attribute_changed_signal, &document->history(),
+                         &CatalogHistory::history_modify_attribute);
         row->chargement(false);
         list->setItemWidget(item, row);
         list->show();
@@ -98,6 +99,7 @@ protected:
     }
 
     std::unique_ptr<CatalogDatas> document;
+    FormulaLook look;
     std::unique_ptr<QWidget> main_window;
     FormulaContext context;
     std::unique_ptr<FormulaFavorite> favorites;
@@ -249,14 +251,14 @@ TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)
 
     // Unchanged text: nothing recorded.
     row->text_finished();
-    EXPECT_TRUE(document->undo_list.action_get_list().isEmpty());
+    EXPECT_TRUE(document->history().undo_list.action_get_list().isEmpty());
 
     field->setPlainText(QStringLiteral("@220@+1"));
     row->text_finished();
     row->text_finished();
     EXPECT_EQ(row->qs_value->text(), "@220@+1");
-    ASSERT_EQ(document->undo_list.action_get_list().size(), 1);
-    EXPECT_EQ(document->undo_list.newest()->action_name, "[Mur] modification : 267");
+    ASSERT_EQ(document->history().undo_list.action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_list.newest()->action_name, "[Mur] modification : 267");
 
     // Invalid: committed, message stored, orange border.
     field->setPlainText(QStringLiteral("(@220@"));
@@ -265,7 +267,7 @@ TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)
     row->text_finished();
     EXPECT_EQ(row->qs_value->text(), "(@220@");
     EXPECT_FALSE(row->qs_value->data(formule_ok_role).toString().isEmpty());
-    EXPECT_EQ(document->undo_list.action_get_list().size(), 2);
+    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 2);
 }
 
 TEST_F(FormulaEditorTest, AUserAttributeRowIsReadOnly)
@@ -299,7 +301,7 @@ TEST_F(FormulaEditorTest, EditorResultsReachOnlyTheirOwnRow)
     EXPECT_EQ(second->qs_value->text(), "@222@");
     EXPECT_TRUE(row_field(first)->isEnabled());
     EXPECT_FALSE(first->widget_formule_visible);
-    EXPECT_EQ(document->undo_list.action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 1);
 }
 
 TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
@@ -310,7 +312,7 @@ TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
     answer_with(QMessageBox::Ok);
     EXPECT_EQ(editor->formula_selection_changed(), "267");
     EXPECT_EQ(row->qs_value->text(), "@220@/2");
-    EXPECT_EQ(document->undo_list.action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 1);
 }
 
 // Quitter, Esc and the title-bar button after an edit ask "Voulez-vous enregistrer les

@@ -1,4 +1,5 @@
 #include "foundation/formats.h"
+#include "foundation/interfacetables.h"
 #include "foundation/formulabrackets.h"
 #include "foundation/itemroles.h"
 #include "support/recordedmessages.h"
@@ -186,7 +187,7 @@ TEST(Formats, IdentifiersAndConversions)
     EXPECT_EQ(set_style_qs(&styled, true), &styled);
     EXPECT_TRUE(styled.font().bold());
     EXPECT_FALSE(styled.font().italic());
-    EXPECT_EQ(styled.font().family(), "Segoe UI");
+    EXPECT_EQ(styled.font().family(), interface_font(taille_police).family());
     EXPECT_EQ(qs_font(false, true).pointSize(), 10);
 }
 

@@ -1,3 +1,5 @@
+#include "foundation/formats.h"
+#include "foundation/interfacetables.h"
 #include "foundation/ui/formulaselection.h"
 #include "foundation/ui/helpmarks.h"
 #include "foundation/ui/looks.h"
@@ -60,7 +62,7 @@ TEST(Looks, ValueTypeButtonAndSelectionColours)
     get_look_treeview(&tree);
     EXPECT_EQ(tree.palette().color(QPalette::Inactive, QPalette::Highlight), QColor("#BAD0E7"));
     EXPECT_EQ(tree.palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
-    EXPECT_EQ(tree.font().family(), "Segoe UI");
+    EXPECT_EQ(tree.font().family(), interface_font(taille_police).family());
     EXPECT_EQ(tree.font().pointSize(), 10);
 
     QComboBox combo;
@@ -69,7 +71,7 @@ TEST(Looks, ValueTypeButtonAndSelectionColours)
     EXPECT_EQ(combo.view()->palette().color(QPalette::Inactive, QPalette::Highlight),
               QColor("#BAD0E7"));
     EXPECT_EQ(combo.palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(combo.lineEdit()->font().family(), "Segoe UI");
+    EXPECT_EQ(combo.lineEdit()->font().family(), interface_font(taille_police).family());
 
     QTreeView kept;
     const QPalette palette = changer_selection_apparence(&kept);

@@ -247,9 +247,9 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
     }));
     EXPECT_EQ(read(path), "old");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).message,
-              QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written")
-                  .arg(path));
+    EXPECT_EQ(
+        messages.at(0).message,
+        QString("Le fichier %1 n'a pas pu être écrit : the document cannot be written").arg(path));
     EXPECT_EQ(QDir(environment.root() + "/stream").entryList(QDir::Files | QDir::Hidden),
               QStringList{"out.xml"});
     EXPECT_FALSE(xml_write_stream(

@@ -1,3 +1,5 @@
+#include "foundation/formats.h"
+#include "foundation/interfacetables.h"
 #include "fakedefinitions.h"
 #include "hostbuilder.h"
 
@@ -101,7 +103,7 @@ TEST_F(CompletionTest, FavouritesComeFirstEachGroupShortestFirst)
     EXPECT_EQ(model.item(rows - 1, 0)->text(), QStringLiteral("v: vbf("));
     EXPECT_TRUE(model.findItems(QStringLiteral("stale")).isEmpty());
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QString());
-    EXPECT_EQ(model.item(0, 1)->font().family(), QStringLiteral("Segoe UI"));
+    EXPECT_EQ(model.item(0, 1)->font().family(), interface_font(taille_police).family());
 }
 
 TEST_F(CompletionTest, TheTooltipFollowsTheSelection)

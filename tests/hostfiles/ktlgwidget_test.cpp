@@ -39,7 +39,7 @@ protected:
         for (const char *number : {"508", "507"})
             add_attribute(datas->attributes_dict, number);
         path = environment.write_file("Usr/Local/ktlg.xml", host_file);
-        widget = std::make_unique<KtlgWidget>(nullptr, datas.get());
+        widget = std::make_unique<KtlgWidget>(datas.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
             return answer;

@@ -162,7 +162,7 @@ TEST(VobRuleFileTest, ARuleItsLineCannotCarryIsRefusedAndNamed)
         {"1", "voir // plus bas", "« // »", "« Commentaire »"},
         {"1", "mur Ã© crÃ©pi", "« Ã© »", "« Commentaire »"}, // read back as "é"
         {"1", "a\u0081b", "U+0081", "« Commentaire »"},      // dropped by the reader
-        {"1", "стена", "« с »", "« Commentaire »"},           // outside the code page
+        {"1", "стена", "« с »", "« Commentaire »"},          // outside the code page
         {"1", "mur 😀", "« 😀 »", "« Commentaire »"},
     };
     for (const auto &test : cases) {

@@ -51,7 +51,7 @@ protected:
         paths->loaded = true;
         datas->tarvelo_paths = paths.get();
         path = environment.write_file("Etc/vob_deu.deu", rule_file);
-        widget = std::make_unique<VobWidget>(nullptr, datas.get());
+        widget = std::make_unique<VobWidget>(datas.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
             details.append(dialog.details_text());
@@ -131,7 +131,8 @@ TEST_F(VobWidgetTest, SavingARuleTheFileCannotReadBackIsRefusedAndTheWindowStays
     EXPECT_EQ(file_bytes(), before);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), "Le fichier n'a pas été enregistré.");
-    EXPECT_TRUE(details.first().contains("« # » dans « Formule »")) << details.first().toStdString();
+    EXPECT_TRUE(details.first().contains("« # » dans « Formule »"))
+        << details.first().toStdString();
 }
 
 TEST_F(VobWidgetTest, EditSaveAndRestore)
@@ -262,7 +263,7 @@ TEST_F(VobWidgetTest, SettingsAreCheckedAndWrittenOnClose)
     stored["filter"] = 4;
     stored["save"] = "/nowhere/at/all";
     ASSERT_TRUE(settings_save(vob_setting_file, stored));
-    VobWidget other(nullptr, datas.get());
+    VobWidget other(datas.get());
     EXPECT_EQ(other.splitter_ratio, 80);
     EXPECT_TRUE(other.vob_save_folder_str.isEmpty());
     EXPECT_EQ(other.ui->search_filter_combo->currentIndex(), 4);

@@ -396,15 +396,15 @@ TEST_F(LibraryTabTest, DoubleClickAddsWhatMayGoUnderTheTarget)
     tab->library_hierarchy_double_clicked();
     ASSERT_NE(cell("Acier"), nullptr);
     EXPECT_EQ(cell("Acier")->parent()->text(), "Vide");
-    EXPECT_EQ(document->undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
 }
 
 TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
 {
     show_library(library_catalog());
     select({"Mur 15"});
-    document->catalog_copy_action(true);
-    ASSERT_EQ(document->clipboard_material_cut.len_datas(), 1);
+    document->elements().catalog_copy_action(true);
+    ASSERT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 1);
     const int rows_before = cell("Béton")->rowCount();
 
     select({"Vide"});
@@ -418,7 +418,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     EXPECT_EQ(added->parent()->text(), "Vide");
     EXPECT_EQ(cell("Mur 15")->parent()->text(), "Béton");
     EXPECT_EQ(cell("Béton")->rowCount(), rows_before);
-    EXPECT_EQ(document->clipboard_material_cut.len_datas(), 1);
+    EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 1);
     EXPECT_TRUE(document->change_made);
     // The library tree keeps its row.
     EXPECT_NE(cell_named(tab->hierarchy->cat_model(), "Acier"), nullptr);
@@ -559,12 +559,12 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
         tab->library_synchro_started(false, {}, c.materials, {}, c.creation);
         ASSERT_EQ(questions.size(), 1) << c.materials.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(questions.first().message, c.message);
-        EXPECT_EQ(document->undo_list.size(), c.undo_steps) << c.message.toStdString();
+        EXPECT_EQ(document->history().undo_list.size(), c.undo_steps) << c.message.toStdString();
         EXPECT_EQ(document->change_made, c.message.startsWith("1")) << c.message.toStdString();
     }
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
     EXPECT_EQ(value(cell("Mur 15"), "267"), "2*3");
-    EXPECT_EQ(document->undo_list.newest()->action_name, "Synchronisation");
+    EXPECT_EQ(document->history().undo_list.newest()->action_name, "Synchronisation");
 }
 
 TEST_F(LibraryTabTest, SynchronisationIsOneUndoStepDescriptionIncluded)
@@ -574,19 +574,19 @@ TEST_F(LibraryTabTest, SynchronisationIsOneUndoStepDescriptionIncluded)
     tab->library_synchro_started(false, {"207"}, {"207", "202"}, {}, false);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.first().message, "3 éléments ont été actualisés.");
-    ASSERT_EQ(document->undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(description(cell("Murs")), "Porteurs");
     EXPECT_EQ(description(cell("Mur 20")), "Voile BA");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
 
-    ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(description(cell("Murs")), "Murs porteurs");
     EXPECT_EQ(description(cell("Mur 20")), "Voile");
     EXPECT_EQ(value(cell("Mur 20"), "207"), "Voile");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m2");
     EXPECT_EQ(value(cell("Mur 15"), "207"), "");
 
-    ASSERT_TRUE(document->history_pressed(document->redo_list.newest(), false));
+    ASSERT_TRUE(document->history().history_pressed(document->history().redo_list.newest(), false));
     EXPECT_EQ(description(cell("Murs")), "Porteurs");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
     EXPECT_EQ(value(cell("Mur 20"), "207"), "Voile BA");
@@ -727,9 +727,11 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     // The catalog saved now opens again, its line breaks kept.
     const QString saved = environment.root() + "/Cat/Saved.xml";
     ASSERT_TRUE(QDir().mkpath(environment.root() + "/Cat/QLY_settings"));
-    const CatalogSaver saver(model, {}, {}, datas.get(), saved,
-                             environment.root() + "/Cat/QLY_settings/Saved_display.ini");
-    EXPECT_TRUE(saver.result());
+    CatalogSaver saver(model, {}, {}, datas.get(), saved,
+                       environment.root() + "/Cat/QLY_settings/Saved_display.ini");
+    const CatalogSaver::Result result = saver.save();
+    CatalogSaver::tell(result);
+    EXPECT_TRUE(result.written);
     EXPECT_FALSE(catalog_file_verdict(saved).kind.isEmpty());
     EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\""))
         << read(saved).toStdString();
@@ -997,7 +999,8 @@ TEST_F(LibraryCompactTest, AddAndDragCopyTheElementsTheTreeCopies)
         EXPECT_TRUE(tabs[side]->ui->ok->isEnabled());
         tabs[side]->ajouter_datas();
         added[side] = branch_lines(cell("Vide"));
-        ASSERT_TRUE(document->history_pressed(document->undo_list.newest(), true));
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
         EXPECT_EQ(cell("Vide")->rowCount(), 1);
     }
     EXPECT_EQ(added[0], added[1]);

@@ -1,6 +1,8 @@
 #include "mainwindow/actionbar.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/searchbar.h"
+#include "search/searchfilterwidget.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -209,7 +211,7 @@ TEST_F(ActionBarTest, TheOrderWindowOpensFromThePanelAndItsSaveReordersThePanel)
 TEST_F(ActionBarTest, TheHistoryPopupsOpenFromTheirButtonsAndARightClick)
 {
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
-    ASSERT_TRUE(main->catalog->history_modify_attribute(
+    ASSERT_TRUE(main->catalog->history().history_modify_attribute(
         CatalogItem::from(element("Mur béton banché 20 cm"))->guid(),
         {AttributeModifyData("202", "m²")}, "Mur béton banché 20 cm", {{"202", {"m²", "m³"}}}));
     EXPECT_TRUE(main->ui->undo_bt->isEnabled());
@@ -288,7 +290,7 @@ TEST_F(ActionBarTest, CopyAndPasteFromTheButtons)
     QStandardItem *folder = element("Mur béton banché 20 cm")->parent();
     const int rows = folder->rowCount();
     main->action_bar->hierarchy_copy();
-    EXPECT_EQ(main->catalog->clipboard_current, "Material");
+    EXPECT_EQ(main->catalog->clipboards().clipboard_current, "Material");
     main->action_bar->hierarchie_coller();
     EXPECT_EQ(folder->rowCount(), rows + 1);
     EXPECT_NE(element("Mur béton banché 20 cm - 1"), nullptr);
@@ -358,7 +360,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
     ASSERT_TRUE(code);
     auto *field = code->findChild<QLineEdit *>("value_attrib");
     ASSERT_TRUE(field);
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     field->setText("Mortier bâtard");
     field->setModified(true);
     emit field->editingFinished();
@@ -395,7 +397,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
         EXPECT_EQ(CatalogItem::from(material)->guid(), material_guid);
     };
     expect_renamed(true);
-    ASSERT_EQ(main->catalog->undo_list.size(), records + 1);
+    ASSERT_EQ(main->catalog->history().undo_list.size(), records + 1);
 
     main->action_bar->undo_button_pressed();
     expect_renamed(false);
@@ -423,11 +425,11 @@ TEST_F(ActionBarTest, TheNewLinkDialogLocksLoopsAndTheDocumentRefusesThemPerDest
     selection->select(view_index("Mur béton banché 20 cm"),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(main->ui->hierarchy->get_qs_selection_list().size(), 2);
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     emit dialog->link_add_signal({{"Mur blocs béton 20 cm", ""}});
     EXPECT_TRUE(links_of("Mortier de pose").isEmpty());
     ASSERT_EQ(links_of("Mur béton banché 20 cm").size(), 1);
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
 }
 
@@ -444,7 +446,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
         if (name == "Mortier de pose" || name == "Mur blocs béton 20 cm")
             chosen->select(list->index(row, 0), QItemSelectionModel::Select);
     }
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     dialog->save();
     const auto links = links_of("Mur béton banché 20 cm");
     ASSERT_EQ(links.size(), 2);
@@ -460,7 +462,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
     }();
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
     // One command: one undo step.
-    EXPECT_EQ(main->catalog->undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
     EXPECT_EQ(link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
@@ -508,12 +510,44 @@ TEST_F(ActionBarTest, WithoutLinksOrSelectionTheLinkCommandsSaySo)
     EXPECT_FALSE(main->action_bar->link_add_widget->isVisible());
 
     ASSERT_TRUE(select("Mur blocs béton 20 cm"));
-    main->catalog->catalog_delete();
+    main->catalog->elements().catalog_delete();
     ASSERT_EQ(element("Mur blocs béton 20 cm"), nullptr);
     ASSERT_TRUE(select("Mortier de pose"));
     main->action_bar->link_menu_show();
     EXPECT_EQ(answers.messages.last(), "Aucun lien n'est présent dans ce catalogue.");
     EXPECT_FALSE(main->action_bar->link_again_widget->isVisible());
+}
+
+// Going to a material or a component ends the search first; what the tree does not show is
+// told.
+TEST_F(ActionBarTest, GoingToAMaterialOrAComponentEndsTheSearch)
+{
+    const QStandardItem *link = nullptr;
+    const QStandardItem *holder = element("Mur blocs béton 20 cm");
+    for (int row = 0; row < holder->rowCount(); ++row)
+        if (CatalogItem::is_kind(holder->child(row), ItemKind::link))
+            link = holder->child(row);
+    ASSERT_TRUE(link);
+    main->ui->search_line->setText("Mortier de pose");
+    main->search_bar->search_filter_enter_pressed();
+    main->search_bar->search_filter_widget->search_ok_clicked();
+    ASSERT_TRUE(main->ui->search_bt->isChecked());
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    auto *row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    emit row->material_open("Mortier de pose");
+    EXPECT_FALSE(main->ui->search_bt->isChecked());
+    EXPECT_EQ(selected_names(), QStringList({"Mortier de pose"}));
+
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(link)->guid()}));
+    row = panel_row<AttributeLink>();
+    ASSERT_TRUE(row);
+    answers.messages.clear();
+    emit row->component_open("Mortier de pose", "Absent");
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.messages.last(), "Le composant n'a pas été trouvé.");
+    emit row->component_open("Absent", "Mortier");
+    EXPECT_EQ(answers.messages.last(), "L'ouvrage n'a pas été trouvé.");
 }
 
 TEST_F(ActionBarTest, TheLinkRowGoesToItsMaterialAndComponentThroughTheDocument)
@@ -550,7 +584,7 @@ TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     main->ui->hierarchy->setFocus();
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "Mur béton banché 20 cm");
     auto *code = panel_row<AttributeCode>();
     ASSERT_TRUE(code);
     auto *field = code->findChild<QLineEdit *>("value_attrib");
@@ -559,9 +593,9 @@ TEST_F(ActionBarTest, TheSearchTextIsTheFocusedFieldsSelectionElseTheRow)
     if (QApplication::focusWidget() != field)
         GTEST_SKIP() << "no keyboard focus on this platform";
     field->setSelection(4, 5);
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "béton");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "béton");
     field->deselect();
-    EXPECT_EQ(main->catalog->search_current_selection_text(), "Mur béton banché 20 cm");
+    EXPECT_EQ(main->search_bar->search_current_selection_text(), "Mur béton banché 20 cm");
 }
 
 TEST_F(ActionBarTest, ALinkedMaterialsCodeRowRefreshesItsLinkCount)

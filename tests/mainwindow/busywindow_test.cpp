@@ -127,7 +127,7 @@ protected:
         const QString catalog = environment.write_file("Catalogues/Grand.xml", big_catalog(2000));
         main = std::make_unique<Mainwindow>(false, true, catalog);
         ASSERT_FALSE(main->start_failed());
-        ASSERT_EQ(main->catalog->catalog_path, catalog);
+        ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         ui = main->ui.get();
         watch = std::make_unique<SplashWatch>(main->catalog->loading.get());
     }
@@ -250,7 +250,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 
     // A link of the small folder names a material of the big one: the delete is refused.
     select("Seul");
-    ASSERT_TRUE(main->catalog->lien_ajouter_action({{"Ouvrage 5", QString()}}));
+    ASSERT_TRUE(main->catalog->elements().lien_ajouter_action({{"Ouvrage 5", QString()}}));
     std::optional<bool> seen_at_refusal;
     answers.rule = [&](const QString &message) -> std::optional<QMessageBox::StandardButton> {
         if (message.contains("lien"))
@@ -265,11 +265,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
     ASSERT_NE(linked, nullptr);
     ASSERT_TRUE(ui->hierarchy->tree_select_list({CatalogItem::from(linked)->guid()}));
     watch->titles.clear();
-    const int records = main->catalog->undo_list.size();
+    const int records = main->catalog->history().undo_list.size();
     ui->del_bt->click();
     answers.rule = nullptr;
     EXPECT_EQ(model->elements_named("Gros lot").size(), 2) << "nothing deleted";
-    EXPECT_EQ(main->catalog->undo_list.size(), records);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records);
     EXPECT_EQ(watch->titles, QStringList{busy});
     ASSERT_TRUE(seen_at_refusal.has_value());
     EXPECT_TRUE(*seen_at_refusal) << "painted before the refusal";

@@ -10,6 +10,7 @@
 #include "catalogs/mainbar.h"
 #include "catalogs/widgetcatalognew.h"
 #include "document/ui/catalogdatas.h"
+#include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
@@ -23,11 +24,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -149,7 +152,7 @@ TEST_F(CatalogCommandsTest, RecentEntryOpensItsCatalogAndKeysReachThePickers)
                     recent = path;
     ASSERT_TRUE(recent);
     recent->trigger();
-    EXPECT_EQ(main->catalog->catalog_path, other);
+    EXPECT_EQ(main->catalog->files().catalog_path, other);
 
     QStringList pickers;
     Browser::set_responder([&pickers](QFileDialog &dialog) {
@@ -194,7 +197,7 @@ TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)
     dialog()->close();
 
     EXPECT_TRUE(main->verification_drop(catalog_xml, true));
-    EXPECT_EQ(main->catalog->catalog_path, catalog_xml);
+    EXPECT_EQ(main->catalog->files().catalog_path, catalog_xml);
 }
 
 // "Importer une base de données", a Zorv table picked, Importer, Ok. A table cut short (the
@@ -230,7 +233,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString open = main->catalog->catalog_path;
+        const QString open = main->catalog->files().catalog_path;
         const QString lock = QFileInfo(open).absolutePath() + "/QLY_settings/" +
                              QFileInfo(open).completeBaseName() + ".lck";
         ASSERT_TRUE(QFileInfo::exists(lock));
@@ -256,7 +259,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         EXPECT_EQ(answers.messages.at(1), c.told);
         const QString catalog = folder + "Nouveau catalogue.xml";
         if (c.components.isEmpty()) {
-            EXPECT_EQ(main->catalog->catalog_path, open);
+            EXPECT_EQ(main->catalog->files().catalog_path, open);
             EXPECT_TRUE(main->catalog->catalog_shown());
             EXPECT_TRUE(QFileInfo::exists(lock)) << "still held";
             EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -268,7 +271,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
         }
         EXPECT_TRUE(answers.details.at(1).contains("ne peut pas être lu"))
             << answers.details.at(1).toStdString();
-        ASSERT_EQ(main->catalog->catalog_path, catalog);
+        ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         EXPECT_FALSE(QFileInfo::exists(lock)) << "the former catalog is let go";
         QFile written(catalog);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -316,7 +319,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
          },
          {}},
     };
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         CatalogModel *model = main->ui->hierarchy->cat_model();
@@ -328,7 +331,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         c.command();
         ASSERT_FALSE(answers.messages.isEmpty());
         EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail ?");
-        ASSERT_EQ(main->catalog->catalog_path, open);
+        ASSERT_EQ(main->catalog->files().catalog_path, open);
         EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
         EXPECT_TRUE(main->catalog->change_made);
         EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
@@ -350,7 +353,7 @@ TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
                                              {"E", "F", "", "1", "Murs", "Murs"},
                                              {"P", "p1", "F", "1", "p1", "Brique"}});
     const QString folder = environment.make_folder("Cat") + "/";
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     import_pick(base);
     ASSERT_EQ(dialog()->findChild<QLineEdit *>("bdd_path")->text(), base);
     dialog()->findChild<QLineEdit *>("save_path")->setText(folder);
@@ -362,7 +365,7 @@ TEST_F(CatalogCommandsTest, ADatabaseGoneBeforeImporterIsToldAsMissing)
     ASSERT_EQ(answers.messages.size(), 2) << answers.messages.join(" | ").toStdString();
     EXPECT_EQ(answers.messages.at(1).toStdString(), "La base de données n'existe pas.");
     EXPECT_EQ(answers.details.at(1).toStdString(), base.toStdString());
-    EXPECT_EQ(main->catalog->catalog_path, open);
+    EXPECT_EQ(main->catalog->files().catalog_path, open);
     EXPECT_TRUE(main->catalog->catalog_shown());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
@@ -388,7 +391,7 @@ TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
          "Erreur -- Cette base de données n'a pas été reconnue."},
         {"component", component, "Cette base de données est une base composant."},
     };
-    const QString open = main->catalog->catalog_path;
+    const QString open = main->catalog->files().catalog_path;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QMimeData data;
@@ -404,6 +407,41 @@ TEST_F(CatalogCommandsTest, ARefusedDatabaseDroppedOnTheWindowIsTold)
         EXPECT_EQ(answers.messages.first().toStdString(), c.told.toStdString());
         EXPECT_EQ(answers.details.first().toStdString(), c.path.toStdString());
         EXPECT_FALSE(dialog()->isVisible());
-        EXPECT_EQ(main->catalog->catalog_path, open);
+        EXPECT_EQ(main->catalog->files().catalog_path, open);
+    }
+}
+
+// The save button, menu entry and context menus run the window's save command: with exactly
+// Ctrl or exactly Shift held, the application settings alone; else the settings and the
+// catalog.
+TEST_F(CatalogCommandsTest, SaveCommandWithModifiers)
+{
+    QWindow window;
+    window.show();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool settings_only;
+    } cases[] = {{Qt::Key_unknown, Qt::NoModifier, false},
+                 {Qt::Key_Control, Qt::ControlModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier, true},
+                 {Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier, false},
+                 {Qt::Key_Alt, Qt::AltModifier, false}};
+    ASSERT_TRUE(main->ui->save_bt->isEnabled());
+    int size = 1;
+    for (const auto &c : cases) {
+        main->actionbar_size = QString::number(++size);
+        main->catalog->change_made = true;
+        if (c.key != Qt::Key_unknown)
+            QTest::keyPress(&window, c.key, c.modifiers);
+        ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
+        main->ui->save_bt->click();
+        if (c.key != Qt::Key_unknown)
+            QTest::keyRelease(&window, c.key, Qt::NoModifier);
+        EXPECT_EQ(json_text(settings_read(app_setting_file)["actionbar_size"]),
+                  QString::number(size))
+            << int(c.modifiers);
+        EXPECT_EQ(main->catalog->change_made, c.settings_only) << int(c.modifiers);
     }
 }

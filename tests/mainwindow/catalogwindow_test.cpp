@@ -116,7 +116,7 @@ protected:
 TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
 {
     const auto main = window();
-    EXPECT_EQ(main->catalog->catalog_path, default_catalog);
+    EXPECT_EQ(main->catalog->files().catalog_path, default_catalog);
     ASSERT_TRUE(main->ui->hierarchy->cat_model());
     EXPECT_GT(main->ui->hierarchy->model()->rowCount(), 0);
     EXPECT_FALSE(main->catalog->change_made);
@@ -144,7 +144,7 @@ TEST_F(CatalogWindowTest, TheTitleShowsTheLastSaveInTheInterfaceLanguage)
     }
     app_text.set_language("EN");
     const auto main = window(path);
-    ASSERT_EQ(main->catalog->catalog_path, path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
     const struct
     {
         const char *language;
@@ -233,9 +233,8 @@ TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
 // nor a backup copy.
 TEST_F(CatalogWindowTest, RowsOpenedAndSelectedComeBackAfterAClose)
 {
-    const QString display = QFileInfo(default_catalog).absolutePath() +
-                            "/QLY_settings/" + QFileInfo(default_catalog).completeBaseName() +
-                            "_display.ini";
+    const QString display = QFileInfo(default_catalog).absolutePath() + "/QLY_settings/" +
+                            QFileInfo(default_catalog).completeBaseName() + "_display.ini";
     const QByteArray catalog_bytes = read_text(default_catalog).toUtf8();
     const QString backups = QFileInfo(default_catalog).absolutePath() + "/Backup";
     const QStringList copies = QDir(backups).entryList(QDir::Files);
@@ -295,18 +294,18 @@ TEST_F(CatalogWindowTest, FirstCatalogFromTheCommandLineThenTheLastOne)
     ASSERT_TRUE(QFile::copy(default_catalog, other));
     {
         const auto main = window(other);
-        EXPECT_EQ(main->catalog->catalog_path, other);
+        EXPECT_EQ(main->catalog->files().catalog_path, other);
         main->close();
     }
     {
         const auto main = window();
-        EXPECT_EQ(main->catalog->catalog_path, other);
+        EXPECT_EQ(main->catalog->files().catalog_path, other);
         main->close();
     }
     // A command-line file that is no catalog falls back to the last one.
     const QString text = environment.write_file("notes.xml", "<notes/>");
     const auto main = window(text);
-    EXPECT_EQ(main->catalog->catalog_path, other);
+    EXPECT_EQ(main->catalog->files().catalog_path, other);
 }
 
 TEST_F(CatalogWindowTest, EditsOfASecondCatalogSetTheModifiedFlag)
@@ -316,7 +315,7 @@ TEST_F(CatalogWindowTest, EditsOfASecondCatalogSetTheModifiedFlag)
     ASSERT_TRUE(QFile::copy(default_catalog, other));
     const auto main = window();
     main->catalog->catalog_load_start(other);
-    ASSERT_EQ(main->catalog->catalog_path, other);
+    ASSERT_EQ(main->catalog->files().catalog_path, other);
     EXPECT_FALSE(main->catalog->change_made);
     EXPECT_TRUE(main->windowTitle().contains(other));
     edit(*main);
@@ -333,7 +332,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
     EXPECT_FALSE(main->language_save_and_changed("DE"));
     EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     EXPECT_TRUE(main->catalog->change_made);
-    EXPECT_EQ(main->catalog->catalog_path, default_catalog);
+    EXPECT_EQ(main->catalog->files().catalog_path, default_catalog);
     EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
               "Description changée");
     EXPECT_EQ(app_text.language(), "FR");
@@ -442,7 +441,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
             file.write(room_catalog(c.first, "L", c.first_values.at(3).mid(4)));
         }
         const auto main = window(path);
-        ASSERT_EQ(main->catalog->catalog_path, path);
+        ASSERT_EQ(main->catalog->files().catalog_path, path);
         EXPECT_EQ(room_and_formula_values(*main), c.first_values.join('\n').toStdString());
 
         edit(*main);
@@ -517,7 +516,7 @@ TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
         "  </Node>\n</TarveloCatalog>\n");
     app_text.set_language("FR");
     const auto main = window(path);
-    ASSERT_EQ(main->catalog->catalog_path, path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
     ASSERT_EQ(attribute_text(*main, "Mur", "303"), "06/02/2026");
 
     const QStringList languages = {"FR", "EN", "DE", "IT", "ES", "HR", "RO",
@@ -573,15 +572,14 @@ TEST_F(CatalogWindowTest, EachOpenReadsTheCatalogOnce)
     window(small); // what a first start alone reads
     const qint64 start = bytes_read_by([&] { window(small); });
     once("command line", bytes_read_by([&] {
-             EXPECT_EQ(window(big)->catalog->catalog_path, big);
-         }) - start);
-    once("last catalog", bytes_read_by([&] {
-             EXPECT_EQ(window()->catalog->catalog_path, big);
-         }) - start);
+                             EXPECT_EQ(window(big)->catalog->files().catalog_path, big);
+                         }) - start);
+    once("last catalog",
+         bytes_read_by([&] { EXPECT_EQ(window()->catalog->files().catalog_path, big); }) - start);
 
     const auto main = window(small);
     const auto opened = [&main, &big](const char *way, const CatalogModel *before) {
-        EXPECT_EQ(main->catalog->catalog_path, big) << way;
+        EXPECT_EQ(main->catalog->files().catalog_path, big) << way;
         EXPECT_TRUE(main->catalog->catalog_shown()) << way;
         EXPECT_NE(main->ui->hierarchy->cat_model(), before) << way << ": a new tree";
     };
@@ -608,12 +606,12 @@ TEST_F(CatalogWindowTest, EachOpenReadsTheCatalogOnce)
     once("drop", bytes_read_by([&] { EXPECT_TRUE(main->verification_drop(big, true)); }));
     opened("drop", shown);
 
-    ASSERT_TRUE(main->catalog->catalog_save_action());
+    ASSERT_TRUE(main->catalog->files().catalog_save_action());
     const QString backup = environment.root() + "/Catalogues/Backup/Grand.xml";
     ASSERT_TRUE(QFileInfo(backup).isFile());
     shown = main->ui->hierarchy->cat_model();
     once("restore", bytes_read_by([&] {
-             EXPECT_EQ(main->catalog->backup_restore_action(backup, "00"), "");
+             EXPECT_EQ(main->catalog->files().backup_restore_action(backup, "00"), "");
          }));
     opened("restore", shown);
 

@@ -307,7 +307,7 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
         {"folder with a copied material",
          [this] {
              select({{"Mortier de pose", material_code}});
-             main->catalog->catalog_copy_action();
+             main->catalog->elements().catalog_copy_action();
              select({{"Liants", folder_code}});
          },
          false,
@@ -316,7 +316,7 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
              library_section},
         {"component with a copied attribute",
          [this] {
-             main->catalog->clipboard_attribute.append("202 -- Unité -- m²", ClipboardValue());
+             main->catalog->clipboards().clipboard_attribute.append("202 -- Unité -- m²", ClipboardValue());
              select({{"Béton C25/30", component_code}});
          },
          false,
@@ -326,7 +326,7 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
              library_section},
         {"folder with a copied description",
          [this] {
-             main->catalog->clipboard_attribute.append("207 -- Description -- Murs",
+             main->catalog->clipboards().clipboard_attribute.append("207 -- Description -- Murs",
                                                        ClipboardValue());
              select({{"Murs", folder_code}});
          },

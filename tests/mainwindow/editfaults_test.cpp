@@ -9,12 +9,12 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "mainwindow/actionbar.h"
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
-#include "mainwindow/actionbar.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -527,7 +527,8 @@ namespace {
 // Two values typed in the panel: two undo steps.
 void two_steps(EditSession &session)
 {
-    for (const auto &[number, typed] : {std::pair{"202", "ml"}, std::pair{"207", "Cloison légère"}}) {
+    for (const auto &[number, typed] :
+         {std::pair{"202", "ml"}, std::pair{"207", "Cloison légère"}}) {
         session.click_row(session.element("Cloison alvéolaire 50"));
         EditSession::settle();
         session.type_into(session.panel_field(number), typed);
@@ -555,7 +556,8 @@ TEST_F(EditFaultsTest, TheHistoryPopupsAnswerTheKeyboard)
     // Keys go where the keyboard sends them: to the popup while it is open.
     const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget *target = QApplication::activePopupWidget();
-        QTest::keyClick(target != nullptr ? target->windowHandle() : session.window()->windowHandle(),
+        QTest::keyClick(target != nullptr ? target->windowHandle()
+                                          : session.window()->windowHandle(),
                         Qt::Key(code), modifiers);
         EditSession::settle();
     };

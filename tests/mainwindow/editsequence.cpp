@@ -142,9 +142,10 @@ private:
     bool cut_waiting() const
     {
         CatalogDatas *catalog = m_session->document();
-        const ClipboardDatas *cut = catalog->get_clipboard(catalog->clipboard_current).second;
-        return catalog->clipboard_current != QLatin1String("Attribute") && cut != nullptr &&
-               cut->len_datas() > 0;
+        const ClipboardDatas *cut =
+            catalog->clipboards().get_clipboard(catalog->clipboards().clipboard_current).second;
+        return catalog->clipboards().clipboard_current != QLatin1String("Attribute") &&
+               cut != nullptr && cut->len_datas() > 0;
     }
     QString report() const;
 
@@ -230,7 +231,7 @@ void RandomRun::check(const QString &when)
                 shown = line->text();
             panel.append(row.kind + QLatin1Char(':') + row.number + QLatin1Char('=') + shown);
         }
-        const ActionInfo *newest = m_session->document()->undo_list.newest();
+        const ActionInfo *newest = m_session->document()->history().undo_list.newest();
         log(QStringLiteral("      [selected %1 | panel %2 | undo %3 (%4) redo %5]")
                 .arg(selected.join(QLatin1Char(',')), panel.join(QLatin1Char(' ')))
                 .arg(m_session->undo_count())
@@ -261,7 +262,8 @@ void RandomRun::check(const QString &when)
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);
     const CatalogDatas *catalog = m_session->document();
-    for (const int id : catalog->undo_list.action_get_list() + catalog->redo_list.action_get_list())
+    for (const int id : catalog->history().undo_list.action_get_list() +
+                            catalog->history().redo_list.action_get_list())
         m_records_seen.insert(id);
     if (m_records_seen.size() >= ActionsData::nb_max)
         m_overflow = true;
@@ -424,7 +426,7 @@ void RandomRun::narrow_selection()
     CatalogDatas *catalog = m_session->document();
     int copied = 0;
     for (const QString *kind : {&folder_code, &material_code, &component_code, &link_code}) {
-        const ClipboardDatas *clipboard = catalog->get_clipboard(*kind).first;
+        const ClipboardDatas *clipboard = catalog->clipboards().get_clipboard(*kind).first;
         copied = qMax(copied, clipboard != nullptr ? clipboard->len_datas() : 0);
     }
     if (selected.size() <= paste_targets_max && selected.size() * copied <= pasted_copies_max)
@@ -447,10 +449,10 @@ void RandomRun::foretold(const PositionOracle &oracle)
 
 void RandomRun::foretell_paste(const QString &kind, int entry, const std::function<void()> &paste)
 {
-    const bool elements = QStringList{folder_code, material_code, component_code, link_code}
-                              .contains(kind);
-    const PositionOracle oracle = elements ? PositionOracle::paste(*m_session, kind, entry)
-                                           : PositionOracle();
+    const bool elements =
+        QStringList{folder_code, material_code, component_code, link_code}.contains(kind);
+    const PositionOracle oracle =
+        elements ? PositionOracle::paste(*m_session, kind, entry) : PositionOracle();
     m_answers.clear();
     paste();
     if (elements)
@@ -461,7 +463,7 @@ void RandomRun::paste()
 {
     narrow_selection();
     log(QStringLiteral("click ") + ui()->paste_bt->objectName());
-    foretell_paste(m_session->document()->clipboard_current, -1,
+    foretell_paste(m_session->document()->clipboards().clipboard_current, -1,
                    [this] { m_session->click(ui()->paste_bt); });
 }
 
@@ -497,7 +499,7 @@ void RandomRun::menu_paste()
     int found = 0;
     CatalogDatas *catalog = m_session->document();
     for (const QString *code : {&folder_code, &material_code, &component_code, &link_code}) {
-        const ClipboardDatas *clipboard = catalog->get_clipboard(*code).first;
+        const ClipboardDatas *clipboard = catalog->clipboards().get_clipboard(*code).first;
         for (int k = 0; clipboard != nullptr && k < clipboard->len_datas(); ++k) {
             if (QStringLiteral("Coller ") + clipboard->datas().at(k).key == entry->text()) {
                 kind = *code;
@@ -689,7 +691,8 @@ void RandomRun::attribute_rows()
     }
     if (rows.isEmpty())
         return;
-    if (m_session->document()->clipboard_current == QLatin1String("Attribute") && chance(40)) {
+    if (m_session->document()->clipboards().clipboard_current == QLatin1String("Attribute") &&
+        chance(40)) {
         // A click on a row of the panel offers the paste of attribute rows.
         const EditSession::PanelRow row = one_of(rows);
         log(QStringLiteral("select the panel row %1, click %2")
@@ -797,7 +800,7 @@ void RandomRun::many()
     m_session->click_row(all.at(last), Qt::ShiftModifier);
     EditSession::settle();
 
-    const QList<int> before = m_session->document()->undo_list.action_get_list();
+    const QList<int> before = m_session->document()->history().undo_list.action_get_list();
     const int draw = pick(100);
     if (draw < 30) {
         log(QStringLiteral("click ") + ui()->del_bt->objectName());
@@ -822,7 +825,7 @@ void RandomRun::many()
             m_session->click_tree_background();
         }
         log(QStringLiteral("click ") + ui()->paste_bt->objectName());
-        foretell_paste(m_session->document()->clipboard_current, -1,
+        foretell_paste(m_session->document()->clipboards().clipboard_current, -1,
                        [this] { m_session->click(ui()->paste_bt); });
     } else {
         const bool up = chance(50);
@@ -835,7 +838,7 @@ void RandomRun::many()
     EditSession::settle();
     // One command, one undo step.
     int made = 0;
-    for (const int id : m_session->document()->undo_list.action_get_list())
+    for (const int id : m_session->document()->history().undo_list.action_get_list())
         made += before.contains(id) ? 0 : 1;
     if (made > 1)
         fail(QStringLiteral("one command on %1 elements made %2 undo steps")
@@ -856,7 +859,7 @@ void RandomRun::close_run()
     // Everything undone, one record at a time or in runs from the popup.
     while (!failed() && m_session->undo_count() > 0) {
         const int before = m_session->undo_count();
-        const QString name = m_session->document()->undo_list.newest()->action_name;
+        const QString name = m_session->document()->history().undo_list.newest()->action_name;
         if (chance(15)) {
             const int position = pick(before);
             log(QStringLiteral("end: undo popup, entry %1 of %2").arg(position + 1).arg(before));
@@ -882,7 +885,7 @@ void RandomRun::close_run()
     // The records undone are redone; those the run had undone itself stay in the redo list.
     for (int redo = 0; redo < undone && !failed(); ++redo) {
         const int before = m_session->redo_count();
-        const QString name = m_session->document()->redo_list.newest()->action_name;
+        const QString name = m_session->document()->history().redo_list.newest()->action_name;
         log(QStringLiteral("end: click redo_bt (%1)").arg(name));
         m_session->click(ui()->redo_bt);
         check(QStringLiteral("redoing everything"));

@@ -221,8 +221,8 @@ void EditSession::open(const QByteArray &catalog_xml)
     CatalogDatas *catalog = document();
     for (const QString &kind : {folder_code, material_code, component_code, link_code,
                                 attribute_code})
-        catalog->get_clipboard(kind, true);
-    catalog->clipboard_current.clear();
+        catalog->clipboards().get_clipboard(kind, true);
+    catalog->clipboards().clipboard_current.clear();
     m_window->boutons_hierarchie_coller();
     m_questions.clear();
     catalog->catalog_load_start(m_catalog_path);
@@ -537,12 +537,12 @@ bool EditSession::history_run(bool undo, int position)
 
 int EditSession::undo_count() const
 {
-    return document()->undo_list.size();
+    return document()->history().undo_list.size();
 }
 
 int EditSession::redo_count() const
 {
-    return document()->redo_list.size();
+    return document()->history().redo_list.size();
 }
 
 QStringList EditSession::panel_mismatches() const

@@ -80,7 +80,7 @@ TEST_F(ExportRestoreWiringTest, RestoreWindowOnlyForACatalogWithBackups)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(restore_windows().isEmpty());
 
-    ASSERT_TRUE(main->catalog->catalog_save_action());
+    ASSERT_TRUE(main->catalog->files().catalog_save_action());
     EXPECT_TRUE(main->backup_restore_menu());
     answers.messages.clear();
     main->backup_restore_show();

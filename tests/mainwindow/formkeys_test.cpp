@@ -196,7 +196,7 @@ protected:
         ASSERT_FALSE(main->start_failed());
         catalog_path = environment.write_file("Catalogues/Clavier.xml", keys_catalog);
         main->catalog->catalog_load_start(catalog_path);
-        ASSERT_EQ(main->catalog->catalog_path, catalog_path);
+        ASSERT_EQ(main->catalog->files().catalog_path, catalog_path);
         answers.messages.clear();
     }
     void TearDown() override
@@ -575,15 +575,15 @@ Opened catalog_dialog(KeysWindow &t)
 {
     WidgetCatalogNew *dialog = t.main->new_catalog_widget;
     dialog->personnalisation(true, false, false);
-    const QString before = t.main->catalog->catalog_path;
+    const QString before = t.main->catalog->files().catalog_path;
     return {dialog, [&t, dialog, before] {
-                return hidden(dialog) && t.main->catalog->catalog_path != before;
+                return hidden(dialog) && t.main->catalog->files().catalog_path != before;
             }};
 }
 
 Opened backup_restore(KeysWindow &t)
 {
-    EXPECT_TRUE(t.main->catalog->catalog_save_action());
+    EXPECT_TRUE(t.main->catalog->files().catalog_save_action());
     t.main->backup_restore_show();
     BackupRestore *window = nullptr;
     for (BackupRestore *shown : t.main->findChildren<BackupRestore *>())

@@ -26,19 +26,19 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
 #include <QSortFilterProxyModel>
-#include <QTreeView>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
-#include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 

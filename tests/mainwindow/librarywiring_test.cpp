@@ -107,7 +107,7 @@ TEST_F(LibraryWiringTest, OpeningACatalogResetsTheWindowAndDropsWaitWhileItIsSho
     ASSERT_TRUE(main->verification_drop(base, false));
     main->action_bar->hierarchie_bible_afficher();
     EXPECT_FALSE(main->verification_drop(base, false));
-    main->catalog->catalog_load_start(main->catalog->catalog_path);
+    main->catalog->catalog_load_start(main->catalog->files().catalog_path);
     EXPECT_FALSE(library->isVisible());
     EXPECT_EQ(library->tabs()->count(), 0);
     EXPECT_FALSE(library->widget_manage_tab->initialize_ok);
@@ -118,7 +118,7 @@ TEST_F(LibraryWiringTest, OpeningACatalogResetsTheWindowAndDropsWaitWhileItIsSho
 // as it was (Qt's header would give a descending sort on the first column).
 TEST_F(LibraryWiringTest, StartsWithoutTheLibraryKeepItsStoredSort)
 {
-    main->catalog->catalog_load_start(main->catalog->catalog_path);
+    main->catalog->catalog_load_start(main->catalog->files().catalog_path);
     main->close();
     const nlohmann::ordered_json settings = settings_read(library_setting_file);
     EXPECT_EQ(settings["order"], 0);

@@ -10,9 +10,19 @@
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/formats.h"
+#include "foundation/interfacetables.h"
+#include "foundation/ui/looks.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/splash.h"
+#include "foundation/ui/tabstorebar.h"
+#include "mainwindow/singleapplication.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -236,4 +246,37 @@ TEST_F(MainwindowTest, IconSizeMenuAndLanguageSwitch)
     EXPECT_EQ(app_text.language(), "CS");
     EXPECT_EQ(json_text(settings_read(app_setting_file)["language"]), "CS");
     EXPECT_EQ(retranslated, 1);
+}
+
+// The interface speaks in the platform's own font at the program's size: a family named in the
+// code or the forms that the machine lacks would leave the choice to font substitution, which
+// differs from one desktop to the next.
+TEST(ApplicationLooks, TheInterfaceTakesThePlatformsFont)
+{
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    const QFont former_font = QApplication::font();
+    const QString former_sheet = application->styleSheet();
+    set_application_looks(*application);
+    const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    EXPECT_EQ(QApplication::font().family().toStdString(), family.toStdString());
+    EXPECT_EQ(QApplication::font().pointSize(), taille_police);
+
+    Splash splash;
+    TabStoreBar bar(TabStoreBar::Shape{});
+    QLabel label;
+    changer_police(&label, 8);
+    for (const QFont &font : {splash.findChild<QLabel *>("title")->font(), bar.font(),
+                              label.font(), qs_font(true)})
+        EXPECT_EQ(font.family().toStdString(), family.toStdString());
+    // No form asks for another family: each takes the interface's.
+    Ui::MainWindow form;
+    QMainWindow window;
+    form.setupUi(&window);
+    for (const QWidget *widget : window.findChildren<QWidget *>())
+        EXPECT_EQ(widget->font().family().toStdString(), family.toStdString())
+            << widget->objectName().toStdString();
+
+    QApplication::setFont(former_font);
+    application->setStyleSheet(former_sheet);
 }

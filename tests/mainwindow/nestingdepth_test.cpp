@@ -74,7 +74,7 @@ protected:
         ASSERT_EQ(catalog_file_error(path), QString());
         main = std::make_unique<Mainwindow>(false, true, path);
         ASSERT_FALSE(main->start_failed());
-        ASSERT_EQ(main->catalog->catalog_path, path);
+        ASSERT_EQ(main->catalog->files().catalog_path, path);
         ASSERT_EQ(deepest_level(model()->root()), material_level);
         answers.messages.clear();
         // A new element goes as the child of the selection; a paste takes no children.
@@ -107,11 +107,11 @@ protected:
     // The catalog saved, then read again as an open does.
     void save_and_reopen()
     {
-        ASSERT_TRUE(main->catalog->catalog_save_action());
+        ASSERT_TRUE(main->catalog->files().catalog_save_action());
         EXPECT_EQ(catalog_file_error(path), QString());
         answers.messages.clear();
         ASSERT_TRUE(main->catalog->catalog_load_if_correct(path, true));
-        EXPECT_EQ(main->catalog->catalog_path, path);
+        EXPECT_EQ(main->catalog->files().catalog_path, path);
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     }
 
@@ -135,14 +135,14 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
         {"a component below the deepest material",
          [&] {
              ASSERT_TRUE(select("Fond"));
-             main->catalog->item_ajouter_action({{"Trop", ""}}, component_code);
+             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, component_code);
          }},
         {"a material below a new deepest folder",
          [&] {
              ASSERT_TRUE(select("Vide"));
-             main->catalog->item_ajouter_action({{"Dernier", ""}}, folder_code);
+             main->catalog->elements().item_ajouter_action({{"Dernier", ""}}, folder_code);
              ASSERT_TRUE(select("Dernier"));
-             main->catalog->item_ajouter_action({{"Trop", ""}}, material_code);
+             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, material_code);
          }},
         {"a folder pasted into its own descendant",
          [&] {
@@ -162,7 +162,7 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
         {"the deepest material moved into a new folder",
          [&] {
              ASSERT_TRUE(select("Fond"));
-             main->catalog->material_to_new_folder();
+             main->catalog->elements().material_to_new_folder();
          }},
     };
     for (const auto &test : refused) {

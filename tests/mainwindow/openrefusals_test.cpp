@@ -154,7 +154,7 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
     };
 
     const auto main = window();
-    const QString opened = main->catalog->catalog_path;
+    const QString opened = main->catalog->files().catalog_path;
     ASSERT_FALSE(opened.isEmpty());
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
@@ -180,7 +180,8 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         {
             const auto started = window(path);
             expect_told("command line");
-            EXPECT_EQ(started->catalog->catalog_path, opened) << "the catalog it falls back on";
+            EXPECT_EQ(started->catalog->files().catalog_path, opened)
+                << "the catalog it falls back on";
         }
 
         Browser::set_responder([&path](QFileDialog &dialog) {
@@ -204,11 +205,11 @@ TEST_F(OpenRefusalsTest, EveryWayOfOpeningTellsTheSameReason)
         }
 
         bool restore_told = false;
-        EXPECT_NE(main->catalog->backup_restore_action(path, "00", &restore_told), "");
+        EXPECT_NE(main->catalog->files().backup_restore_action(path, "00", &restore_told), "");
         EXPECT_TRUE(restore_told);
         expect_told("restore");
 
-        EXPECT_EQ(main->catalog->catalog_path, opened);
+        EXPECT_EQ(main->catalog->files().catalog_path, opened);
         EXPECT_TRUE(main->catalog->catalog_shown());
     }
 }
@@ -224,8 +225,8 @@ TEST_F(OpenRefusalsTest, ACatalogGivenAtStartIsToldInTheInterfaceLanguage)
     EXPECT_EQ(answers.messages.join('\n').toStdString(), "Der Katalog kann nicht geöffnet werden.");
     EXPECT_EQ(answers.details.join('\n').toStdString(),
               (path + ": Die Datei endet in Zeile 30, vor dem Ende des Katalogs.").toStdString());
-    EXPECT_NE(started->catalog->catalog_path, path);
-    EXPECT_FALSE(started->catalog->catalog_path.isEmpty());
+    EXPECT_NE(started->catalog->files().catalog_path, path);
+    EXPECT_FALSE(started->catalog->files().catalog_path.isEmpty());
 }
 
 // A restore killed between two renames left the last catalog's content under the copy's name
@@ -240,7 +241,7 @@ TEST_F(OpenRefusalsTest, AStartFinishesARestoreCutShort)
     environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former);
     ASSERT_TRUE(settings_save_value(app_setting_file, "path_catalog", path));
     const auto started = window();
-    EXPECT_EQ(started->catalog->catalog_path, path);
+    EXPECT_EQ(started->catalog->files().catalog_path, path);
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     const auto content = [](const QString &file) {
         QFile in(file);

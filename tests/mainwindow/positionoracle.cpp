@@ -76,7 +76,8 @@ PositionOracle PositionOracle::paste(const EditSession &session, const QString &
     oracle.m_before = Shape::of(session);
     oracle.m_kind = kind;
     CatalogDatas *catalog = session.document();
-    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards = catalog->get_clipboard(kind);
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+        catalog->clipboards().get_clipboard(kind);
     if (clipboards.first == nullptr)
         return oracle;
     const QList<ClipboardDatas::Entry> &datas = clipboards.first->datas();

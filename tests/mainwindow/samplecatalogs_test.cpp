@@ -70,8 +70,8 @@ TEST(SampleCatalogs, AnOpenAndASaveWithoutEditWriteTheSameBytes)
         {
             Mainwindow main(false, true, path);
             ASSERT_FALSE(main.start_failed());
-            ASSERT_EQ(main.catalog->catalog_path, path);
-            ASSERT_TRUE(main.catalog->catalog_save_action());
+            ASSERT_EQ(main.catalog->files().catalog_path, path);
+            ASSERT_TRUE(main.catalog->files().catalog_save_action());
         }
         const QString stored = QStringLiteral(QUILLORY_SAMPLE) + "/" + catalog.path;
         if (rewrite) {

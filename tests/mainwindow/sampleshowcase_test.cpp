@@ -29,17 +29,17 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLineEdit>
-#include <QTest>
 #include <QComboBox>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSet>
-#include <QTabWidget>
-#include <QTreeView>
 #include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -193,7 +193,7 @@ QSet<QString> attribute_numbers(const QStandardItem *parent)
 
 TEST_F(SampleShowcase, EveryEditorKindShowsOnTheNamedElements)
 {
-    ASSERT_EQ(main->catalog->catalog_path, sample + showcase_path);
+    ASSERT_EQ(main->catalog->files().catalog_path, sample + showcase_path);
     EXPECT_EQ(main->tarvelo_datas->version_tarvelo_current, "2025");
     // The display file selects the first showcase material.
     const QList<QStandardItem *> selected = main->ui->hierarchy->get_qs_selection_list();
@@ -428,7 +428,7 @@ TEST_F(SampleShowcase, LineTypesShowWhicheverFormTheFileHolds)
     ASSERT_GT(row, 0);
     layer->ui->value_345->setCurrentIndex(row);
     EXPECT_EQ(layer->ui->index_345->text().toStdString(), "3");
-    ASSERT_TRUE(main->catalog->catalog_save_action());
+    ASSERT_TRUE(main->catalog->files().catalog_save_action());
     QFile saved(sample + showcase_path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(saved.readAll());
@@ -539,7 +539,7 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
         "value=\"Fenster\"/><Attribute id=\"303\" value=\"03/16/2026\"/></GroupDef></Group>"
         "</Node></TarveloCatalog>\n");
     main->catalog->catalog_load_start(catalog);
-    ASSERT_EQ(main->catalog->catalog_path, catalog);
+    ASSERT_EQ(main->catalog->files().catalog_path, catalog);
     const QStandardItem *window = element(ItemKind::material, "Fenster", "");
     ASSERT_TRUE(window);
     ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(window)->guid()}));

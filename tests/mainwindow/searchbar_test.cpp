@@ -272,7 +272,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         QStandardItem *other_number =
             add_formula(find_element(*main, "Coffrage deux faces"), "121", "L*", "Erreur");
         ui->search_error_bt->setChecked(true);
-        const int records = main->catalog->undo_list.size();
+        const int records = main->catalog->history().undo_list.size();
 
         const bool result = main->formula_errors->formula_correct(
             "120", "L*", "L*2", CatalogItem::from(corrected)->guid());
@@ -289,7 +289,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         }
         EXPECT_EQ(other_number->text(), "L*") << "another attribute number is left alone";
         // The correction of every identical formula is one undo step.
-        EXPECT_EQ(main->catalog->undo_list.size(), records + (c.changed ? 1 : 0));
+        EXPECT_EQ(main->catalog->history().undo_list.size(), records + (c.changed ? 1 : 0));
         for (QStandardItem *cell : others + QList<QStandardItem *>{corrected, other_number})
             cell->parent()->removeRow(cell->row());
         ui->search_error_bt->setChecked(false);
@@ -360,7 +360,7 @@ TEST_F(SearchBarTest, PasteEntriesAndDirectEntries)
         pasted.append(title + "/" + kind + "/" + id);
     };
     // A material in the clipboard: no "Coller" at the top level, where only folders go.
-    main->catalog->clipboard_material.append("Mur", ClipboardValue());
+    main->catalog->clipboards().clipboard_material.append("Mur", ClipboardValue());
     ui->hierarchy->clearSelection();
     main->buttons_manage();
     ASSERT_TRUE(menus->hierarchie_menu_fill());
@@ -378,7 +378,7 @@ TEST_F(SearchBarTest, PasteEntriesAndDirectEntries)
     const QStringList sub = entry_texts(paste->menu());
     EXPECT_TRUE(sub.contains("Coller Mur"));
     // A sub-menu entry pastes its own clipboard entry.
-    const QString id = main->catalog->clipboard_material.datas().first().id;
+    const QString id = main->catalog->clipboards().clipboard_material.datas().first().id;
     for (QAction *action : paste->menu()->actions())
         if (action->text() == "Coller Mur")
             action->trigger();
@@ -494,7 +494,7 @@ TEST_F(SearchBarTest, ProjectLinksAreResolvedOnTheDropOnly)
     EXPECT_TRUE(main->verification_drop(project, false));
     // The drop resolves the link, which is missing.
     EXPECT_FALSE(main->verification_drop(project, true));
-    EXPECT_EQ(main->catalog->catalog_path, default_catalog);
+    EXPECT_EQ(main->catalog->files().catalog_path, default_catalog);
 }
 
 // A click on an entry that carries a sub-menu runs its plain command and closes the menu:
@@ -507,8 +507,8 @@ TEST_F(SearchBarTest, ClickOnADirectEntryRunsItsCommand)
         pasted.append(title + "/" + kind + "/" + id);
     };
     select("Mortier de pose");
-    main->catalog->catalog_copy_action();
-    ASSERT_EQ(main->catalog->clipboard_material.len_datas(), 1);
+    main->catalog->elements().catalog_copy_action();
+    ASSERT_EQ(main->catalog->clipboards().clipboard_material.len_datas(), 1);
     const auto count = [&] {
         return main->ui->hierarchy->cat_model()
             ->findItems("Mortier de pose", Qt::MatchStartsWith | Qt::MatchRecursive)
@@ -619,6 +619,57 @@ TEST_F(SearchBarTest, CtrlFTakesTheFocusedFieldsText)
     EXPECT_TRUE(ui->search_line->hasFocus());
 }
 
+// The text a search starts from: the selected text of the panel field that has the focus,
+// else its whole text, else the value of the one selected row.
+TEST_F(SearchBarTest, SearchTextFollowsTheFocusedPanelField)
+{
+    QLineEdit line;
+    line.setText("Voile porteur");
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "Voile porteur");
+    line.setSelection(0, 5);
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "Voile");
+    line.clear();
+    EXPECT_EQ(SearchBar::search_selected_text(&line, "x"), "x");
+    EXPECT_EQ(SearchBar::search_selected_text(nullptr, "x"), "x");
+
+    select("Mortier de pose");
+    EXPECT_EQ(bar->search_current_selection_text(), "Mortier de pose");
+    // An editor row of the panel with the focus in its value field.
+    QListWidget *panel = ui->attributes_detail;
+    panel->clear();
+    auto *item = new QListWidgetItem(panel);
+    item->setData(type_role, "Ligne");
+    auto *editor = new QWidget;
+    auto *value = new QLineEdit(editor);
+    value->setObjectName("value_attrib");
+    value->setText("m2");
+    panel->setItemWidget(item, editor);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    value->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(bar->search_current_selection_text(), "m2");
+    ui->hierarchy->selectAll();
+    EXPECT_EQ(bar->search_current_selection_text(), QString());
+}
+
+// Another catalog opened takes away what the window showed of the former: the formula-error
+// search ends and the search line is emptied.
+TEST_F(SearchBarTest, AnotherCatalogEndsTheErrorSearchAndEmptiesTheLine)
+{
+    add_formula(find_element(*main, "Béton C25/30"), "267", "2*(", "Erreur");
+    ui->search_error_bt->click();
+    ASSERT_TRUE(ui->search_error_bt->isChecked());
+    const QString catalog = main->catalog->files().catalog_path;
+    main->catalog->catalog_load_start(catalog);
+    EXPECT_FALSE(ui->search_error_bt->isChecked());
+
+    ui->search_line->setText("Mur");
+    main->catalog->catalog_load_start(catalog);
+    EXPECT_EQ(ui->search_line->text(), "");
+    EXPECT_EQ(main->catalog->files().catalog_path, catalog);
+}
+
 // The menus' hooks reach the stored models, the bar's add commands and the document.
 TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
 {
@@ -638,7 +689,7 @@ TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
         if (action->text() == "Ouvrage")
             action->trigger();
     ASSERT_EQ(liants->rowCount(), rows + 1);
-    EXPECT_GT(main->catalog->undo_list.size(), 0);
+    EXPECT_GT(main->catalog->history().undo_list.size(), 0);
 
     // Every material of the folder goes into a new folder named after the selected one.
     select("Mortier de pose");

@@ -9,9 +9,9 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/apptext.h"
 #include "foundation/languages.h"
+#include "foundation/ui/browser.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "mainwindow/mainmenu.h"
-#include "foundation/ui/browser.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
@@ -19,13 +19,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QPushButton>
-#include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ protected:
         QApplication::setActiveWindow(main.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
-        EXPECT_TRUE(
-            QTest::qWaitFor([this, path] { return main->catalog->catalog_path == path; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, path] { return main->catalog->files().catalog_path == path; }, 2000));
     }
 
     // No attribute 4711 is left in the open catalog.
@@ -115,7 +115,7 @@ protected:
         EXPECT_TRUE(main->catalog->change_made);
         answers.next = {QMessageBox::No};
         open_with_keys(other);
-        EXPECT_EQ(main->catalog->catalog_path, other);
+        EXPECT_EQ(main->catalog->files().catalog_path, other);
         EXPECT_EQ(count_of(answers.messages, save_question), 1)
             << answers.messages.join('\n').toStdString();
     }
@@ -136,7 +136,7 @@ TEST_F(UnknownAttributesTest, DeletingThemAtCtrlOMarksTheCatalogModified)
     main = std::make_unique<Mainwindow>(false, true);
     ASSERT_FALSE(main->start_failed());
     open_with_keys(unknown);
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
@@ -146,7 +146,7 @@ TEST_F(UnknownAttributesTest, DeletingThemAtStartKeepsTheCatalogModified)
 {
     main = std::make_unique<Mainwindow>(false, true, unknown);
     ASSERT_FALSE(main->start_failed());
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     expect_deleted_and_asked_about();
@@ -171,7 +171,7 @@ TEST_F(UnknownAttributesTest, ReturnAtTheQuestionKeepsThem)
     });
     poll.start(20);
     main = std::make_unique<Mainwindow>(false, true, unknown);
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     EXPECT_EQ(pressed.toStdString(), "Annuler");
     EXPECT_FALSE(unknown_rows_gone());
     EXPECT_FALSE(main->catalog->change_made);
@@ -183,7 +183,7 @@ TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
 {
     answers.next = {QMessageBox::Cancel};
     main = std::make_unique<Mainwindow>(false, true, unknown);
-    ASSERT_EQ(main->catalog->catalog_path, unknown);
+    ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     EXPECT_FALSE(unknown_rows_gone());
     EXPECT_FALSE(main->catalog->change_made);
 }
@@ -199,7 +199,7 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
     const QString showcase = sample + "/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml";
     answers.next = {QMessageBox::Cancel};
     main = std::make_unique<Mainwindow>(false, true, showcase);
-    ASSERT_EQ(main->catalog->catalog_path, showcase);
+    ASSERT_EQ(main->catalog->files().catalog_path, showcase);
     ASSERT_EQ(count_of(answers.messages, delete_question), 1)
         << answers.messages.join('\n').toStdString();
     main->show();
@@ -217,7 +217,7 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
         ASSERT_TRUE(entry);
         entry->trigger();
         EXPECT_EQ(app_text.language().toStdString(), code);
-        EXPECT_EQ(main->catalog->catalog_path, showcase);
+        EXPECT_EQ(main->catalog->files().catalog_path, showcase);
         EXPECT_FALSE(main->catalog->change_made);
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     }
@@ -246,7 +246,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
         "</Group></Node></TarveloCatalog>\n");
     answers.next = {QMessageBox::Cancel}; // the unknown attributes are kept
     main = std::make_unique<Mainwindow>(false, true, linked);
-    ASSERT_EQ(main->catalog->catalog_path, linked);
+    ASSERT_EQ(main->catalog->files().catalog_path, linked);
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Hierarchy *view = main->ui->hierarchy;
@@ -304,7 +304,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     unchanged("a delete refused for its links");
 
     const int questions = count_of(answers.messages, save_question);
-    EXPECT_TRUE(main->catalog->catalog_save_ask());
+    EXPECT_TRUE(main->catalog->files().catalog_save_ask());
     EXPECT_EQ(count_of(answers.messages, save_question), questions);
 
     // A delete that takes something is a change.
@@ -329,7 +329,7 @@ TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUn
         "<Group name=\"Chape\"><GroupDef><Attribute id=\"83\" value=\"Chape\"/></GroupDef>"
         "</Group></Node></TarveloCatalog>\n");
     main = std::make_unique<Mainwindow>(false, true, linked);
-    ASSERT_EQ(main->catalog->catalog_path, linked);
+    ASSERT_EQ(main->catalog->files().catalog_path, linked);
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Hierarchy *view = main->ui->hierarchy;
@@ -358,6 +358,6 @@ TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUn
         QApplication::processEvents();
         EXPECT_FALSE(main->catalog->change_made);
     }
-    EXPECT_TRUE(main->catalog->catalog_save_ask());
+    EXPECT_TRUE(main->catalog->files().catalog_save_ask());
     EXPECT_EQ(count_of(answers.messages, save_question), 0);
 }

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         ChooserTest::SetUp();
-        models = std::make_unique<Models>(nullptr, datas.get(), chooser.get());
+        models = std::make_unique<Models>(datas.get(), chooser.get());
     }
 
     void TearDown() override
@@ -83,7 +83,7 @@ protected:
     // A standalone tab over the sample host.
     std::unique_ptr<ModelsTab> make_tab(const QStringList &numbers)
     {
-        return std::make_unique<ModelsTab>(nullptr, models.get(), datas.get(), chooser.get(),
+        return std::make_unique<ModelsTab>(models.get(), datas.get(), chooser.get(),
                                            QStringLiteral("Test"), material_icon,
                                            QStringLiteral("Material"), numbers);
     }
@@ -592,8 +592,8 @@ TEST_F(ModelsWindowTest, AnExportThatCannotBeWrittenIsToldWithTheFileAndTheReaso
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const QString path = blocker + "/Murs.csv";
-    const QString failure =
-        "Le fichier " + path + " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
+    const QString failure = "Le fichier " + path +
+                            " n'a pas pu être écrit : Un élément du chemin n'est pas un dossier.";
     auto tab = make_tab(texts({"120"}));
     EXPECT_FALSE(tab->favoris_ecriture(tab->creation_liste_model(), path));
     EXPECT_EQ(messages, QStringList{failure});

@@ -47,7 +47,7 @@ void ChooserTest::TearDown()
 void ChooserTest::make_chooser()
 {
     chooser.reset();
-    chooser = std::make_unique<AttributesWidget>(nullptr, datas.get());
+    chooser = std::make_unique<AttributesWidget>(datas.get());
 }
 
 QTableView *ChooserTest::table() const

@@ -59,7 +59,7 @@ protected:
     {
         ChooserTest::SetUp();
         QFile::remove(order_path());
-        order = std::make_unique<OrderWidget>(nullptr, datas.get(), chooser.get());
+        order = std::make_unique<OrderWidget>(datas.get(), chooser.get());
     }
     void TearDown() override
     {
@@ -407,14 +407,14 @@ TEST_F(OrderTest, SettingsAreAppliedKeyByKey)
     group["width"] = "wide";
     group["height"] = 500;
     ASSERT_TRUE(settings_save(order_setting_file, group));
-    OrderWidget fresh(nullptr, datas.get(), chooser.get());
+    OrderWidget fresh(datas.get(), chooser.get());
     EXPECT_TRUE(fresh.findChild<QPushButton *>("order_19")->isChecked());
     EXPECT_EQ(fresh.width(), 544);
     EXPECT_EQ(fresh.height(), 500);
 
     group["other"] = 3;
     ASSERT_TRUE(settings_save(order_setting_file, group));
-    OrderWidget descending(nullptr, datas.get(), chooser.get());
+    OrderWidget descending(datas.get(), chooser.get());
     EXPECT_TRUE(descending.findChild<QPushButton *>("order_za")->isChecked());
 }
 

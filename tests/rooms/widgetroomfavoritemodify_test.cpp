@@ -27,10 +27,14 @@ TEST_F(RoomsTest, NamePopupChecksEveryName)
         const char *caption; // "" when the refusal leaves it as it was
         const char *tooltip;
     } cases[] = {
-        {WidgetRoomFavoriteModify::creation, "", false, "", "Impossible de laisser ce titre sans texte."},
-        {WidgetRoomFavoriteModify::creation, "   ", false, "", "Impossible de laisser ce titre sans texte."},
-        {WidgetRoomFavoriteModify::creation, "Cave|1", false, "", "Le caractère ' | ' est interdit, désolé !"},
-        {WidgetRoomFavoriteModify::creation, " bain ", true, "Mettre à jour", "Ce titre existe déjà, ses paramètres seront mis à jour !"},
+        {WidgetRoomFavoriteModify::creation, "", false, "",
+         "Impossible de laisser ce titre sans texte."},
+        {WidgetRoomFavoriteModify::creation, "   ", false, "",
+         "Impossible de laisser ce titre sans texte."},
+        {WidgetRoomFavoriteModify::creation, "Cave|1", false, "",
+         "Le caractère ' | ' est interdit, désolé !"},
+        {WidgetRoomFavoriteModify::creation, " bain ", true, "Mettre à jour",
+         "Ce titre existe déjà, ses paramètres seront mis à jour !"},
         {WidgetRoomFavoriteModify::creation, "Cave", true, "Création", "C'est tout bon !"},
         {WidgetRoomFavoriteModify::renommer, "BAIN", false, "", "Ce titre est déjà utilisé."},
         {WidgetRoomFavoriteModify::renommer, "Cave", true, "Renommer", "C'est tout bon !"},

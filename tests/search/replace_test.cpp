@@ -63,7 +63,7 @@ protected:
             details.append(dialog.details_text());
             return answer;
         });
-        window = std::make_unique<Replace>(nullptr, tarvelo.get(), document.get(), nullptr);
+        window = std::make_unique<Replace>(tarvelo.get(), document.get(), nullptr);
     }
 
     void TearDown() override
@@ -124,7 +124,7 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
     ASSERT_EQ(paths(), QStringList({"F\\Wall\\Board", "F\\Wall\\Board"}));
     window->form()->lineedit_value->setText("ash");
     EXPECT_TRUE(window->form()->replace_all_bt->isEnabled());
-    const int undo_before = document->undo_list.size();
+    const int undo_before = document->history().undo_list.size();
 
     window->replace_all();
 
@@ -136,7 +136,7 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
     EXPECT_EQ(value(wall, "120"), "oak");
     EXPECT_TRUE(paths().isEmpty());
     EXPECT_TRUE(document->change_made);
-    EXPECT_EQ(document->undo_list.size(), undo_before);
+    EXPECT_EQ(document->history().undo_list.size(), undo_before);
 }
 
 TEST_F(ReplaceWindowTest, CancelToTheQuestionChangesNothing)

@@ -34,7 +34,7 @@ protected:
                                "ligne 1\r\nligne 2\r\n");
         datas = std::make_unique<TarveloDatas>(true);
         datas->version_tarvelo_current = "2025";
-        report = std::make_unique<ErrorReport>(nullptr, datas.get());
+        report = std::make_unique<ErrorReport>(datas.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
             return answer;
@@ -143,7 +143,7 @@ TEST_F(ErrorReportTest, DeletionAsksThenMovesTheLogToTheTrash)
 
 TEST_F(ErrorReportTest, NoHostVersionShowsNothing)
 {
-    ErrorReport empty(nullptr, nullptr);
+    ErrorReport empty(nullptr);
     EXPECT_FALSE(empty.report_show());
     EXPECT_FALSE(empty.isVisible());
     EXPECT_EQ(messages, QStringList({"Aucun rapport d'erreurs trouvées."}));

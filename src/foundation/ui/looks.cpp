@@ -1,6 +1,7 @@
 #include "looks.h"
 
 #include "foundation/interfacetables.h"
+#include "foundation/formats.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,7 +88,7 @@ QPalette changer_apparence_selection(QWidget *widget)
 void changer_police(QWidget *widget, int point_size)
 {
     QFont font = widget->font();
-    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setFamily(interface_font(point_size).family());
     font.setPointSize(point_size);
     widget->setFont(font);
 }

@@ -14,7 +14,7 @@ class QWidget;
 // Push buttons of every dialog and popup.
 inline const QString common_button_style = QStringLiteral(
     "QPushButton { border: 1px solid #8f8f91; border-radius: 5px; background-color: #E8F0F8;"
-    " font: 9pt \"Segoe UI\"; }"
+    " font-size: 9pt; }"
     "QPushButton:hover { background-color: #BAD0E7; }"
     "QPushButton:pressed { background-color: #AFC5DD; }"
     "QPushButton:flat { border: none; background-color: transparent; }");

@@ -1,6 +1,7 @@
 #include "splash.h"
 
 #include "dialogmover.h"
+#include "foundation/formats.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ Splash::Splash()
         QStringLiteral("QWidget#loading {border: 1px solid #8f8f91; background-color: #FFFFFF; }"));
     setWindowModality(Qt::WindowModal);
 
-    QFont title_font(QStringLiteral("Segoe UI"), 9);
+    QFont title_font = interface_font(9);
     title_font.setBold(true);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setFont(title_font);

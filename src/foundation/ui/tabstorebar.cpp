@@ -1,6 +1,7 @@
 #include "tabstorebar.h"
 
 #include "foundation/icons.h"
+#include "foundation/formats.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,7 +29,7 @@ constexpr int first_tab_margin = 15;
 
 TabStoreBar::TabStoreBar(Shape shape) : m_shape(shape)
 {
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    setFont(interface_font(9));
     setMouseTracking(true);
     setIconSize(QSize(20, 20));
     setDocumentMode(true);

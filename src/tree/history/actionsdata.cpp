@@ -12,7 +12,6 @@
 #include "actionmodifyattribute.h"
 #include "actionmoveele.h"
 #include "actionmovematerial.h"
-#include "actionpasteele.h"
 
 #include <algorithm>
 
@@ -71,11 +70,6 @@ int ActionsData::action_move_materials(const QString &name, const QString &guid_
 {
     return add(
         std::make_unique<ActionMoveMaterial>(name, guid_parent, guid_new_folder, guid_material));
-}
-
-int ActionsData::action_paste(const QString &name, const QList<ActionPasteEleDatas> &paste_datas)
-{
-    return add(std::make_unique<ActionPasteEle>(name, paste_datas));
 }
 
 int ActionsData::action_cut_ele(const QString &name, const QString &guid_parent_new,

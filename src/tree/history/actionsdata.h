@@ -1,7 +1,6 @@
 #pragma once
 
 #include "actioninfo.h"
-#include "actionpasteeledatas.h"
 #include "attributecutdata.h"
 #include "attributedata.h"
 #include "attributemodifydata.h"
@@ -36,7 +35,6 @@ public:
                         int row_new);
     int action_move_materials(const QString &name, const QString &guid_parent,
                               const QString &guid_new_folder, const QString &guid_material);
-    int action_paste(const QString &name, const QList<ActionPasteEleDatas> &paste_datas);
     int action_cut_ele(const QString &name, const QString &guid_parent_new,
                        const QString &guid_current, int row_new);
     int action_change_icon(const QString &name, const QString &guid_current,

@@ -38,8 +38,8 @@ WriterCase attribute_models()
         TarveloDatas datas(true);
         datas.version_tarvelo_current = QStringLiteral("2025");
         datas.tarvelo_loading();
-        AttributesWidget chooser(nullptr, &datas);
-        Models models(nullptr, &datas, &chooser);
+        AttributesWidget chooser(&datas);
+        Models models(&datas, &chooser);
         models.model_personnaliser();
         models.onglet_suppression_action(models.liste_onglets.indexOf(QStringLiteral("Cloisons")));
         // The window's own button, not the one of its tab popup.

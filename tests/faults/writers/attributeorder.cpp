@@ -32,8 +32,8 @@ WriterCase attribute_order()
         TarveloDatas datas(true);
         datas.version_tarvelo_current = QStringLiteral("2025");
         datas.tarvelo_loading();
-        AttributesWidget chooser(nullptr, &datas);
-        OrderWidget order(nullptr, &datas, &chooser);
+        AttributesWidget chooser(&datas);
+        OrderWidget order(&datas, &chooser);
         order.order_show();
         order.modification_made = true;
         order.findChild<QPushButton *>(QStringLiteral("order_save"))->click();

@@ -77,7 +77,7 @@ void next_start(WriterWorld &world)
     world.told.clear();
     WorldMessages messages(world, QMessageBox::Ok);
     Mainwindow window(false, true, QString());
-    EXPECT_EQ(window.catalog->catalog_path, world.path(catalog));
+    EXPECT_EQ(window.catalog->files().catalog_path, world.path(catalog));
     const QList<QByteArray> &before = arranged();
     const QList<QByteArray> pairs[] = {{read_bytes(world.path(catalog)), read_bytes(world.path(copy))},
                                        {read_bytes(world.path(display)),
@@ -109,7 +109,7 @@ WriterCase backup_restore()
         world.environment->load_main_datas();
         {
             Mainwindow window(false, true, world.path(catalog));
-            window.catalog->catalog_save_action();
+            window.catalog->files().catalog_save_action();
         }
         write_bytes(world.path(copy), catalog_bytes("Apres"));
         write_bytes(world.path(display_copy),
@@ -122,7 +122,8 @@ WriterCase backup_restore()
     writer.targets = QStringList{catalog, display, copy, display_copy};
     writer.all_or_nothing = false;
     writer.writes_content = false;
-    writer.questions = QStringList{QStringLiteral("Voulez-vous vraiment restaurer cette sauvegarde ?\n")};
+    writer.questions =
+        QStringList{QStringLiteral("Voulez-vous vraiment restaurer cette sauvegarde ?\n")};
     writer.after_kill = next_start;
     // Each arrangement saves the catalog anew: the last-save marker holds the time of that save.
     writer.comparable = [](const QByteArray &bytes) {

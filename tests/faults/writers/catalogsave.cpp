@@ -25,11 +25,11 @@ WriterCase catalog_save()
         // A first save gives the catalog its display file.
         world.environment->load_main_datas();
         Mainwindow window(false, true, world.path(catalog));
-        window.catalog->catalog_save_action();
+        window.catalog->files().catalog_save_action();
     };
     writer.act = [](WriterWorld &world) {
         Mainwindow window(false, true, world.path(catalog));
-        return !window.start_failed() && window.catalog->catalog_save_action();
+        return !window.start_failed() && window.catalog->files().catalog_save_action();
     };
     writer.targets = QStringList{catalog, folder + QStringLiteral("QLY_settings/Murs_display.ini")};
     writer.backup_folders = QStringList{folder + QStringLiteral("Backup"),

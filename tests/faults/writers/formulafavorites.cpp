@@ -2,11 +2,11 @@
 // formule dans 'Murs'"): the favourites file of the settings folder, backed up first.
 #include "../writercase.h"
 
-#include "document/ui/catalogdatas.h"
 #include "formulas/formula.h"
 #include "formulas/formulacontext.h"
 #include "formulas/formulafavorite.h"
 #include "formulas/formulafavoritemenu.h"
+#include "formulas/formulalook.h"
 #include "foundation/settingsstore.h"
 #include "host/tarvelodatas.h"
 #include "support/testenvironment.h"
@@ -39,12 +39,12 @@ WriterCase formula_favorites()
         TarveloDatas datas(true);
         datas.version_tarvelo_current = QStringLiteral("2025");
         datas.tarvelo_loading();
-        CatalogDatas document(&datas);
+        FormulaLook look;
         QWidget main_window;
         FormulaContext context;
         context.main_window = &main_window;
         context.tarvelo = &datas;
-        context.catalog = &document;
+        context.look = &look;
         FormulaFavorite manager(context);
         Formula editor(context, &manager);
         manager.set_formula_editor(&editor);

@@ -85,7 +85,8 @@ bool confirm_dialog(WriterWorld &world, const QString &name, int questions,
     dialog->findChild<QLineEdit *>(QStringLiteral("cat_name"))->setText(name);
     const int told = world.told.size();
     dialog->findChild<QPushButton *>(QStringLiteral("bt_creation"))->click();
-    return !dialog->isVisible() && window.catalog->catalog_path == world.path(catalog_of(name)) &&
+    return !dialog->isVisible() &&
+           window.catalog->files().catalog_path == world.path(catalog_of(name)) &&
            world.told.size() == told + questions;
 }
 
@@ -109,7 +110,7 @@ std::function<void(WriterWorld &)> after_kill(const QString &name, const QString
             world.told.clear();
             WorldMessages messages(world, QMessageBox::Ok);
             Mainwindow window(false, true, world.path(catalog_of(name)));
-            EXPECT_EQ(window.catalog->catalog_path, world.path(catalog_of(name)));
+            EXPECT_EQ(window.catalog->files().catalog_path, world.path(catalog_of(name)));
             EXPECT_EQ(world.told, QStringList());
             return;
         }

@@ -50,8 +50,8 @@ WriterCase model_export()
         TarveloDatas datas(true);
         datas.version_tarvelo_current = QStringLiteral("2025");
         datas.tarvelo_loading();
-        AttributesWidget chooser(nullptr, &datas);
-        Models models(nullptr, &datas, &chooser);
+        AttributesWidget chooser(&datas);
+        Models models(&datas, &chooser);
         models.model_personnaliser(QStringLiteral("Material"));
         pick(world.path(target));
         ModelsTab *tab = models.model_tab(0);

@@ -1,11 +1,12 @@
-// Undo and redo replay of the catalog document's records.
+#include "historyreplay.h"
 
-#include "catalogdatas.h"
+#include "guidlookup.h"
+#include "materialregistry.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/logger.h"
-#include "foundation/ui/busywindow.h"
 #include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
 #include "tree/folder.h"
 #include "tree/history/actionaddattribute.h"
 #include "tree/history/actionaddele.h"
@@ -19,17 +20,14 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionmovematerial.h"
-#include "tree/history/actionpasteele.h"
-#include "tree/view/hierarchy.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 bool refuse(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("document"), QStringLiteral("CatalogDatas"), function, detail});
+    logger.print({QStringLiteral("document"), QStringLiteral("HistoryReplay"), function, detail});
     return false;
 }
 
@@ -65,78 +63,28 @@ int leading_attributes(const QStandardItem *parent)
 bool insert_row(QStandardItem *parent, int row, const CatalogRow &cells, const QString &function)
 {
     return insert_catalog_row(parent, std::min(row, parent->rowCount()), cells,
-                              QStringLiteral("CatalogDatas"), function);
+                              QStringLiteral("HistoryReplay"), function);
 }
 
 } // namespace
 
-int CatalogDatas::history_element_rows(const QList<int> &action_ids, bool undo) const
+HistoryReplay::HistoryReplay(CatalogModel *model, std::function<const QStandardItem *()> current)
+    : m_model(model), m_current(std::move(current))
 {
-    const int limit = BusyWindow::element_rows_threshold;
-    const ActionsData &list = undo ? undo_list : redo_list;
-    // An element is either in the tree or held by its record between an undo and a redo.
-    const auto rows = [this, limit](const HeldCells &held, const QString &guid) {
-        const CatalogRow cells = held.cells();
-        const QStandardItem *element = !cells.isEmpty() ? cells.first()
-                                       : m_model        ? m_model->get_qs_by_guid(guid)
-                                                        : nullptr;
-        return std::max(1, element_rows_within(element, limit));
-    };
-    int touched = 0;
-    std::function<void(const ActionInfo *)> count = [&](const ActionInfo *record) {
-        if (touched >= limit)
-            return;
-        if (const auto *command = dynamic_cast<const ActionCommand *>(record)) {
-            for (const std::unique_ptr<ActionInfo> &step : command->steps())
-                count(step.get());
-        } else if (const auto *deleted = dynamic_cast<const ActionDelEle *>(record)) {
-            touched += rows(deleted->qs_list, deleted->guid_current);
-        } else if (const auto *added = dynamic_cast<const ActionAddEle *>(record)) {
-            touched += rows(added->qs_list, added->guid_current);
-        } else if (const auto *cut = dynamic_cast<const ActionCutEle *>(record)) {
-            touched += rows(HeldCells(), cut->guid_current);
-        } else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record)) {
-            touched += rows(moved->qs_list, moved->guid_new_folder);
-        } else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record)) {
-            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
-                touched += rows(HeldCells(), paste.guid_current);
-        } else if (record != nullptr) {
-            ++touched;
-        }
-    };
-    for (int id : action_ids) {
-        if (touched >= limit)
-            break;
-        count(list.action(id));
-    }
-    return touched;
 }
 
-bool CatalogDatas::history_pressed(ActionInfo *record, bool undo)
+QStandardItem *HistoryReplay::guid_get_qs(const QString &guid, const QModelIndex &parent,
+                                          int column) const
 {
-    if (record == nullptr)
-        return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
-    const int id = record->action_id;
-    m_replay_selection = ReplaySelection();
-    if (history_apply(record, undo)) {
-        replay_selection_apply();
-        return replay_end(record, undo);
-    }
-    // A record that cannot apply leaves its list, with the older records, which only apply
-    // after it: the button never offers a step that does nothing.
-    ActionsData &list = undo ? undo_list : redo_list;
-    const QList<int> ids = list.action_get_list();
-    const int position = ids.indexOf(id);
-    for (int i = 0; i <= position; ++i)
-        list.supprimer_action(ids.at(i));
-    refuse(QStringLiteral("history_pressed"),
-           QString::number(position + 1) + QStringLiteral(" records dropped"));
-    undo_button_manage();
-    redo_button_manage();
-    return false;
+    return ::guid_get_qs(m_model, guid, parent, column);
 }
 
-bool CatalogDatas::history_apply(ActionInfo *record, bool undo)
+MaterialRegistry HistoryReplay::registry() const
+{
+    return MaterialRegistry(m_model ? m_model->root() : nullptr);
+}
+
+bool HistoryReplay::history_apply(ActionInfo *record, bool undo)
 {
     if (auto *command = dynamic_cast<ActionCommand *>(record))
         return command_apply(*command, undo);
@@ -166,7 +114,7 @@ bool CatalogDatas::history_apply(ActionInfo *record, bool undo)
                   QStringLiteral("unknown record ") + record->action_type);
 }
 
-bool CatalogDatas::command_apply(ActionCommand &command, bool undo)
+bool HistoryReplay::command_apply(ActionCommand &command, bool undo)
 {
     const std::vector<std::unique_ptr<ActionInfo>> &steps = command.steps();
     const int count = int(steps.size());
@@ -185,8 +133,8 @@ bool CatalogDatas::command_apply(ActionCommand &command, bool undo)
     return true;
 }
 
-void CatalogDatas::replay_select(const QStringList &guids, bool scroll_to, bool expand,
-                                 bool placed)
+void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool expand,
+                                  bool placed)
 {
     if (placed) {
         m_replay_selection.placed += guids;
@@ -199,51 +147,35 @@ void CatalogDatas::replay_select(const QStringList &guids, bool scroll_to, bool 
     m_replay_selection.last_expand = expand;
 }
 
-void CatalogDatas::replay_selection_apply()
+HistoryReplay::Selection HistoryReplay::selection() const
 {
     // The elements a replay put in the tree are shown, else what its last step chose.
-    ReplaySelection chosen = std::move(m_replay_selection);
-    m_replay_selection = ReplaySelection();
-    if (!chosen.placed.isEmpty()) {
-        chosen.placed.removeDuplicates();
-        tree_select(chosen.placed, chosen.placed_scroll, chosen.placed_expand);
-    } else if (!chosen.last.isEmpty()) {
-        tree_select(chosen.last, chosen.last_scroll, chosen.last_expand);
+    if (!m_replay_selection.placed.isEmpty()) {
+        QStringList placed = m_replay_selection.placed;
+        placed.removeDuplicates();
+        return {placed, m_replay_selection.placed_scroll, m_replay_selection.placed_expand};
     }
+    return {m_replay_selection.last, m_replay_selection.last_scroll,
+            m_replay_selection.last_expand};
 }
 
-bool CatalogDatas::replay_end(const ActionInfo *record, bool undo)
+void HistoryReplay::materials_into_folder(QStandardItem *folder, QStandardItem *new_folder)
 {
-    change_made = true;
-    return undo ? undo_action_end(record->action_id) : redo_action_end(record->action_id);
-}
-
-bool CatalogDatas::undo_action_end(int action_id)
-{
-    std::unique_ptr<ActionInfo> record = undo_list.take_action(action_id);
-    if (!record)
-        return refuse(QStringLiteral("undo_action_end"), QStringLiteral("no record"));
-    redo_list.store_action(std::move(record));
-    undo_button_manage();
-    redo_button_manage();
-    return true;
-}
-
-bool CatalogDatas::redo_action_end(int action_id)
-{
-    std::unique_ptr<ActionInfo> record = redo_list.take_action(action_id);
-    if (!record)
-        return refuse(QStringLiteral("redo_action_end"), QStringLiteral("no record"));
-    undo_list.store_action(std::move(record));
-    undo_button_manage();
-    redo_button_manage();
-    return true;
+    const int insertion = CatalogItem::from(new_folder)->get_insertion_index();
+    for (int row = folder->rowCount() - 1; row >= 0; --row) {
+        if (!CatalogItem::is_kind(folder->child(row, col_cat_value), ItemKind::material))
+            continue;
+        const CatalogRow cells = folder->takeRow(row);
+        if (!insert_catalog_row(new_folder, insertion, cells, QStringLiteral("HistoryReplay"),
+                                QStringLiteral("materials_into_folder")))
+            qDeleteAll(cells);
+    }
 }
 
 // -------------------------------------------------------------------------------------------
 // Elements
 
-bool CatalogDatas::action_add_ele(ActionInfo *record)
+bool HistoryReplay::action_add_ele(ActionInfo *record)
 {
     QString *guid_parent = nullptr;
     QString guid_current;
@@ -287,7 +219,7 @@ bool CatalogDatas::action_add_ele(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_del_ele(ActionInfo *record)
+bool HistoryReplay::action_del_ele(ActionInfo *record)
 {
     QString guid_parent;
     int row_current = -1;
@@ -309,12 +241,12 @@ bool CatalogDatas::action_del_ele(ActionInfo *record)
         return refuse(QStringLiteral("action_del_ele"), QStringLiteral("no parent, row or cells"));
     if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
         return false;
-    material_add(cells.first());
+    registry().material_add(cells.first());
     replay_select({guid_of(cells.first())}, true, true, true);
     return true;
 }
 
-bool CatalogDatas::action_move_ele(ActionInfo *record)
+bool HistoryReplay::action_move_ele(ActionInfo *record)
 {
     auto *move = dynamic_cast<ActionMoveEle *>(record);
     if (move == nullptr)
@@ -335,7 +267,7 @@ bool CatalogDatas::action_move_ele(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_cut_ele(ActionInfo *record)
+bool HistoryReplay::action_cut_ele(ActionInfo *record)
 {
     auto *cut = dynamic_cast<ActionCutEle *>(record);
     if (cut == nullptr)
@@ -363,7 +295,7 @@ bool CatalogDatas::action_cut_ele(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_change_icon(ActionInfo *record)
+bool HistoryReplay::action_change_icon(ActionInfo *record)
 {
     auto *change = dynamic_cast<ActionChangeIcon *>(record);
     if (change == nullptr)
@@ -375,12 +307,12 @@ bool CatalogDatas::action_change_icon(ActionInfo *record)
     const QString former = folder->icon_path_str();
     folder->set_icon_path_str(change->icon_new);
     change->icon_new = former;
-    if (hierarchy != nullptr && hierarchy->get_current_qs() == folder)
+    if (m_current && m_current() == folder)
         replay_select({change->guid_current}, false, false, false);
     return true;
 }
 
-bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
+bool HistoryReplay::action_move_material(ActionInfo *record, bool undo)
 {
     auto *move = dynamic_cast<ActionMoveMaterial *>(record);
     if (move == nullptr)
@@ -417,7 +349,7 @@ bool CatalogDatas::action_move_material(ActionInfo *record, bool undo)
 // -------------------------------------------------------------------------------------------
 // Attribute rows
 
-bool CatalogDatas::action_add_attribute(ActionInfo *record)
+bool HistoryReplay::action_add_attribute(ActionInfo *record)
 {
     auto *rows = dynamic_cast<ActionAttributeRows *>(record);
     if (rows == nullptr)
@@ -440,7 +372,7 @@ bool CatalogDatas::action_add_attribute(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_del_attribute(ActionInfo *record)
+bool HistoryReplay::action_del_attribute(ActionInfo *record)
 {
     auto *rows = dynamic_cast<ActionAttributeRows *>(record);
     if (rows == nullptr)
@@ -463,7 +395,7 @@ bool CatalogDatas::action_del_attribute(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_modify_attribute(ActionInfo *record)
+bool HistoryReplay::action_modify_attribute(ActionInfo *record)
 {
     auto *modify = dynamic_cast<ActionModifyAttribute *>(record);
     if (modify == nullptr)
@@ -476,7 +408,7 @@ bool CatalogDatas::action_modify_attribute(ActionInfo *record)
             if (data.value_new != owner->text()) {
                 const QString former = owner->text();
                 if (CatalogItem::is_kind(owner, ItemKind::material))
-                    material_code_renamed(former, data.value_new);
+                    registry().material_code_renamed(former, data.value_new);
                 owner->setText(data.value_new);
                 data.value_new = former;
                 replay_select({modify->guid_parent}, true, false, false);
@@ -499,7 +431,7 @@ bool CatalogDatas::action_modify_attribute(ActionInfo *record)
                     description->setText(data.value_new);
                 // The links show their material's description, as after the edit itself.
                 if (CatalogItem::is_kind(owner, ItemKind::material))
-                    material_desc_changed(owner->text(), data.value_new);
+                    registry().material_desc_changed(owner->text(), data.value_new);
             }
             const QString former = value->text();
             value->setText(data.value_new);
@@ -515,7 +447,7 @@ bool CatalogDatas::action_modify_attribute(ActionInfo *record)
     return true;
 }
 
-bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
+bool HistoryReplay::action_cut_attribute(ActionInfo *record, bool undo)
 {
     auto *cut = dynamic_cast<ActionCutAttribute *>(record);
     if (cut == nullptr)
@@ -575,7 +507,7 @@ bool CatalogDatas::action_cut_attribute(ActionInfo *record, bool undo)
     return true;
 }
 
-bool CatalogDatas::action_library_synchro(ActionInfo *record, bool undo)
+bool HistoryReplay::action_library_synchro(ActionInfo *record, bool undo)
 {
     auto *synchro = dynamic_cast<ActionLibrarySynchro *>(record);
     if (synchro == nullptr)
@@ -626,9 +558,7 @@ bool CatalogDatas::action_library_synchro(ActionInfo *record, bool undo)
             }
         }
     }
-    if (hierarchy != nullptr) {
-        if (const QStandardItem *current = hierarchy->get_current_qs())
-            replay_select({guid_of(current)}, false, false, false);
-    }
+    if (const QStandardItem *current = m_current ? m_current() : nullptr)
+        replay_select({guid_of(current)}, false, false, false);
     return true;
 }

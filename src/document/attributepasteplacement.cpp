@@ -1,0 +1,220 @@
+#include "attributepasteplacement.h"
+
+#include "attributepasteplan.h"
+#include "historyrecorder.h"
+#include "materialregistry.h"
+#include "outofboundsvalues.h"
+
+#include "foundation/itemroles.h"
+#include "tree/catalogitem.h"
+#include "tree/heldcells.h"
+
+#include <algorithm>
+
+namespace {
+
+QString guid_of(const QStandardItem *item)
+{
+    return item ? item->data(guid_role).toString() : QString();
+}
+
+bool is_attribute_owner(const QStandardItem *item)
+{
+    return CatalogItem::is_kind(item, ItemKind::material) ||
+           CatalogItem::is_kind(item, ItemKind::component) ||
+           CatalogItem::is_kind(item, ItemKind::folder);
+}
+
+// Copies of a row's cells; the value cell's own child rows come along.
+CatalogRow copy_row(const CatalogRow &cells, bool new_guid)
+{
+    CatalogRow copies;
+    for (const QStandardItem *cell : cells) {
+        const CatalogItem *item = CatalogItem::from(cell);
+        if (item == nullptr) {
+            qDeleteAll(copies);
+            return CatalogRow();
+        }
+        copies.append(item->clone_creation(new_guid));
+    }
+    if (!copies.isEmpty() && cells.first()->hasChildren())
+        CatalogItem::clone_children(cells.first(), copies.first(), new_guid);
+    return copies;
+}
+
+// What one element's paste collects for a group until the group's last member.
+struct GroupPending
+{
+    QList<AttributeModifyData> modified;
+    AttributeChanges changes;
+    QList<AttributeData> added;
+    QList<AttributeCutData> moved;
+};
+
+} // namespace
+
+AttributePastePlacement::AttributePastePlacement(const AttributePastePlan &plan,
+                                                 QStandardItem *source,
+                                                 const QHash<QString, AttributeCutData> &moves,
+                                                 const MaterialRegistry &registry,
+                                                 HistoryRecorder &recorder,
+                                                 OutOfBoundsValues &brought)
+    : m_plan(plan), m_source(source), m_moves(moves), m_registry(registry), m_recorder(recorder),
+      m_brought(brought)
+{
+    for (const auto &entry : plan.rows()) {
+        m_labels.insert(entry.first, AttributePastePlan::label(entry.first));
+        if (AttributePastePlan::closes(entry.first))
+            m_closing.insert(entry.first);
+    }
+}
+
+bool AttributePastePlacement::place(const QList<QStandardItem *> &elements, bool update)
+{
+    for (QStandardItem *element : elements) {
+        if (!place_in(element, update))
+            return false;
+    }
+    return true;
+}
+
+bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
+{
+    CatalogItem *owner = CatalogItem::from(element);
+    const QStringList numbers = owner->get_attribute_numbers_list();
+    QHash<QString, GroupPending> pending;
+    const QString owner_guid = guid_of(element);
+    auto flush = [&](const QString &label) {
+        GroupPending &group = pending[label];
+        if (!group.modified.isEmpty())
+            m_recorder.history_modify_attribute(owner_guid, group.modified, element->text(),
+                                                group.changes, label);
+        if (!group.added.isEmpty())
+            m_recorder.history_add_attribute(owner_guid, group.added, element->text(), label);
+        if (!group.moved.isEmpty() && m_source != nullptr)
+            m_recorder.history_cut_attribute(guid_of(m_source), owner_guid, group.moved,
+                                             m_source->text(), label);
+        pending.remove(label);
+    };
+    for (const auto &entry : m_plan.rows()) {
+        const QString &number = entry.first;
+        const CatalogRow &cells = entry.second;
+        const QString label = m_labels.value(number);
+        const bool has = numbers.contains(number);
+        // The text as the catalog may hold it: the clipboard's row (a library's) stays as it
+        // is.
+        const auto storable = [&] {
+            return m_brought.storable(element->text(), number, cells.at(col_cat_value)->text());
+        };
+        switch (AttributePastePlan::step(m_moves.contains(number), m_source == element, has, update,
+                                         cells.size() == col_cat_count)) {
+        case AttributePastePlan::Step::skip:
+            continue;
+        case AttributePastePlan::Step::leave:
+            break;
+        case AttributePastePlan::Step::refuse:
+            return false;
+        case AttributePastePlan::Step::update: {
+            const CatalogRow row = owner->get_attribute_line_by_number(number);
+            if (row.size() != col_cat_count)
+                return false;
+            const QString old_value = row.at(col_cat_value)->text();
+            const QString old_index = row.at(col_cat_index)->text();
+            const QString pasted = storable();
+            row.at(col_cat_value)->setText(pasted);
+            row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
+            m_brought.check(element->text(), number, pasted);
+            m_changed = true;
+            QString guid_desc;
+            if (number == QLatin1String("207")) {
+                attributs_update_description(element, pasted);
+                const QStandardItem *parent = catalog_parent(element);
+                guid_desc = guid_of(parent ? parent->child(element->row(), col_cat_desc) : nullptr);
+            }
+            GroupPending &collected = pending[label];
+            collected.modified.append({number, old_value, old_index, guid_desc});
+            collected.changes.append({number, {old_value, pasted}});
+            break;
+        }
+        case AttributePastePlan::Step::add: {
+            const int at = owner->get_attribute_insertion_index(number);
+            const CatalogRow copies = copy_row(cells, true);
+            const QString pasted = storable();
+            if (copies.size() == col_cat_count)
+                copies.at(col_cat_value)->setText(pasted);
+            if (copies.size() != col_cat_count ||
+                !owner->insertRow(std::min(at, element->rowCount()), copies)) {
+                qDeleteAll(copies);
+                return false;
+            }
+            m_changed = true;
+            m_brought.check(element->text(), number, pasted);
+            pending[label].added.append(
+                {guid_of(copies.first()), copies.first()->row(), HeldCells(copies)});
+            break;
+        }
+        case AttributePastePlan::Step::move_over:
+        case AttributePastePlan::Step::move_add: {
+            AttributeCutData data = m_moves.value(number);
+            const CatalogRow source_row =
+                CatalogItem::from(m_source)->get_attribute_line_by_number(number);
+            if (source_row.size() != col_cat_count)
+                return false;
+            const int source_index = source_row.first()->row();
+            if (has) {
+                const CatalogRow target = owner->get_attribute_line_by_number(number);
+                if (target.size() != col_cat_count)
+                    return false;
+                data.attribute_delete = false;
+                data.row_select = target.first()->row();
+                data.guid_select = guid_of(target.first());
+                data.value_select = target.at(col_cat_value)->text();
+                data.value_index_select = target.at(col_cat_index)->text();
+                target.at(col_cat_value)->setText(source_row.at(col_cat_value)->text());
+                CatalogItem::from(target.first())->set_guid(guid_of(source_row.at(col_cat_value)));
+                target.at(col_cat_index)->setText(source_row.at(col_cat_index)->text());
+                data.row_original = source_index;
+                data.qs_list_original = HeldCells(m_source->takeRow(source_index));
+            } else {
+                data.attribute_delete = true;
+                const CatalogRow copies = copy_row(source_row, false);
+                const int at = owner->get_attribute_insertion_index(number);
+                if (copies.size() != col_cat_count ||
+                    !owner->insertRow(std::min(at, element->rowCount()), copies)) {
+                    qDeleteAll(copies);
+                    return false;
+                }
+                data.row_select = copies.first()->row();
+                data.qs_list_select = HeldCells(copies);
+                data.row_original = source_index;
+                data.qs_list_original = HeldCells(m_source->takeRow(source_index));
+            }
+            m_changed = true;
+            pending[label].moved.append(data);
+            break;
+        }
+        }
+        if (m_closing.contains(number))
+            flush(label);
+    }
+    // A group whose last member was passed over (present and not updated) or missing from the
+    // paste still gets its record.
+    for (const QString &label : pending.keys())
+        flush(label);
+    return true;
+}
+
+bool AttributePastePlacement::attributs_update_description(QStandardItem *element,
+                                                           const QString &description) const
+{
+    if (!is_attribute_owner(element))
+        return false;
+    QStandardItem *parent = catalog_parent(element);
+    QStandardItem *cell = parent ? parent->child(element->row(), col_cat_desc) : nullptr;
+    if (cell == nullptr)
+        return false;
+    cell->setText(description);
+    if (CatalogItem::is_kind(element, ItemKind::material))
+        m_registry.material_desc_changed(element->text(), description);
+    return true;
+}

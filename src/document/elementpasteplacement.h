@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/pastedestination.h"
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class CatalogModel;
+class ElementPastePlan;
+class ElementPlacer;
+class HistoryRecorder;
+class MaterialRegistry;
+class OutOfBoundsValues;
+
+// Places the rows of an element paste plan at its destinations, without widgets. A cut element
+// moves to the first destination that takes it; a copied row goes to every destination that is
+// not ignored, after the rows placed there before it, in its namesake's place when it replaces
+// it (a namesake a link names stays, the copy going beside it), merged into it when it updates
+// it. Each record's rows go one after the other from the insertion row found for it before
+// anything was placed; rows placed for an earlier record shift the rows after them in the
+// same destination. A row that is not placed (refused, or carried by a cut element above it)
+// takes no place, and a cut element that leaves its parent is counted in its old place until
+// the paste is over, as the original of a pasted copy would be. The namesakes replaced are
+// recorded through `recorder`; the placer's hooks record what it places.
+class ElementPastePlacement
+{
+public:
+    ElementPastePlacement(const ElementPastePlan &plan, CatalogModel *model, ElementPlacer &placer,
+                          const MaterialRegistry &registry, HistoryRecorder &recorder);
+
+    void place(const QList<PasteDestination> &records);
+    // The elements placed, moved or merged into, each once.
+    QStringList placed_guids() const;
+    // The namesakes "Remplacer" could not take out, a link naming them.
+    const QStringList &kept_namesakes() const { return m_kept_namesakes; }
+    // Checks the values the placed copies and the merged rows brought.
+    void check(OutOfBoundsValues &brought) const;
+
+private:
+    const ElementPastePlan &m_plan;
+    CatalogModel *m_model;
+    ElementPlacer &m_placer;
+    const MaterialRegistry &m_registry;
+    HistoryRecorder &m_recorder;
+    QStringList m_placed_guids;
+    // The copies placed, with whether their branch came, and the rows merged into namesakes.
+    QList<QPair<QString, bool>> m_placed_copies;
+    QSet<int> m_merged_rows;
+    QStringList m_kept_namesakes;
+};

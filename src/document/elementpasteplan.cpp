@@ -1,0 +1,204 @@
+#include "elementpasteplan.h"
+
+#include "outofboundsvalues.h"
+
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
+#include "foundation/logger.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/clipboarddatas.h"
+#include "tree/nestingdepth.h"
+
+ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
+                                   const ClipboardDatas *clipboard_cut, const QString &title,
+                                   const QString &id, const CatalogModel *model)
+    : m_titles(clipboard.get_titles_list(true))
+{
+    // The entries pasted, by their place in the clipboard; the cut clipboard holds the cut
+    // elements at the same places.
+    QList<int> entries;
+    const QList<ClipboardDatas::Entry> &datas = clipboard.datas();
+    const ClipboardValue *chosen = title.isEmpty() ? nullptr : clipboard.get_datas_title(title, id);
+    for (int k = 0; k < datas.size(); ++k) {
+        if (chosen != nullptr && &datas.at(k).value != chosen)
+            continue;
+        const CatalogRow cells = datas.at(k).value.cells();
+        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
+            entries.append(k);
+        else
+            logger.print({QStringLiteral("document"), QStringLiteral("ElementPastePlan"),
+                          QStringLiteral("attribute_paste_manage"),
+                          QStringLiteral("malformed clipboard row")});
+        if (chosen != nullptr)
+            break;
+    }
+    if (entries.isEmpty())
+        return;
+    if (chosen != nullptr)
+        m_real_title = datas.at(entries.first()).value.cells().first()->text();
+
+    // A cut element moves as it is now. One that has left the tree since (deleted, or its
+    // addition undone) is pasted as the copy taken at the cut; with none left in the tree, the
+    // paste is a copy's, questions included.
+    const bool same_entries =
+        clipboard_cut != nullptr && clipboard_cut->len_datas() == clipboard.len_datas();
+    for (int k : qAsConst(entries)) {
+        Row row;
+        row.cells = datas.at(k).value.cells();
+        if (same_entries) {
+            const CatalogRow cut_cells = clipboard_cut->datas().at(k).value.cells();
+            row.cut = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
+            if (row.cut != nullptr &&
+                (row.cut->model() != model || catalog_parent(row.cut) == nullptr))
+                row.cut = nullptr;
+        }
+        m_moving = m_moving || row.cut != nullptr;
+        m_rows.append(row);
+    }
+    // A cut element below another cut one goes with it.
+    for (Row &row : m_rows) {
+        for (const Row &other : qAsConst(m_rows))
+            row.carried = row.carried || (row.cut != nullptr && other.cut != nullptr &&
+                                          other.cut != row.cut && is_within(row.cut, other.cut));
+    }
+}
+
+const QStandardItem *ElementPastePlan::element(int row) const
+{
+    const Row &each = m_rows.at(row);
+    return each.cut != nullptr ? each.cut : each.cells.first();
+}
+
+void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
+{
+    for (Row &row : m_rows) {
+        if (row.cut != nullptr || OutOfBoundsValues::storable_row(row.cells))
+            continue;
+        const CatalogRow copy = CatalogModel::clone_line(row.cells, false);
+        if (copy.size() != col_cat_count)
+            continue;
+        brought.make_storable(copy);
+        m_storable_copies.emplace_back(copy);
+        row.cells = copy;
+    }
+}
+
+QList<int> ElementPastePlan::children_asked() const
+{
+    // Of several rows of one name, the last one is asked about.
+    QList<int> asked;
+    QStringList asked_names;
+    for (int k = 0; k < m_rows.size(); ++k) {
+        const auto *element = CatalogItem::from(m_rows.at(k).cells.first());
+        if (element == nullptr || element->get_children_qs(true, false).isEmpty())
+            continue;
+        const int known = asked_names.indexOf(element->text());
+        if (known >= 0) {
+            asked.removeAt(known);
+            asked_names.removeAt(known);
+        }
+        asked.append(k);
+        asked_names.append(element->text());
+    }
+    return asked;
+}
+
+void ElementPastePlan::branches_set(const QList<int> &with_children)
+{
+    // A cut row moves whole.
+    for (int k = 0; k < m_rows.size(); ++k)
+        m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || with_children.contains(k);
+}
+
+PasteDestination ElementPastePlan::destination(QStandardItem *selected, QStandardItem *parent,
+                                               int row, const QString &kind,
+                                               const QStandardItem *root, const QString &root_name)
+{
+    // A link goes after the material's components, where the program writes links elsewhere.
+    if (kind == link_code && CatalogItem::is_kind(parent, ItemKind::material))
+        row = parent->rowCount();
+    PasteDestination record;
+    record.qstandarditem_destination = ItemReference(parent);
+    record.nom_parent = parent == root ? root_name : parent->text();
+    // Namesakes are elements of the pasted kind: a component may bear a link's name.
+    for (int at = 0; at < parent->rowCount(); ++at) {
+        const QStandardItem *cell = parent->child(at, col_cat_value);
+        if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
+            record.parent_ses_enfants.append(cell->text().toUpper());
+    }
+    record.qs_actuel = ItemReference(selected);
+    record.index_insertion = row;
+    return record;
+}
+
+QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
+                                               const QString &title, const QStringList &titles,
+                                               QList<int> *asked)
+{
+    QList<QStringList> namesakes;
+    QList<const QStandardItem *> destinations_asked;
+    asked->clear();
+    for (int i = 0; i < records.size(); ++i) {
+        PasteDestination &record = records[i];
+        QStringList found;
+        if (!title.isEmpty()) {
+            if (record.parent_ses_enfants.contains(title.toUpper()))
+                found.append(title);
+        } else {
+            for (const QString &name : qAsConst(record.parent_ses_enfants)) {
+                if (titles.contains(name) && !found.contains(name))
+                    found.append(name);
+            }
+        }
+        namesakes.append(found);
+        if (found.isEmpty())
+            continue;
+        const QStandardItem *destination = record.qstandarditem_destination.item();
+        if (destinations_asked.contains(destination))
+            record.ignorer = true;
+        destinations_asked.append(destination);
+        asked->append(i);
+    }
+    return namesakes;
+}
+
+bool ElementPastePlan::cut_into_itself(const QList<PasteDestination> &records) const
+{
+    for (const Row &row : m_rows) {
+        if (row.cut == nullptr)
+            continue;
+        for (const PasteDestination &record : records) {
+            if (is_within(record.qstandarditem_destination.item(), row.cut))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ElementPastePlan::too_deep(const QList<PasteDestination> &records) const
+{
+    for (const PasteDestination &record : records) {
+        const QStandardItem *destination = record.qstandarditem_destination.item();
+        if (destination == nullptr || record.ignorer)
+            continue;
+        for (int k = 0; k < m_rows.size(); ++k) {
+            if (m_rows.at(k).carried)
+                continue;
+            if (!NestingDepth::fits_under(destination, {element(k)}, m_rows.at(k).branch))
+                return true;
+        }
+    }
+    return false;
+}
+
+int ElementPastePlan::touched(int destinations, int limit) const
+{
+    // Each row goes to every destination, with its branch when its children go with it.
+    int touched = 0;
+    for (int k = 0; k < m_rows.size() && touched < limit; ++k) {
+        const int branch = m_rows.at(k).branch ? element_rows_within(element(k), limit) : 1;
+        touched += branch * (m_rows.at(k).cut != nullptr ? 1 : destinations);
+    }
+    return touched;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "document/pastedestination.h"
+
+#include "tree/catalogrows.h"
+#include "tree/heldcells.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CatalogModel;
+class ClipboardDatas;
+class OutOfBoundsValues;
+class QStandardItem;
+
+// What an element paste places, decided before anything is placed, without widgets: the
+// clipboard's rows (one entry, or the whole clipboard), the cut elements among them that move
+// as they are now, the rows that go with a cut row above them, whether each row's branch (its
+// child elements) goes with it, and the destinations with their namesakes. The questions that
+// settle the rest (the branches of copied rows, the places, what becomes of namesakes) take
+// their cases from it; ElementPastePlacement then places the rows.
+class ElementPastePlan
+{
+public:
+    struct Row
+    {
+        // The copy the clipboard holds, or the storable copy of it that the plan keeps.
+        CatalogRow cells;
+        // The cut element that moves instead, while it is in the tree; null for a copy.
+        QStandardItem *cut = nullptr;
+        // Below another cut row: it goes with that row, not on its own.
+        bool carried = false;
+        // Its child elements go with it.
+        bool branch = false;
+    };
+
+    // The entry of `title` and `id` (the whole clipboard for an empty title). A row takes its
+    // cut element from `clipboard_cut` when that holds the same entries and the element is
+    // still in `model`; one that has left the tree since (deleted, or its addition undone) is
+    // pasted as the copy taken at the cut. Malformed entries are left out (logged).
+    ElementPastePlan(const ClipboardDatas &clipboard, const ClipboardDatas *clipboard_cut,
+                     const QString &title, const QString &id, const CatalogModel *model);
+
+    const QList<Row> &rows() const { return m_rows; }
+    // A cut element moves: no question is asked then, every row goes whole.
+    bool moving() const { return m_moving; }
+    // The chosen entry's name, which its namesakes are looked for by; empty for the whole
+    // clipboard.
+    const QString &real_title() const { return m_real_title; }
+    // The upper-case names of the clipboard's rows.
+    const QStringList &titles() const { return m_titles; }
+    // The element a row places: the cut element, else the copy.
+    const QStandardItem *element(int row) const;
+
+    // Texts an XML file cannot hold are made storable on copies of the copied rows, which the
+    // plan keeps; the cut elements and the clipboard's own rows (a library's) stay as they are.
+    void make_storable(OutOfBoundsValues &brought);
+
+    // The copied rows whose branch goes with them only when the user says so: those with child
+    // elements; of several rows of one name, the last one.
+    QList<int> children_asked() const;
+    // The branches go with the rows of `with_children`, with every cut row, and with every row
+    // when a cut element moves.
+    void branches_set(const QList<int> &with_children);
+
+    // The destination record of a place chosen for the rows at the selected element (the root
+    // of `root_name` when nothing is selected): a link goes after a material's components, and
+    // the namesakes are the destination's elements of the pasted kind.
+    static PasteDestination destination(QStandardItem *selected, QStandardItem *parent, int row,
+                                        const QString &kind, const QStandardItem *root,
+                                        const QString &root_name);
+    // The names at each destination that the pasted rows bear (`title`, else any of `titles`);
+    // a destination met again is ignored (`ignorer`). `asked`: the records that have any.
+    static QList<QStringList> namesakes(QList<PasteDestination> &records, const QString &title,
+                                        const QStringList &titles, QList<int> *asked);
+
+    // A cut row would go into itself or below itself at one of the destinations.
+    bool cut_into_itself(const QList<PasteDestination> &records) const;
+    // A row would nest the catalog too deep to be opened again at one of the destinations.
+    bool too_deep(const QList<PasteDestination> &records) const;
+    // The element rows the paste touches at that many destinations, counted as far as
+    // `limit`.
+    int touched(int destinations, int limit) const;
+
+private:
+    QList<Row> m_rows;
+    bool m_moving = false;
+    QString m_real_title;
+    QStringList m_titles;
+    std::vector<HeldCells> m_storable_copies;
+};

@@ -1,0 +1,188 @@
+#include "cataloghistory.h"
+
+#include "catalogdatas.h"
+
+#include "document/historyreplay.h"
+#include "foundation/logger.h"
+#include "foundation/ui/busywindow.h"
+#include "tree/catalogmodel.h"
+#include "tree/history/actionaddele.h"
+#include "tree/history/actioncommand.h"
+#include "tree/history/actioncutele.h"
+#include "tree/history/actiondelele.h"
+#include "tree/history/actionmovematerial.h"
+#include "tree/history/actionpasteele.h"
+#include "tree/view/hierarchy.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+bool refuse(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("CatalogHistory"), function, detail});
+    return false;
+}
+
+} // namespace
+
+CatalogHistory::CatalogHistory(CatalogDatas &document) : m_document(document)
+{
+    m_recorder.set_recorded_hook([this] { recorded(); });
+}
+
+CatalogHistory::Command::Command(CatalogHistory &history) : m_history(history)
+{
+    m_history.m_recorder.command_begin();
+}
+
+CatalogHistory::Command::~Command()
+{
+    m_history.m_recorder.command_end(m_name);
+    m_history.redo_button_manage();
+    m_history.undo_button_manage();
+    if (!m_history.command_running())
+        emit m_history.command_ended_signal();
+}
+
+void CatalogHistory::recorded()
+{
+    // Within a command the buttons follow once, when it ends.
+    if (!command_running()) {
+        redo_button_manage();
+        undo_button_manage();
+    }
+}
+
+bool CatalogHistory::history_modify_attribute(const QString &guid_parent,
+                                              const QList<AttributeModifyData> &attribute_data,
+                                              const QString &owner_name,
+                                              const AttributeChanges &changes,
+                                              const QString &group_label)
+{
+    return m_recorder.history_modify_attribute(guid_parent, attribute_data, owner_name, changes,
+                                               group_label);
+}
+
+void CatalogHistory::undo_button_manage()
+{
+    emit undo_enabled_signal(undo_list.size() > 0);
+}
+
+void CatalogHistory::redo_button_manage()
+{
+    emit redo_enabled_signal(redo_list.size() > 0);
+}
+
+void CatalogHistory::redo_clear()
+{
+    redo_list.action_clear();
+    redo_button_manage();
+}
+
+void CatalogHistory::history_clear()
+{
+    undo_list.action_clear();
+    redo_list.action_clear();
+}
+
+int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo) const
+{
+    const int limit = BusyWindow::element_rows_threshold;
+    const ActionsData &list = undo ? undo_list : redo_list;
+    // An element is either in the tree or held by its record between an undo and a redo.
+    const CatalogModel *model = m_document.catalog_model();
+    const auto rows = [model, limit](const HeldCells &held, const QString &guid) {
+        const CatalogRow cells = held.cells();
+        const QStandardItem *element = !cells.isEmpty() ? cells.first()
+                                       : model          ? model->get_qs_by_guid(guid)
+                                                        : nullptr;
+        return std::max(1, element_rows_within(element, limit));
+    };
+    int touched = 0;
+    std::function<void(const ActionInfo *)> count = [&](const ActionInfo *record) {
+        if (touched >= limit)
+            return;
+        if (const auto *command = dynamic_cast<const ActionCommand *>(record)) {
+            for (const std::unique_ptr<ActionInfo> &step : command->steps())
+                count(step.get());
+        } else if (const auto *deleted = dynamic_cast<const ActionDelEle *>(record)) {
+            touched += rows(deleted->qs_list, deleted->guid_current);
+        } else if (const auto *added = dynamic_cast<const ActionAddEle *>(record)) {
+            touched += rows(added->qs_list, added->guid_current);
+        } else if (const auto *cut = dynamic_cast<const ActionCutEle *>(record)) {
+            touched += rows(HeldCells(), cut->guid_current);
+        } else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record)) {
+            touched += rows(moved->qs_list, moved->guid_new_folder);
+        } else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record)) {
+            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
+                touched += rows(HeldCells(), paste.guid_current);
+        } else if (record != nullptr) {
+            ++touched;
+        }
+    };
+    for (int id : action_ids) {
+        if (touched >= limit)
+            break;
+        count(list.action(id));
+    }
+    return touched;
+}
+
+bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
+{
+    if (record == nullptr)
+        return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
+    const int id = record->action_id;
+    Hierarchy *view = m_document.hierarchy;
+    HistoryReplay replay(m_document.catalog_model(), [view]() -> const QStandardItem * {
+        return view != nullptr ? view->get_current_qs() : nullptr;
+    });
+    if (replay.history_apply(record, undo)) {
+        const HistoryReplay::Selection chosen = replay.selection();
+        if (view != nullptr && !chosen.guids.isEmpty())
+            view->tree_select_list(chosen.guids, chosen.scroll_to, chosen.expand);
+        return replay_end(record, undo);
+    }
+    // A record that cannot apply leaves its list, with the older records, which only apply
+    // after it: the button never offers a step that does nothing.
+    ActionsData &list = undo ? undo_list : redo_list;
+    const QList<int> ids = list.action_get_list();
+    const int position = ids.indexOf(id);
+    for (int i = 0; i <= position; ++i)
+        list.supprimer_action(ids.at(i));
+    refuse(QStringLiteral("history_pressed"),
+           QString::number(position + 1) + QStringLiteral(" records dropped"));
+    undo_button_manage();
+    redo_button_manage();
+    return false;
+}
+
+bool CatalogHistory::replay_end(const ActionInfo *record, bool undo)
+{
+    m_document.change_made = true;
+    return undo ? undo_action_end(record->action_id) : redo_action_end(record->action_id);
+}
+
+bool CatalogHistory::undo_action_end(int action_id)
+{
+    std::unique_ptr<ActionInfo> record = undo_list.take_action(action_id);
+    if (!record)
+        return refuse(QStringLiteral("undo_action_end"), QStringLiteral("no record"));
+    redo_list.store_action(std::move(record));
+    undo_button_manage();
+    redo_button_manage();
+    return true;
+}
+
+bool CatalogHistory::redo_action_end(int action_id)
+{
+    std::unique_ptr<ActionInfo> record = redo_list.take_action(action_id);
+    if (!record)
+        return refuse(QStringLiteral("redo_action_end"), QStringLiteral("no record"));
+    undo_list.store_action(std::move(record));
+    undo_button_manage();
+    redo_button_manage();
+    return true;
+}

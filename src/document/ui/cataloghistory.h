@@ -1,0 +1,94 @@
+#pragma once
+
+#include "document/historyrecorder.h"
+#include "tree/history/actionsdata.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ActionInfo;
+class CatalogDatas;
+
+// The undo history of the open catalog: the undo and redo lists, the recorder that fills the
+// undo list, the commands that keep a user command's records as one step, and the replay of a
+// record, which moves it to the other list. The undo and redo buttons follow the lists through
+// its signals.
+//
+// Each edit changes the tree, then records itself through recorder() (see HistoryRecorder); a
+// record made outside a command refreshes the buttons at once.
+class CatalogHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `document`: the open catalog whose tree the replay changes and selects in.
+    explicit CatalogHistory(CatalogDatas &document);
+
+    // Keeps the records of one user command, however many elements it touches, as one undo
+    // step, shown once in the history popups; the undo and redo buttons follow at its end.
+    // While one runs (command_running), the window leaves its reactions to the tree's changes
+    // (the panel of each selection it passes through) to its end.
+    //     CatalogHistory::Command command(document.history());
+    //     ... edits, each recorded ...
+    //     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), count));
+    // The name is shown when the command made several records; a single record keeps its own.
+    class Command
+    {
+    public:
+        explicit Command(CatalogHistory &history);
+        ~Command();
+        Command(const Command &) = delete;
+        Command &operator=(const Command &) = delete;
+        void set_name(const QString &name) { m_name = name; }
+
+    private:
+        CatalogHistory &m_history;
+        QString m_name;
+    };
+
+    HistoryRecorder &recorder() { return m_recorder; }
+    bool command_running() const { return undo_list.command_open(); }
+
+    void undo_button_manage();
+    void redo_button_manage();
+    // Empties the redo list and refreshes its buttons.
+    void redo_clear();
+    // Empties both lists, as an open does.
+    void history_clear();
+
+    // Replays the record, selects what it put back once, then moves it to the other list; one
+    // that cannot be applied leaves its list together with the older records of that list.
+    bool history_pressed(ActionInfo *record, bool undo = true);
+    // The element rows that replaying those records of the undo (or redo) list touches,
+    // counted as far as the busy window's threshold.
+    int history_element_rows(const QList<int> &action_ids, bool undo) const;
+
+    ActionsData undo_list;
+    ActionsData redo_list;
+
+public slots:
+    // The change report of every attribute editor of the panel: one undo step per report.
+    bool history_modify_attribute(const QString &guid_parent,
+                                  const QList<AttributeModifyData> &attribute_data,
+                                  const QString &owner_name, const AttributeChanges &changes,
+                                  const QString &group_label = QString());
+
+signals:
+    void undo_enabled_signal(bool enabled);
+    void redo_enabled_signal(bool enabled);
+    // A user command (see Command) ended: what waited for its end (the panel of the selection
+    // it changed) may follow.
+    void command_ended_signal();
+
+private:
+    // Refreshes the buttons after a record made outside a command.
+    void recorded();
+    // Ends an applied replay: the modified flag, then the record changes list.
+    bool replay_end(const ActionInfo *record, bool undo);
+    bool undo_action_end(int action_id);
+    bool redo_action_end(int action_id);
+
+    CatalogDatas &m_document;
+    HistoryRecorder m_recorder{undo_list, redo_list};
+};

@@ -1,0 +1,786 @@
+#include "elementcommands.h"
+
+#include "attributerowcommands.h"
+#include "catalogdatas.h"
+#include "elementpastemessages.h"
+#include "elementpastequestions.h"
+
+#include "document/elementpasteplacement.h"
+#include "document/elementpasteplan.h"
+#include "document/elementplacer.h"
+#include "document/historyreplay.h"
+#include "document/outofboundsvalues.h"
+#include "foundation/apptext.h"
+#include "foundation/attributedefault.h"
+#include "foundation/attributetables.h"
+#include "foundation/catalognames.h"
+#include "foundation/formats.h"
+#include "foundation/icons.h"
+#include "foundation/logger.h"
+#include "foundation/settingsgroups.h"
+#include "foundation/settingsstore.h"
+#include "foundation/tabstorefile.h"
+#include "foundation/ui/busywindow.h"
+#include "foundation/ui/messagedialog.h"
+#include "host/creation.h"
+#include "host/tarvelodatas.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
+#include "tree/material.h"
+#include "tree/nestingdepth.h"
+#include "tree/view/hierarchy.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QListWidget>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+void log_element(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("ElementCommands"), function, detail});
+}
+
+QString kind_code_of(const QStandardItem *item)
+{
+    const CatalogItem *cell = CatalogItem::from(item);
+    return cell ? cell->kind_code() : item->data(type_role).toString();
+}
+
+bool refuse(const QString &function, const QString &detail)
+{
+    logger.print({QStringLiteral("document"), QStringLiteral("ElementCommands"), function, detail});
+    return false;
+}
+
+QString guid_of(const QStandardItem *item)
+{
+    return item ? item->data(guid_role).toString() : QString();
+}
+
+// Upper-case names of the element rows under `parent` (every row under the root).
+QStringList child_names_upper(const QStandardItem *parent, bool root)
+{
+    QStringList names;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        const QStandardItem *cell = parent->child(row, col_cat_value);
+        if (cell != nullptr && (root || CatalogItem::is_element(cell)))
+            names.append(cell->text().toUpper());
+    }
+    return names;
+}
+
+// The first row of elements: after the attribute rows, 0 under the root.
+int first_element_row(const QStandardItem *parent)
+{
+    const CatalogItem *item = CatalogItem::from(parent);
+    return item ? item->get_attribute_numbers_list().size() : 0;
+}
+
+} // namespace
+
+ElementCommands::ElementCommands(CatalogDatas &document) : m_document(document) {}
+
+CatalogModel *ElementCommands::model() const
+{
+    return m_document.catalog_model();
+}
+
+bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
+                                          const QString &kind_given,
+                                          const QStringList &model_numbers)
+{
+    if (!model() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
+        return false;
+    Creation *creation = m_document.tarvelo_datas->creation_line;
+    const QString kind = kind_given.isEmpty() ? material_code : kind_given;
+    const QString default_name = kind == folder_code     ? tr("Dossier")
+                                 : kind == material_code ? tr("Ouvrage")
+                                                         : tr("Composant");
+    QStandardItem *root = model()->root();
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    CatalogHistory::Command command(m_document.history());
+    int added_count = 0;
+    const auto name_command = [&] {
+        command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
+    };
+
+    if (selection.isEmpty()) {
+        if (kind != folder_code)
+            return false;
+        QStringList names = child_names_upper(root, true);
+        QString last;
+        for (const TitleEntry &title : titles) {
+            QString name = title.first.trimmed();
+            if (name.isEmpty())
+                name = default_name;
+            name = find_new_title(name, names);
+            names.append(name.toUpper());
+            const CatalogRow row = creation->folder_line(name, title.second);
+            if (row.size() != col_cat_count ||
+                !insert_catalog_row(root, -1, row, QStringLiteral("ElementCommands"),
+                                    QStringLiteral("item_ajouter_action"))) {
+                qDeleteAll(row);
+                continue;
+            }
+            m_document.history().recorder().history_add_ele(row.first());
+            ++added_count;
+            last = guid_of(row.first());
+        }
+        name_command();
+        m_document.tree_select({last}, true, false);
+        m_document.change_made = true;
+        return !last.isEmpty();
+    }
+
+    QStringList expand;
+    QString last;
+    bool depth_refused = false;
+    for (QStandardItem *selected : selection) {
+        const QMap<QString, AddPlace> places =
+            CatalogItem::from(selected)->get_add_possibilities(kind);
+        if (places.isEmpty() || places.size() > 2)
+            continue;
+        AddPlace place = places.first();
+        if (places.size() == 2) {
+            // The root takes folders only.
+            if (places.value(app_text.brother_txt()).parent == root && kind != folder_code)
+                continue;
+            const std::optional<AddPlace> chosen =
+                ElementPasteQuestions::place_ask(places, selected, root, int(titles.size()));
+            if (!chosen)
+                return false;
+            place = *chosen;
+        }
+        QStandardItem *destination = place.parent;
+        const bool at_root = destination == root;
+        if (!NestingDepth::kind_fits_under(destination, kind)) {
+            if (!depth_refused)
+                CatalogDatas::depth_refusal_show();
+            depth_refused = true;
+            continue;
+        }
+        int added = 0;
+        for (const TitleEntry &title : titles) {
+            QStringList names;
+            if (at_root) {
+                if (kind != folder_code)
+                    continue;
+                names = child_names_upper(root, true);
+            } else if (kind == material_code) {
+                names = material_upper_list;
+            } else {
+                names = child_names_upper(destination, false);
+            }
+            QString name = title.first.trimmed();
+            if (name.isEmpty())
+                name = default_name;
+            name = find_new_title(name, names);
+            const QString description =
+                title.second.isEmpty() && kind != folder_code ? name : title.second;
+            CatalogRow row;
+            if (kind == folder_code) {
+                row = creation->folder_line(name, description);
+            } else if (kind == material_code) {
+                row = creation->material_line(name, description);
+                material_upper_list.append(name.toUpper());
+                material_list.append(name);
+            } else {
+                row = creation->component_line(name, description);
+            }
+            if (row.size() != col_cat_count) {
+                qDeleteAll(row);
+                continue;
+            }
+            if (kind != folder_code) {
+                for (const QString &number : model_numbers) {
+                    const CatalogRow attribute =
+                        creation->attribute_line(QString(), number, nullptr, true);
+                    if (attribute.size() != col_cat_count ||
+                        !CatalogItem::from(row.first())->appendRow(attribute))
+                        qDeleteAll(attribute);
+                }
+            }
+            if (!insert_catalog_row(
+                    destination, std::min(place.row + added, destination->rowCount()), row,
+                    QStringLiteral("ElementCommands"), QStringLiteral("item_ajouter_action"))) {
+                qDeleteAll(row);
+                continue;
+            }
+            m_document.history().recorder().history_add_ele(row.first());
+            ++added;
+            ++added_count;
+            if (kind != component_code && !expand.contains(guid_of(destination)) && !at_root)
+                expand.append(guid_of(destination));
+            last = guid_of(row.first());
+        }
+    }
+    name_command();
+    if (m_document.hierarchy != nullptr && !expand.isEmpty())
+        m_document.hierarchy->expand_list(expand);
+    m_document.tree_select({last}, true, false);
+    m_document.change_made = true;
+    return !last.isEmpty();
+}
+
+bool ElementCommands::elements_move(bool up, bool to_end)
+{
+    if (!model())
+        return false;
+    // The selected rows of each parent, parents in the order first met.
+    QList<QStandardItem *> parents;
+    QHash<QStandardItem *, QList<int>> rows;
+    const QList<QStandardItem *> moved_elements = m_document.selected_elements();
+    const BusyWindow busy(m_document.loading.get(),
+                          element_rows_within(moved_elements, BusyWindow::element_rows_threshold));
+    for (QStandardItem *element : moved_elements) {
+        QStandardItem *parent = catalog_parent(element);
+        if (parent == nullptr)
+            continue;
+        if (!rows.contains(parent))
+            parents.append(parent);
+        rows[parent].append(element->row());
+    }
+    QStringList selection;
+    CatalogHistory::Command command(m_document.history());
+    int moved = 0;
+    for (QStandardItem *parent : qAsConst(parents)) {
+        const int first = first_element_row(parent);
+        const int count = parent->rowCount() - first;
+        QList<int> selected = rows.value(parent);
+        if (count <= 0)
+            continue;
+        if (up) {
+            std::sort(selected.begin(), selected.end());
+            for (int i = 0; i < selected.size(); ++i) {
+                const int from = selected.at(i);
+                if (from == first + i) {
+                    selection.append(guid_of(parent->child(from)));
+                    continue;
+                }
+                const int to = to_end ? first + i : from - 1;
+                const CatalogRow cells = parent->takeRow(from);
+                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
+                                   QStringLiteral("elements_move"));
+                m_document.history().recorder().history_move_ele(cells.first(), from, to);
+                ++moved;
+                selection.append(guid_of(cells.first()));
+            }
+        } else {
+            if (selected.size() >= count)
+                continue;
+            std::sort(selected.begin(), selected.end(), std::greater<int>());
+            const int last = parent->rowCount() - 1;
+            for (int i = 0; i < selected.size(); ++i) {
+                const int from = selected.at(i);
+                if (to_end && from == last)
+                    continue;
+                if (from == last - i) {
+                    selection.append(guid_of(parent->child(from)));
+                    continue;
+                }
+                const int to = to_end ? last - i : from + 1;
+                const CatalogRow cells = parent->takeRow(from);
+                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
+                                   QStringLiteral("elements_move"));
+                m_document.history().recorder().history_move_ele(cells.first(), from, to);
+                ++moved;
+                selection.append(guid_of(cells.first()));
+            }
+        }
+    }
+    command.set_name(HistoryRecorder::command_name(tr("Déplacement"), moved));
+    if (selection.isEmpty())
+        return false;
+    if (m_document.hierarchy != nullptr)
+        m_document.hierarchy->selectionModel()->clear();
+    m_document.tree_select(selection, true, false);
+    m_document.change_made = true;
+    return true;
+}
+
+bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
+{
+    if (!model() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
+        return false;
+    QString last;
+    CatalogHistory::Command command(m_document.history());
+    int added = 0;
+    for (QStandardItem *selected : m_document.selected_elements()) {
+        if (CatalogItem::is_kind(selected, ItemKind::folder))
+            continue;
+        const QMap<QString, AddPlace> places =
+            CatalogItem::from(selected)->get_add_possibilities(link_code);
+        if (places.size() != 1)
+            continue;
+        QStandardItem *destination = places.first().parent;
+        const int row = places.first().row;
+        if (!CatalogItem::is_kind(destination, ItemKind::material))
+            continue;
+        // The loop set of this destination: each destination has its own.
+        QSet<QString> forbidden;
+        m_document.link_get_forbidden_list(destination->text(), forbidden);
+        for (const TitleEntry &choice : choices) {
+            if (forbidden.contains(choice.first) ||
+                !material_upper_list.contains(choice.first.toUpper())) {
+                refuse(QStringLiteral("lien_ajouter_action"),
+                       QStringLiteral("refused link ") + choice.first + QStringLiteral(" in ") +
+                           destination->text());
+                continue;
+            }
+            const CatalogRow cells =
+                m_document.tarvelo_datas->creation_line->link_line(choice.first, choice.second);
+            if (cells.size() != col_cat_count ||
+                !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
+                                    QStringLiteral("ElementCommands"),
+                                    QStringLiteral("lien_ajouter_action"))) {
+                qDeleteAll(cells);
+                continue;
+            }
+            link_list.append(choice.first);
+            if (!material_with_link_list.contains(destination->text().toUpper()))
+                material_with_link_list.append(destination->text().toUpper());
+            m_document.material_refresh_look(choice.first);
+            m_document.history().recorder().history_add_ele(cells.first());
+            ++added;
+            last = guid_of(cells.first());
+        }
+    }
+    command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
+    m_document.tree_select({last}, true, false);
+    m_document.change_made = true;
+    return !last.isEmpty();
+}
+
+QString ElementCommands::hierarchy_modele_save()
+{
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    if (selection.size() != 1 || (!CatalogItem::is_kind(selection.first(), ItemKind::material) &&
+                                  !CatalogItem::is_kind(selection.first(), ItemKind::component)))
+        return QString();
+    const CatalogItem *element = CatalogItem::from(selection.first());
+    QStringList numbers = element->get_attribute_numbers_list();
+    if (numbers.isEmpty())
+        return QString();
+    QStringList kept;
+    const QStringList groups = attribute_numbers(attribute_val_layer) +
+                               attribute_numbers(attribute_val_fill) +
+                               attribute_numbers(attribute_val_room);
+    for (const QString &number : qAsConst(numbers)) {
+        if (number == attribut_default_obj.current)
+            continue;
+        if (groups.contains(number) && number != attribute_val_layer_first &&
+            number != attribute_val_fill_first && number != attribute_val_room_first)
+            continue;
+        kept.append(number);
+    }
+    // A models file the user may want back is never replaced by the built-in models alone.
+    const TabStoreRead store = tab_store_read(model_config_file);
+    if (store.state == TabStoreRead::State::unreadable) {
+        MessageDialog(QCoreApplication::translate(
+                          "Models", "Le fichier de vos modèles ne peut pas être lu :") +
+                          QLatin1Char('\n') + settings_file_path(model_config_file) +
+                          QLatin1Char('\n') + store.error + QStringLiteral("\n\n") +
+                          QCoreApplication::translate(
+                              "Models", "Il a été laissé tel quel : corrigez-le ou supprimez-le."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon);
+        return QString();
+    }
+    nlohmann::ordered_json config = settings_read(model_config_file);
+    if (!config.is_object())
+        config = nlohmann::ordered_json::object();
+    QStringList names;
+    for (auto it = config.begin(); it != config.end(); ++it)
+        names.append(QString::fromStdString(it.key()));
+    const QString name = find_new_title(element->text(), names);
+    nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+    for (const QString &number : qAsConst(kept))
+        attributes.push_back(number.toStdString());
+    config[name.toStdString()] = {{"icon", (element->kind_code().toLower() + ".png").toStdString()},
+                                  {"type", element->kind_code().toStdString()},
+                                  {"attributes", attributes}};
+    QString error;
+    if (!tab_store_write(model_config_file, config, &error)) {
+        MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                      QString(), QString(), QString(), error_icon);
+        return QString();
+    }
+    return name;
+}
+
+bool ElementCommands::material_to_new_folder()
+{
+    if (m_document.hierarchy == nullptr)
+        return false;
+    return material_to_new_folder_action(m_document.hierarchy->get_qs_selection_list());
+}
+
+bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *> &materials)
+{
+    if (materials.isEmpty() || m_document.tarvelo_datas == nullptr ||
+        m_document.tarvelo_datas->creation_line == nullptr)
+        return false;
+    QList<QStandardItem *> sorted = materials;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
+    // Every material of a folder goes one level down, into the new folder.
+    for (const QStandardItem *material : qAsConst(sorted)) {
+        const QStandardItem *folder = material->parent();
+        if (folder == nullptr)
+            continue;
+        const int level = NestingDepth::level_of(folder) + 2;
+        for (int row = 0; row < folder->rowCount(); ++row) {
+            const QStandardItem *sibling = folder->child(row, col_cat_value);
+            if (CatalogItem::is_kind(sibling, ItemKind::material) &&
+                !NestingDepth::fits_at(sibling, level)) {
+                CatalogDatas::depth_refusal_show();
+                return false;
+            }
+        }
+    }
+    QHash<QStandardItem *, QStandardItem *> new_folders;
+    QStringList selection;
+    bool sound = true;
+    // The folders the materials leave, each once.
+    QList<QStandardItem *> left_folders;
+    for (const QStandardItem *material : qAsConst(sorted)) {
+        if (material->parent() != nullptr && !left_folders.contains(material->parent()))
+            left_folders.append(material->parent());
+    }
+    const BusyWindow busy(m_document.loading.get(),
+                          element_rows_within(left_folders, BusyWindow::element_rows_threshold));
+    CatalogHistory::Command command(m_document.history());
+    for (QStandardItem *material : qAsConst(sorted)) {
+        QStandardItem *folder = material->parent();
+        const QStandardItem *description =
+            folder ? folder->child(material->row(), col_cat_desc) : nullptr;
+        if (!CatalogItem::is_kind(material, ItemKind::material) ||
+            !CatalogItem::is_kind(folder, ItemKind::folder) || material->text().isEmpty() ||
+            description == nullptr) {
+            log_element(QStringLiteral("material_to_new_folder_action"),
+                        QStringLiteral("not a named material of a folder"));
+            sound = false;
+            break;
+        }
+        if (new_folders.contains(folder))
+            continue;
+        const CatalogRow row = m_document.tarvelo_datas->creation_line->folder_line(
+            material->text(), description->text());
+        if (row.size() != col_cat_count ||
+            !insert_catalog_row(folder, -1, row, QStringLiteral("ElementCommands"),
+                                QStringLiteral("material_to_new_folder"))) {
+            qDeleteAll(row);
+            sound = false;
+            break;
+        }
+        new_folders.insert(folder, row.first());
+        selection.append(row.first()->data(guid_role).toString());
+    }
+    for (QStandardItem *material : qAsConst(sorted)) {
+        // The first of a folder's materials names its new folder.
+        QStandardItem *folder = material->parent();
+        QStandardItem *new_folder = new_folders.value(folder);
+        if (new_folder == nullptr)
+            continue;
+        new_folders.remove(folder);
+        HistoryReplay::materials_into_folder(folder, new_folder);
+        m_document.history().recorder().history_move_materials(
+            folder->data(guid_role).toString(), material->data(guid_role).toString(),
+            new_folder->data(guid_role).toString(), material->text());
+    }
+    command.set_name(
+        HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
+    m_document.tree_select(selection, true, true);
+    m_document.change_made = true;
+    return sound;
+}
+
+void ElementCommands::catalog_delete()
+{
+    // An element below another selected one goes with it: taken out on its own first, it would
+    // leave a record that no undo could put back.
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    QList<QStandardItem *> elements;
+    for (QStandardItem *element : selection) {
+        bool below = false;
+        for (const QStandardItem *other : selection)
+            below = below || (other != element && is_within(element, other));
+        if (!below)
+            elements.append(element);
+    }
+    if (elements.isEmpty() || !model())
+        return;
+    QStringList names;
+    for (const QStandardItem *element : elements)
+        names.append(element->text());
+    const bool single = elements.size() == 1;
+    const MessageDialog question(single ? tr("Voulez-vous vraiment supprimer cet élément ?")
+                                        : tr("Voulez-vous vraiment supprimer ces éléments ?"),
+                                 QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Ok, QStringLiteral("Ok"), tr("Non"), QString(),
+                                 tr("Annuler"), warning_icon, single ? QVariant() : QVariant(names),
+                                 false);
+    if (question.response() != QMessageBox::Ok)
+        return;
+
+    BusyWindow busy(m_document.loading.get(),
+                    element_rows_within(elements, BusyWindow::element_rows_threshold));
+    const MaterialRegistry names_registry = m_document.registry();
+    CatalogHistory::Command command(m_document.history());
+    int deleted = 0;
+    QStringList refused;
+    QStandardItem *first_parent = nullptr;
+    int first_row = -1;
+    for (int i = elements.size() - 1; i >= 0; --i) {
+        QStandardItem *element = elements.at(i);
+        if (!names_registry.material_delete(element)) {
+            refused.prepend(element->text());
+            continue;
+        }
+        QStandardItem *parent = catalog_parent(element);
+        const int row = element->row();
+        const CatalogRow cells = parent->takeRow(row);
+        m_document.history().recorder().history_del_ele(parent, cells.first(), row, cells);
+        ++deleted;
+        if (first_parent == nullptr || parent != first_parent || row < first_row) {
+            first_parent = parent;
+            first_row = row;
+        }
+    }
+    command.set_name(HistoryRecorder::command_name(tr("Supprimer"), deleted));
+    if (!refused.isEmpty()) {
+        // The message must not wait under the busy window.
+        busy.end();
+        MessageDialog(refused.size() == 1
+                          ? tr("Un élément n'a pas été supprimé, il est encore utilisé en tant "
+                               "que lien.")
+                          : tr("Des éléments n'ont pas été supprimés, il sont encore utilisé en "
+                               "tant que lien."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), error_icon, QVariant(refused), true);
+    }
+    if (first_parent != nullptr) {
+        // The row now at the removed one's place, else the one before, else the parent.
+        const QStandardItem *next = nullptr;
+        for (int row = std::min(first_row, first_parent->rowCount() - 1); row >= 0; --row) {
+            const QStandardItem *cell = first_parent->child(row, col_cat_value);
+            if (CatalogItem::is_element(cell)) {
+                next = cell;
+                break;
+            }
+        }
+        if (next == nullptr && first_parent != model()->root())
+            next = first_parent;
+        if (next != nullptr)
+            m_document.tree_select({next->data(guid_role).toString()}, true, false);
+    }
+    // Every element refused, nothing changed.
+    if (deleted > 0)
+        m_document.change_made = true;
+}
+
+CatalogRow ElementCommands::catalog_copy_search_column(const QStandardItem *parent, int row) const
+{
+    const CatalogRow cells = catalog_row_at(parent, row);
+    if (cells.isEmpty() || !CatalogItem::is_element(cells.first()))
+        return CatalogRow();
+    for (const QStandardItem *cell : cells) {
+        if (CatalogItem::from(cell) == nullptr)
+            return CatalogRow();
+    }
+    return CatalogModel::clone_line(cells, false);
+}
+
+void ElementCommands::catalog_copy_action(bool cut)
+{
+    const QList<QStandardItem *> selection = m_document.selected_elements();
+    const BusyWindow busy(m_document.loading.get(),
+                          element_rows_within(selection, BusyWindow::element_rows_threshold));
+    QSet<QString> reset_kinds;
+    // The paste buttons follow the last kind copied, once: each update reads the tree's whole
+    // selection again.
+    QString copied_kind;
+    for (QStandardItem *element : selection) {
+        const QString kind = kind_code_of(element);
+        m_document.clipboards().clipboard_current = kind;
+        const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+            m_document.clipboards().get_clipboard(kind, !reset_kinds.contains(kind));
+        reset_kinds.insert(kind);
+        if (clipboards.first == nullptr)
+            continue;
+        if (element->text().isEmpty())
+            continue;
+        QStandardItem *parent = catalog_parent(element);
+        const QString key = ElementPlacer::element_key(catalog_row_at(parent, element->row()));
+        const CatalogRow clone = catalog_copy_search_column(parent, element->row());
+        if (clone.isEmpty()) {
+            emit m_document.paste_buttons_signal(QString());
+            return;
+        }
+        clipboards.first->append(key, ClipboardValue::copies(clone));
+        if (cut)
+            clipboards.second->append(key, ClipboardValue::references({parent, element}));
+        copied_kind = kind;
+    }
+    if (!copied_kind.isEmpty())
+        emit m_document.paste_buttons_signal(copied_kind);
+}
+
+void ElementCommands::catalog_paste(const QString &kind)
+{
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+        m_document.clipboards().get_clipboard(kind);
+    if (clipboards.first != nullptr)
+        attribute_paste_manage(clipboards.first, clipboards.second);
+}
+
+bool ElementCommands::hierarchy_paste_action(const QString &title, const QString &kind,
+                                             const QString &id, bool whole)
+{
+    const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
+        m_document.clipboards().get_clipboard(kind);
+    if (clipboards.first == nullptr || clipboards.second == nullptr)
+        return false;
+    const bool attributes = kind == attribute_code;
+    bool pasted = false;
+    if (whole) {
+        pasted = attributes ? m_document.attribute_rows().attribute_paste()
+                            : attribute_paste_manage(clipboards.first, clipboards.second);
+    } else if (clipboards.first->check_title_exist(title)) {
+        pasted = attributes
+                     ? m_document.attribute_rows().attribute_paste(title, id)
+                     : attribute_paste_manage(clipboards.first, clipboards.second, title, id);
+    } else {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
+        return false;
+    }
+    if (!pasted) {
+        log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
+        return false;
+    }
+    m_document.clipboards().clipboard_current = kind;
+    return true;
+}
+
+bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
+                                             ClipboardDatas *clipboard_cut, const QString &title,
+                                             const QString &id)
+{
+    if (clipboard == nullptr || !model())
+        return false;
+    ElementPastePlan plan(*clipboard, clipboard_cut, title, id, model());
+    if (plan.rows().isEmpty())
+        return false;
+    if (!plan.moving() && clipboard_cut != nullptr)
+        clipboard_cut->clear();
+    // What the rows bring that the host or an XML file cannot hold, told once at the end.
+    OutOfBoundsValues brought(
+        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
+    plan.make_storable(brought);
+
+    // A cut moves whole, without questions; a copy's rows take their branch as answered.
+    QList<int> with_children;
+    if (!plan.moving()) {
+        const std::optional<QList<int>> answer = ElementPasteQuestions::recherche_enfants(plan);
+        if (!answer)
+            return false;
+        with_children = *answer;
+    }
+    plan.branches_set(with_children);
+    QList<PasteDestination> records = ElementPasteQuestions::recherche_localisation(
+        m_document.selected_elements(), model()->root(), clipboard->type_element(), plan.titles());
+    if (records.isEmpty())
+        return false;
+    if (plan.moving()) {
+        if (plan.cut_into_itself(records)) {
+            ElementPasteMessages::cut_into_itself();
+            return false;
+        }
+    } else {
+        records =
+            ElementPasteQuestions::recherche_existant(records, plan.real_title(), plan.titles());
+        if (records.isEmpty())
+            return false;
+    }
+    // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
+    if (plan.too_deep(records)) {
+        CatalogDatas::depth_refusal_show();
+        return false;
+    }
+
+    BusyWindow busy(m_document.loading.get(),
+                    plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
+    const MaterialRegistry names_registry = m_document.registry();
+    ElementPlacer placer(names_registry, placer_hooks());
+    std::optional<CatalogHistory::Command> command;
+    command.emplace(m_document.history());
+    ElementPastePlacement placement(plan, model(), placer, names_registry,
+                                    m_document.history().recorder());
+    placement.place(records);
+    if (plan.moving())
+        hierarchie_couper_coller_action(clipboard_cut);
+    const QStringList placed_guids = placement.placed_guids();
+    command->set_name(HistoryRecorder::command_name(
+        plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
+    m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
+    m_document.change_made = true;
+    // Values the host cannot hold came with the copies: said once, after the command.
+    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
+        placement.check(brought);
+    command.reset();
+    busy.end();
+    ElementPasteMessages::namesakes_kept(placement.kept_namesakes());
+    ElementPasteMessages::links_without_material(placer.links_without_material());
+    if (!placed_guids.isEmpty())
+        CatalogDatas::out_of_bounds_tell(brought);
+    return true;
+}
+
+ElementPlacer::Hooks ElementCommands::placer_hooks()
+{
+    HistoryRecorder &recorder = m_document.history().recorder();
+    ElementPlacer::Hooks hooks;
+    hooks.record_paste = [&recorder](const QStandardItem *element) {
+        recorder.history_add_ele(element, true);
+    };
+    hooks.record_cut = [this, &recorder](const QStandardItem *source, const QStandardItem *element,
+                                         int row) {
+        recorder.history_cut_ele(source == model()->root() ? model()->root_guid()
+                                                           : source->data(guid_role).toString(),
+                                 element, row);
+    };
+    hooks.expand = [this](QStandardItem *destination) {
+        if (m_document.hierarchy != nullptr)
+            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
+    };
+    hooks.record_modify = [&recorder](const QStandardItem *element,
+                                      const QList<AttributeModifyData> &rows,
+                                      const AttributeChanges &changes) {
+        recorder.history_modify_attribute(element->data(guid_role).toString(), rows,
+                                          element->text(), changes);
+    };
+    hooks.record_add_row = [&recorder](const QStandardItem *element, const AttributeData &row,
+                                       const QString &number) {
+        recorder.history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
+                                       HistoryRecorder::number_label(number));
+    };
+    return hooks;
+}
+
+void ElementCommands::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)
+{
+    // The cut elements moved during the paste: the cut is over.
+    if (clipboard_cut == nullptr)
+        return;
+    clipboard_cut->clear();
+    m_document.change_made = true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "document/elementplacer.h"
+
+#include "tree/catalogrows.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class CatalogDatas;
+class CatalogModel;
+class ClipboardDatas;
+class QStandardItem;
+
+// The commands of the open catalog on its elements: adding folders, materials, components and
+// links, moving them, deleting, copying, cutting and pasting them, gathering materials into new
+// folders, saving an element's attributes as a model. Each acts on the tree's selection, asks
+// its questions through MessageDialog and records itself as one undo step.
+class ElementCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(ElementCommands)
+
+public:
+    // `document`: the open catalog the commands change.
+    explicit ElementCommands(CatalogDatas &document);
+
+    // --- Adding and moving elements
+
+    // One title of an add: the name (empty for the kind's default name) and the description.
+    using TitleEntry = QPair<QString, QString>;
+    // Adds one element per title at the selection (the end of the root for folders when nothing
+    // is selected), with the model's attribute rows for materials and components; one record
+    // per element. False when nothing was added or the location question was cancelled.
+    bool item_ajouter_action(const QList<TitleEntry> &titles, const QString &kind,
+                             const QStringList &model_numbers = QStringList());
+    // Moves the selected elements by one row, or to the top (bottom) of their parent with
+    // `to_end`, one record per moved row; false when nothing could move.
+    bool elements_move(bool up, bool to_end);
+    // Moves every material of the folders of the selected materials into a new folder named
+    // after the first selected material of each folder (in name order), with its description.
+    bool material_to_new_folder();
+    bool material_to_new_folder_action(const QList<QStandardItem *> &materials);
+
+    // --- Links and attribute models
+
+    // Inserts one link per choice (material name, description) under each selected material (a
+    // selected component or link stands for its material), refusing for each destination the
+    // materials that would close a loop; one record per link.
+    bool lien_ajouter_action(const QList<TitleEntry> &choices);
+    // Saves the selected material's or component's attribute numbers as a new attribute model
+    // (groups reduced to their first member) named after it; the model's name, or empty.
+    QString hierarchy_modele_save();
+
+    // --- Deleting, copying and pasting elements
+
+    void catalog_delete();
+    void catalog_copy_action(bool cut = false);
+    // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
+    // cell is not a catalog cell.
+    CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
+    void catalog_paste(const QString &kind);
+    // Pastes the entry of `title` and `id` of the clipboard, or the whole clipboard, at the
+    // selection: a plan of what goes where (ElementPastePlan), the questions that settle it
+    // (ElementPasteQuestions), the placement (ElementPastePlacement) as one undo step, then
+    // what the user is to learn (ElementPasteMessages). True when the paste ran to its end,
+    // false when it ended before placing anything.
+    bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                                const QString &title = QString(),
+                                const QString &id = QStringLiteral("0"));
+    // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
+    // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
+    // the title, which may well be the kind's own word ("Ouvrage" is a default name).
+    bool hierarchy_paste_action(const QString &title, const QString &kind,
+                                const QString &id = QStringLiteral("0"), bool whole = false);
+    // Ends a cut once its paste moved the cut elements: empties the cut clipboard.
+    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut);
+
+private:
+    CatalogModel *model() const;
+    // The placer's hooks: what it places records itself, the destinations open in the tree.
+    ElementPlacer::Hooks placer_hooks();
+
+    CatalogDatas &m_document;
+};

@@ -1,0 +1,232 @@
+#include "elementpastequestions.h"
+
+#include "document/elementpasteplan.h"
+#include "foundation/apptext.h"
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
+#include "foundation/ui/messagechildren.h"
+#include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+QString kind_code_of(const QStandardItem *item)
+{
+    const CatalogItem *cell = CatalogItem::from(item);
+    return cell ? cell->kind_code() : item->data(type_role).toString();
+}
+
+QString bold(const QString &text)
+{
+    return QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
+}
+
+} // namespace
+
+std::optional<AddPlace> ElementPasteQuestions::place_ask(const QMap<QString, AddPlace> &places,
+                                                         const QStandardItem *selected,
+                                                         const QStandardItem *root, int count)
+{
+    const AddPlace sibling = places.value(app_text.brother_txt());
+    const AddPlace child = places.value(app_text.child_txt());
+    const bool at_root = sibling.parent == root;
+    MessageLocation question;
+    question.show_message_location(count == 1 ? tr("Où voulez-vous ajouter cet élément ?")
+                                              : tr("Où voulez-vous ajouter ces éléments ?"),
+                                   at_root ? tr("Racine de la hiérarchie") : sibling.parent->text(),
+                                   at_root ? folder_code : kind_code_of(sibling.parent),
+                                   selected->text(), kind_code_of(selected));
+    if (question.reponse() == QMessageBox::Yes)
+        return child;
+    if (question.reponse() == QMessageBox::No)
+        return sibling;
+    return std::nullopt;
+}
+
+QList<PasteDestination>
+ElementPasteQuestions::recherche_localisation(QList<QStandardItem *> selection, QStandardItem *root,
+                                              const QString &kind, const QStringList &titles)
+{
+    QList<PasteDestination> records;
+    std::stable_sort(
+        selection.begin(), selection.end(),
+        [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
+    if (selection.isEmpty())
+        selection.append(root);
+    for (QStandardItem *selected : qAsConst(selection)) {
+        QStandardItem *destination = nullptr;
+        int index = 0;
+        if (selected == root) {
+            destination = root;
+            index = root->rowCount();
+        } else {
+            const QMap<QString, AddPlace> places =
+                CatalogItem::from(selected)->get_add_possibilities(kind);
+            if (places.isEmpty())
+                continue;
+            if (places.size() == 2) {
+                const std::optional<AddPlace> place =
+                    place_ask(places, selected, root, int(titles.size()));
+                if (!place)
+                    return QList<PasteDestination>();
+                destination = place->parent;
+                index = place->row;
+            } else {
+                destination = places.first().parent;
+                index = places.first().row;
+            }
+        }
+        records.append(ElementPastePlan::destination(selected, destination, index, kind, root,
+                                                     tr("Racine de la hiérarchie")));
+    }
+    return records;
+}
+
+std::optional<QList<int>> ElementPasteQuestions::recherche_enfants(const ElementPastePlan &plan)
+{
+    const QList<int> asked = plan.children_asked();
+    QStringList asked_names;
+    for (int row : asked)
+        asked_names.append(plan.rows().at(row).cells.first()->text());
+    QList<int> with_children;
+    if (asked.isEmpty())
+        return with_children;
+
+    MessageChildren question;
+    const QString tooltip = asked_names.join(QLatin1Char('\n'));
+    bool all_with = false;
+    bool all_without = false;
+    bool tick = true;
+    QString focus = QStringLiteral("ok");
+    for (int i = 0; i < asked.size(); ++i) {
+        const int row = asked.at(i);
+        if (all_with) {
+            with_children.append(row);
+            continue;
+        }
+        if (all_without)
+            break;
+        const auto *element = CatalogItem::from(plan.rows().at(row).cells.first());
+        const QList<CatalogRow> children = element->get_children_qs(true, false);
+        QStringList names;
+        for (const CatalogRow &child : children)
+            names.append(child.first()->text());
+        const bool one = children.size() == 1;
+        const QString message = bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
+                                QStringLiteral(" ") +
+                                (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
+                                           tr("Voulez-vous l'ajouter également ?")
+                                     : tr("contient des enfants") + QStringLiteral(". ") +
+                                           tr("Voulez-vous les ajouter également ?"));
+        question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
+                                       one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
+                                       i + 1, asked.size(), tooltip, names, focus);
+        switch (question.reponse()) {
+        case QMessageBox::YesAll:
+            all_with = true;
+            with_children.append(row);
+            break;
+        case QMessageBox::NoAll:
+            all_without = true;
+            break;
+        case QMessageBox::Yes:
+            with_children.append(row);
+            focus = QStringLiteral("ok");
+            tick = false;
+            break;
+        case QMessageBox::No:
+            focus = QStringLiteral("no");
+            tick = false;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return with_children;
+}
+
+QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDestination> records,
+                                                                  const QString &title,
+                                                                  const QStringList &titles)
+{
+    QList<int> asked;
+    const QList<QStringList> namesakes =
+        ElementPastePlan::namesakes(records, title, titles, &asked);
+    if (asked.isEmpty())
+        return records;
+
+    QStringList tooltip_names;
+    for (int i : qAsConst(asked))
+        tooltip_names.append(records.at(i).nom_parent);
+    MessageExisting question;
+    enum class All
+    {
+        none,
+        update,
+        replace,
+        duplicate
+    } all = All::none;
+    bool tick = true;
+    QString focus = QStringLiteral("bt_maj");
+    for (int n = 0; n < asked.size(); ++n) {
+        PasteDestination &record = records[asked.at(n)];
+        if (all == All::update) {
+            record.update = true;
+            continue;
+        }
+        if (all == All::replace) {
+            record.remplacer = true;
+            continue;
+        }
+        if (all == All::duplicate)
+            break;
+        const QStringList &found = namesakes.at(asked.at(n));
+        QStringList details{QStringLiteral(" --- ") + record.nom_parent + QStringLiteral(" ---"),
+                            QString()};
+        details.append(found);
+        const QString message =
+            found.size() == 1
+                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
+                      tr("Que souhaitez-vous faire ?")
+                : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
+                      QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");
+        question.show_message_existing(message, tr("Mettre à jour et ses enfants"),
+                                       tr("Remplacer et ses enfants"),
+                                       tr("Dupliquer et ses enfants"), tick, n + 1, asked.size(),
+                                       tooltip_names.join(QLatin1Char('\n')), details, focus);
+        switch (question.reponse()) {
+        case QMessageBox::YesAll:
+            all = All::update;
+            record.update = true;
+            break;
+        case QMessageBox::SaveAll:
+            all = All::replace;
+            record.remplacer = true;
+            break;
+        case QMessageBox::NoAll:
+            all = All::duplicate;
+            break;
+        case QMessageBox::Yes:
+            record.update = true;
+            focus = QStringLiteral("bt_maj");
+            tick = false;
+            break;
+        case QMessageBox::Save:
+            record.remplacer = true;
+            focus = QStringLiteral("bt_dupliquer");
+            tick = false;
+            break;
+        case QMessageBox::No:
+            focus = QStringLiteral("bt_remplacer");
+            tick = false;
+            break;
+        default:
+            return QList<PasteDestination>();
+        }
+    }
+    return records;
+}

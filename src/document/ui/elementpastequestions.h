@@ -1,0 +1,47 @@
+#pragma once
+
+#include "document/pastedestination.h"
+
+#include "tree/catalogitem.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ElementPastePlan;
+class QStandardItem;
+
+// The questions of an element paste, and of an add, through MessageLocation, MessageChildren
+// and MessageExisting: which of the copied rows take their children along, where the rows go
+// at a selected element that offers two places, and what becomes of the namesakes they meet.
+// Each answers nothing (nullopt, an empty list) when the user cancels.
+class ElementPasteQuestions
+{
+    Q_DECLARE_TR_FUNCTIONS(ElementPasteQuestions)
+
+public:
+    // Asks, for each row the plan names (ElementPastePlan::children_asked), whether its children
+    // go with it; the rows answered with their children.
+    static std::optional<QList<int>> recherche_enfants(const ElementPastePlan &plan);
+    // The destination records at the selected elements, taken in name order (the root when
+    // none is selected), for rows of that kind and names; an empty list when nothing can
+    // receive them or the user cancelled.
+    static QList<PasteDestination> recherche_localisation(QList<QStandardItem *> selection,
+                                                          QStandardItem *root, const QString &kind,
+                                                          const QStringList &titles);
+    // Asks where `count` elements go at `selected` when it offers a place as a child and one
+    // as a sibling; the place chosen.
+    static std::optional<AddPlace> place_ask(const QMap<QString, AddPlace> &places,
+                                             const QStandardItem *selected,
+                                             const QStandardItem *root, int count);
+    // Asks, at each destination holding namesakes of the rows (of `title`, else of `titles`),
+    // whether they are updated, replaced or duplicated; the records with `update`, `remplacer`
+    // and `ignorer` set.
+    static QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
+                                                      const QString &title,
+                                                      const QStringList &titles);
+};
