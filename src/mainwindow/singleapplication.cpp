@@ -68,20 +68,27 @@ void set_application_looks(QApplication &application)
 
 SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // A throw-away attach and release first: a segment that a crashed editor left behind has
-    // then no process attached and goes away.
-    {
-        QSharedMemory probe(application_name);
-        if (probe.attach())
-            probe.detach();
-    }
-    m_guard = std::make_unique<QSharedMemory>(application_name);
-    if (m_guard->attach()) {
-        m_running = true;
-        return;
+    // The system key of the segment is made from its key file's inode number. A segment that a
+    // killed editor left behind may therefore sit under the key of a key file made anew: the
+    // creation then fails, and a second round drops it and creates the guard again.
+    for (int round = 0; round < 2; ++round) {
+        // A throw-away attach and release first: a segment that a crashed editor left behind
+        // has then no process attached and goes away.
+        {
+            QSharedMemory probe(application_name);
+            if (probe.attach())
+                probe.detach();
+        }
+        m_guard = std::make_unique<QSharedMemory>(application_name);
+        if (m_guard->attach()) {
+            m_running = true;
+            return;
+        }
+        if (m_guard->create(1) || m_guard->error() != QSharedMemory::AlreadyExists)
+            break;
     }
     // Without a segment of its own the program simply runs unguarded.
-    if (!m_guard->create(1))
+    if (!m_guard->isAttached())
         log_line(QStringLiteral("__init__"), m_guard->errorString());
     connect(this, &QGuiApplication::lastWindowClosed, this, &SingleApplication::release_guard);
 }

@@ -1,14 +1,44 @@
 #include "support/testenvironment.h"
 
+#include "foundation/maindatas.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 namespace {
+
+// A killed editor leaves its guard behind: the one-byte segment and the semaphore of its single
+// instance key, system objects that outlive the test's temporary folder. Their system keys are
+// made from the key files' inode numbers, so that leftovers of earlier runs end up under the
+// key of a later editor in another folder, which then starts unguarded. The guard of the
+// editor that used this temporary folder is taken down here, as the next start would do.
+void drop_guard_leftovers(const QString &temporary_folder)
+{
+    const QByteArray kept = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary_folder.toLocal8Bit());
+    {
+        QSharedMemory segment(application_name);
+        if (segment.attach())
+            segment.detach(); // the last one to leave removes it
+        // Created anew or taken over, the semaphore goes with its object.
+        QSystemSemaphore semaphore(application_name, 1, QSystemSemaphore::Create);
+    }
+    if (kept.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", kept);
+}
 
 // The real editor, started in the test's environment. Every message it shows is answered in
 // its log, and its shared memory key lives in the environment's own temporary folder, so that
@@ -22,7 +52,13 @@ public:
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert("QT_QPA_PLATFORM", "offscreen");
         variables.insert("QUILLORY_SCRIPTED_ANSWERS", "1");
-        variables.insert("TMPDIR", environment.make_folder("tmp"));
+        m_temporary_folder = environment.make_folder("tmp");
+        variables.insert("TMPDIR", m_temporary_folder);
+        // Qt's runtime folder elsewhere, so that the guard's key file is the first file the
+        // editor makes in its temporary folder.
+        const QString runtime = environment.make_folder("runtime");
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        variables.insert("XDG_RUNTIME_DIR", runtime);
         variables.insert("LC_ALL", "fr_FR.UTF-8");
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -34,6 +70,7 @@ public:
             program.kill();
             program.waitForFinished();
         }
+        drop_guard_leftovers(m_temporary_folder);
     }
 
     // Waits until the output holds the text; false when the program ended or the time ran out.
@@ -65,6 +102,7 @@ public:
     QProcess program;
 
 private:
+    QString m_temporary_folder;
     QString m_output;
 };
 
@@ -115,7 +153,8 @@ TEST(QuilloryStart, SecondInstanceIsRefusedUntilTheFirstIsGone)
     ASSERT_TRUE(first->wait_for_output(window_built)) << first->output().toStdString();
 
     Editor second(environment);
-    ASSERT_TRUE(second.wait_for_end()) << "the second start did not end";
+    ASSERT_TRUE(second.wait_for_end()) << "the second start did not end:\n"
+                                        << second.output().toStdString();
     EXPECT_EQ(second.program.exitCode(), 1);
     EXPECT_TRUE(second.output().contains("main -- scripted answer -- Application déjà ouverte, "
                                          "impossible d'ouvrir plusieurs instances."))
@@ -128,6 +167,56 @@ TEST(QuilloryStart, SecondInstanceIsRefusedUntilTheFirstIsGone)
 
     Editor third(environment);
     EXPECT_TRUE(third.wait_for_output(window_built)) << third.output().toStdString();
+}
+
+// Segments left behind under the system key the editor's new key file gets (the key is made
+// from the file's inode number, and a killed editor's segment outlives its file) do not leave
+// the editor unguarded: a second start is still refused.
+TEST(QuilloryStart, LeftoverSegmentsUnderTheNewKeyDoNotUnguardTheEditor)
+{
+    TestEnvironment environment;
+    environment.install_sample();
+    const QString temporary_folder = environment.make_folder("tmp");
+    const QByteArray kept = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary_folder.toLocal8Bit());
+    const QString key_file = QSharedMemory(application_name).nativeKey();
+    qputenv("TMPDIR", kept);
+    const auto system_key = [&key_file] {
+        return ftok(QFile::encodeName(key_file).constData(), 'Q');
+    };
+
+    // The key file for a moment, to learn where the file system puts the next inodes; leftover
+    // segments wait under the keys of the next 256 (the C library's key: the inode's low 16
+    // bits, the device's low 8, the project letter).
+    ASSERT_TRUE(QFile(key_file).open(QIODevice::WriteOnly));
+    const key_t first_key = system_key();
+    ASSERT_TRUE(QFile::remove(key_file));
+    std::map<key_t, int> leftovers;
+    for (int next = 0; next < 256; ++next) {
+        const key_t key = (first_key & ~0xffff) | ((first_key + next) & 0xffff);
+        const int id = shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+        if (id != -1)
+            leftovers[key] = id;
+    }
+    const auto drop_leftovers = [&leftovers] {
+        for (const auto &[key, id] : leftovers)
+            shmctl(id, IPC_RMID, nullptr); // those the editor took back are gone already
+    };
+
+    auto first = std::make_unique<Editor>(environment);
+    const bool built = first->wait_for_output(window_built);
+    const bool under_a_leftover = leftovers.count(system_key()) != 0;
+    if (!built || !under_a_leftover)
+        drop_leftovers();
+    ASSERT_TRUE(built) << first->output().toStdString();
+    if (!under_a_leftover)
+        GTEST_SKIP() << "the editor's key file got an inode far from the one freed";
+
+    Editor second(environment);
+    const bool ended = second.wait_for_end();
+    drop_leftovers();
+    ASSERT_TRUE(ended) << "the second start did not end:\n" << second.output().toStdString();
+    EXPECT_EQ(second.program.exitCode(), 1);
 }
 
 // The plug-in menu mode as administrator writes the entry of every ordinary version and ends.
