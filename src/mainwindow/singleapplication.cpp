@@ -70,8 +70,9 @@ SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc
 {
     // The system key of the segment is made from its key file's inode number. A segment that a
     // killed editor left behind may therefore sit under the key of a key file made anew: the
-    // creation then fails, and a second round drops it and creates the guard again.
-    for (int round = 0; round < 2; ++round) {
+    // creation then fails, and the next round drops it and creates the guard again, with a key
+    // file whose inode may meet another leftover.
+    for (int round = 0; round < 8; ++round) {
         // A throw-away attach and release first: a segment that a crashed editor left behind
         // has then no process attached and goes away.
         {

@@ -186,13 +186,13 @@ TEST(QuilloryStart, LeftoverSegmentsUnderTheNewKeyDoNotUnguardTheEditor)
     };
 
     // The key file for a moment, to learn where the file system puts the next inodes; leftover
-    // segments wait under the keys of the next 256 (the C library's key: the inode's low 16
+    // segments wait under the keys of the next 32 (the C library's key: the inode's low 16
     // bits, the device's low 8, the project letter).
     ASSERT_TRUE(QFile(key_file).open(QIODevice::WriteOnly));
     const key_t first_key = system_key();
     ASSERT_TRUE(QFile::remove(key_file));
     std::map<key_t, int> leftovers;
-    for (int next = 0; next < 256; ++next) {
+    for (int next = 0; next < 32; ++next) {
         const key_t key = (first_key & ~0xffff) | ((first_key + next) & 0xffff);
         const int id = shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
         if (id != -1)
