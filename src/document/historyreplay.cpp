@@ -111,7 +111,7 @@ bool HistoryReplay::history_apply(ActionInfo *record, bool undo)
     if (dynamic_cast<ActionLibrarySynchro *>(record))
         return action_library_synchro(record, undo);
     return refuse(QStringLiteral("history_apply"),
-                  QStringLiteral("unknown record ") + record->action_type);
+                  QStringLiteral("unknown record ") + record->action_name);
 }
 
 bool HistoryReplay::command_apply(ActionCommand &command, bool undo)

@@ -11,7 +11,6 @@
 #include "tree/history/actioncutele.h"
 #include "tree/history/actiondelele.h"
 #include "tree/history/actionmovematerial.h"
-#include "tree/history/actionpasteele.h"
 #include "tree/view/hierarchy.h"
 
 #include <algorithm>
@@ -115,9 +114,6 @@ int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo
             touched += rows(HeldCells(), cut->guid_current);
         } else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record)) {
             touched += rows(moved->qs_list, moved->guid_new_folder);
-        } else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record)) {
-            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
-                touched += rows(HeldCells(), paste.guid_current);
         } else if (record != nullptr) {
             ++touched;
         }
