@@ -22,7 +22,7 @@ QStringList code_row_prepare(const EditorRequest &request, const PanelContext &c
         forbidden = material_names_upper(context.shown_root());
     // A linked material shows its current link count.
     if (material && request.material_linked && context.catalog != nullptr)
-        context.catalog->material_update_link_number(request.element->text());
+        context.catalog->registry().material_update_link_number(request.element->text());
     return material ? forbidden : QStringList();
 }
 

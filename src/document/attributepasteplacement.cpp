@@ -1,6 +1,8 @@
 #include "attributepasteplacement.h"
 
 #include "attributepasteplan.h"
+#include "elementrows.h"
+#include "guidlookup.h"
 #include "historyrecorder.h"
 #include "materialregistry.h"
 #include "outofboundsvalues.h"
@@ -12,18 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString guid_of(const QStandardItem *item)
-{
-    return item ? item->data(guid_role).toString() : QString();
-}
-
-bool is_attribute_owner(const QStandardItem *item)
-{
-    return CatalogItem::is_kind(item, ItemKind::material) ||
-           CatalogItem::is_kind(item, ItemKind::component) ||
-           CatalogItem::is_kind(item, ItemKind::folder);
-}
 
 // Copies of a row's cells; the value cell's own child rows come along.
 CatalogRow copy_row(const CatalogRow &cells, bool new_guid)

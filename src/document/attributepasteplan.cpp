@@ -1,6 +1,8 @@
 #include "attributepasteplan.h"
 
 #include "attributerowgroups.h"
+#include "elementrows.h"
+#include "guidlookup.h"
 #include "historyrecorder.h"
 
 #include "foundation/itemroles.h"
@@ -9,18 +11,6 @@
 #include "tree/heldcells.h"
 
 namespace {
-
-QString guid_of(const QStandardItem *item)
-{
-    return item ? item->data(guid_role).toString() : QString();
-}
-
-bool is_attribute_owner(const QStandardItem *item)
-{
-    return CatalogItem::is_kind(item, ItemKind::material) ||
-           CatalogItem::is_kind(item, ItemKind::component) ||
-           CatalogItem::is_kind(item, ItemKind::folder);
-}
 
 bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
                              AttributeCutData *data)

@@ -11,24 +11,26 @@ constexpr std::size_t chunk_size = 64 * 1024;
 constexpr std::size_t kept_nodes = 4096;
 constexpr std::size_t kept_chunks = 4;
 
+// The next unused cell of a pool, zeroed; the pool grows by one when all are in use.
+template <typename Cell> Cell *next_zeroed(std::deque<Cell> &pool, std::size_t &used)
+{
+    if (used == pool.size())
+        pool.emplace_back();
+    Cell *cell = &pool[used++];
+    std::memset(cell, 0, sizeof(Cell));
+    return cell;
+}
+
 } // namespace
 
 xmlNodePtr ElementPool::new_node()
 {
-    if (m_nodes_used == m_nodes.size())
-        m_nodes.emplace_back();
-    xmlNodePtr node = &m_nodes[m_nodes_used++];
-    std::memset(node, 0, sizeof(xmlNode));
-    return node;
+    return next_zeroed(m_nodes, m_nodes_used);
 }
 
 xmlAttrPtr ElementPool::new_attribute()
 {
-    if (m_attributes_used == m_attributes.size())
-        m_attributes.emplace_back();
-    xmlAttrPtr attribute = &m_attributes[m_attributes_used++];
-    std::memset(attribute, 0, sizeof(xmlAttr));
-    return attribute;
+    return next_zeroed(m_attributes, m_attributes_used);
 }
 
 xmlChar *ElementPool::text_space(std::size_t size)

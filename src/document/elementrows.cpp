@@ -11,3 +11,10 @@ int first_element_row(const QStandardItem *parent)
         --row;
     return row;
 }
+
+bool is_attribute_owner(const QStandardItem *item)
+{
+    return CatalogItem::is_kind(item, ItemKind::folder) ||
+           CatalogItem::is_kind(item, ItemKind::material) ||
+           CatalogItem::is_kind(item, ItemKind::component);
+}

@@ -31,6 +31,11 @@ void collect(const QStandardItem *parent, const QString &guid, int column, QStan
 
 } // namespace
 
+QString guid_of(const QStandardItem *item)
+{
+    return item != nullptr ? item->data(guid_role).toString() : QString();
+}
+
 QStandardItem *guid_get_qs(const CatalogModel *model, const QString &guid,
                            const QModelIndex &parent, int column)
 {

@@ -1,5 +1,7 @@
 #include "historyrecorder.h"
 
+#include "guidlookup.h"
+
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "tree/catalogitem.h"
@@ -10,11 +12,6 @@ namespace {
 
 const QString arrow = QStringLiteral(" --> ");
 const QString line_indent = QStringLiteral("     ");
-
-QString guid_of(const QStandardItem *item)
-{
-    return item != nullptr ? item->data(guid_role).toString() : QString();
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "historyreplay.h"
 
+#include "elementrows.h"
 #include "guidlookup.h"
 #include "materialregistry.h"
 
@@ -29,18 +30,6 @@ bool refuse(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("document"), QStringLiteral("HistoryReplay"), function, detail});
     return false;
-}
-
-QString guid_of(const QStandardItem *item)
-{
-    return item ? item->data(guid_role).toString() : QString();
-}
-
-bool is_owner(const QStandardItem *item)
-{
-    return CatalogItem::is_kind(item, ItemKind::folder) ||
-           CatalogItem::is_kind(item, ItemKind::material) ||
-           CatalogItem::is_kind(item, ItemKind::component);
 }
 
 // The value cell carrying the guid among the element's own rows.
@@ -111,7 +100,7 @@ bool HistoryReplay::history_apply(ActionInfo *record, bool undo)
     if (dynamic_cast<ActionLibrarySynchro *>(record))
         return action_library_synchro(record, undo);
     return refuse(QStringLiteral("history_apply"),
-                  QStringLiteral("unknown record ") + record->action_type);
+                  QStringLiteral("unknown record ") + record->action_name);
 }
 
 bool HistoryReplay::command_apply(ActionCommand &command, bool undo)
@@ -454,7 +443,7 @@ bool HistoryReplay::action_cut_attribute(ActionInfo *record, bool undo)
         return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("wrong record"));
     QStandardItem *source = guid_get_qs(cut->guid_parent_original);
     QStandardItem *target = guid_get_qs(cut->guid_parent_select);
-    if (!is_owner(source) || !is_owner(target) || cut->attribute_data.isEmpty())
+    if (!is_attribute_owner(source) || !is_attribute_owner(target) || cut->attribute_data.isEmpty())
         return refuse(QStringLiteral("action_cut_attribute"), QStringLiteral("no elements"));
     CatalogItem *s = CatalogItem::from(source);
     CatalogItem *t = CatalogItem::from(target);
@@ -517,7 +506,7 @@ bool HistoryReplay::action_library_synchro(ActionInfo *record, bool undo)
     for (int n = 0; n < count; ++n) {
         LibraryData &data = entries[undo ? count - 1 - n : n];
         QStandardItem *element = guid_get_qs(data.guid_parent);
-        if (!is_owner(element))
+        if (!is_attribute_owner(element))
             return refuse(QStringLiteral("action_library_synchro"), QStringLiteral("no element"));
         if (data.is_creation) {
             if (undo) {

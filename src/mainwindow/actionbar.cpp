@@ -166,7 +166,8 @@ ActionBar::ActionBar(Mainwindow *qly)
     };
     m_filler->link_structure = [this](const QString &name, QStandardItem *preview_parent) {
         QSet<QString> visited;
-        return catalog != nullptr && catalog->link_get_structure(name, preview_parent, visited);
+        return catalog != nullptr &&
+               catalog->registry().link_get_structure(name, preview_parent, visited);
     };
     m_refresh = new PanelRefresh(
         attributes_detail_loader, [this] { return panel_fill(); }, this);
@@ -199,7 +200,7 @@ ActionBar::ActionBar(Mainwindow *qly)
     link_add_widget->forbidden_lookup = [this](const QString &material) {
         QSet<QString> names;
         if (catalog)
-            catalog->link_get_forbidden_list(material, names);
+            catalog->registry().link_get_forbidden_list(material, names);
         QStringList upper;
         for (const QString &name : qAsConst(names))
             upper.append(name.toUpper());
@@ -277,11 +278,11 @@ void ActionBar::panel_context_set()
         CatalogDatas *document = catalog;
         context.material_code_renamed = [document](const QString &old_title,
                                                    const QString &new_title) {
-            document->material_code_renamed(old_title, new_title);
+            document->registry().material_code_renamed(old_title, new_title);
         };
         context.material_desc_changed = [document](const QString &name,
                                                    const QString &description) {
-            document->material_desc_changed(name, description);
+            document->registry().material_desc_changed(name, description);
         };
     }
     context.goto_material = [this](const QString &name) { goto_material(name); };
@@ -940,7 +941,7 @@ void ActionBar::link_menu_show(bool popup)
         return;
     }
     QSet<QString> loop;
-    catalog->link_get_forbidden_list(material->text(), loop);
+    catalog->registry().link_get_forbidden_list(material->text(), loop);
     QStringList forbidden;
     for (const QString &name : qAsConst(loop))
         forbidden.append(name.toUpper());

@@ -127,6 +127,13 @@ MyContextMenu *ContextMenus::new_sub_menu(const QString &help_id)
     return menu;
 }
 
+bool ContextMenus::menu_restart(MyContextMenu *menu)
+{
+    menu->clear();
+    m_sub_menus.clear();
+    return bar->qly->catalog_open();
+}
+
 bool ContextMenus::attribute_clipboard_pastable() const
 {
     const ClipboardDatas &clipboard = clipboard_of(bar->catalog, attribute_code);
@@ -352,9 +359,7 @@ bool ContextMenus::hierarchie_menu_fill()
 {
     Mainwindow *qly = bar->qly;
     MyContextMenu *menu = bar->hierarchy_menu;
-    menu->clear();
-    m_sub_menus.clear();
-    if (!qly->catalog_open())
+    if (!menu_restart(menu))
         return false;
     const QStandardItem *current = bar->hierarchy->get_current_qs();
     const CatalogItem *element = current ? CatalogItem::from(current) : nullptr;
@@ -453,9 +458,7 @@ bool ContextMenus::attribut_menu_fill()
     Ui_MainWindow *ui = bar->ui;
     Mainwindow *qly = bar->qly;
     MyContextMenu *menu = bar->detail_menu;
-    menu->clear();
-    m_sub_menus.clear();
-    if (!qly->catalog_open())
+    if (!menu_restart(menu))
         return false;
     QListWidget *panel = ui->attributes_detail;
     if (panel->currentItem())
@@ -473,8 +476,7 @@ bool ContextMenus::attribut_menu_fill()
 
     if (qly->catalog->change_made) {
         menu->add_title(tr("Enregistrer"));
-        button_action(ui->save_bt, save_icon, tr("Enregistrer"),
-                      [qly] { qly->catalog_save(); });
+        button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, refresh_icon, tr("Mettre à jour les catalogues"),
                       [qly] { qly->catalogue_update(); });
     }

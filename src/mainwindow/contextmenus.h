@@ -72,6 +72,9 @@ private:
     static const std::vector<TreeSection> &tree_sections();
     void tree_entry_add(const TreeState &state, const TreeEntry &entry);
     MyContextMenu *new_sub_menu(const QString &help_id);
+    // Empties the menu and drops the sub-menus of the last one shown; false without an open
+    // catalog, when the menu stays empty.
+    bool menu_restart(MyContextMenu *menu);
     bool attribute_clipboard_pastable() const;
 
     ActionBar *bar;

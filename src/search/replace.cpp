@@ -895,10 +895,10 @@ void Replace::replace_action(const QList<int> &rows)
         action.run(found, guids, model != nullptr ? model->root() : nullptr);
     if (catalog != nullptr) {
         for (const auto &[before, after] : report.renamed_materials)
-            catalog->material_code_renamed(before, after);
+            catalog->registry().material_code_renamed(before, after);
         // The links show their material's description.
         for (const QString &title : report.described_materials)
-            catalog->material_desc_changed(title, replacement);
+            catalog->registry().material_desc_changed(title, replacement);
         catalog->catalog_modif_manage();
     }
     if (view != nullptr && !current_guid.isNull() && guids.contains(current_guid) &&

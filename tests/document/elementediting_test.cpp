@@ -140,7 +140,7 @@ TEST_F(ElementEditingTest, RenameFollowsLinksOfTheExactName)
     QStandardItem *mur15 = cell("Mur 15");
     CatalogItem::from(mur15)->appendRow(link_row("dalle"));
     link_list.append("dalle");
-    EXPECT_TRUE(document->material_code_renamed("Dalle", "Dalle ext"));
+    EXPECT_TRUE(document->registry().material_code_renamed("Dalle", "Dalle ext"));
     EXPECT_EQ(cell("Mur 20")->child(4)->text(), "Dalle ext");
     EXPECT_EQ(mur15->child(2)->text(), "dalle");
     EXPECT_EQ(link_list, QStringList({"Dalle ext", "dalle"}));
@@ -153,13 +153,13 @@ TEST_F(ElementEditingTest, RestoringAMaterialWithLinksRegistersThemAgain)
 {
     QStandardItem *mur20 = cell("Mur 20");
     QStandardItem *folder = mur20->parent();
-    ASSERT_TRUE(document->material_delete(mur20));
+    ASSERT_TRUE(document->registry().material_delete(mur20));
     EXPECT_TRUE(link_list.isEmpty());
     EXPECT_FALSE(material_with_link_list.contains("MUR 20"));
     EXPECT_EQ(link_look("Dalle"), 0);
     const CatalogRow cells = folder->takeRow(mur20->row());
     ASSERT_TRUE(CatalogItem::from(folder)->insertRow(1, cells));
-    EXPECT_TRUE(document->material_add(cells.first()));
+    EXPECT_TRUE(document->registry().material_add(cells.first()));
     EXPECT_EQ(link_list, QStringList({"Dalle"}));
     EXPECT_TRUE(material_list.contains("Mur 20"));
     EXPECT_TRUE(material_upper_list.contains("MUR 20"));
@@ -172,16 +172,16 @@ TEST_F(ElementEditingTest, LoopGuardAndLinkPreview)
     CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
     link_list.append("Mur 20");
     QSet<QString> forbidden;
-    EXPECT_TRUE(document->link_get_forbidden_list("Dalle", forbidden));
+    EXPECT_TRUE(document->registry().link_get_forbidden_list("Dalle", forbidden));
     EXPECT_EQ(forbidden, QSet<QString>({"Dalle", "Mur 20", "Mur 15"}));
     QSet<QString> missing;
-    EXPECT_FALSE(document->link_get_forbidden_list("Absent", missing));
+    EXPECT_FALSE(document->registry().link_get_forbidden_list("Absent", missing));
 
     // Dalle links back to Mur 20: the preview of Mur 20 marks the loop's second visit.
     CatalogItem::from(cell("Dalle"))->appendRow(link_row("Mur 20"));
     QStandardItem preview;
     QSet<QString> visited;
-    EXPECT_TRUE(document->link_get_structure("Mur 20", &preview, visited));
+    EXPECT_TRUE(document->registry().link_get_structure("Mur 20", &preview, visited));
     EXPECT_TRUE(visited.isEmpty());
     ASSERT_EQ(preview.rowCount(), 2); // Coffrage, Dalle
     EXPECT_EQ(preview.child(0)->text(), "Coffrage");
@@ -362,10 +362,10 @@ TEST_F(ElementEditingTest, LinkPasteChecks)
 TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
 {
     cell("Mur 15")->setText("Mur");
-    document->material_code_renamed("Mur 15", "Mur");
+    document->registry().material_code_renamed("Mur 15", "Mur");
     select({"Mur"});
     document->elements().catalog_copy_action();
-    document->material_code_renamed("Mur", "Autre");
+    document->registry().material_code_renamed("Mur", "Autre");
     cell("Mur")->setText("Autre");
     model->appendRow(with_children(with_attributes(folder_row("Lot"), {{"207", ""}}),
                                    {with_attributes(material_row("A"), {{"207", ""}}),
@@ -456,7 +456,7 @@ TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
 {
     // A material named like the kind's word: its entry is pasted alone.
     cell("Brique 10")->setText("Ouvrage");
-    document->material_code_renamed("Brique 10", "Ouvrage");
+    document->registry().material_code_renamed("Brique 10", "Ouvrage");
     select({"Mur 15", "Ouvrage"});
     document->elements().catalog_copy_action();
     ASSERT_EQ(document->clipboards().clipboard_material.keys(), QStringList({"Ouvrage", "Mur 15"}));
@@ -506,7 +506,7 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
     document->elements().catalog_copy_action();
-    ASSERT_TRUE(document->material_code_renamed("Dalle", "Dalle pleine"));
+    ASSERT_TRUE(document->registry().material_code_renamed("Dalle", "Dalle pleine"));
     cell("Dalle")->setText("Dalle pleine");
     QStandardItem *mur15 = cell("Mur 15");
     const int rows = mur15->rowCount();

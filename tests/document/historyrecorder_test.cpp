@@ -166,7 +166,7 @@ TEST_F(HistoryTest, The51stRecordDropsTheOldestAndEveryRecordEmptiesRedo)
 
 TEST_F(HistoryTest, RefusedArgumentsRecordNothingAndKeepRedo)
 {
-    redo.store_action(std::make_unique<ActionInfo>("x", "kept"));
+    redo.store_action(std::make_unique<ActionInfo>("kept"));
     EXPECT_FALSE(recorder.history_add_ele(nullptr));
     EXPECT_FALSE(recorder.history_add_ele(wall->child(0)));
     EXPECT_FALSE(recorder.history_change_icon(wall));
@@ -204,7 +204,7 @@ TEST(HistoryDocument, RecordingRefreshesTheButtons)
     CatalogDatas document(&tarvelo);
     QSignalSpy undo_on(&document.history(), &CatalogHistory::undo_enabled_signal);
     QSignalSpy redo_on(&document.history(), &CatalogHistory::redo_enabled_signal);
-    document.history().redo_list.store_action(std::make_unique<ActionInfo>("x", "undone"));
+    document.history().redo_list.store_action(std::make_unique<ActionInfo>("undone"));
 
     ASSERT_TRUE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {"1", "2"}}}));
     ASSERT_FALSE(undo_on.isEmpty());

@@ -388,7 +388,7 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
     select({"Béton"});
     document->elements().catalog_copy_action();
     for (const auto &renamed : {std::pair("Mur 20", "Mur 21"), std::pair("Mur 15", "Mur 16")}) {
-        ASSERT_TRUE(document->material_code_renamed(renamed.first, renamed.second));
+        ASSERT_TRUE(document->registry().material_code_renamed(renamed.first, renamed.second));
         cell(renamed.first)->setText(renamed.second);
     }
     auto state = [this] {

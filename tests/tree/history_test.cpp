@@ -156,7 +156,6 @@ TEST_F(HistoryTest, RecordKindsIconsAndTooltips)
                                    {});
     undo_list.action_del_attribute(QStringLiteral("del"), element(0)->guid(), {});
     const QList<ActionInfo *> records = undo_list.action_dict();
-    EXPECT_EQ(records.at(2)->action_type, records.at(3)->action_type);
     EXPECT_NE(dynamic_cast<ActionCutAttribute *>(records.at(2)), nullptr);
     EXPECT_EQ(dynamic_cast<ActionCutAttribute *>(records.at(3)), nullptr);
     EXPECT_NE(dynamic_cast<ActionDelAttribute *>(records.at(3)), nullptr);

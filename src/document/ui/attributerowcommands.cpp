@@ -6,6 +6,8 @@
 #include "document/attributepasteplacement.h"
 #include "document/attributepasteplan.h"
 #include "document/attributerowgroups.h"
+#include "document/elementrows.h"
+#include "document/guidlookup.h"
 #include "document/outofboundsvalues.h"
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
@@ -47,16 +49,6 @@ bool is_material_or_component(const QStandardItem *item)
 {
     return CatalogItem::is_kind(item, ItemKind::material) ||
            CatalogItem::is_kind(item, ItemKind::component);
-}
-
-bool is_attribute_owner(const QStandardItem *item)
-{
-    return is_material_or_component(item) || CatalogItem::is_kind(item, ItemKind::folder);
-}
-
-QString guid_of(const QStandardItem *item)
-{
-    return item ? item->data(guid_role).toString() : QString();
 }
 
 void collect_unknown(QStandardItem *parent, QList<QPair<QStandardItem *, QString>> *found)

@@ -629,52 +629,6 @@ MaterialRegistry CatalogDatas::registry() const
     return MaterialRegistry(m_model ? m_model->root() : nullptr);
 }
 
-void CatalogDatas::material_update_link_number(const QString &name) const
-{
-    registry().material_update_link_number(name);
-}
-
-void CatalogDatas::material_refresh_look(const QString &name) const
-{
-    registry().material_refresh_look(name);
-}
-
-bool CatalogDatas::material_code_renamed(const QString &old_name, const QString &new_name) const
-{
-    return registry().material_code_renamed(old_name, new_name);
-}
-
-bool CatalogDatas::material_desc_changed(const QString &name, const QString &description) const
-{
-    return registry().material_desc_changed(name, description);
-}
-
-bool CatalogDatas::material_is_deletable(const QStandardItem *item)
-{
-    return MaterialRegistry::material_is_deletable(item);
-}
-
-bool CatalogDatas::material_delete(const QStandardItem *item) const
-{
-    return registry().material_delete(item);
-}
-
-bool CatalogDatas::material_add(const QStandardItem *item) const
-{
-    return registry().material_add(item);
-}
-
-bool CatalogDatas::link_get_structure(const QString &name, QStandardItem *preview_parent,
-                                      QSet<QString> &visited) const
-{
-    return registry().link_get_structure(name, preview_parent, visited);
-}
-
-bool CatalogDatas::link_get_forbidden_list(const QString &name, QSet<QString> &names) const
-{
-    return registry().link_get_forbidden_list(name, names);
-}
-
 void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
 {
     if (!brought.storable_lines().isEmpty())

@@ -161,19 +161,10 @@ public:
     // they are and marked in the panel (OutOfBoundsValues).
     static void out_of_bounds_tell(const OutOfBoundsValues &brought);
 
-    // --- Name registries of the open catalog (see MaterialRegistry)
+    // --- Name registries of the open catalog
 
+    // Its material names and links: MaterialRegistry keeps them in the tree's root.
     MaterialRegistry registry() const;
-    void material_update_link_number(const QString &name) const;
-    void material_refresh_look(const QString &name) const;
-    bool material_code_renamed(const QString &old_name, const QString &new_name) const;
-    bool material_desc_changed(const QString &name, const QString &description) const;
-    static bool material_is_deletable(const QStandardItem *item);
-    bool material_delete(const QStandardItem *item) const;
-    bool material_add(const QStandardItem *item) const;
-    bool link_get_structure(const QString &name, QStandardItem *preview_parent,
-                            QSet<QString> &visited) const;
-    bool link_get_forbidden_list(const QString &name, QSet<QString> &names) const;
 
     // --- The commands that change the catalog
 

@@ -11,7 +11,6 @@
 #include "tree/history/actioncutele.h"
 #include "tree/history/actiondelele.h"
 #include "tree/history/actionmovematerial.h"
-#include "tree/history/actionpasteele.h"
 #include "tree/view/hierarchy.h"
 
 #include <algorithm>
@@ -115,9 +114,6 @@ int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo
             touched += rows(HeldCells(), cut->guid_current);
         } else if (const auto *moved = dynamic_cast<const ActionMoveMaterial *>(record)) {
             touched += rows(moved->qs_list, moved->guid_new_folder);
-        } else if (const auto *pasted = dynamic_cast<const ActionPasteEle *>(record)) {
-            for (const ActionPasteEleDatas &paste : pasted->paste_datas)
-                touched += rows(HeldCells(), paste.guid_current);
         } else if (record != nullptr) {
             ++touched;
         }
@@ -162,26 +158,14 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
 bool CatalogHistory::replay_end(const ActionInfo *record, bool undo)
 {
     m_document.change_made = true;
-    return undo ? undo_action_end(record->action_id) : redo_action_end(record->action_id);
-}
-
-bool CatalogHistory::undo_action_end(int action_id)
-{
-    std::unique_ptr<ActionInfo> record = undo_list.take_action(action_id);
-    if (!record)
-        return refuse(QStringLiteral("undo_action_end"), QStringLiteral("no record"));
-    redo_list.store_action(std::move(record));
-    undo_button_manage();
-    redo_button_manage();
-    return true;
-}
-
-bool CatalogHistory::redo_action_end(int action_id)
-{
-    std::unique_ptr<ActionInfo> record = redo_list.take_action(action_id);
-    if (!record)
-        return refuse(QStringLiteral("redo_action_end"), QStringLiteral("no record"));
-    undo_list.store_action(std::move(record));
+    // An undone record waits in the redo list, a redone one in the undo list.
+    ActionsData &from = undo ? undo_list : redo_list;
+    ActionsData &to = undo ? redo_list : undo_list;
+    std::unique_ptr<ActionInfo> taken = from.take_action(record->action_id);
+    if (!taken)
+        return refuse(undo ? QStringLiteral("undo_action_end") : QStringLiteral("redo_action_end"),
+                      QStringLiteral("no record"));
+    to.store_action(std::move(taken));
     undo_button_manage();
     redo_button_manage();
     return true;

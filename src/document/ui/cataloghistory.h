@@ -86,8 +86,6 @@ private:
     void recorded();
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
-    bool undo_action_end(int action_id);
-    bool redo_action_end(int action_id);
 
     CatalogDatas &m_document;
     HistoryRecorder m_recorder{undo_list, redo_list};

@@ -8,6 +8,7 @@
 #include "document/elementpasteplacement.h"
 #include "document/elementpasteplan.h"
 #include "document/elementplacer.h"
+#include "document/guidlookup.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
 #include "foundation/apptext.h"
@@ -56,11 +57,6 @@ bool refuse(const QString &function, const QString &detail)
 {
     logger.print({QStringLiteral("document"), QStringLiteral("ElementCommands"), function, detail});
     return false;
-}
-
-QString guid_of(const QStandardItem *item)
-{
-    return item ? item->data(guid_role).toString() : QString();
 }
 
 // Upper-case names of the element rows under `parent` (every row under the root).
@@ -250,6 +246,14 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     QStringList selection;
     CatalogHistory::Command command(m_document.history());
     int moved = 0;
+    const auto move_row = [this, &moved, &selection](QStandardItem *parent, int from, int to) {
+        const CatalogRow cells = parent->takeRow(from);
+        insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
+                           QStringLiteral("elements_move"));
+        m_document.history().recorder().history_move_ele(cells.first(), from, to);
+        ++moved;
+        selection.append(guid_of(cells.first()));
+    };
     for (QStandardItem *parent : qAsConst(parents)) {
         const int first = first_element_row(parent);
         const int count = parent->rowCount() - first;
@@ -265,12 +269,7 @@ bool ElementCommands::elements_move(bool up, bool to_end)
                     continue;
                 }
                 const int to = to_end ? first + i : from - 1;
-                const CatalogRow cells = parent->takeRow(from);
-                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
-                                   QStringLiteral("elements_move"));
-                m_document.history().recorder().history_move_ele(cells.first(), from, to);
-                ++moved;
-                selection.append(guid_of(cells.first()));
+                move_row(parent, from, to);
             }
         } else {
             if (selected.size() >= count)
@@ -286,12 +285,7 @@ bool ElementCommands::elements_move(bool up, bool to_end)
                     continue;
                 }
                 const int to = to_end ? last - i : from + 1;
-                const CatalogRow cells = parent->takeRow(from);
-                insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
-                                   QStringLiteral("elements_move"));
-                m_document.history().recorder().history_move_ele(cells.first(), from, to);
-                ++moved;
-                selection.append(guid_of(cells.first()));
+                move_row(parent, from, to);
             }
         }
     }
@@ -326,7 +320,7 @@ bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
             continue;
         // The loop set of this destination: each destination has its own.
         QSet<QString> forbidden;
-        m_document.link_get_forbidden_list(destination->text(), forbidden);
+        m_document.registry().link_get_forbidden_list(destination->text(), forbidden);
         for (const TitleEntry &choice : choices) {
             if (forbidden.contains(choice.first) ||
                 !material_upper_list.contains(choice.first.toUpper())) {
@@ -347,7 +341,7 @@ bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
             link_list.append(choice.first);
             if (!material_with_link_list.contains(destination->text().toUpper()))
                 material_with_link_list.append(destination->text().toUpper());
-            m_document.material_refresh_look(choice.first);
+            m_document.registry().material_refresh_look(choice.first);
             m_document.history().recorder().history_add_ele(cells.first());
             ++added;
             last = guid_of(cells.first());

@@ -3,7 +3,7 @@
 #include "tree/catalogitem.h"
 
 ActionAddEle::ActionAddEle(const QString &name, const QStandardItem *element)
-    : ActionInfo(code, name, element != nullptr ? element->icon() : QIcon())
+    : ActionInfo(name, element != nullptr ? element->icon() : QIcon())
 {
     if (const CatalogItem *item = CatalogItem::from(element)) {
         guid_current = item->guid();

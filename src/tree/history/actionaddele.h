@@ -11,8 +11,6 @@ class QStandardItem;
 class ActionAddEle : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("add_ele");
-
     ActionAddEle(const QString &name, const QStandardItem *element);
 
     QString guid_parent; // empty until the first undo

@@ -1,8 +1,8 @@
 #include "actionattributerows.h"
 
-ActionAttributeRows::ActionAttributeRows(const QString &code, const QString &name,
-                                         const QString &icon_path, const QString &guid_parent,
+ActionAttributeRows::ActionAttributeRows(const QString &name, const QString &icon_path,
+                                         const QString &guid_parent,
                                          const QList<AttributeData> &attribute_data)
-    : ActionInfo(code, name, icon_path), guid_parent(guid_parent), attribute_data(attribute_data)
+    : ActionInfo(name, icon_path), guid_parent(guid_parent), attribute_data(attribute_data)
 {
 }

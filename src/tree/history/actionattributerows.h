@@ -13,6 +13,6 @@ public:
     QList<AttributeData> attribute_data;
 
 protected:
-    ActionAttributeRows(const QString &code, const QString &name, const QString &icon_path,
-                        const QString &guid_parent, const QList<AttributeData> &attribute_data);
+    ActionAttributeRows(const QString &name, const QString &icon_path, const QString &guid_parent,
+                        const QList<AttributeData> &attribute_data);
 };

@@ -7,8 +7,6 @@
 class ActionChangeIcon : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("modify_icon");
-
     ActionChangeIcon(const QString &name, const QString &guid_current, const QString &icon_new);
 
     QString guid_current;

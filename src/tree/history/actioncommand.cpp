@@ -20,7 +20,7 @@ QString steps_tooltip(const QString &name, const std::vector<std::unique_ptr<Act
 } // namespace
 
 ActionCommand::ActionCommand(const QString &name, std::vector<std::unique_ptr<ActionInfo>> steps)
-    : ActionInfo(code, name, steps.empty() ? QIcon() : steps.front()->action_icon,
+    : ActionInfo(name, steps.empty() ? QIcon() : steps.front()->action_icon,
                  steps_tooltip(name, steps)),
       m_steps(std::move(steps))
 {

@@ -12,8 +12,6 @@
 class ActionCommand : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("command");
-
     // The icon and the tooltip come from the steps: the first step's icon, and one line per step
     // under the name.
     ActionCommand(const QString &name, std::vector<std::unique_ptr<ActionInfo>> steps);

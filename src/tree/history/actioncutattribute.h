@@ -5,13 +5,10 @@
 
 #include <QList>
 
-// Attribute rows moved by cut and paste. It carries a deletion's kind code; replays tell it
-// apart by its class.
+// Attribute rows moved by cut and paste.
 class ActionCutAttribute : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("del_attribute");
-
     ActionCutAttribute(const QString &name, const QString &guid_parent_original,
                        const QString &guid_parent_select,
                        const QList<AttributeCutData> &attribute_data);

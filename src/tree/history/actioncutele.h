@@ -7,8 +7,6 @@
 class ActionCutEle : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("cut_ele");
-
     ActionCutEle(const QString &name, const QString &guid_parent_new, const QString &guid_current,
                  int row_new);
 

@@ -4,6 +4,6 @@
 
 ActionDelAttribute::ActionDelAttribute(const QString &name, const QString &guid_parent,
                                        const QList<AttributeData> &attribute_data)
-    : ActionAttributeRows(code, name, delete_icon, guid_parent, attribute_data)
+    : ActionAttributeRows(name, delete_icon, guid_parent, attribute_data)
 {
 }

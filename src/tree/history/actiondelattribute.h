@@ -6,8 +6,6 @@
 class ActionDelAttribute : public ActionAttributeRows
 {
 public:
-    static inline const QString code = QStringLiteral("del_attribute");
-
     ActionDelAttribute(const QString &name, const QString &guid_parent,
                        const QList<AttributeData> &attribute_data);
 };

@@ -5,7 +5,7 @@
 
 ActionDelEle::ActionDelEle(const QString &name, const QString &guid_parent,
                            const QStandardItem *element, int row_current, const CatalogRow &qs_list)
-    : ActionInfo(code, name, delete_icon), guid_parent(guid_parent), row_current(row_current),
+    : ActionInfo(name, delete_icon), guid_parent(guid_parent), row_current(row_current),
       qs_list(qs_list)
 {
     if (const CatalogItem *item = CatalogItem::from(element))

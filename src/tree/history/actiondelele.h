@@ -10,8 +10,6 @@ class QStandardItem;
 class ActionDelEle : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("del_ele");
-
     // `guid_parent` is the model root's guid for a top-level element.
     ActionDelEle(const QString &name, const QString &guid_parent, const QStandardItem *element,
                  int row_current, const CatalogRow &qs_list);

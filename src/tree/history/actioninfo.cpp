@@ -12,18 +12,16 @@ int next_action_id()
 
 } // namespace
 
-ActionInfo::ActionInfo(const QString &action_type, const QString &action_name,
-                       const QString &icon_path, const QString &tooltips)
-    : ActionInfo(action_type, action_name, icon_path.isEmpty() ? QIcon() : get_icon(icon_path),
-                 tooltips)
+ActionInfo::ActionInfo(const QString &action_name, const QString &icon_path,
+                       const QString &tooltips)
+    : ActionInfo(action_name, icon_path.isEmpty() ? QIcon() : get_icon(icon_path), tooltips)
 {
     action_icon_path = icon_path;
 }
 
-ActionInfo::ActionInfo(const QString &action_type, const QString &action_name, const QIcon &icon,
-                       const QString &tooltips)
-    : action_id(next_action_id()), action_type(action_type), action_name(action_name),
-      action_icon(icon), action_tooltips(tooltips.isEmpty() ? action_name : tooltips)
+ActionInfo::ActionInfo(const QString &action_name, const QIcon &icon, const QString &tooltips)
+    : action_id(next_action_id()), action_name(action_name), action_icon(icon),
+      action_tooltips(tooltips.isEmpty() ? action_name : tooltips)
 {
 }
 

@@ -9,8 +9,6 @@
 class ActionLibrarySynchro : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("library_synchro");
-
     ActionLibrarySynchro(const QString &name, const QList<LibraryData> &library_synchro_list);
 
     QList<LibraryData> library_synchro_list;

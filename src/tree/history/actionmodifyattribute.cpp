@@ -5,7 +5,7 @@
 ActionModifyAttribute::ActionModifyAttribute(const QString &name, const QString &tooltip,
                                              const QString &guid_parent,
                                              const QList<AttributeModifyData> &attribute_data)
-    : ActionInfo(code, name, attribute_icon, tooltip), guid_parent(guid_parent),
+    : ActionInfo(name, attribute_icon, tooltip), guid_parent(guid_parent),
       attribute_data(attribute_data)
 {
 }

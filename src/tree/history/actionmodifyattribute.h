@@ -9,8 +9,6 @@
 class ActionModifyAttribute : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("modifiy_attribute");
-
     ActionModifyAttribute(const QString &name, const QString &tooltip, const QString &guid_parent,
                           const QList<AttributeModifyData> &attribute_data);
 

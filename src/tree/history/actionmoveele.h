@@ -7,8 +7,6 @@
 class ActionMoveEle : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("move_ele");
-
     ActionMoveEle(const QString &name, const QString &guid_current, int row_current, int row_new);
 
     QString guid_current;

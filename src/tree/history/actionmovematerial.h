@@ -10,8 +10,6 @@
 class ActionMoveMaterial : public ActionInfo
 {
 public:
-    static inline const QString code = QStringLiteral("move_material");
-
     ActionMoveMaterial(const QString &name, const QString &guid_parent,
                        const QString &guid_new_folder, const QString &guid_material);
 
