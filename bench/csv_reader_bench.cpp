@@ -96,9 +96,8 @@ void write_price_list(PriceList &list, Rows rows)
         if (rows == long_rows)
             row = "ART-" + QByteArray::number(line).rightJustified(7, '0') +
                   ";\"Bloc béton creux " + QByteArray::number(line % 40) + " cm\";m²;" +
-                  QByteArray::number(line % 900) + "," + QByteArray::number(line % 100) +
-                  ";\"" + QByteArray(long_text).replace("\"", "\"\"") +
-                  QByteArray::number(line) + "\"\r\n";
+                  QByteArray::number(line % 900) + "," + QByteArray::number(line % 100) + ";\"" +
+                  QByteArray(long_text).replace("\"", "\"\"") + QByteArray::number(line) + "\"\r\n";
         else
             // "ART-0000001;Bloc creux 1;u;123,45;Court" and the line end: about 40 characters.
             row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc creux " +
@@ -121,8 +120,8 @@ void prepare()
     bench.datas = sample_std_datas();
     for (const Rows rows : {long_rows, short_rows}) {
         PriceList &list = bench.lists[rows];
-        list.file = bench.environment.root() + QStringLiteral("/Tarif-%1.csv")
-                                                   .arg(QLatin1String(row_names[rows]));
+        list.file = bench.environment.root() +
+                    QStringLiteral("/Tarif-%1.csv").arg(QLatin1String(row_names[rows]));
         write_price_list(list, rows);
     }
 }
@@ -167,29 +166,26 @@ void BM_ReaderIntoTree(benchmark::State &state)
     int errors = 0;
     int elements = 0;
     double freeing = 0;
-    measure(state, step_name("reader", int(state.range(0))),
-            [&list, &errors, &elements, &freeing] {
-                std::unique_ptr<CatalogModel> model;
-                ConvertCSV reader(host().datas.get(), list.file, QStringLiteral("Tarif"));
-                QObject::connect(&reader, &ConvertTemplate::loading_completed,
-                                 [&model](QStandardItemModel *read, const QStringList &,
-                                          const QStringList &, const QString &) {
-                                     read->setParent(nullptr);
-                                     model.reset(static_cast<CatalogModel *>(read));
-                                 });
-                reader.run();
-                errors = reader.errors().size();
-                list.estimate_mib = double(reader.estimated_memory()) / (1024.0 * 1024.0);
-                elements = model && model->root()->rowCount() > 0
-                               ? model->root()->child(0)->rowCount()
-                               : 0;
-                // Freeing the tree is part of the run; its share is told apart.
-                QElapsedTimer timer;
-                timer.start();
-                model.reset();
-                freeing = double(timer.nsecsElapsed()) / 1e9;
-                list.freeing = list.freeing == 0 ? freeing : std::min(list.freeing, freeing);
-            });
+    measure(state, step_name("reader", int(state.range(0))), [&list, &errors, &elements, &freeing] {
+        std::unique_ptr<CatalogModel> model;
+        ConvertCSV reader(host().datas.get(), list.file, QStringLiteral("Tarif"));
+        QObject::connect(&reader, &ConvertTemplate::loading_completed,
+                         [&model](QStandardItemModel *read, const QStringList &,
+                                  const QStringList &, const QString &) {
+                             read->setParent(nullptr);
+                             model.reset(static_cast<CatalogModel *>(read));
+                         });
+        reader.run();
+        errors = reader.errors().size();
+        list.estimate_mib = double(reader.estimated_memory()) / (1024.0 * 1024.0);
+        elements = model && model->root()->rowCount() > 0 ? model->root()->child(0)->rowCount() : 0;
+        // Freeing the tree is part of the run; its share is told apart.
+        QElapsedTimer timer;
+        timer.start();
+        model.reset();
+        freeing = double(timer.nsecsElapsed()) / 1e9;
+        list.freeing = list.freeing == 0 ? freeing : std::min(list.freeing, freeing);
+    });
     state.counters["errors"] = errors;
     state.counters["freeing_s"] = freeing;
     state.counters["folder_rows"] = elements;

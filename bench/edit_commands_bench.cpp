@@ -14,7 +14,8 @@
 // - parse: xmlReadFile and xmlFreeDoc of the file, as `xmllint --noout` parses it;
 // - delete: the folder selected, a click on the delete button (the question answered Ok), up
 //   to the tree and the panel painted; then undo and redo: a click on their buttons, alike;
-// - delete of 30 folders: the 30 folders open and selected together, a click on the delete button (the
+// - delete of 30 folders: the 30 folders open and selected together, a click on the delete button
+// (the
 //   question answered Ok), up to the tree and the panel painted; then its undo and its redo as
 //   the undo (redo) popup's run of every record the delete made, one entry when the command is
 //   one step;
@@ -36,9 +37,9 @@
 //   The process's end after the close, and a new start right after, are measured in separate
 //   processes of the real program by close_restart_bench.
 // Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS, BENCH_FOLDERS_RUNS,
-// BENCH_SELECT_RUNS and BENCH_SEARCH_RUNS for one step); its first run in the process, which is what a user meets, is
-// given beside the fastest one. With BENCH_PERF_CTL, perf samples only the measured steps
-// (benchprofile.h).
+// BENCH_SELECT_RUNS and BENCH_SEARCH_RUNS for one step); its first run in the process, which is
+// what a user meets, is given beside the fastest one. With BENCH_PERF_CTL, perf samples only the
+// measured steps (benchprofile.h).
 //
 // Then the showcase catalog of the sample: the click on its richest material, "Mur béton banché
 // 20 cm" (every editor kind), coming from "Mur parpaings 20 cm" (BENCH_SHOWCASE_RUNS times,
@@ -143,8 +144,8 @@ void shape(CatalogModel &model)
     for (Folder *folder : qAsConst(big))
         retarget(folder);
     for (int i = big.size() - 1; i >= 0; --i)
-        model.insertRow(0, {big.at(i), new Info(QStringLiteral("Deux cents ouvrages"),
-                                                big.at(i)->kind_code()),
+        model.insertRow(0, {big.at(i),
+                            new Info(QStringLiteral("Deux cents ouvrages"), big.at(i)->kind_code()),
                             new Info(QStringLiteral("83"), big.at(i)->kind_code())});
     model.insertRow(0, {holder, new Info(QStringLiteral("Mille ouvrages"), holder->kind_code()),
                         new Info(QStringLiteral("83"), holder->kind_code())});
@@ -319,8 +320,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(list_button, Qt::LeftButton);
-        if (popup == nullptr || !popup->isVisible() || position < 0 ||
-            position >= popup->count()) {
+        if (popup == nullptr || !popup->isVisible() || position < 0 || position >= popup->count()) {
             if (popup != nullptr)
                 popup->close();
             std::fprintf(stderr, "the %s popup does not offer the run of %d records\n",
@@ -553,8 +553,8 @@ void run_size(BenchSample &sample, int count)
         session.replay(session.newer_records(true, undo_before_one), true);
     }
 
-    const QStandardItem *lot = session.top_level(
-        QStringLiteral("Lot %1").arg(count / bench_materials_per_folder - 1));
+    const QStandardItem *lot =
+        session.top_level(QStringLiteral("Lot %1").arg(count / bench_materials_per_folder - 1));
     // From one material to the next, as a user goes down a folder: the panel the former
     // material filled is taken down too. The folder is selected first, unmeasured.
     if (lot != nullptr)

@@ -257,8 +257,8 @@ void summary()
     if (!parse)
         return;
     if (big && small) {
-        std::printf("  start of %d materials: %.2f s, of %d: %.2f s\n", big_catalog,
-                    big->seconds, small_catalog, small->seconds);
+        std::printf("  start of %d materials: %.2f s, of %d: %.2f s\n", big_catalog, big->seconds,
+                    small_catalog, small->seconds);
         ratio("start, less a 10-material start:", big->seconds - small->seconds,
               big->cpu_seconds - small->cpu_seconds);
     }
@@ -272,8 +272,8 @@ void summary()
     const auto memory = [parse](const char *label, const Figures &figures) {
         std::printf("  %-34s %6.0f MiB / parse %6.0f MiB added = %5.2f, peaks %6.0f / %6.0f MiB "
                     "= %5.2f (target <= 1.5)\n",
-                    label, figures.added, parse->added, figures.added / parse->added,
-                    figures.peak, parse->peak, figures.peak / parse->peak);
+                    label, figures.added, parse->added, figures.added / parse->added, figures.peak,
+                    parse->peak, figures.peak / parse->peak);
     };
     if (big)
         memory("memory of the start:", *big);

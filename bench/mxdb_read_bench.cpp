@@ -248,9 +248,10 @@ std::unique_ptr<CatalogModel> cells_tree()
                       QStringLiteral("Capitolo"));
         model->appendRow(row);
         for (int sub = 0; sub < sub_levels; ++sub) {
-            const CatalogRow sub_row = cells_row(
-                new Folder(row.first()->text() + QString::number(sub).rightJustified(2, QLatin1Char('0'))),
-                QStringLiteral("Sottocapitolo"));
+            const CatalogRow sub_row =
+                cells_row(new Folder(row.first()->text() +
+                                     QString::number(sub).rightJustified(2, QLatin1Char('0'))),
+                          QStringLiteral("Sottocapitolo"));
             CatalogItem::from(row.first())->appendRow(sub_row);
             leaves.push_back(CatalogItem::from(sub_row.first()));
         }
@@ -258,13 +259,15 @@ std::unique_ptr<CatalogModel> cells_tree()
     const QString units[] = {QStringLiteral("m²"), QStringLiteral("m"), QStringLiteral("m³"),
                              QStringLiteral("kg"), QStringLiteral("cad")};
     for (int number = 0; number < article_count; ++number) {
-        const QString code = QStringLiteral("A.") + QString::number(number).rightJustified(6, QLatin1Char('0'));
-        const QString text = QStringLiteral("Muratura in blocchi di calcestruzzo, articolo ") + code;
+        const QString code =
+            QStringLiteral("A.") + QString::number(number).rightJustified(6, QLatin1Char('0'));
+        const QString text =
+            QStringLiteral("Muratura in blocchi di calcestruzzo, articolo ") + code;
         const CatalogRow material = cells_row(new Material(code), text);
         for (int sub = 0; sub < sub_articles; ++sub) {
-            const CatalogRow component = cells_row(
-                new Component(code + QLatin1Char('.') + QString::number(sub)),
-                text + QStringLiteral(" spessore 20 cm"));
+            const CatalogRow component =
+                cells_row(new Component(code + QLatin1Char('.') + QString::number(sub)),
+                          text + QStringLiteral(" spessore 20 cm"));
             auto *element = CatalogItem::from(component.first());
             attribute_add(element, QStringLiteral("202"), units[(number + sub) % 5]);
             attribute_add(element, QStringLiteral("203"),

@@ -81,8 +81,7 @@ bool AttributeDate::date_commit()
     if (qs_value == nullptr || !may_commit())
         return true;
     const QString typed = field->text();
-    const QString formatted =
-        date_formatting(typed, m_region, WidgetCalendar::today().year());
+    const QString formatted = date_formatting(typed, m_region, WidgetCalendar::today().year());
     if (formatted.isEmpty()) {
         {
             const QSignalBlocker blocker(field);

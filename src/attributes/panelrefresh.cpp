@@ -61,8 +61,7 @@ void PanelRefresh::rebuild()
     const QList<QStandardItem *> shown = m_rebuild();
     m_shown_cells.clear();
     for (const QStandardItem *element : shown) {
-        if (element != nullptr && element->model() != nullptr &&
-            element->model() == m_model.data())
+        if (element != nullptr && element->model() != nullptr && element->model() == m_model.data())
             m_shown_cells.append(QPersistentModelIndex(element->index()));
     }
     m_building = false;

@@ -157,9 +157,9 @@ void BackupRestore::backup_restore()
                           QString(), QString(), QString(), warning_icon);
             return;
         }
-        MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") + undo,
-                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                      QString(), QString(), valid_icon);
+        MessageDialog(tr("Le catalogue a été restauré.") + QStringLiteral("<br>") + undo, QString(),
+                      QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(),
+                      QString(), valid_icon);
         return;
     }
     logger.print({QStringLiteral("catalogs"), QStringLiteral("BackupRestore"),

@@ -288,9 +288,10 @@ void CatalogUpdaterWidget::update_action()
     }
     if (!settings_failures.isEmpty()) {
         if (Qt::mightBeRichText(message))
-            message += QStringLiteral("<br>") +
-                       settings_failures.join(QLatin1Char('\n')).toHtmlEscaped().replace(
-                           QLatin1Char('\n'), QStringLiteral("<br>"));
+            message +=
+                QStringLiteral("<br>") + settings_failures.join(QLatin1Char('\n'))
+                                             .toHtmlEscaped()
+                                             .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         else
             message += QLatin1Char('\n') + settings_failures.join(QLatin1Char('\n'));
         icon = warning_icon;

@@ -160,13 +160,13 @@ QString update_one_copy(const QByteArray &content, const QList<SideFile> &sides,
         for (std::size_t done = 0; done < index; ++done) {
             const QString &target = staged[done]->target();
             QString error;
-            const bool restored =
-                former.at(int(done)) ? write_file_atomic(target, *former.at(int(done)), &error)
-                                     : QFile::remove(target);
+            const bool restored = former.at(int(done))
+                                      ? write_file_atomic(target, *former.at(int(done)), &error)
+                                      : QFile::remove(target);
             if (!restored)
-                log_line(QStringLiteral("update_action"),
-                         QStringLiteral("not put back : ") + target + QStringLiteral(" : ") +
-                             error);
+                log_line(QStringLiteral("update_action"), QStringLiteral("not put back : ") +
+                                                              target + QStringLiteral(" : ") +
+                                                              error);
         }
         return failure;
     }

@@ -31,8 +31,8 @@ struct ProjectListing
         unreadable,  // the register cannot be parsed
     };
     Failure failure = Failure::none;
-    QString error;           // the reason of an unreadable register
-    QString register_folder; // the folder of the register and of the projects' lock files
+    QString error;                // the reason of an unreadable register
+    QString register_folder;      // the folder of the register and of the projects' lock files
     QStringList searched_folders; // where the register was looked for, in search order
     // Whether the lock files tell the projects in use (host versions 2025 and later).
     bool locks_apply = false;
@@ -55,8 +55,8 @@ QStringList projects_in_use(const ProjectListing &listing);
 struct ProjectUpdate
 {
     QStringList failures; // per project not updated, a sentence naming it, the file and why
-    QStringList ignored; // the projects left alone because they are in use
-    QStringList updated; // the projects whose copy was replaced
+    QStringList ignored;  // the projects left alone because they are in use
+    QStringList updated;  // the projects whose copy was replaced
 };
 
 // Replaces each copy with the catalog and the copy's side files with the catalog's own (path

@@ -662,8 +662,8 @@ void WidgetCatalogNew::catalog_new_creation_start()
             return;
         }
         attribut_default_obj.set_current(code_attribute);
-        if (!catalog_convert_action(catalog_path, convert_loader(m_bdd_type),
-                                    ui->bdd_path->text(), path_file.get())) {
+        if (!catalog_convert_action(catalog_path, convert_loader(m_bdd_type), ui->bdd_path->text(),
+                                    path_file.get())) {
             path_file.reset();
             rollback.restore();
             attribut_default_obj.set_current(old_code_attribute);

@@ -3,8 +3,8 @@
 #include "ziparchive.h"
 
 #include "foundation/atomicwrite.h"
-#include "foundation/filerename.h"
 #include "foundation/fileerrors.h"
+#include "foundation/filerename.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/pathtools.h"

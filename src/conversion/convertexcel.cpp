@@ -164,11 +164,10 @@ bool ConvertExcel::take_row(int number, const QVector<QVariant> &values)
 void ConvertExcel::refuse_title(int column)
 {
     m_layout = Layout::refused;
-    m_title_refusal =
-        tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
-           "porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et "
-           "Value, ou des numéros et noms d'attributs).")
-            .arg(sheet_column(column));
+    m_title_refusal = tr("Le titre de la colonne %1 n'est pas un texte : la première ligne doit "
+                         "porter, en texte, le titre de chaque colonne (Type, Parent, Attribute et "
+                         "Value, ou des numéros et noms d'attributs).")
+                          .arg(sheet_column(column));
     start_rows_again();
 }
 
@@ -334,8 +333,7 @@ void ConvertExcel::add_made_element()
     if (element == nullptr)
         return;
     ItemKind item_kind;
-    if (!element_kind_from_code(element->kind_code(), &item_kind) ||
-        item_kind == ItemKind::link) {
+    if (!element_kind_from_code(element->kind_code(), &item_kind) || item_kind == ItemKind::link) {
         // Left out with what it holds, as the tree's rows leave it out: made from the tree.
         m_added_as_made = false;
         return;
@@ -446,7 +444,8 @@ void ConvertExcel::take_component_row(int, const QVector<QVariant> &row)
             : cell_value_text(row_cell(row, m_table.description_index()), 3);
     rows().add_element(m_folder, ItemKind::component, name, description);
     for (int column = 0; column < m_value_columns.size(); ++column)
-        rows().add_attribute(m_value_columns.at(column),
-                             cell_value_text(row_cell(row, m_table.attributes().at(column).index), 3));
+        rows().add_attribute(
+            m_value_columns.at(column),
+            cell_value_text(row_cell(row, m_table.attributes().at(column).index), 3));
     element_added();
 }

@@ -39,8 +39,8 @@ protected:
 private:
     enum class Layout
     {
-        unread,        // no title row yet: the sheet is empty so far
-        refused,       // by the title row or for want of a code column
+        unread,  // no title row yet: the sheet is empty so far
+        refused, // by the title row or for want of a code column
         element_list,
         component_list
     };

@@ -230,8 +230,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
         }
         if (!folder_depth_allowed(depth, name, QStringLiteral("catalog_load")))
             continue;
-        const QString description =
-            xml_attribute(child, "description").remove(QLatin1Char('\n'));
+        const QString description = xml_attribute(child, "description").remove(QLatin1Char('\n'));
         const CatalogRow row = creation->folder_line(name, description, QString(), false);
         if (row.size() != col_cat_count) {
             qDeleteAll(row);
@@ -242,8 +241,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
     }
 }
 
-bool ConvertExtern::folder_depth_allowed(int depth, const QString &name,
-                                         const QString &function)
+bool ConvertExtern::folder_depth_allowed(int depth, const QString &name, const QString &function)
 {
     if (depth <= tree_depth_limit - 2)
         return true;
@@ -441,9 +439,8 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
                    tr("Le nom du composant n'est pas un texte dans '%1'").arg(parent->text()));
             continue;
         }
-        const QString description =
-            xml_get_value(first_child(child, "description")).replace(QLatin1Char('\n'),
-                                                                     QLatin1Char(' '));
+        const QString description = xml_get_value(first_child(child, "description"))
+                                        .replace(QLatin1Char('\n'), QLatin1Char(' '));
         const CatalogRow row = creation->component_line(name, description, false);
         if (row.size() != col_cat_count) {
             qDeleteAll(row);
@@ -452,17 +449,15 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         const QString unit = xml_get_value(first_child(child, "Unité"));
         if (!unit.isEmpty()) {
             append(row.first(), creation->attribute_line(unit, number_202, tarvelo->model_units));
-            append(row.first(),
-                   creation->attribute_line(tarvelo->formulas
-                                                ? tarvelo->formulas->formula_get_default(unit)
-                                                : QStringLiteral("1"),
-                                            number_267));
+            append(row.first(), creation->attribute_line(
+                                    tarvelo->formulas ? tarvelo->formulas->formula_get_default(unit)
+                                                      : QStringLiteral("1"),
+                                    number_267));
         }
         QStandardItem *target = parent;
         if (mixed) {
             if (!components_folder) {
-                const CatalogRow extra =
-                    creation->folder_line(name, description, QString(), false);
+                const CatalogRow extra = creation->folder_line(name, description, QString(), false);
                 if (extra.size() != col_cat_count || !append(parent, extra)) {
                     qDeleteAll(row);
                     continue;
@@ -488,6 +483,6 @@ void ConvertExtern::report(const QString &function, const QString &message, cons
 
 void ConvertExtern::log(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("convert_extern"), QStringLiteral("ConvertExtern"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("convert_extern"), QStringLiteral("ConvertExtern"), function, detail});
 }

@@ -54,7 +54,8 @@ const QString *find_value(const QVector<QPair<QString, QString>> &set, const QSt
     return nullptr;
 }
 
-template <std::size_t N> bool in_group(const std::array<AttributeValue, N> &table, const QString &number)
+template <std::size_t N>
+bool in_group(const std::array<AttributeValue, N> &table, const QString &number)
 {
     for (const AttributeValue &entry : table) {
         if (entry.number == number)
@@ -166,7 +167,8 @@ void ConvertFavorite::collect_sets(xmlNodePtr root, QVector<AttributeSet> &sets)
     // Depth first in document order, without recursion.
     xmlNodePtr node = root;
     while (node) {
-        const bool is_set = node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST tag_set);
+        const bool is_set =
+            node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST tag_set);
         if (is_set) {
             AttributeSet set;
             for (xmlNodePtr entry = node->children; entry; entry = entry->next) {
@@ -217,8 +219,8 @@ void ConvertFavorite::material_add(QStandardItem *folder, const AttributeSet &se
     if (name.isEmpty())
         return;
     const QString *description = find_value(set, number_207);
-    const CatalogRow row = creation->material_line(
-        name, description ? *description : QString(), 0, false);
+    const CatalogRow row =
+        creation->material_line(name, description ? *description : QString(), 0, false);
     if (!append(folder, row))
         return;
     QStandardItem *material = row.first();
@@ -296,6 +298,6 @@ bool ConvertFavorite::append(QStandardItem *parent, const CatalogRow &row, int p
 
 void ConvertFavorite::log(const QString &function, const QString &detail) const
 {
-    logger.print({QStringLiteral("convert_favorite"), QStringLiteral("ConvertFavorite"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("convert_favorite"), QStringLiteral("ConvertFavorite"), function, detail});
 }

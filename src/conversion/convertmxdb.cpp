@@ -275,10 +275,9 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
             continue;
         }
         const QString unit = trimmed_text(row, 0);
-        const QString price =
-            price_text(sqlite3_column_type(row, 1), sqlite3_column_int64(row, 1),
-                       sqlite3_column_double(row, 1),
-                       is_text(row, 1) ? column_text(row, 1) : QString());
+        const QString price = price_text(sqlite3_column_type(row, 1), sqlite3_column_int64(row, 1),
+                                         sqlite3_column_double(row, 1),
+                                         is_text(row, 1) ? column_text(row, 1) : QString());
         if (price.isEmpty() && sqlite3_column_type(row, 1) == SQLITE_TEXT &&
             !column_text(row, 1).trimmed().isEmpty())
             report(QStringLiteral("get_children"),
@@ -286,8 +285,7 @@ bool ConvertMXDB::get_children(sqlite3 *database, QString &error)
         // Built in one allocation.
         const QString component_description =
             m_material_description % QLatin1Char(' ') % description;
-        const CatalogRow component =
-            creation->component_line(code, component_description, false);
+        const CatalogRow component = creation->component_line(code, component_description, false);
         if (component.size() != col_cat_count) {
             qDeleteAll(component);
             continue;
@@ -316,9 +314,9 @@ QString ConvertMXDB::default_formula(const QString &unit)
 {
     auto found = m_formulas.constFind(unit);
     if (found == m_formulas.constEnd())
-        found = m_formulas.insert(unit, tarvelo->formulas
-                                            ? tarvelo->formulas->formula_get_default(unit)
-                                            : QStringLiteral("1"));
+        found =
+            m_formulas.insert(unit, tarvelo->formulas ? tarvelo->formulas->formula_get_default(unit)
+                                                      : QStringLiteral("1"));
     return found.value();
 }
 

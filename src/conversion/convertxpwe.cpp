@@ -24,8 +24,7 @@ const char *const tag_item = "EPItem";
 xmlNodePtr first_child(xmlNodePtr element, const char *tag)
 {
     for (xmlNodePtr child = element->children; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && !child->ns &&
-            xmlStrEqual(child->name, BAD_CAST tag))
+        if (child->type == XML_ELEMENT_NODE && !child->ns && xmlStrEqual(child->name, BAD_CAST tag))
             return child;
     }
     return nullptr;
@@ -184,10 +183,10 @@ void ConvertXpwe::creation_add_attributes(QStandardItem *element, bool component
     if (!long_description.isEmpty())
         append(element, creation->attribute_line(long_description, number_208));
     if (component)
-        append(element, creation->attribute_line(
-                            tarvelo->formulas ? tarvelo->formulas->formula_get_default(unit)
-                                              : QStringLiteral("1"),
-                            number_267));
+        append(element, creation->attribute_line(tarvelo->formulas
+                                                     ? tarvelo->formulas->formula_get_default(unit)
+                                                     : QStringLiteral("1"),
+                                                 number_267));
 }
 
 bool ConvertXpwe::append(QStandardItem *parent, const CatalogRow &row)

@@ -9,8 +9,8 @@
 #include "convertpendrixxml.h"
 #include "convertteamsystemxlsx.h"
 #include "convertteamsystemxml.h"
-#include "convertxpwe.h"
 #include "convertvelkor.h"
+#include "convertxpwe.h"
 #include "convertzorvcomposants.h"
 #include "convertzorvmaterial.h"
 
@@ -86,7 +86,12 @@ QVector<DatabaseReader> make_table()
          Convertible::no,
          make_reader<ConvertExtern>,
          nullptr},
-        {bdd_type_capmi, QStringLiteral("capmi"), {}, Convertible::no, make_reader<ConvertExtern>, nullptr},
+        {bdd_type_capmi,
+         QStringLiteral("capmi"),
+         {},
+         Convertible::no,
+         make_reader<ConvertExtern>,
+         nullptr},
         {bdd_type_progemi,
          QStringLiteral("progemi"),
          {},
@@ -101,7 +106,12 @@ QVector<DatabaseReader> make_table()
          Convertible::no,
          make_reader<ConvertTeamSystemXlsx>,
          nullptr},
-        {bdd_type_team_system_xml, {}, {}, Convertible::no, make_reader<ConvertTeamSystemXml>, nullptr},
+        {bdd_type_team_system_xml,
+         {},
+         {},
+         Convertible::no,
+         make_reader<ConvertTeamSystemXml>,
+         nullptr},
         {bdd_type_extern, {}, {}, Convertible::no, make_reader<ConvertExtern>, nullptr},
         // Never detected and without icon: a library entry of this kind is skipped.
         {bdd_type_csv, {}, {}, Convertible::no, nullptr, nullptr},

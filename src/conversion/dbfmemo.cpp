@@ -136,10 +136,10 @@ std::optional<QByteArray> DbfMemo::dbase3_text(qint64 offset, QString *error) co
     const char *begin = reinterpret_cast<const char *>(m_data + offset);
     const void *end = std::memchr(begin, end_of_text, std::size_t(available));
     if (!end) {
-        *error = available > text_length_limit
-                     ? QStringLiteral("a text longer than %1 MB")
-                           .arg(text_length_limit / (1024 * 1024))
-                     : QStringLiteral("a text cut by the end of the file");
+        *error =
+            available > text_length_limit
+                ? QStringLiteral("a text longer than %1 MB").arg(text_length_limit / (1024 * 1024))
+                : QStringLiteral("a text cut by the end of the file");
         return std::nullopt;
     }
     const qint64 length = static_cast<const char *>(end) - begin;

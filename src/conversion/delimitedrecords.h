@@ -21,7 +21,8 @@ public:
     static constexpr int record_length_limit = 16 * 1024 * 1024;
 
     DelimitedRecords(TextLines &lines, QChar separator)
-        : m_lines(lines), m_separator(separator), m_quote_opening(QString(separator) + QLatin1Char('"'))
+        : m_lines(lines), m_separator(separator),
+          m_quote_opening(QString(separator) + QLatin1Char('"'))
     {
     }
 

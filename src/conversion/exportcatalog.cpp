@@ -28,8 +28,8 @@ const QByteArray utf8_bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("convert_extern"), QStringLiteral("ExportCatalog"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("convert_extern"), QStringLiteral("ExportCatalog"), function, detail});
 }
 
 xmlNodePtr add_element(xmlNodePtr parent, const char *tag)
@@ -156,8 +156,8 @@ void ExportCatalog::save_attributes(const QStandardItem *component, xmlNodePtr x
             continue;
         const std::optional<QString> option = m_host.option(number);
         if (!option) {
-            log_line(QStringLiteral("save_attributes"), QStringLiteral("unknown attribute : ") +
-                                                            number);
+            log_line(QStringLiteral("save_attributes"),
+                     QStringLiteral("unknown attribute : ") + number);
             continue;
         }
         const QStandardItem *index_cell = component->child(row, col_cat_index);

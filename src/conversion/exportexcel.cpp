@@ -2,9 +2,9 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
-#include "foundation/fileerrors.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
+#include "foundation/fileerrors.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "host/attributedatas.h"
@@ -81,8 +81,7 @@ QString assembly_reason(lxw_error error, int error_number, const QString &folder
     if (is_write_error(error_number))
         return file_error_reason(error_number);
     QString reason;
-    if (!write_file_atomic(folder + QStringLiteral("/probe"), QByteArray(64 * 1024, '\0'),
-                           &reason))
+    if (!write_file_atomic(folder + QStringLiteral("/probe"), QByteArray(64 * 1024, '\0'), &reason))
         return reason;
     return file_error_reason(EIO);
 }

@@ -59,8 +59,8 @@ qint64 TextLines::read_chunk(QByteArray &into, int at, qint64 size)
                 codec = "UTF-16BE";
             if (codec) {
                 m_device->skip(2);
-                m_utf16.reset(QTextCodec::codecForName(codec)->makeDecoder(
-                    QTextCodec::IgnoreHeader));
+                m_utf16.reset(
+                    QTextCodec::codecForName(codec)->makeDecoder(QTextCodec::IgnoreHeader));
             }
         }
     }

@@ -57,9 +57,9 @@ bool ZipArchive::open(const QString &path)
     // is read.
     QFile file(path);
     bool damaged = true;
-    const QString refused =
-        file.open(QIODevice::ReadOnly) ? zip_directory_refusal(file, m_archive, &damaged)
-                                       : file.errorString();
+    const QString refused = file.open(QIODevice::ReadOnly)
+                                ? zip_directory_refusal(file, m_archive, &damaged)
+                                : file.errorString();
     if (!refused.isEmpty()) {
         if (!damaged)
             m_refusal = refused;
@@ -209,7 +209,8 @@ bool ZipArchive::make_folder(const QString &path)
         return true;
     const QString reason = file_error_reason(errno == EEXIST ? ENOTDIR : errno);
     m_write_failure = file_write_failure(folder, reason);
-    m_error = QStringLiteral("folder cannot be created : ") + folder + QStringLiteral(" : ") + reason;
+    m_error =
+        QStringLiteral("folder cannot be created : ") + folder + QStringLiteral(" : ") + reason;
     log_line(QStringLiteral("extract_all"), m_error);
     return false;
 }

@@ -125,8 +125,7 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
         const QStandardItem *index_cell =
             rule.fixed_choice ? element->child(row, col_cat_index) : nullptr;
         const QString index = CatalogItem::text_of(index_cell);
-        std::optional<QString> encoded =
-            encode(rule, number, value, index_cell ? &index : nullptr);
+        std::optional<QString> encoded = encode(rule, number, value, index_cell ? &index : nullptr);
         if (!encoded)
             continue;
         if (rule.room && value_cell->data(room_index_form_role).toBool()) {

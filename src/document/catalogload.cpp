@@ -248,10 +248,9 @@ void CatalogLoad::release()
         std::unique_ptr<CatalogLinkIndex> link_index;
         QSet<QString> material_names_upper;
     };
-    auto scratch = std::make_shared<Scratch>(
-        Scratch{std::move(m_display), std::move(m_link_definitions), std::move(m_matcher),
-                std::move(m_attributes), std::move(m_link_index),
-                std::move(m_material_names_upper)});
+    auto scratch = std::make_shared<Scratch>(Scratch{
+        std::move(m_display), std::move(m_link_definitions), std::move(m_matcher),
+        std::move(m_attributes), std::move(m_link_index), std::move(m_material_names_upper)});
     m_matcher = DisplayMatcher();
     m_material_names_upper.clear();
     PaintedRelease::hold(std::move(scratch));

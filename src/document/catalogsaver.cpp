@@ -269,8 +269,8 @@ bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *fail
         commit_staged_files({&catalog, m_path_file}, &refused))
         return true;
     const StagedFile &failed = refused == 1 ? *m_path_file : catalog;
-    log_line(QStringLiteral("save_catalog"), QStringLiteral("error : ") + failed.target() +
-                                                 QStringLiteral(" : ") + failed.error());
+    log_line(QStringLiteral("save_catalog"),
+             QStringLiteral("error : ") + failed.target() + QStringLiteral(" : ") + failed.error());
     *failure = file_write_failure(failed.target(), failed.error());
     return false;
 }

@@ -67,8 +67,7 @@ int ElementPlacer::recherche_index_valeur(const QStandardItem *destination,
 }
 
 int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &row, int position,
-                                 int current_index, bool with_children, bool update,
-                                 bool top_level)
+                                 int current_index, bool with_children, bool update, bool top_level)
 {
     if (row.isEmpty() || !CatalogItem::is_element(row.first())) {
         log(QStringLiteral("coller_update"), QStringLiteral("not an element row"));
@@ -115,7 +114,8 @@ QString ElementPlacer::link_target(const QStandardItem *copied) const
     if (upper_names().contains(name.toUpper()))
         return name;
     const CatalogItem *copy = CatalogItem::from(copied);
-    const QStandardItem *original = copy != nullptr ? m_registry.cell_by_guid(copy->guid()) : nullptr;
+    const QStandardItem *original =
+        copy != nullptr ? m_registry.cell_by_guid(copy->guid()) : nullptr;
     if (CatalogItem::is_kind(original, ItemKind::link) && original != copied &&
         upper_names().contains(original->text().toUpper()))
         return original->text();
@@ -173,11 +173,10 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
         if (!material_with_link_list.contains(destination->text().toUpper()))
             material_with_link_list.append(destination->text().toUpper());
         // A link shows its material's description as it is now, not as it was at the copy.
-        const CatalogItem *material =
-            CatalogItem::from(m_registry.get_qs_by_material_name(target));
+        const CatalogItem *material = CatalogItem::from(m_registry.get_qs_by_material_name(target));
         if (material != nullptr && clones.value(col_cat_desc) != nullptr)
-            clones.at(col_cat_desc)->setText(
-                material->get_attribute_value_by_number(QStringLiteral("207")));
+            clones.at(col_cat_desc)
+                ->setText(material->get_attribute_value_by_number(QStringLiteral("207")));
     }
     if (source->hasChildren())
         CatalogItem::clone_attributes(source, element, true);
@@ -212,8 +211,8 @@ bool ElementPlacer::move_cut(QStandardItem *destination, int position, QStandard
     if (moved->kind() == ItemKind::link && !link_accepted(destination, element->text()))
         return false;
     const int from = element->row();
-    int at = position < 0 || position > destination->rowCount() ? destination->rowCount()
-                                                                  : position;
+    int at =
+        position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
     // The position counts the element's own row when it stays under the same parent.
     if (source == destination && from < at)
         --at;

@@ -61,8 +61,8 @@ public:
     void coller_gestion_nom_ouvrage(QStandardItem *element) const;
     // The row of the destination's child element of the source's kind and name (its namesake),
     // or `fallback`.
-    static int recherche_index_valeur(const QStandardItem *destination,
-                                      const QStandardItem *source, int fallback);
+    static int recherche_index_valeur(const QStandardItem *destination, const QStandardItem *source,
+                                      int fallback);
 
     // To be called when material names left the registries during the paste (a namesake
     // replaced): the names taken are read again.

@@ -17,8 +17,8 @@ namespace {
 
 void log_line(const QString &function, const QString &detail)
 {
-    logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function,
-                  detail});
+    logger.print(
+        {QStringLiteral("catalog_manage"), QStringLiteral("CatalogDatas"), function, detail});
 }
 
 QString temporary_name(const QString &second)
@@ -155,8 +155,7 @@ bool swap_leftover_settle(const QString &first, const QString &second, QString *
         // second file gone too, the first content takes its own name back.
         if (!present(second))
             return rename_keeping(temporary, first, reason);
-        return rename_keeping(second, first, reason) &&
-               rename_keeping(temporary, second, reason);
+        return rename_keeping(second, first, reason) && rename_keeping(temporary, second, reason);
     }
     if (!present(second))
         return rename_keeping(temporary, second, reason);

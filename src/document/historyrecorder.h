@@ -22,9 +22,10 @@ class QStandardItem;
 using AttributeChanges = QVector<QPair<QString, QStringList>>;
 
 // Turns each undoable edit into one record of the undo list, with the name, icon and tooltip
-// the history popups show; the records of one user command are kept together as one step. Every edit first changes the tree, then calls one recorder. A
-// recorder that accepts its arguments pushes the record (the list keeps the newest 50), empties
-// the redo list and answers true; otherwise it logs one line and records nothing.
+// the history popups show; the records of one user command are kept together as one step. Every
+// edit first changes the tree, then calls one recorder. A recorder that accepts its arguments
+// pushes the record (the list keeps the newest 50), empties the redo list and answers true;
+// otherwise it logs one line and records nothing.
 //
 // Attribute recorders take a number label: "@number@" for one attribute, or a group label
 // ("Groupe Layer", ...) for a whole group.

@@ -10,10 +10,10 @@
 #include "tree/material.h"
 
 #include <QBrush>
-#include <QUuid>
 #include <QFont>
 #include <QHash>
 #include <QSet>
+#include <QUuid>
 
 namespace {
 

@@ -7,8 +7,7 @@
 
 #include <QCoreApplication>
 
-OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions)
-    : m_definitions(definitions)
+OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions) : m_definitions(definitions)
 {
 }
 

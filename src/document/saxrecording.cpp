@@ -33,8 +33,8 @@ const xmlChar *SaxRecording::own_name(const xmlChar *name)
 {
     if (name == nullptr)
         return nullptr;
-    NameSlot &slot = m_recent_names[(reinterpret_cast<std::uintptr_t>(name) >> 3) %
-                                    m_recent_names.size()];
+    NameSlot &slot =
+        m_recent_names[(reinterpret_cast<std::uintptr_t>(name) >> 3) % m_recent_names.size()];
     if (slot.parser_name == name)
         return slot.own;
     const xmlChar *own = nullptr;
@@ -75,8 +75,7 @@ void SaxRecording::give_up() noexcept
     std::vector<xmlChar>().swap(m_values);
 }
 
-void SaxRecording::keep_start(const xmlChar *name, int attribute_count,
-                              const xmlChar **attributes)
+void SaxRecording::keep_start(const xmlChar *name, int attribute_count, const xmlChar **attributes)
 {
     const auto first = std::uint32_t(m_attributes.size());
     for (int index = 0; index < attribute_count; ++index) {
@@ -106,8 +105,7 @@ void SaxRecording::keep_start(const xmlChar *name, int attribute_count,
             {own_name(fields[0]), offset, std::uint32_t(m_values.size()) - offset});
         m_values.push_back(value_end);
     }
-    m_events.push_back(
-        {own_name(name), first, std::uint32_t(m_attributes.size()) - first});
+    m_events.push_back({own_name(name), first, std::uint32_t(m_attributes.size()) - first});
 }
 
 void SaxRecording::end() noexcept

@@ -44,12 +44,12 @@ Finishing::Finishing(TarveloDatas *tarvelo, QWidget *parent)
 
     const nlohmann::ordered_json group = settings_read(formula_setting_file);
     const auto kind = group.find(select_key.toStdString());
-    ui->finishing->setCurrentIndex(kind != group.end() && kind->is_number_integer() ? kind->get<int>()
-                                                                                   : 0);
+    ui->finishing->setCurrentIndex(
+        kind != group.end() && kind->is_number_integer() ? kind->get<int>() : 0);
     finishing_type_changed();
     const auto number = group.find(attribute_select_key.toStdString());
     attribute_number = number != group.end() && number->is_string() ? number->get<QString>()
-                                                                     : QStringLiteral("209");
+                                                                    : QStringLiteral("209");
     finishing_load_layer_list();
 
     connect(ui->finishing, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -79,7 +79,7 @@ void Finishing::language_change()
 
 QList<QPushButton *> Finishing::layer_buttons() const
 {
-    return {ui->layer_01, ui->layer_02, ui->layer_03, ui->layer_04,    ui->layer_05, ui->layer_06,
+    return {ui->layer_01, ui->layer_02, ui->layer_03, ui->layer_04, ui->layer_05,    ui->layer_06,
             ui->layer_07, ui->layer_08, ui->layer_09, ui->layer_10, ui->layer_upper, ui->layer_all};
 }
 

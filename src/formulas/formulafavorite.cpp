@@ -49,8 +49,8 @@ int json_int(const nlohmann::ordered_json &group, const char *key, int fallback,
 } // namespace
 
 FormulaFavorite::FormulaFavorite(const FormulaContext &context, QWidget *parent)
-    : TabStoreWindow(formula_fav_setting_file, parent),
-      ui(std::make_unique<Ui::FormulaFavorite>()), m_context(context)
+    : TabStoreWindow(formula_fav_setting_file, parent), ui(std::make_unique<Ui::FormulaFavorite>()),
+      m_context(context)
 {
     ui->setupUi(this);
     bind_button_keys(this);

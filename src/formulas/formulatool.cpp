@@ -31,10 +31,10 @@ constexpr int col_obj_formula = 1; // text to insert
 constexpr int col_function_help = 2;
 const QString object_prefix = QStringLiteral("@OBJ@=");
 const QString trade_prefix = QStringLiteral("@209@=");
-const QString search_style_on = QStringLiteral(
-    "QLineEdit { border: 2px solid orange; border-right: none; padding: 1px; }");
-const QString search_style_off = QStringLiteral(
-    "QLineEdit { border: 1px solid #8f8f91; border-right: none; padding: 2px; }");
+const QString search_style_on =
+    QStringLiteral("QLineEdit { border: 2px solid orange; border-right: none; padding: 1px; }");
+const QString search_style_off =
+    QStringLiteral("QLineEdit { border: 1px solid #8f8f91; border-right: none; padding: 2px; }");
 
 void log_line(const QString &function, const QString &detail)
 {
@@ -86,8 +86,7 @@ FormulaTool::FormulaTool(TarveloDatas *tarvelo, const QString &mode, QWidget *pa
     tool_load_model();
     // A catalog of another host version brings its own objects and trades.
     if (tarvelo != nullptr && current_mod != function_mode)
-        connect(tarvelo, &TarveloDatas::tarvelo_loaded_signal, this,
-                &FormulaTool::tool_load_model);
+        connect(tarvelo, &TarveloDatas::tarvelo_loaded_signal, this, &FormulaTool::tool_load_model);
     settings_restore();
 
     connect(ui->search, &QLineEdit::textChanged, this, &FormulaTool::tool_search_manage);
@@ -249,9 +248,8 @@ void FormulaTool::tool_search_manage(const QString &text)
     const QRegularExpression expression(text, QRegularExpression::CaseInsensitiveOption);
     tool_filter->setFilterRegularExpression(expression);
     if (tool_filter->rowCount() == 0 && !text.isEmpty()) {
-        tool_filter->setFilterKeyColumn(tool_filter->filterKeyColumn() == col_obj_code
-                                            ? col_obj_formula
-                                            : col_obj_code);
+        tool_filter->setFilterKeyColumn(
+            tool_filter->filterKeyColumn() == col_obj_code ? col_obj_formula : col_obj_code);
         tool_filter->setFilterRegularExpression(expression);
     }
 
@@ -367,7 +365,8 @@ void FormulaTool::settings_store()
     const QHeaderView *header = ui->table->horizontalHeader();
     const QModelIndex current = ui->table->currentIndex();
     m_size.write(group, WindowSizeKeeper::MaximizedSize::whole_screen, key("_").toStdString());
-    group[key("_order").toStdString()] = header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
+    group[key("_order").toStdString()] =
+        header->sortIndicatorOrder() == Qt::DescendingOrder ? 1 : 0;
     group[key("_order_col").toStdString()] = header->sortIndicatorSection();
     group[key("_select").toStdString()] =
         current.isValid() ? tool_filter->index(current.row(), col_obj_code).data().toString()

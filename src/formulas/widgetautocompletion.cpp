@@ -111,9 +111,7 @@ void WidgetAutocompletion::gestion_widget()
     }
 
     const auto known = [model](const QString &candidate) {
-        return !model
-                    ->match(model->index(0, 0), Qt::DisplayRole, candidate, 1,
-                            Qt::MatchContains)
+        return !model->match(model->index(0, 0), Qt::DisplayRole, candidate, 1, Qt::MatchContains)
                     .isEmpty();
     };
     const CompletionScan scan = completion_scan(before, known);

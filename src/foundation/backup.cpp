@@ -80,8 +80,8 @@ struct Rotation
             QString error;
             if (!rename_keeping(step->second, step->first, &error))
                 log_line(QStringLiteral("make_backup"), QStringLiteral("rotation not undone : ") +
-                                                             step->second + QStringLiteral(" : ") +
-                                                             error);
+                                                            step->second + QStringLiteral(" : ") +
+                                                            error);
         }
         renamed.clear();
     }
@@ -201,8 +201,8 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
     QString reason;
     // A move is one rename inside one file system: the file is at one of its two places at
     // any time.
-    const bool stored = cut ? rename_replacing(file.absoluteFilePath(), target, &reason)
-                            : copy.commit();
+    const bool stored =
+        cut ? rename_replacing(file.absoluteFilePath(), target, &reason) : copy.commit();
     if (!stored) {
         rotation.undo();
         return fail(backup_failure(path, cut ? reason : copy.error()),

@@ -3,10 +3,10 @@
 #include "fileerrors.h"
 #include "logger.h"
 #include "maindatas.h"
-#include "stagedfile.h"
-#include "stagedgroup.h"
 #include "platform/filemarks.h"
 #include "platform/hostpath.h"
+#include "stagedfile.h"
+#include "stagedgroup.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -19,8 +19,7 @@ struct FolderDisplayName
 // Writes the "desktop.ini" of each existing folder, with the program's executable as its icon,
 // and puts them in place together: when one cannot be written, none changes. False then, with
 // one sentence naming the file and the reason, in the interface language, in *error.
-bool folder_display_names_write(const QList<FolderDisplayName> &folders,
-                                QString *error = nullptr);
+bool folder_display_names_write(const QList<FolderDisplayName> &folders, QString *error = nullptr);
 
 // Marks the folder so that the shell reads its "desktop.ini"; with `hide`, the file is marked
 // hidden too. False (logged) when a mark cannot be set.

@@ -8,9 +8,9 @@
 #include "textencoding.h"
 #include "usermessage.h"
 
-#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>

@@ -11,9 +11,11 @@ inline const QString add_icon = QStringLiteral(":/Images/add.svg");
 inline const QString tarvelo_icon = QStringLiteral(":/Images/tarvelo.svg");
 inline const QString attribute_add_icon = QStringLiteral(":/Images/attribute_add.png");
 inline const QString attribute_add_auto_icon = QStringLiteral(":/Images/attribute_add_auto.png");
-inline const QString attribute_model_show_icon = QStringLiteral(":/Images/attribute_model_show.svg");
+inline const QString attribute_model_show_icon =
+    QStringLiteral(":/Images/attribute_model_show.svg");
 inline const QString attribute_editable_icon = QStringLiteral(":/Images/attribute_editable.svg");
-inline const QString attribute_model_save_icon = QStringLiteral(":/Images/attribute_model_save.svg");
+inline const QString attribute_model_save_icon =
+    QStringLiteral(":/Images/attribute_model_save.svg");
 inline const QString app_icon = QStringLiteral(":/Images/qly.svg");
 inline const QString browser_icon = QStringLiteral(":/Images/browse.svg");
 inline const QString catalog_icon = QStringLiteral(":/Images/catalog.svg");
@@ -32,20 +34,25 @@ inline const QString exit_icon = QStringLiteral(":/Images/exit.png");
 inline const QString external_bdd_acca_icon = QStringLiteral(":/Images/external_bdd_acca.png");
 inline const QString external_bdd_option_icon = QStringLiteral(":/Images/external_bdd_option.svg");
 inline const QString external_bdd_all_icon = QStringLiteral(":/Images/external_bdd_all.png");
-inline const QString external_bdd_aj_soft_icon = QStringLiteral(":/Images/external_bdd_aj_soft.png");
+inline const QString external_bdd_aj_soft_icon =
+    QStringLiteral(":/Images/external_bdd_aj_soft.png");
 inline const QString external_bdd_pravia_icon = QStringLiteral(":/Images/external_bdd_pravia.png");
 inline const QString external_bdd_zorv_icon = QStringLiteral(":/Images/external_bdd_zorv.png");
 inline const QString external_bdd_zorv_c_icon = QStringLiteral(":/Images/external_bdd_zorv_c.png");
 inline const QString external_bdd_capmi_icon = QStringLiteral(":/Images/external_bdd_capmi.png");
 inline const QString external_bdd_gimi_icon = QStringLiteral(":/Images/external_bdd_gimi.png");
-inline const QString external_bdd_pendrix_icon = QStringLiteral(":/Images/external_bdd_pendrix.png");
-inline const QString external_bdd_progemi_icon = QStringLiteral(":/Images/external_bdd_progemi.png");
+inline const QString external_bdd_pendrix_icon =
+    QStringLiteral(":/Images/external_bdd_pendrix.png");
+inline const QString external_bdd_progemi_icon =
+    QStringLiteral(":/Images/external_bdd_progemi.png");
 inline const QString external_bdd_show_icon = QStringLiteral(":/Images/external_bdd_show.svg");
-inline const QString external_bdd_synermi_icon = QStringLiteral(":/Images/external_bdd_synermi.png");
+inline const QString external_bdd_synermi_icon =
+    QStringLiteral(":/Images/external_bdd_synermi.png");
 inline const QString external_bdd_ts_icon = QStringLiteral(":/Images/external_bdd_ts.png");
 inline const QString external_bdd_mxdb_icon = QStringLiteral(":/Images/external_bdd_mxdb.png");
 inline const QString external_bdd_dunmere = QStringLiteral(":/Images/external_bdd_dunmere.png");
-inline const QString external_bdd_vantrel_icon = QStringLiteral(":/Images/external_bdd_vantrel.png");
+inline const QString external_bdd_vantrel_icon =
+    QStringLiteral(":/Images/external_bdd_vantrel.png");
 inline const QString formula_icon = QStringLiteral(":/Images/formula.svg");
 inline const QString function_icon = QStringLiteral(":/Images/function.png");
 inline const QString formula_favorite_icon = QStringLiteral(":/Images/formula_favorite.svg");

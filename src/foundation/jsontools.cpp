@@ -29,9 +29,9 @@ QByteArray json_dump(const json &value)
 json json_parse(const QByteArray &bytes)
 {
     if (!json_depth_within(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
-        logger.print({QStringLiteral("tools"), QStringLiteral("json_parse"),
-                      QStringLiteral("error : nested more than %1 levels deep")
-                          .arg(json_depth_limit)});
+        logger.print(
+            {QStringLiteral("tools"), QStringLiteral("json_parse"),
+             QStringLiteral("error : nested more than %1 levels deep").arg(json_depth_limit)});
         return json(json::value_t::discarded);
     }
     try {

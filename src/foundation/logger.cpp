@@ -106,13 +106,14 @@ bool Logger::rotate_previous_log()
 
     // The newest copy first, then the numbered ones in ascending order of name.
     const QString stem = log_file.completeBaseName();
-    const QString suffix = log_file.suffix().isEmpty() ? QString() : QLatin1Char('.') + log_file.suffix();
+    const QString suffix =
+        log_file.suffix().isEmpty() ? QString() : QLatin1Char('.') + log_file.suffix();
     QStringList copies;
     if (backup.exists(log_file.fileName()))
         copies.append(log_file.fileName());
-    const QRegularExpression numbered(QStringLiteral("^%1 - \\d+%2$")
-                                          .arg(QRegularExpression::escape(stem),
-                                               QRegularExpression::escape(suffix)));
+    const QRegularExpression numbered(
+        QStringLiteral("^%1 - \\d+%2$")
+            .arg(QRegularExpression::escape(stem), QRegularExpression::escape(suffix)));
     QStringList numbered_copies = backup.entryList(QDir::Files, QDir::Name);
     numbered_copies = numbered_copies.filter(numbered);
     copies.append(numbered_copies);
@@ -126,8 +127,11 @@ bool Logger::rotate_previous_log()
                     current);
             continue;
         }
-        const QString target = backup.absoluteFilePath(
-            QStringLiteral("%1 - %2%3").arg(stem).arg(position + 1, 2, 10, QLatin1Char('0')).arg(suffix));
+        const QString target =
+            backup.absoluteFilePath(QStringLiteral("%1 - %2%3")
+                                        .arg(stem)
+                                        .arg(position + 1, 2, 10, QLatin1Char('0'))
+                                        .arg(suffix));
         if (current == target)
             continue;
         // A rename never replaces an existing copy: with a gap in the numbering that copy

@@ -5,9 +5,9 @@
 #include "excelfunctions.h"
 #include "languages.h"
 #include "logger.h"
-#include "registrytools.h"
 #include "platform/hostpath.h"
 #include "platform/shell.h"
+#include "registrytools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,7 +124,8 @@ QString get_documents_path_2()
 {
     const RegistryTools personal(
         HKEY_CURRENT_USER,
-        QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
+        QStringLiteral(
+            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
         QStringLiteral("Personal"), REG_SZ);
     const QString value = personal.get_key_value(QString()).toString();
     if (value.isEmpty())
@@ -148,8 +149,8 @@ QString get_documents_path_4()
 
 QString get_documents_path()
 {
-    for (auto source : {get_documents_path_1, get_documents_path_2, get_documents_path_3,
-                        get_documents_path_4}) {
+    for (auto source :
+         {get_documents_path_1, get_documents_path_2, get_documents_path_3, get_documents_path_4}) {
         const QString folder = source();
         if (!folder.isEmpty())
             return folder;
@@ -180,19 +181,20 @@ QString get_qly_user_path(const QString &tarvelo_docs_path)
 
 QString get_qly_settings_path(const QString &qly_user_folder)
 {
-    return with_separator(
-        make_subfolder(qly_user_folder, QStringLiteral("settings"), QStringLiteral("get_qly_settings_path")));
+    return with_separator(make_subfolder(qly_user_folder, QStringLiteral("settings"),
+                                         QStringLiteral("get_qly_settings_path")));
 }
 
 QString get_qly_export_path(const QString &qly_user_folder)
 {
-    return with_separator(
-        make_subfolder(qly_user_folder, QStringLiteral("export"), QStringLiteral("get_qly_export_path")));
+    return with_separator(make_subfolder(qly_user_folder, QStringLiteral("export"),
+                                         QStringLiteral("get_qly_export_path")));
 }
 
 QString get_qly_update_path(const QString &qly_user_folder)
 {
-    return make_subfolder(qly_user_folder, QStringLiteral("Update"), QStringLiteral("get_qly_update_path"));
+    return make_subfolder(qly_user_folder, QStringLiteral("Update"),
+                          QStringLiteral("get_qly_update_path"));
 }
 
 bool get_is_admin()

@@ -35,15 +35,15 @@ QString url_update_version();
 
 // Folders and files, fixed by load_main_datas(). Folders end with a separator; a folder that
 // could not be found or made is empty.
-extern QString qly_folder_path;  // folder of the running executable
-extern QString qly_exe_path;     // the running executable
-extern QString app_icon_path;    // user icons, "icons/" in the program folder
-extern QString tarvelo_docs;     // documents folder holding "Veldramont/Tarvelo/"
-extern QString qly_user_path;    // "Veldramont/Tarvelo/Quillory/" in the documents folder
+extern QString qly_folder_path; // folder of the running executable
+extern QString qly_exe_path;    // the running executable
+extern QString app_icon_path;   // user icons, "icons/" in the program folder
+extern QString tarvelo_docs;    // documents folder holding "Veldramont/Tarvelo/"
+extern QString qly_user_path;   // "Veldramont/Tarvelo/Quillory/" in the documents folder
 extern QString app_settings_path;
 extern QString app_export_path;
-extern QString app_update_path;  // a path: no trailing separator
-extern QString debug_path;       // "log.txt" in the user folder
+extern QString app_update_path; // a path: no trailing separator
+extern QString debug_path;      // "log.txt" in the user folder
 extern bool is_admin;
 
 // Interface language of a first start, from the name of the user's locale; the default of the

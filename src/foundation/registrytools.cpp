@@ -91,8 +91,8 @@ bool RegistryTools::set_key_value(const QVariant &value, bool creation, QString 
     }
     QString error;
     int error_number = 0;
-    if (!RegistryStore::set_value(hive_name(m_reg_type), m_path, m_key, value, m_value_type,
-                                  false, &error, &error_number)) {
+    if (!RegistryStore::set_value(hive_name(m_reg_type), m_path, m_key, value, m_value_type, false,
+                                  &error, &error_number)) {
         log_error(QStringLiteral("set_key_value"), error);
         tell_refusal(failure, error_number);
         return false;
@@ -121,8 +121,7 @@ bool RegistryTools::remove_key(QString *failure) const
 {
     QString error;
     int error_number = 0;
-    if (!RegistryStore::remove_value(hive_name(m_reg_type), m_path, m_key, &error,
-                                     &error_number)) {
+    if (!RegistryStore::remove_value(hive_name(m_reg_type), m_path, m_key, &error, &error_number)) {
         log_error(QStringLiteral("remove_key"), error);
         tell_refusal(failure, error_number);
         return false;

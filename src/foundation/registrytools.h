@@ -5,8 +5,18 @@
 #include <QVariantList>
 
 // Registry hives and value types, as the host's registry names them.
-enum RegistryHive { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS };
-enum RegistryValueType { REG_SZ = 1, REG_DWORD = 4 };
+enum RegistryHive
+{
+    HKEY_CLASSES_ROOT,
+    HKEY_CURRENT_USER,
+    HKEY_LOCAL_MACHINE,
+    HKEY_USERS
+};
+enum RegistryValueType
+{
+    REG_SZ = 1,
+    REG_DWORD = 4
+};
 
 // Read and write access to one registry value. Failures never reach the caller: a missing key
 // or value gives the caller's default, false or an empty list; other failures are logged.

@@ -146,8 +146,8 @@ bool settings_save(const QString &file_name, const json &config_datas, QString *
     if (path.isEmpty() || (!config_datas.is_object() && !config_datas.is_array())) {
         log_line(QStringLiteral("settings_save"), QStringLiteral("not written : ") + file_name);
         if (error)
-            *error = file_write_failure(file_name + QStringLiteral(".ini"),
-                                        file_error_reason(ENOENT));
+            *error =
+                file_write_failure(file_name + QStringLiteral(".ini"), file_error_reason(ENOENT));
         return false;
     }
     // A save that changes nothing writes nothing: opening a catalog does not push the backups

@@ -40,8 +40,8 @@ TabStoreRead tab_store_read(const QString &group)
     if (document.is_discarded())
         return unreadable(path, QCoreApplication::translate("TabStoreFile", "JSON non valide"));
     if (!document.is_object())
-        return unreadable(path, QCoreApplication::translate(
-                                    "TabStoreFile", "le contenu n'est pas un objet JSON"));
+        return unreadable(path, QCoreApplication::translate("TabStoreFile",
+                                                            "le contenu n'est pas un objet JSON"));
     TabStoreRead result;
     if (document.empty())
         return result;

@@ -18,8 +18,8 @@ Q_DECLARE_METATYPE(DetailsTable)
 struct UserMessage
 {
     QString message;
-    QString icon;     // resource path of the dialog's icon
-    QVariant details; // text, list, map or DetailsTable, as MessageDialog takes them
+    QString icon;                 // resource path of the dialog's icon
+    QVariant details;             // text, list, map or DetailsTable, as MessageDialog takes them
     bool details_display = false; // details unfolded from the start
 };
 

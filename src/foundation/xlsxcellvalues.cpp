@@ -81,8 +81,7 @@ QVariant XlsxCellValues::value(const QByteArray &type, const QString &value,
     if (type == "e")
         return value;
     if (type == "b")
-        return value.trimmed() == QLatin1String("1") ||
-               value.trimmed() == QLatin1String("true");
+        return value.trimmed() == QLatin1String("1") || value.trimmed() == QLatin1String("true");
     if (type == "d")
         return QDateTime::fromString(value, Qt::ISODateWithMs);
     bool is_whole = false;

@@ -237,8 +237,7 @@ QString resolve_target(const QString &base_folder, const QString &target)
             // Above the package's root there is nothing: stay at the root.
             if (!parts.isEmpty())
                 parts.removeLast();
-        }
-        else if (part != QLatin1String("."))
+        } else if (part != QLatin1String("."))
             parts.append(part);
     }
     return parts.join(QLatin1Char('/'));
@@ -401,18 +400,16 @@ private:
         }
 
         xmlNodePtr root = workbook.root();
-        m_values.set_date1904(
-            attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
-                QLatin1String("1") ||
-            attribute(first_child(root, QStringLiteral("workbookPr")), "date1904") ==
-                QLatin1String("true"));
+        m_values.set_date1904(attribute(first_child(root, QStringLiteral("workbookPr")),
+                                        "date1904") == QLatin1String("1") ||
+                              attribute(first_child(root, QStringLiteral("workbookPr")),
+                                        "date1904") == QLatin1String("true"));
         // The active tab counts every sheet, chart sheets too, which are not read: it is
         // turned into its place among the worksheets (the first one when a chart is active).
-        const int active_tab =
-            attribute(first_child(first_child(root, QStringLiteral("bookViews")),
-                                  QStringLiteral("workbookView")),
-                      "activeTab")
-                .toInt();
+        const int active_tab = attribute(first_child(first_child(root, QStringLiteral("bookViews")),
+                                                     QStringLiteral("workbookView")),
+                                         "activeTab")
+                                   .toInt();
         *active_index = 0;
         int tab = -1;
         for (xmlNodePtr sheet :
@@ -495,9 +492,10 @@ private:
     SheetRead read_sheet(const QString &part, const XlsxSheetParser::Taker &take)
     {
         XlsxSheetParser parser(part, m_values, m_grid, take);
-        const bool unpacked = m_package.read_entry(
-            part, m_error,
-            [&parser](const char *bytes, int size) { return parser.parse(bytes, size); });
+        const bool unpacked =
+            m_package.read_entry(part, m_error, [&parser](const char *bytes, int size) {
+                return parser.parse(bytes, size);
+            });
         if (!unpacked)
             return SheetRead::refused;
         if (parser.error().isEmpty() && !parser.stopped())

@@ -177,8 +177,9 @@ bool XlsxSheetParser::push(const char *bytes, int size, bool last)
         handler.internalSubset = &XlsxSheetParser::document_type;
         const QByteArray url = m_part.toUtf8();
         const bool whole_start = m_first.size() == encoding_bytes;
-        m_context = xmlCreatePushParserCtxt(&handler, this, whole_start ? m_first.constData() : nullptr,
-                                            whole_start ? encoding_bytes : 0, url.constData());
+        m_context =
+            xmlCreatePushParserCtxt(&handler, this, whole_start ? m_first.constData() : nullptr,
+                                    whole_start ? encoding_bytes : 0, url.constData());
         if (!m_context) {
             m_error = QStringLiteral("unreadable part ") + m_part;
             return false;
@@ -218,9 +219,9 @@ template <typename Work> void XlsxSheetParser::guarded(const Work &work)
     }
 }
 
-void XlsxSheetParser::start_element(void *parser, const xmlChar *local_name,
-                                    const xmlChar *prefix, const xmlChar *uri, int, const xmlChar **,
-                                    int attribute_count, int, const xmlChar **attributes)
+void XlsxSheetParser::start_element(void *parser, const xmlChar *local_name, const xmlChar *prefix,
+                                    const xmlChar *uri, int, const xmlChar **, int attribute_count,
+                                    int, const xmlChar **attributes)
 {
     auto *self = static_cast<XlsxSheetParser *>(parser);
     // Written "<v/>": libxml2 reports the start with the "/>" still ahead.
@@ -268,8 +269,7 @@ void XlsxSheetParser::comment(void *parser, const xmlChar *)
     static_cast<XlsxSheetParser *>(parser)->m_text_run = 0;
 }
 
-void XlsxSheetParser::document_type(void *parser, const xmlChar *, const xmlChar *,
-                                    const xmlChar *)
+void XlsxSheetParser::document_type(void *parser, const xmlChar *, const xmlChar *, const xmlChar *)
 {
     auto *self = static_cast<XlsxSheetParser *>(parser);
     // Package parts hold no document type; one declaring entities would have them expanded at
@@ -313,7 +313,7 @@ void XlsxSheetParser::start(const char *name, const xmlChar **attributes, int at
         m_type = attribute(attributes, attribute_count, "t");
         const QByteArray style = attribute(attributes, attribute_count, "s");
         qlonglong style_number = 0;
-        m_style = style.isEmpty()                                           ? -1
+        m_style = style.isEmpty() ? -1
                   : plain_number(style.constData(), style.size(), &style_number) &&
                           style_number <= std::numeric_limits<int>::max()
                       ? int(style_number)

@@ -56,9 +56,8 @@ private:
     };
 
     static void start_element(void *parser, const xmlChar *local_name, const xmlChar *prefix,
-                              const xmlChar *uri, int namespace_count,
-                              const xmlChar **namespaces, int attribute_count,
-                              int defaulted_count, const xmlChar **attributes);
+                              const xmlChar *uri, int namespace_count, const xmlChar **namespaces,
+                              int attribute_count, int defaulted_count, const xmlChar **attributes);
     static void end_element(void *parser, const xmlChar *local_name, const xmlChar *prefix,
                             const xmlChar *uri);
     static void characters(void *parser, const xmlChar *text, int length);

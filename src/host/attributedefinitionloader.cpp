@@ -291,9 +291,8 @@ bool AttributeDefinitionLoader::tarvelo_user_attributes_search(const QString &fo
     for (const auto &[prefix, stems] : groups) {
         // A structured binding cannot be captured in C++17: the wanted stem is named first.
         const QString wanted = prefix + own_suffix;
-        auto chosen = std::find_if(stems.cbegin(), stems.cend(), [&wanted](const auto &entry) {
-            return entry.first == wanted;
-        });
+        auto chosen = std::find_if(stems.cbegin(), stems.cend(),
+                                   [&wanted](const auto &entry) { return entry.first == wanted; });
         if (chosen == stems.cend())
             chosen = stems.cbegin();
         files_path_dict.append(*chosen);

@@ -172,8 +172,8 @@ QByteArray KtlgFile::ktlg_bytes(const QStandardItemModel &model, int version_int
     return bytes;
 }
 
-bool KtlgFile::ktlg_save(const QString &file_path, const QStandardItemModel &model,
-                         int version_int, bool message)
+bool KtlgFile::ktlg_save(const QString &file_path, const QStandardItemModel &model, int version_int,
+                         bool message)
 {
     try {
         const QByteArray bytes = ktlg_bytes(model, version_int);

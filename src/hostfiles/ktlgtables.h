@@ -11,9 +11,9 @@
 struct KtlgMakroKind
 {
     QStringView id;
-    const char *name;             // French source text; "?" for the kinds the editor hides
-    QStringView order;            // two-character sort key, compared as text
-    QStringView catalog_default;  // default catalog name
+    const char *name;              // French source text; "?" for the kinds the editor hides
+    QStringView order;             // two-character sort key, compared as text
+    QStringView catalog_default;   // default catalog name
     QStringView attribute_default; // default attribute id; "?" for none
 };
 

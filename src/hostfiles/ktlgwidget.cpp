@@ -226,7 +226,8 @@ bool KtlgWidget::ktlg_light_default_clicked()
 bool KtlgWidget::ktlg_light_favorite_changed(const QString &path)
 {
     if (!ktlg_load_file(path, false)) {
-        log_line(QStringLiteral("ktlg_light_favorite_changed"), QStringLiteral("not loaded : ") + path);
+        log_line(QStringLiteral("ktlg_light_favorite_changed"),
+                 QStringLiteral("not loaded : ") + path);
         return false;
     }
     return ktlg_save_datas();
@@ -259,9 +260,10 @@ void KtlgWidget::ktlg_buttons_manage()
     ui->default_bt->setEnabled(selection);
     ui->browser_bt->setEnabled(selection);
     const bool rows = ktlg_model->rowCount() > 0;
-    for (QWidget *button : {static_cast<QWidget *>(ui->open_favorite_bt), static_cast<QWidget *>(ui->save_favorite_bt),
-                            static_cast<QWidget *>(ui->select_bt), static_cast<QWidget *>(ui->select_none_bt),
-                            static_cast<QWidget *>(ui->tools_bt)})
+    for (QWidget *button :
+         {static_cast<QWidget *>(ui->open_favorite_bt),
+          static_cast<QWidget *>(ui->save_favorite_bt), static_cast<QWidget *>(ui->select_bt),
+          static_cast<QWidget *>(ui->select_none_bt), static_cast<QWidget *>(ui->tools_bt)})
         button->setEnabled(rows);
     ktlg_header_manage();
 }
@@ -317,7 +319,8 @@ void KtlgWidget::ktlg_select_menu()
 {
     MyContextMenu menu(QString(), QIcon(), false);
     menu.add_title(tr("Sélection"));
-    menu.add_action(get_icon(select_all_icon), tr("Sélectionner tous"), [this] { ktlg_select_all(); });
+    menu.add_action(get_icon(select_all_icon), tr("Sélectionner tous"),
+                    [this] { ktlg_select_all(); });
     menu.add_action(get_icon(select_all_icon), tr("Sélectionner les défauts"),
                     [this] { ktlg_select_master(); });
     menu.exec(below(ui->select_bt));
@@ -378,13 +381,15 @@ void KtlgWidget::ktlg_browser_clicked()
     }
     menu.add_title(tr("Catalogues récents"));
     for (const QString &name : qAsConst(names))
-        menu.add_action(get_icon(catalog_icon), name, [this, name] { ktlg_set_catalog_name(name); });
+        menu.add_action(get_icon(catalog_icon), name,
+                        [this, name] { ktlg_set_catalog_name(name); });
     menu.exec(below(ui->browser_bt));
 }
 
 void KtlgWidget::ktlg_browser_catalog()
 {
-    const QString path = KtlgPicker::pick(this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr);
+    const QString path =
+        KtlgPicker::pick(this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr);
     if (path.isEmpty())
         return;
     const QString root = KtlgPicker::root_name(path);
@@ -423,7 +428,8 @@ void KtlgWidget::ktlg_menu(const QPoint &point)
     menu.add_action(get_icon(favorite_save_icon), ui->save_favorite_bt->toolTip(),
                     [this] { ktlg_favorite_save_clicked(); });
     menu.add_title(ui->select_title->text());
-    menu.add_action(get_icon(select_all_icon), tr("Sélectionner tous"), [this] { ktlg_select_all(); });
+    menu.add_action(get_icon(select_all_icon), tr("Sélectionner tous"),
+                    [this] { ktlg_select_all(); });
     menu.add_action(get_icon(select_all_icon), tr("Sélectionner les défauts"),
                     [this] { ktlg_select_master(); });
     menu.add_action(get_icon(select_none_icon), ui->select_none_bt->toolTip(),
@@ -442,7 +448,8 @@ void KtlgWidget::ktlg_menu(const QPoint &point)
 
 void KtlgWidget::ktlg_favorite_open_clicked()
 {
-    const QString path = KtlgPicker::pick(this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr);
+    const QString path =
+        KtlgPicker::pick(this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr);
     if (path.isEmpty())
         return;
     if (KtlgPicker::root_name(path) != QLatin1String("CatalogData")) {
@@ -455,8 +462,8 @@ void KtlgWidget::ktlg_favorite_open_clicked()
 
 void KtlgWidget::ktlg_favorite_save_clicked()
 {
-    const QString path =
-        KtlgPicker::pick(this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr, true);
+    const QString path = KtlgPicker::pick(
+        this, file_path, tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr, true);
     if (path.isEmpty())
         return;
     ktlg_save_xml(path);

@@ -39,7 +39,8 @@ QString vob_zero_fill(const QString &text, int width)
 {
     if (text.size() >= width)
         return text;
-    const bool sign = !text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'));
+    const bool sign =
+        !text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'));
     const QString zeros(width - text.size(), QLatin1Char('0'));
     return sign ? text.left(1) + zeros + text.mid(1) : zeros + text;
 }

@@ -33,8 +33,8 @@ bool VobFileData::identity_test()
     const QString folder = info.absolutePath() + QLatin1Char('/');
     const QString name = info.completeBaseName();
     const QString name_ext = info.fileName();
-    const QString suffix = info.suffix().isEmpty() ? QString()
-                                                   : QLatin1Char('.') + info.suffix().toLower();
+    const QString suffix =
+        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix().toLower();
     static const QRegularExpression strict_name(QStringLiteral("^vo[b2]_[a-zA-Z]{3}$"));
     if (verif_strict && (name.size() != 7 || !strict_name.match(name).hasMatch()))
         return false;
@@ -43,7 +43,8 @@ bool VobFileData::identity_test()
     const QString candidate = name.right(3);
     const QString flag = language_icon(candidate.toLower());
     QString country_found;
-    QString tooltip = QStringLiteral("<p style='white-space:pre'>") + QDir::toNativeSeparators(file_path);
+    QString tooltip =
+        QStringLiteral("<p style='white-space:pre'>") + QDir::toNativeSeparators(file_path);
     if (flag.isEmpty()) {
         if (verif_strict)
             return false;

@@ -59,7 +59,8 @@ QStringList VobFormulaChecker::check(const QString &text) const
     QString quote_free = text;
     const int quotes = text.count(QLatin1Char('"'));
     if (quotes % 2 == 1) {
-        messages.append(QCoreApplication::translate("VobFormulaChecker", "le nombre de guillemets n'est pas correct"));
+        messages.append(QCoreApplication::translate("VobFormulaChecker",
+                                                    "le nombre de guillemets n'est pas correct"));
         word_test = false;
     } else if (quotes > 0) {
         static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
@@ -70,7 +71,8 @@ QStringList VobFormulaChecker::check(const QString &text) const
     if (text.contains(QLatin1Char('@'))) {
         const QStringList host_messages = m_syntax ? m_syntax(text) : QStringList();
         if (quote_free.count(QLatin1Char('@')) % 2 == 1) {
-            messages.append(QCoreApplication::translate("VobFormulaChecker", "le nombre de '@' n'est pas correct"));
+            messages.append(QCoreApplication::translate("VobFormulaChecker",
+                                                        "le nombre de '@' n'est pas correct"));
             word_test = false;
         } else if (!host_messages.isEmpty()) {
             messages.append(host_messages);
@@ -118,16 +120,19 @@ QStringList VobFormulaChecker::check(const QString &text) const
     }
 
     if (text.count(QLatin1Char('(')) != text.count(QLatin1Char(')')))
-        messages.append(QCoreApplication::translate("VobFormulaChecker", "le nombre de parenthèses n'est pas correct"));
+        messages.append(QCoreApplication::translate("VobFormulaChecker",
+                                                    "le nombre de parenthèses n'est pas correct"));
 
     const QString upper_free = attribute_free.toUpper();
     for (const QString &word : {QStringLiteral("IF"), QStringLiteral("ELSE")})
         if (upper_free.contains(word))
-            messages.append(word + QLatin1Char(' ') + QCoreApplication::translate("VobFormulaChecker", "n'est pas correct"));
+            messages.append(word + QLatin1Char(' ') +
+                            QCoreApplication::translate("VobFormulaChecker", "n'est pas correct"));
 
     const QChar last = text.back();
     if (!(last.isDigit() || QStringLiteral("@).,'\"").contains(last)))
-        messages.append(QCoreApplication::translate("VobFormulaChecker", "La formule se termine par un caractère non valide"));
+        messages.append(QCoreApplication::translate(
+            "VobFormulaChecker", "La formule se termine par un caractère non valide"));
 
     if (word_test) {
         static const QRegularExpression words(QStringLiteral("\\b\\w+\\b"),
@@ -137,7 +142,8 @@ QStringList VobFormulaChecker::check(const QString &text) const
             const QString word = it.next().captured(0);
             if (all_digits(word))
                 continue;
-            messages.append(word + QLatin1Char(' ') + QCoreApplication::translate("VobFormulaChecker", "n'est pas correct"));
+            messages.append(word + QLatin1Char(' ') +
+                            QCoreApplication::translate("VobFormulaChecker", "n'est pas correct"));
             if (messages.size() > 20) {
                 messages.append(QStringLiteral("..."));
                 break;

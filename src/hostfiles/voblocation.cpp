@@ -48,7 +48,8 @@ QString VobLocation::vob_get_path(const Host &host)
         return QString();
     }
     if (host.version_int < 2027) {
-        const QString name = QStringLiteral("vob_") + host.country + QLatin1Char('.') + host.language;
+        const QString name =
+            QStringLiteral("vob_") + host.country + QLatin1Char('.') + host.language;
         const QString found = in_folder(host.etc_path, name);
         return found.isEmpty() ? QDir(host.etc_path).filePath(name) : found;
     }

@@ -36,8 +36,8 @@ QString code_read(const QString &field, int width, const QString &default_code)
 QString label_read(const VobCodeTable &table, const QString &code, const QString &line)
 {
     if (!table.dict.contains(code))
-        log_line(QStringLiteral("vob_parse"), QStringLiteral("unknown code ") + code +
-                                                  QStringLiteral(" : ") + line);
+        log_line(QStringLiteral("vob_parse"),
+                 QStringLiteral("unknown code ") + code + QStringLiteral(" : ") + line);
     return table.label(code);
 }
 
@@ -115,9 +115,9 @@ private:
 
 QString rule_line(const VobRule &row)
 {
-    QString line = QLatin1Char('#') + row.trade + QLatin1Char('#') + row.object +
-                   QLatin1Char('#') + row.unit + QLatin1Char('#') + row.method +
-                   QLatin1Char('#') + row.formula + QLatin1Char(';');
+    QString line = QLatin1Char('#') + row.trade + QLatin1Char('#') + row.object + QLatin1Char('#') +
+                   row.unit + QLatin1Char('#') + row.method + QLatin1Char('#') + row.formula +
+                   QLatin1Char(';');
     if (line.size() < 50)
         line += QString(50 - line.size(), QLatin1Char(' '));
     return line + QStringLiteral("//") + row.comment;
@@ -192,8 +192,8 @@ QString unreadable_text(const VobRule &rule, const VobRule &row, Cp1252 &codec,
             return reads_back(probe, codec);
         });
     }
-    const QString name = QStringList{rule.trade, rule.object, rule.unit, rule.method}.join(
-        QStringLiteral(" / "));
+    const QString name =
+        QStringList{rule.trade, rule.object, rule.unit, rule.method}.join(QStringLiteral(" / "));
     return QCoreApplication::translate(
                "VobRuleFile", "La règle %1 contient %2 dans %3 : le fichier des règles ne "
                               "pourrait pas la relire. Retirez-le puis enregistrez à nouveau.")
@@ -216,8 +216,8 @@ QVector<VobRule> VobRuleFile::vob_parse(const QStringList &lines, const VobCodeT
             continue;
         }
         VobRule rule;
-        rule.trade = label_read(tables.trade, code_read(fields.codes[0], 3, tables.trade.default_code),
-                                line);
+        rule.trade = label_read(tables.trade,
+                                code_read(fields.codes[0], 3, tables.trade.default_code), line);
         rule.object = label_read(tables.object,
                                  code_read(fields.codes[1], 4, tables.object.default_code), line);
         rule.unit =
@@ -259,14 +259,15 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
         row.position = index;
         written.append(row);
     }
-    std::stable_sort(written.begin(), written.end(), [](const WrittenRule &a, const WrittenRule &b) {
-        const int keys_a[] = {sort_number(a.trade), sort_number(a.object), sort_number(a.unit),
-                              sort_number(a.method)};
-        const int keys_b[] = {sort_number(b.trade), sort_number(b.object), sort_number(b.unit),
-                              sort_number(b.method)};
-        return std::lexicographical_compare(std::begin(keys_a), std::end(keys_a),
-                                            std::begin(keys_b), std::end(keys_b));
-    });
+    std::stable_sort(written.begin(), written.end(),
+                     [](const WrittenRule &a, const WrittenRule &b) {
+                         const int keys_a[] = {sort_number(a.trade), sort_number(a.object),
+                                               sort_number(a.unit), sort_number(a.method)};
+                         const int keys_b[] = {sort_number(b.trade), sort_number(b.object),
+                                               sort_number(b.unit), sort_number(b.method)};
+                         return std::lexicographical_compare(std::begin(keys_a), std::end(keys_a),
+                                                             std::begin(keys_b), std::end(keys_b));
+                     });
 
     const QString defaut = tables.defaut_text;
     auto method_text = [&tables](int code) {
@@ -279,7 +280,8 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
     add(QStringLiteral("//MODULE=") +
         QCoreApplication::translate("VobRuleFile", "Listes, rapports, définition des quantités"));
     add(QStringLiteral("//TITLE=") +
-        QCoreApplication::translate("VobRuleFile", "Définition des quantités conforme au norme VOB"));
+        QCoreApplication::translate("VobRuleFile",
+                                    "Définition des quantités conforme au norme VOB"));
     add(QStringLiteral("//VERSION=") +
         QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy - HH:mm:ss")));
     add(QStringLiteral("//COUNTRY=") + texts.country.toUpper());
@@ -288,13 +290,15 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
     add(QStringLiteral("//1. -> ") + texts.trade);
     add(QStringLiteral("//2. -> ") + texts.object + QStringLiteral(" (-1 == ") + defaut +
         QStringLiteral("))"));
-    add(QStringLiteral("//3. -> ") + texts.unit + QStringLiteral(" (0 = m3 / 1 = m2 / 2 = m / 5 = ") +
+    add(QStringLiteral("//3. -> ") + texts.unit +
+        QStringLiteral(" (0 = m3 / 1 = m2 / 2 = m / 5 = ") +
         tables.unit.dict.value(QStringLiteral("05")) + QStringLiteral(" / -1 = ") + defaut +
         QStringLiteral(")"));
     QString methods = QStringLiteral("//4. -> ") + texts.method + QStringLiteral(" (-1=") + defaut +
                       QStringLiteral("), 1=") + method_text(1);
     for (int code = 2; code <= 6; ++code)
-        methods += QStringLiteral(", ") + QString::number(code) + QLatin1Char('=') + method_text(code);
+        methods +=
+            QStringLiteral(", ") + QString::number(code) + QLatin1Char('=') + method_text(code);
     add(methods + QStringLiteral(")"));
     add(QStringLiteral("//5. -> ") + texts.formula);
     add(QStringLiteral("//6. -> ") + texts.comment);
@@ -306,9 +310,8 @@ QByteArray VobRuleFile::vob_bytes(const QVector<VobRule> &rules, const VobCodeTa
     for (int index = 0; index < written.size(); ++index) {
         const WrittenRule &row = written[index];
         if (index == 0 || row.trade != previous_trade) {
-            const QString key = row.trade.trimmed() == QLatin1String("-1")
-                                    ? tables.trade.default_code
-                                    : row.trade;
+            const QString key =
+                row.trade.trimmed() == QLatin1String("-1") ? tables.trade.default_code : row.trade;
             const QString block = separator_line() + QStringLiteral("\r\n// ") +
                                   tables.trade.dict.value(key) + QStringLiteral("\r\n") +
                                   separator_line() + QStringLiteral("\r\n");

@@ -29,8 +29,8 @@ VobSettings VobSettings::read()
     const nlohmann::ordered_json settings = settings_read(vob_setting_file);
     VobSettings values;
     const auto maximized = settings.find("ismaximized_on");
-    values.ismaximized_on = maximized != settings.end() && maximized->is_boolean() &&
-                            maximized->get<bool>();
+    values.ismaximized_on =
+        maximized != settings.end() && maximized->is_boolean() && maximized->get<bool>();
     values.width = int_value(settings, "width", 400);
     values.height = int_value(settings, "height", 500);
     const auto splitter = settings.find("splitter");

@@ -22,17 +22,20 @@ QString VobTranslation::sentence(const QString &object_text, const QString &trad
     const QString formula = formula_text.trimmed();
     QStringList lines;
     if (object.startsWith(QLatin1String("-1")))
-        lines.append(bold(QCoreApplication::translate("VobTranslation", "Pour tous les types d'objets")));
+        lines.append(
+            bold(QCoreApplication::translate("VobTranslation", "Pour tous les types d'objets")));
     else
         lines.append(QCoreApplication::translate("VobTranslation", "Pour les objets de type : %1")
                          .arg(bold(object.mid(7).toHtmlEscaped())));
     if (trade.startsWith(QLatin1String("-1")))
-        lines.append(bold(QCoreApplication::translate("VobTranslation", "Avec n'importe quel métier")));
+        lines.append(
+            bold(QCoreApplication::translate("VobTranslation", "Avec n'importe quel métier")));
     else
         lines.append(QCoreApplication::translate("VobTranslation", "Avec un métier : %1")
                          .arg(bold(trade.mid(6).toHtmlEscaped())));
     if (unit.startsWith(QLatin1String("-1")))
-        lines.append(bold(QCoreApplication::translate("VobTranslation", "Et avec n'importe quelle unité")));
+        lines.append(
+            bold(QCoreApplication::translate("VobTranslation", "Et avec n'importe quelle unité")));
     else
         lines.append(QCoreApplication::translate("VobTranslation", "Et avec une unité : %1")
                          .arg(bold(unit.mid(5).toHtmlEscaped())));
@@ -41,16 +44,19 @@ QString VobTranslation::sentence(const QString &object_text, const QString &trad
     QString last;
     if (compact == QLatin1String("0") || compact == QLatin1String("1=0") ||
         compact == QLatin1String("0=1")) {
-        lines.append(bold(QCoreApplication::translate("VobTranslation", "Cet objet sera toujours ignoré du quantitatif")));
+        lines.append(bold(QCoreApplication::translate(
+            "VobTranslation", "Cet objet sera toujours ignoré du quantitatif")));
     } else if (compact == QLatin1String("1") || compact == QLatin1String("1=1") ||
                compact == QLatin1String("0=0")) {
-        lines.append(bold(QCoreApplication::translate("VobTranslation", "Le calcul sera toujours effectué")));
+        lines.append(bold(
+            QCoreApplication::translate("VobTranslation", "Le calcul sera toujours effectué")));
     } else {
         const QString shown = readable ? readable(formula) : formula.toHtmlEscaped();
         lines.append(
             QCoreApplication::translate("VobTranslation", "Le calcul sera effectué si : %1")
                 .arg(bold(shown)));
-        last = QCoreApplication::translate("VobTranslation", "Sinon, cet objet sera ignoré du quantitatif.");
+        last = QCoreApplication::translate("VobTranslation",
+                                           "Sinon, cet objet sera ignoré du quantitatif.");
     }
     QString html = QStringLiteral("<p style='white-space:pre'>");
     for (const QString &line : qAsConst(lines))

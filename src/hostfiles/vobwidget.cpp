@@ -17,12 +17,12 @@
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
 #include "foundation/textfiles.h"
-#include "foundation/validatormodel.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/validatormodel.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
 
@@ -120,7 +120,8 @@ VobWidget::VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
             &VobWidget::vob_search_filter_changed);
     connect(ui->search, &QLineEdit::textChanged, this, &VobWidget::vob_search_changed);
     connect(ui->search_clear, &QPushButton::clicked, this, &VobWidget::vob_search_clear);
-    connect(ui->search_formula, &QPushButton::clicked, this, &VobWidget::vob_search_formula_clicked);
+    connect(ui->search_formula, &QPushButton::clicked, this,
+            &VobWidget::vob_search_formula_clicked);
     get_look_combobox(ui->search_filter_combo);
     get_look_tableview(ui->vob_table);
     connect(ui->vob_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -150,7 +151,8 @@ VobWidget::VobWidget(TarveloDatas *tarvelo_datas, QWidget *parent)
     ui->value_attrib->setStyleSheet(formula_ok_style);
     ui->value_attrib->installEventFilter(this);
     ui->comment_line->installEventFilter(this);
-    connect(ui->formula_editor_bt, &QPushButton::clicked, this, &VobWidget::vob_formula_editor_show);
+    connect(ui->formula_editor_bt, &QPushButton::clicked, this,
+            &VobWidget::vob_formula_editor_show);
     connect(ui->value_attrib, &QPlainTextEdit::textChanged, this, &VobWidget::vob_formula_changed);
     connect(ui->value_attrib, &QPlainTextEdit::selectionChanged, this,
             &VobWidget::vob_formula_selection_changed);
@@ -239,8 +241,8 @@ void VobWidget::vob_show()
     raise();
     const QList<int> sizes = ui->splitter->sizes();
     if (sizes.size() != 2) {
-        log_line(QStringLiteral("vob_show"), QStringLiteral("splitter panes : ") +
-                                                 QString::number(sizes.size()));
+        log_line(QStringLiteral("vob_show"),
+                 QStringLiteral("splitter panes : ") + QString::number(sizes.size()));
         return;
     }
     const int total = sizes[0] + sizes[1];
@@ -248,16 +250,14 @@ void VobWidget::vob_show()
     ui->splitter->setSizes({left, total - left});
 }
 
-QList<QStandardItem *> VobWidget::vob_table_add_line(const QString &vob_trade,
-                                                     const QString &vob_object,
-                                                     const QString &vob_unit,
-                                                     const QString &vob_method,
-                                                     const QString &vob_formula,
-                                                     const QString &vob_comment, bool select)
+QList<QStandardItem *>
+VobWidget::vob_table_add_line(const QString &vob_trade, const QString &vob_object,
+                              const QString &vob_unit, const QString &vob_method,
+                              const QString &vob_formula, const QString &vob_comment, bool select)
 {
     const bool valid = vob_formula_check(vob_formula, false);
-    QList<QStandardItem *> cells{new QStandardItem(vob_trade), new QStandardItem(vob_object),
-                                 new QStandardItem(vob_unit), new QStandardItem(vob_method),
+    QList<QStandardItem *> cells{new QStandardItem(vob_trade),   new QStandardItem(vob_object),
+                                 new QStandardItem(vob_unit),    new QStandardItem(vob_method),
                                  new QStandardItem(vob_formula), new QStandardItem(vob_comment)};
     cells[col_vob_formula]->setData(valid ? QStringLiteral("ok") : QStringLiteral("no"),
                                     formule_ok_role);
@@ -284,8 +284,8 @@ bool VobWidget::vob_table_select(const QModelIndex &index)
         return false;
     ui->vob_table->scrollTo(shown, QAbstractItemView::PositionAtCenter);
     ui->vob_table->selectionModel()->clearSelection();
-    ui->vob_table->selectionModel()->select(
-        shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->vob_table->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
     ui->vob_table->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
     return true;
 }
@@ -305,8 +305,9 @@ void VobWidget::vob_table_selection_changed()
 
 void VobWidget::vob_table_clear()
 {
-    header_title = QStringList{tr("Métier"), tr("Objet"), tr("Unité"), tr("Méthode de calcul"),
-                               tr("Formule"), tr("Commentaire")};
+    header_title =
+        QStringList{tr("Métier"),  tr("Objet"),      tr("Unité"), tr("Méthode de calcul"),
+                    tr("Formule"), tr("Commentaire")};
     vob_model->clear();
     vob_model->setColumnCount(col_vob_count);
     vob_model->setHorizontalHeaderLabels(header_title);
@@ -537,9 +538,9 @@ void VobWidget::vob_open_file_clicked()
     menu.addSeparator();
     for (VobFileData *file : files) {
         const QString path = file->file_path;
-        menu.add_action(file->icon.isEmpty() ? QIcon() : get_icon(file->icon), file->title,
-                        [this, path] { vob_open_file(new VobFileData(path, true)); },
-                        file->tooltips);
+        menu.add_action(
+            file->icon.isEmpty() ? QIcon() : get_icon(file->icon), file->title,
+            [this, path] { vob_open_file(new VobFileData(path, true)); }, file->tooltips);
     }
     menu.exec(below(ui->open_file_bt));
     qDeleteAll(files);
@@ -560,8 +561,8 @@ VobWidget::PickerSetup VobWidget::picker_setup(const QString &start_extension) c
             if (code.isEmpty() || done.contains(code))
                 return;
             done.append(code);
-            setup.filters.append({file_word + QStringLiteral(" VOB ") + code.toUpper(),
-                                  {QLatin1Char('.') + code}});
+            setup.filters.append(
+                {file_word + QStringLiteral(" VOB ") + code.toUpper(), {QLatin1Char('.') + code}});
         };
         add(start_extension.toLower());
         for (const Language &language : languages)
@@ -569,7 +570,8 @@ VobWidget::PickerSetup VobWidget::picker_setup(const QString &start_extension) c
         setup.places = QStringList{paths->etc_path};
     } else {
         setup.filters.append({file_word + QStringLiteral(" dat"), {QStringLiteral(".dat")}});
-        setup.places = QStringList{tarvelo_datas->catalog_user_path, paths->std_path, paths->etc_path};
+        setup.places =
+            QStringList{tarvelo_datas->catalog_user_path, paths->std_path, paths->etc_path};
     }
     return setup;
 }
@@ -602,8 +604,7 @@ bool VobWidget::vob_browse_clicked()
     if (!vob_save_folder_str.isEmpty())
         setup.places.append(vob_save_folder_str);
     const BrowserFile picker(this, tr("Ouvrir le fichier"), QDir(folder).filePath(name), QString(),
-                             false, false, QString(), QString(), true, setup.filters,
-                             setup.places);
+                             false, false, QString(), QString(), true, setup.filters, setup.places);
     const QString chosen = picker.result();
     if (chosen.isEmpty())
         return false;
@@ -783,7 +784,8 @@ void VobWidget::vob_formula_changed()
         return;
     }
     qm_current = source;
-    vob_filter->setData(shown, valid ? QStringLiteral("ok") : QStringLiteral("no"), formule_ok_role);
+    vob_filter->setData(shown, valid ? QStringLiteral("ok") : QStringLiteral("no"),
+                        formule_ok_role);
     // A corrected rule that the error search now hides keeps what was typed.
     if (!vob_filter->mapFromSource(qm_current).isValid() && qm_current.data().toString() != text) {
         vob_model->setData(qm_current, text, Qt::DisplayRole);
@@ -840,12 +842,13 @@ void VobWidget::vob_formula_editor_closed()
 void VobWidget::vob_translation()
 {
     const FormulaServices *services = tarvelo_datas ? tarvelo_datas->formulas : nullptr;
-    const QString text = VobTranslation::sentence(
-        ui->object_combo->currentText(), ui->trade_combo->currentText(),
-        ui->unit_combo->currentText(), ui->value_attrib->toPlainText(),
-        [services](const QString &formula) {
-            return services ? services->formula_translating(formula, false) : formula.toHtmlEscaped();
-        });
+    const QString text =
+        VobTranslation::sentence(ui->object_combo->currentText(), ui->trade_combo->currentText(),
+                                 ui->unit_combo->currentText(), ui->value_attrib->toPlainText(),
+                                 [services](const QString &formula) {
+                                     return services ? services->formula_translating(formula, false)
+                                                     : formula.toHtmlEscaped();
+                                 });
     ui->translation->clear();
     ui->translation->appendHtml(text);
 }
@@ -858,10 +861,10 @@ void VobWidget::vob_buttons_manage()
     const bool selection = ui->vob_table->selectionModel()->selectedRows().size() == 1;
     const bool text_search = !ui->search->text().isEmpty();
     const bool error_search = ui->search_formula->isChecked();
-    for (QWidget *widget : {static_cast<QWidget *>(ui->save_file_bt),
-                            static_cast<QWidget *>(ui->save_as_file_bt),
-                            static_cast<QWidget *>(ui->tools_reset_bt),
-                            static_cast<QWidget *>(ui->tools_bt), static_cast<QWidget *>(ui->save_bt)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->save_file_bt), static_cast<QWidget *>(ui->save_as_file_bt),
+          static_cast<QWidget *>(ui->tools_reset_bt), static_cast<QWidget *>(ui->tools_bt),
+          static_cast<QWidget *>(ui->save_bt)})
         widget->setEnabled(file);
     ui->add_bt->setEnabled(file && !text_search && !error_search);
     ui->delete_bt->setEnabled(file && selection);
@@ -891,8 +894,8 @@ void VobWidget::vob_add()
 {
     vob_search_clear();
     vob_table_add_line(tables.trade.list.value(0), tables.object.list.value(0),
-                       tables.unit.list.value(0), tables.method.list.value(0), QString(),
-                       QString(), true);
+                       tables.unit.list.value(0), tables.method.list.value(0), QString(), QString(),
+                       true);
 }
 
 bool VobWidget::vob_delete()
@@ -996,8 +999,8 @@ void VobWidget::search_border()
 void VobWidget::vob_search_changed()
 {
     search_border();
-    vob_filter->setFilterRegularExpression(QRegularExpression(
-        ui->search->text(), QRegularExpression::CaseInsensitiveOption));
+    vob_filter->setFilterRegularExpression(
+        QRegularExpression(ui->search->text(), QRegularExpression::CaseInsensitiveOption));
     vob_table_selection_changed();
 }
 
@@ -1032,8 +1035,8 @@ void VobWidget::vob_search_reset_filter()
 {
     vob_filter->setFilterRole(Qt::DisplayRole);
     vob_filter->setFilterKeyColumn(ui->search_filter_combo->currentIndex());
-    vob_filter->setFilterRegularExpression(QRegularExpression(
-        ui->search->text(), QRegularExpression::CaseInsensitiveOption));
+    vob_filter->setFilterRegularExpression(
+        QRegularExpression(ui->search->text(), QRegularExpression::CaseInsensitiveOption));
     if (ui->search_formula->isChecked()) {
         const QSignalBlocker blocker(ui->search_formula);
         ui->search_formula->setChecked(false);

@@ -158,7 +158,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void message(const QString &text, const QString &icon, const QString &details = QString()) const;
+    void message(const QString &text, const QString &icon,
+                 const QString &details = QString()) const;
     void combo_prepare(QComboBox *combo, QStringListModel *model);
     void combo_fill(QComboBox *combo, QStringListModel *model, const QStringList &list);
     int version_int() const;

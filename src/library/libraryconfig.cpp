@@ -1,9 +1,9 @@
 #include "libraryconfig.h"
 
-#include "foundation/databasekinds.h"
-#include "foundation/formats.h"
 #include "foundation/atomicwrite.h"
+#include "foundation/databasekinds.h"
 #include "foundation/fileerrors.h"
+#include "foundation/formats.h"
 #include "foundation/jsontools.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"

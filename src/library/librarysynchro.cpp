@@ -5,8 +5,8 @@
 #include "libraryattributegroups.h"
 
 #include "foundation/atomicwrite.h"
-#include "foundation/fileerrors.h"
 #include "foundation/elementkinds.h"
+#include "foundation/fileerrors.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"

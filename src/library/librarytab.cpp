@@ -85,8 +85,8 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     ui->setupUi(this);
     bind_button_keys(this);
     // The titles under the buttons keep apart from each other and from the window's edge.
-    for (QLabel *title : {ui->titre_rafraichir, ui->titre_affichage, ui->titre_synchro,
-                          ui->titre_recherche})
+    for (QLabel *title :
+         {ui->titre_rafraichir, ui->titre_affichage, ui->titre_synchro, ui->titre_recherche})
         title->setContentsMargins(title_margin, 0, title_margin, 0);
     hierarchy = ui->hierarchy;
     // The catalog tree and the list of compact rows share the tree's place.

@@ -13,13 +13,13 @@
 #include "foundation/pathtools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "foundation/usermessage.h"
 #include "foundation/systemtools.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/usermessage.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -160,9 +160,9 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 12. The first catalog: the command line's, else the last one, else the host's default.
     first_catalog_open(catalog_path);
     const CatalogModel *shown = catalog->catalog_model();
-    log_line(QStringLiteral("first catalog"), catalog->files().catalog_path + QStringLiteral(" -- ") +
-                                                  QString::number(shown ? shown->rowCount() : 0) +
-                                                  QStringLiteral(" rows"));
+    log_line(QStringLiteral("first catalog"),
+             catalog->files().catalog_path + QStringLiteral(" -- ") +
+                 QString::number(shown ? shown->rowCount() : 0) + QStringLiteral(" rows"));
 
     // 13. to 15. The tool windows.
     chooser_windows_create();
@@ -366,8 +366,8 @@ void Mainwindow::leave_trees_to_exit()
     // Kept reachable, so that a leak checker does not count them.
     static QList<QObject *> left;
     QList<CatalogModel *> models = findChildren<CatalogModel *>();
-    for (QWidget *tool : {static_cast<QWidget *>(library_widget),
-                          static_cast<QWidget *>(replace_widget)}) {
+    for (QWidget *tool :
+         {static_cast<QWidget *>(library_widget), static_cast<QWidget *>(replace_widget)}) {
         if (tool != nullptr)
             models += tool->findChildren<CatalogModel *>();
     }
@@ -1409,12 +1409,12 @@ bool Mainwindow::settings_unwritten_answered(SettingsSaveFailures &failures)
     while (!failures.empty()) {
         // Quitting is the first answer and the default one: whoever answers without reading,
         // or presses Return, never loops.
-        const MessageDialog question(
-            tr("Les paramètres n'ont pas pu être enregistrés.") + QLatin1Char('\n') +
-                failures.sentences().join(QLatin1Char('\n')),
-            QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
-            tr("Quitter sans les enregistrer"), tr("Réessayer"), QString(), QString(),
-            warning_icon);
+        const MessageDialog question(tr("Les paramètres n'ont pas pu être enregistrés.") +
+                                         QLatin1Char('\n') +
+                                         failures.sentences().join(QLatin1Char('\n')),
+                                     QString(), QMessageBox::Ok | QMessageBox::No, QMessageBox::Ok,
+                                     tr("Quitter sans les enregistrer"), tr("Réessayer"), QString(),
+                                     QString(), warning_icon);
         switch (question.response()) {
         case QMessageBox::Ok:
             log_line(QStringLiteral("closeEvent"), QStringLiteral("settings left unwritten"));

@@ -69,9 +69,8 @@ QString bat_path(const QString &folder)
 
 ContentProducer bytes(const QByteArray &content)
 {
-    return [content](QIODevice &device, QString *) {
-        return device.write(content) == content.size();
-    };
+    return
+        [content](QIODevice &device, QString *) { return device.write(content) == content.size(); };
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "ui_mainwindow.h"
 
 #include "document/ui/catalogdatas.h"
-#include "search/searchfilterwidget.h"
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"
+#include "search/searchfilterwidget.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 

@@ -4,13 +4,13 @@
 #include "managemenu.h"
 
 #include "foundation/apptext.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/interfacetables.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
 #include "foundation/ui/messagedialog.h"
 #include "platform/processlist.h"
-#include "foundation/formats.h"
 
 #include <QFileInfo>
 #include <QFont>

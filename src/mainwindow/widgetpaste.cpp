@@ -3,10 +3,10 @@
 #include "ui_widgetpaste.h"
 
 #include "foundation/elementkinds.h"
+#include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/ui/looks.h"
-#include "foundation/formats.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>

@@ -17,13 +17,13 @@
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
 #include "foundation/textfiles.h"
-#include "foundation/usermessage.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/usermessage.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
 #include "tree/numericsortproxymodel.h"
@@ -327,8 +327,8 @@ bool AttributesWidget::attributes_save()
         // The builder lists the formula favourites: they are kept, and the completion follows,
         // before it rebuilds its list. Unwritten, they stay marked for the next close.
         if (QString error; !favorites_write(&error))
-            MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok,
-                          QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
+            MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
+                          QString(), QString(), QString(), error_icon);
         autocompletion_reload();
         emit finishing_signal(chosen->number);
         break;
@@ -842,9 +842,8 @@ bool AttributesWidget::favorite_export_action(const QStringList &number_list,
     if (write_file_atomic(file_path, number_list.join(QStringLiteral(", ")).toLocal8Bit(), &error))
         return true;
     log_line(QStringLiteral("favorite_export_action"), file_path + QStringLiteral(" : ") + error);
-    MessageDialog(file_write_failure(file_path, error), QString(), QMessageBox::Ok,
-                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon);
+    MessageDialog(file_write_failure(file_path, error), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                  QStringLiteral("Ok"), QString(), QString(), QString(), error_icon);
     return false;
 }
 

@@ -41,9 +41,9 @@ QString entry_number_text(const nlohmann::ordered_json &value)
 
 QStringList group_of(const QString &number)
 {
-    for (const QStringList &group : {attribute_numbers(attribute_val_layer),
-                                     attribute_numbers(attribute_val_fill),
-                                     attribute_numbers(attribute_val_room)}) {
+    for (const QStringList &group :
+         {attribute_numbers(attribute_val_layer), attribute_numbers(attribute_val_fill),
+          attribute_numbers(attribute_val_room)}) {
         if (group.contains(number))
             return group;
     }
@@ -159,8 +159,8 @@ QList<ModelEntry> model_config_chargement(const nlohmann::ordered_json &config)
             continue;
         const QString key = QString::fromStdString(it.key());
         const auto attributes = it->find("attributes");
-        const QStringList numbers = attributes != it->end() ? attribute_list_analyse(*attributes)
-                                                            : QStringList();
+        const QStringList numbers =
+            attributes != it->end() ? attribute_list_analyse(*attributes) : QStringList();
         if (key == material_code || key == component_code) {
             models[key == material_code ? 0 : 1].attributes = numbers;
             continue;
@@ -213,8 +213,8 @@ QList<ModelMenuEntry> recherche_type_element(const QString &type_element)
             tooltip += QLatin1Char(' ') + none_text;
         for (const QString &number : numbers)
             tooltip += QLatin1Char('\n') + number;
-        entries.append({model.title, recherche_image(QVariant(model.icon), default_icon_name(type)),
-                        tooltip});
+        entries.append(
+            {model.title, recherche_image(QVariant(model.icon), default_icon_name(type)), tooltip});
     }
     return entries;
 }

@@ -54,8 +54,8 @@ public:
     // cannot be read.
     bool onglets_chargement();
     QString ajouter_onglet_action(const QString &title, const QString &icon, const QString &type,
-                                  const QStringList &attributes, int position = -1,
-                                  int order = 0, int order_col = 0);
+                                  const QStringList &attributes, int position = -1, int order = 0,
+                                  int order_col = 0);
     void onglet_ajouter();
     void onglet_renommer_afficher(int index);
     void onglet_renommer_action(const QString &ancien_titre, const QString &nouveau_titre,

@@ -44,9 +44,9 @@ void log_line(const QString &function, const QString &detail)
 
 QStringList group_members(const QString &number)
 {
-    for (const QStringList &group : {attribute_numbers(attribute_val_layer),
-                                     attribute_numbers(attribute_val_fill),
-                                     attribute_numbers(attribute_val_room)}) {
+    for (const QStringList &group :
+         {attribute_numbers(attribute_val_layer), attribute_numbers(attribute_val_fill),
+          attribute_numbers(attribute_val_room)}) {
         if (group.contains(number))
             return group;
     }
@@ -338,10 +338,11 @@ QStringList ModelsTab::picker_shortcuts() const
 
 void ModelsTab::favoris_importer()
 {
-    const BrowserFile picker(this, application_title, QString(), app_export_path, false, false,
-                             model_setting_file, QStringLiteral("path_import"), true,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
-                             picker_shortcuts());
+    const BrowserFile picker(
+        this, application_title, QString(), app_export_path, false, false, model_setting_file,
+        QStringLiteral("path_import"), true,
+        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
+        picker_shortcuts());
     if (picker.result().isEmpty())
         return;
     if (favoris_lecture(picker.result()))
@@ -389,11 +390,11 @@ void ModelsTab::favoris_exporter()
         message_show(tr("Aucun élément à exporter."), warning_icon);
         return;
     }
-    const BrowserFile picker(this, application_title, app_export_path + nom_onglet + csv_extension,
-                             QString(), true, false, model_setting_file,
-                             QStringLiteral("path_export"), true,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
-                             picker_shortcuts());
+    const BrowserFile picker(
+        this, application_title, app_export_path + nom_onglet + csv_extension, QString(), true,
+        false, model_setting_file, QStringLiteral("path_export"), true,
+        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
+        picker_shortcuts());
     if (picker.result().isEmpty())
         return;
     favoris_ecriture(numbers, picker.result());

@@ -15,9 +15,9 @@ namespace {
 const QString resource_prefix = QStringLiteral(":/Images/");
 const QString material_file = QStringLiteral("material.png");
 const QString component_file = QStringLiteral("component.png");
-const QString field_style = QStringLiteral(
-    "QLineEdit { padding-left: 5px; border: 1px solid #8f8f91; border-radius: 5px;"
-    " background-color: %1; }");
+const QString field_style =
+    QStringLiteral("QLineEdit { padding-left: 5px; border: 1px solid #8f8f91; border-radius: 5px;"
+                   " background-color: %1; }");
 
 } // namespace
 
@@ -57,8 +57,7 @@ void ModelsTabModify::model_modifier_personnaliser(const QString &nom_onglet,
 QString ModelsTabModify::title_refusal(const QString &text) const
 {
     if (text == tr("Sans attribut") || text == model_none_title() ||
-        material_code_list.contains(text.toLower()) ||
-        component_code_list.contains(text.toLower()))
+        material_code_list.contains(text.toLower()) || component_code_list.contains(text.toLower()))
         return tr("Ce titre est protégé.");
     return QString();
 }
@@ -78,8 +77,7 @@ void ModelsTabModify::changer_icone()
     icon_show();
 }
 
-void ModelsTabModify::apply(const QString &old_title, const QString &new_title,
-                            const QString &icon)
+void ModelsTabModify::apply(const QString &old_title, const QString &new_title, const QString &icon)
 {
     emit appliquer_modifications(old_title, new_title, icon,
                                  ui->ouvrage->isChecked() ? QStringLiteral("material")

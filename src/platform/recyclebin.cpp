@@ -100,9 +100,8 @@ QString RecycleBin::bin_for(const QString &path, int *error_number)
     int unused = 0;
     int &reason = error_number ? *error_number : unused;
     reason = 0;
-    const QString home_bin =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Trash");
+    const QString home_bin = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             QStringLiteral("/Trash");
     dev_t file_device = 0;
     dev_t home_device = 0;
     if (!device_of(path, &file_device)) {
@@ -156,8 +155,8 @@ bool RecycleBin::move(const QString &path, int *error_number)
         information = bin + QStringLiteral("/info/") + trashed + QStringLiteral(".trashinfo");
         const QByteArray content =
             "[Trash Info]\nPath=" + QUrl::toPercentEncoding(absolute, "/") +
-            "\nDeletionDate=" +
-            QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
+            "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() +
+            '\n';
         reason = write_information(information, content);
         if (reason == 0)
             break;
@@ -172,8 +171,7 @@ bool RecycleBin::move(const QString &path, int *error_number)
     const QByteArray target = native(bin + QStringLiteral("/files/") + trashed);
     if (::renameat2(AT_FDCWD, native(absolute).constData(), AT_FDCWD, target.constData(),
                     RENAME_NOREPLACE) != 0 &&
-        (errno != EINVAL ||
-         std::rename(native(absolute).constData(), target.constData()) != 0)) {
+        (errno != EINVAL || std::rename(native(absolute).constData(), target.constData()) != 0)) {
         const int rename_error = errno;
         ::unlink(native(information).constData());
         return fail(rename_error);

@@ -42,7 +42,8 @@ json read_document(const QString &path, QString *error)
         return json::object();
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("registry file %1 : %2").arg(QDir::toNativeSeparators(path), reason);
+            *error =
+                QStringLiteral("registry file %1 : %2").arg(QDir::toNativeSeparators(path), reason);
         return json::object();
     };
     QFile file(path);
@@ -98,8 +99,7 @@ QString system_reason(int error_number)
 // The whole text staged beside the file and put in place by one rename: the file holds its
 // former or its new content at every moment. Every step is checked, a write cut short
 // included.
-bool write_document(const QString &path, const json &document, QString *error,
-                    int *error_number)
+bool write_document(const QString &path, const json &document, QString *error, int *error_number)
 {
     StagedWrite file(path);
     const std::string text = document.dump(2) + "\n";
@@ -147,8 +147,7 @@ bool RegistryStore::key_exists(const QString &hive, const QString &key_path, QSt
 
 std::optional<RegistryStore::Value> RegistryStore::value(const QString &hive,
                                                          const QString &key_path,
-                                                         const QString &name,
-                                                         QString *error)
+                                                         const QString &name, QString *error)
 {
     const json document = read_document(file_path(), error);
     const json *hive_object = find_hive(document, hive);
@@ -167,8 +166,7 @@ std::optional<RegistryStore::Value> RegistryStore::value(const QString &hive,
 }
 
 std::vector<RegistryStore::Value> RegistryStore::values(const QString &hive,
-                                                        const QString &key_path,
-                                                        QString *error)
+                                                        const QString &key_path, QString *error)
 {
     std::vector<Value> result;
     const json document = read_document(file_path(), error);

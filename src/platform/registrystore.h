@@ -20,7 +20,11 @@
 class RegistryStore
 {
 public:
-    enum ValueType { RegSz = 1, RegDword = 4 };
+    enum ValueType
+    {
+        RegSz = 1,
+        RegDword = 4
+    };
 
     struct Value
     {

@@ -76,8 +76,8 @@ QString staged_name(const QString &target)
 void remove_write_leftovers(const QString &folder)
 {
     const QDir directory(folder);
-    const QStringList entries = directory.entryList({QStringLiteral(".*.tmp")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries =
+        directory.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         if (!staged_pattern().match(entry).hasMatch())
             continue;

@@ -12,13 +12,13 @@
 
 #include "attributes/attributesdetailloader.h"
 #include "foundation/apptext.h"
+#include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/roomtables.h"
 #include "foundation/ui/dialogmover.h"
-#include "foundation/icons.h"
-#include "foundation/usermessage.h"
 #include "foundation/ui/looks.h"
+#include "foundation/usermessage.h"
 #include "foundation/validatordouble.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -52,8 +52,7 @@ AttributeRoom::AttributeRoom(TarveloDatas *tarvelo, std::function<void()> formul
     connect(ui->valeur_fav, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &AttributeRoom::favoris_change);
     connect(ui->formatting_bt, &QPushButton::clicked, this, &AttributeRoom::favoris_ouvrir_aide);
-    connect(ui->formatting_2_bt, &QPushButton::clicked, this,
-            &AttributeRoom::favoris_ouvrir_aide);
+    connect(ui->formatting_2_bt, &QPushButton::clicked, this, &AttributeRoom::favoris_ouvrir_aide);
     ui->valeur_fav->installEventFilter(this);
 
     ui_231 = new WidgetAttribute231(this);
@@ -133,7 +132,8 @@ void AttributeRoom::set_cells(QStandardItem *element, const QMap<QString, int> &
         if (definition) {
             set_text_fitted(entry.title, definition->name);
             const bool cut = entry.title->text() != definition->name;
-            entry.title->setToolTip(cut ? definition->name + QLatin1Char('\n') + definition->tooltips
+            entry.title->setToolTip(cut ? definition->name + QLatin1Char('\n') +
+                                              definition->tooltips
                                         : definition->tooltips);
         }
     }
@@ -141,10 +141,18 @@ void AttributeRoom::set_cells(QStandardItem *element, const QMap<QString, int> &
 
 QList<QWidget *> AttributeRoom::watched_controls() const
 {
-    return {ui->valeur_fav->lineEdit(), ui->valeur_231->lineEdit(), ui->valeur_235->lineEdit(),
-            ui->valeur_232->lineEdit(), ui->valeur_233->lineEdit(), ui->valeur_266,
-            ui->valeur_264,             ui->formatting_bt,          ui->formatting_2_bt,
-            ui->bt_231,                 ui->bt_235,                 ui->bt_232,
+    return {ui->valeur_fav->lineEdit(),
+            ui->valeur_231->lineEdit(),
+            ui->valeur_235->lineEdit(),
+            ui->valeur_232->lineEdit(),
+            ui->valeur_233->lineEdit(),
+            ui->valeur_266,
+            ui->valeur_264,
+            ui->formatting_bt,
+            ui->formatting_2_bt,
+            ui->bt_231,
+            ui->bt_235,
+            ui->bt_232,
             ui->bt_233};
 }
 
@@ -155,16 +163,15 @@ void AttributeRoom::chargement()
         values.append(entry.value != nullptr ? entry.value->text() : QString());
         // A number the element lacks has nowhere to go: its field takes no input.
         const bool present = entry.value != nullptr;
-        for (QWidget *widget : {static_cast<QWidget *>(entry.combo),
-                                static_cast<QWidget *>(entry.index_label),
-                                static_cast<QWidget *>(entry.button),
-                                static_cast<QWidget *>(entry.line)}) {
+        for (QWidget *widget :
+             {static_cast<QWidget *>(entry.combo), static_cast<QWidget *>(entry.index_label),
+              static_cast<QWidget *>(entry.button), static_cast<QWidget *>(entry.line)}) {
             if (widget != nullptr)
                 widget->setEnabled(present);
         }
     }
-    model_room_favoris->insertRow(0, RoomFavorites::favorite_row(QString(), values,
-                                                                 favorite_label()));
+    model_room_favoris->insertRow(0,
+                                  RoomFavorites::favorite_row(QString(), values, favorite_label()));
     const QString found = rechercher_favoris(QString(), values);
     set_current_texte(ui->valeur_fav, found, true);
     for (Field &entry : m_fields) {
@@ -181,8 +188,7 @@ void AttributeRoom::chargement()
 QString AttributeRoom::rechercher_favoris(const QString &name, const QStringList &values)
 {
     if (!name.isEmpty()) {
-        const int row =
-            ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int row = ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row < 0)
             return QString();
         if (RoomFavorites::values_same(RoomFavorites::row_values(model_room_favoris, row), values))
@@ -197,8 +203,7 @@ QString AttributeRoom::rechercher_favoris(const QString &name, const QStringList
                 cell->setText(values.value(position));
         }
         if (QStandardItem *cell = model_room_favoris->item(0, col_favoris))
-            cell->setToolTip(
-                RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
+            cell->setToolTip(RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
     }
     return QString();
 }
@@ -375,16 +380,46 @@ void AttributeRoom::factor_change(Field &entry)
     recherche_favoris_auto();
 }
 
-void AttributeRoom::change_231() { verification_datas(field(room_pos_231)); }
-void AttributeRoom::change_235() { verification_datas(field(room_pos_235)); }
-void AttributeRoom::change_232() { verification_datas(field(room_pos_232)); }
-void AttributeRoom::change_233() { verification_datas(field(room_pos_233)); }
-void AttributeRoom::change_266() { factor_change(field(room_pos_266)); }
-void AttributeRoom::change_264() { factor_change(field(room_pos_264)); }
-void AttributeRoom::afficher_ui_231() { show_picker(field(room_pos_231)); }
-void AttributeRoom::afficher_ui_235() { show_picker(field(room_pos_235)); }
-void AttributeRoom::afficher_ui_232() { show_picker(field(room_pos_232)); }
-void AttributeRoom::afficher_ui_233() { show_picker(field(room_pos_233)); }
+void AttributeRoom::change_231()
+{
+    verification_datas(field(room_pos_231));
+}
+void AttributeRoom::change_235()
+{
+    verification_datas(field(room_pos_235));
+}
+void AttributeRoom::change_232()
+{
+    verification_datas(field(room_pos_232));
+}
+void AttributeRoom::change_233()
+{
+    verification_datas(field(room_pos_233));
+}
+void AttributeRoom::change_266()
+{
+    factor_change(field(room_pos_266));
+}
+void AttributeRoom::change_264()
+{
+    factor_change(field(room_pos_264));
+}
+void AttributeRoom::afficher_ui_231()
+{
+    show_picker(field(room_pos_231));
+}
+void AttributeRoom::afficher_ui_235()
+{
+    show_picker(field(room_pos_235));
+}
+void AttributeRoom::afficher_ui_232()
+{
+    show_picker(field(room_pos_232));
+}
+void AttributeRoom::afficher_ui_233()
+{
+    show_picker(field(room_pos_233));
+}
 
 void AttributeRoom::show_picker(Field &entry)
 {

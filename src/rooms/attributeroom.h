@@ -65,8 +65,8 @@ public:
     // Keeps the dialog's favourites and writes them; a file that cannot be written is told.
     bool favoris_enregistrement();
     void update_datas(const QString &name, const QString &value_231, const QString &value_235,
-                      const QString &value_232, const QString &value_266,
-                      const QString &value_233, const QString &value_264);
+                      const QString &value_232, const QString &value_266, const QString &value_233,
+                      const QString &value_264);
 
     std::unique_ptr<Ui::AttributeRoom> ui;
     TarveloDatas *tarvelo = nullptr;

@@ -91,9 +91,9 @@ QString creation_tooltips(const QString &label, const QString &name, const QStri
 {
     QStringList lines;
     for (int position = 0; position < room_attributes_list.size(); ++position) {
-        lines.append(label_value(room_attributes_list.at(position),
-                                 QStringLiteral("<b>") + values.value(position) +
-                                     QStringLiteral("</b>")));
+        lines.append(
+            label_value(room_attributes_list.at(position),
+                        QStringLiteral("<b>") + values.value(position) + QStringLiteral("</b>")));
     }
     return label_value(label, QStringLiteral("<b>") + name + QStringLiteral("</b>")) +
            QStringLiteral("<br><br>") + lines.join(QStringLiteral("<br>"));
@@ -124,8 +124,7 @@ QStringList row_values(const QStandardItemModel *model, int row)
 
 QString row_name(const QStandardItemModel *model, int row)
 {
-    const QStandardItem *cell =
-        model != nullptr ? model->item(row, col_favoris) : nullptr;
+    const QStandardItem *cell = model != nullptr ? model->item(row, col_favoris) : nullptr;
     return cell != nullptr ? cell->text() : QString();
 }
 

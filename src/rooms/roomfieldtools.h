@@ -44,9 +44,9 @@ bool popup_open(const QComboBox *combo);
 // The fate of an event on a field of the room editors.
 enum class FieldEvent
 {
-    pass,         // normal processing
-    focus_out,    // run the field's check, then normal processing
-    refuse        // kept from the field
+    pass,      // normal processing
+    focus_out, // run the field's check, then normal processing
+    refuse     // kept from the field
 };
 FieldEvent classify(const QComboBox *combo, QEvent *event);
 

@@ -32,7 +32,7 @@ void WidgetAttribute231::personnaliser()
 
 void WidgetAttribute231::enregistrer()
 {
-    const bool open_area = ui->bt_s_loggia->isChecked() || ui->bt_s_ext->isChecked() ||
-                           ui->bt_s_balcon->isChecked();
+    const bool open_area =
+        ui->bt_s_loggia->isChecked() || ui->bt_s_ext->isChecked() || ui->bt_s_balcon->isChecked();
     emit modif_termine(translation_list.value(open_area ? 1 : 0));
 }

@@ -47,10 +47,13 @@ WidgetRoom::WidgetRoom(TarveloDatas *tarvelo, QWidget *parent)
     }
 
     const QList<QList<QPushButton *>> quick = {
-        {ui->bt_aeration},  {ui->bt_air_frais}, {ui->bt_bain},    {ui->bt_balcon_1, ui->bt_balcon_2},
-        {ui->bt_bureau},    {ui->bt_chauffage}, {ui->bt_comble},  {ui->bt_couloir},
-        {ui->bt_cour},      {ui->bt_debarras},  {ui->bt_escalier}, {ui->bt_hall},
-        {ui->bt_loggias},   {ui->bt_sejour}};
+        {ui->bt_aeration}, {ui->bt_air_frais},
+        {ui->bt_bain},     {ui->bt_balcon_1, ui->bt_balcon_2},
+        {ui->bt_bureau},   {ui->bt_chauffage},
+        {ui->bt_comble},   {ui->bt_couloir},
+        {ui->bt_cour},     {ui->bt_debarras},
+        {ui->bt_escalier}, {ui->bt_hall},
+        {ui->bt_loggias},  {ui->bt_sejour}};
     for (int room = 0; room < quick.size(); ++room) {
         const QPair<QString, QString> title = get_title(room);
         for (QPushButton *button : quick.at(room)) {
@@ -102,8 +105,7 @@ WidgetRoom::WidgetRoom(TarveloDatas *tarvelo, QWidget *parent)
         // The choice is checked when the field loses the focus.
         connect(field.picker, &RoomPicker::modif_termine, combo,
                 [combo](const QString &code) { combo->setEditText(code); });
-        connect(field.picker, &RoomPicker::modif_termine, combo,
-                [combo] { combo->setFocus(); });
+        connect(field.picker, &RoomPicker::modif_termine, combo, [combo] { combo->setFocus(); });
         setup_enumeration(combo, field.model);
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, field.check);
         connect(field.button, &QPushButton::clicked, this, field.show);
@@ -163,10 +165,9 @@ std::function<void()> WidgetRoom::charger_favoris(const QString &room_name)
     };
 }
 
-void WidgetRoom::chargement(const QString &name, const QString &value_231,
-                            const QString &value_235, const QString &value_232,
-                            const QString &value_266, const QString &value_233,
-                            const QString &value_264)
+void WidgetRoom::chargement(const QString &name, const QString &value_231, const QString &value_235,
+                            const QString &value_232, const QString &value_266,
+                            const QString &value_233, const QString &value_264)
 {
     ui->valeur_fav->setModel(model_room_favoris);
     filtre_room_favoris->setSourceModel(model_room_favoris);
@@ -337,8 +338,7 @@ void WidgetRoom::closeEvent(QCloseEvent *event)
 QString WidgetRoom::rechercher_favoris(const QString &name, const QStringList &values)
 {
     if (!name.isEmpty()) {
-        const int row =
-            ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int row = ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (row < 0)
             return QString();
         if (RoomFavorites::values_same(RoomFavorites::row_values(model_room_favoris, row), values))
@@ -353,8 +353,7 @@ QString WidgetRoom::rechercher_favoris(const QString &name, const QStringList &v
                 cell->setText(values.value(position));
         }
         if (QStandardItem *cell = model_room_favoris->item(0, col_favoris))
-            cell->setToolTip(
-                RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
+            cell->setToolTip(RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
     }
     return QString();
 }
@@ -441,22 +440,26 @@ QString WidgetRoom::verification_datas(QComboBox *combo, const QString &last_val
 
 void WidgetRoom::change_231()
 {
-    valeur_231_defaut = verification_datas(ui->valeur_231, valeur_231_defaut, QStringLiteral("231"));
+    valeur_231_defaut =
+        verification_datas(ui->valeur_231, valeur_231_defaut, QStringLiteral("231"));
 }
 
 void WidgetRoom::change_235()
 {
-    valeur_235_defaut = verification_datas(ui->valeur_235, valeur_235_defaut, QStringLiteral("235"));
+    valeur_235_defaut =
+        verification_datas(ui->valeur_235, valeur_235_defaut, QStringLiteral("235"));
 }
 
 void WidgetRoom::change_232()
 {
-    valeur_232_defaut = verification_datas(ui->valeur_232, valeur_232_defaut, QStringLiteral("232"));
+    valeur_232_defaut =
+        verification_datas(ui->valeur_232, valeur_232_defaut, QStringLiteral("232"));
 }
 
 void WidgetRoom::change_233()
 {
-    valeur_233_defaut = verification_datas(ui->valeur_233, valeur_233_defaut, QStringLiteral("233"));
+    valeur_233_defaut =
+        verification_datas(ui->valeur_233, valeur_233_defaut, QStringLiteral("233"));
 }
 
 void WidgetRoom::factor_check(QLineEdit *field, QString &last_text)

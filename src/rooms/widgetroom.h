@@ -90,8 +90,8 @@ public:
 
 signals:
     void modif_termine(const QString &name, const QString &value_231, const QString &value_235,
-                       const QString &value_232, const QString &value_266,
-                       const QString &value_233, const QString &value_264);
+                       const QString &value_232, const QString &value_266, const QString &value_233,
+                       const QString &value_264);
     void save_favoris();
 
 protected:

@@ -9,9 +9,10 @@
 
 namespace {
 
-const QString refused_style = QStringLiteral("QLineEdit { border: 2px solid orange; "
-                                             "border-top-left-radius: 5px; "
-                                             "border-bottom-left-radius: 5px; padding-left: 5px; }");
+const QString refused_style =
+    QStringLiteral("QLineEdit { border: 2px solid orange; "
+                   "border-top-left-radius: 5px; "
+                   "border-bottom-left-radius: 5px; padding-left: 5px; }");
 
 } // namespace
 

@@ -93,9 +93,8 @@ UpdateVersion::Error UpdateVersion::read(const QString &body, QString *version, 
         return fail(Error::conversion,
                     QStringLiteral("Numéro de version invalide : '") + line + QLatin1Char('\''));
     // A line that reads as a checksum must be a whole one; any other line gives none.
-    static const QRegularExpression claimed(
-        QStringLiteral("^(?:sha-?256\\b.*|[0-9a-f]{32,}\\S*)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression claimed(QStringLiteral("^(?:sha-?256\\b.*|[0-9a-f]{32,}\\S*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QString sum_line = lines.value(version_index_maj + 1);
     const QByteArray sum = checksum(sum_line);
     if (sum.isEmpty() && claimed.match(sum_line).hasMatch())

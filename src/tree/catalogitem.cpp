@@ -1,9 +1,9 @@
 #include "catalogitem.h"
 
 #include "cellregistry.h"
-#include "nameindex.h"
 #include "elementtooltip.h"
 #include "guid.h"
+#include "nameindex.h"
 #include "nestingrules.h"
 
 #include "foundation/apptext.h"

@@ -136,9 +136,8 @@ QStringList NameIndex::mismatches() const
     for (const QSet<CatalogItem *> &cells : qAsConst(walked))
         elements += cells.size();
     if (m_guids.size() != elements)
-        problems.append(QStringLiteral("%1 guids indexed for %2 elements")
-                            .arg(m_guids.size())
-                            .arg(elements));
+        problems.append(
+            QStringLiteral("%1 guids indexed for %2 elements").arg(m_guids.size()).arg(elements));
     for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
         if (it.value().isEmpty())
             problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QMultiHash>
-#include <QUuid>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 class CatalogItem;
 class QModelIndex;
@@ -15,10 +15,10 @@ class QStandardItem;
 class QStandardItemModel;
 
 // The element cells (folders, materials, components, links) of one catalog tree by their exact
-// text and by their guid, so that a look-up by name costs the same in a catalog of ten materials or of a hundred
-// thousand. Built by one walk on the first look-up, then kept in step with the tree: rows coming
-// into the model or leaving it through the model's signals, a cell's new text and a cell's end
-// through the cells themselves. A reset of the model drops it until the next look-up.
+// text and by their guid, so that a look-up by name costs the same in a catalog of ten materials or
+// of a hundred thousand. Built by one walk on the first look-up, then kept in step with the tree:
+// rows coming into the model or leaving it through the model's signals, a cell's new text and a
+// cell's end through the cells themselves. A reset of the model drops it until the next look-up.
 class NameIndex : public QObject
 {
 public:

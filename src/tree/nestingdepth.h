@@ -22,8 +22,8 @@ public:
     // Whether the element, with what is below it, may stand at `level`.
     static bool fits_at(const QStandardItem *element, int level);
     // Whether these elements, with what is below them, may go under `parent`.
-    static bool fits_under(const QStandardItem *parent, const QList<const QStandardItem *> &elements,
-                           bool with_children = true);
+    static bool fits_under(const QStandardItem *parent,
+                           const QList<const QStandardItem *> &elements, bool with_children = true);
     // Whether an element of that kind code, alone, may go under `parent`.
     static bool kind_fits_under(const QStandardItem *parent, const QString &kind);
     // The message of a refused edit, in the interface language.

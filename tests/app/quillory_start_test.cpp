@@ -154,7 +154,7 @@ TEST(QuilloryStart, SecondInstanceIsRefusedUntilTheFirstIsGone)
 
     Editor second(environment);
     ASSERT_TRUE(second.wait_for_end()) << "the second start did not end:\n"
-                                        << second.output().toStdString();
+                                       << second.output().toStdString();
     EXPECT_EQ(second.program.exitCode(), 1);
     EXPECT_TRUE(second.output().contains("main -- scripted answer -- Application déjà ouverte, "
                                          "impossible d'ouvrir plusieurs instances."))

@@ -283,10 +283,10 @@ TEST_F(PanelTest, ALongNameIsCutWithAnEllipsis)
     {
         const char *number;
         QString option;
-    } kinds[] = {{"2000", code_attr_str},       {"2001", code_attr_float},
-                 {"2002", code_attr_int},       {"2003", code_attr_chk},
-                 {"2004", code_attr_combo_str_edit}, {"2005", code_attr_date},
-                 {"9001", type_unknown}};
+    } kinds[] = {
+        {"2000", code_attr_str}, {"2001", code_attr_float},          {"2002", code_attr_int},
+        {"2003", code_attr_chk}, {"2004", code_attr_combo_str_edit}, {"2005", code_attr_date},
+        {"9001", type_unknown}};
     for (const auto &kind : kinds)
         define(kind.number, long_name + QStringLiteral(" ") + kind.number, kind.option,
                kind.option == type_unknown);

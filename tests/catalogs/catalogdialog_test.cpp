@@ -113,11 +113,11 @@ protected:
     void use_fake_reader(bool fails = false, std::function<void()> reading = nullptr)
     {
         for (const char *code : {"ZORV", "VELKOR", "PENDRIX"})
-            document->database_reader_set(code, [fails, reading](TarveloDatas *tarvelo,
-                                                                 const QString &path,
-                                                                 const QString &title) {
-                return std::make_unique<FakeReader>(tarvelo, path, title, fails, reading);
-            });
+            document->database_reader_set(
+                code,
+                [fails, reading](TarveloDatas *tarvelo, const QString &path, const QString &title) {
+                    return std::make_unique<FakeReader>(tarvelo, path, title, fails, reading);
+                });
     }
 
     std::unique_ptr<WidgetCatalogNew> dialog;

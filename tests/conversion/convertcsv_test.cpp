@@ -196,11 +196,10 @@ TEST_F(ConvertCSVTest, QuotedTextsAreKeptAsWritten)
 {
     const ReadResult result = read("  83;207;202\r\nA;\"Once upon \r\n  a time\";m  \r\n"
                                    "B;\"ha \n\"\"ha\"\" \nha\"  \r\n");
-    EXPECT_EQ(lines(result), (QStringList{"Folder Prix", "  @207 ",
-                                          "  Material A [Once upon \n  a time]",
-                                          "    @207 Once upon \n  a time", "    @202 m [2]",
-                                          "  Material B [ha \n\"ha\" \nha]",
-                                          "    @207 ha \n\"ha\" \nha"}));
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder Prix", "  @207 ", "  Material A [Once upon \n  a time]",
+                           "    @207 Once upon \n  a time", "    @202 m [2]",
+                           "  Material B [ha \n\"ha\" \nha]", "    @207 ha \n\"ha\" \nha"}));
     EXPECT_EQ(result.errors, QStringList{reader_row_short(3, 3)}) << joined(result.errors);
 }
 

@@ -36,15 +36,16 @@ QString write_sheet_workbook(const QString &path, const QByteArray &sheet)
 // `damaged`.
 QByteArray price_sheet(int rows, bool damaged)
 {
-    QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
-                       R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>83</t></is></c>)"
-                       R"(<c r="B1" t="inlineStr"><is><t>207</t></is></c></row>)";
+    QByteArray sheet =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>83</t></is></c>)"
+        R"(<c r="B1" t="inlineStr"><is><t>207</t></is></c></row>)";
     for (int row = 2; row <= rows + 1; ++row) {
         const QByteArray number = QByteArray::number(row);
-        sheet += "<row r=\"" + number + "\"><c r=\"A" + number +
-                 "\" t=\"inlineStr\"><is><t>ART-" + number + "</t></is></c><c r=\"B" + number +
-                 "\" t=\"inlineStr\"><is><t>Bloc " + number + "</t></is></c></row>";
+        sheet += "<row r=\"" + number + "\"><c r=\"A" + number + "\" t=\"inlineStr\"><is><t>ART-" +
+                 number + "</t></is></c><c r=\"B" + number + "\" t=\"inlineStr\"><is><t>Bloc " +
+                 number + "</t></is></c></row>";
     }
     return sheet + (damaged ? "<row r=\"" : "</sheetData></worksheet>");
 }
@@ -260,7 +261,8 @@ TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
         ConvertExcel reader(datas(), path, "Tarif");
         reader.set_rows_kept_compact(true);
         QVector<quint32> shown;
-        reader.set_progress([&reader, &shown] { shown.append(reader.rows_read().element_count()); });
+        reader.set_progress(
+            [&reader, &shown] { shown.append(reader.rows_read().element_count()); });
         const ReadResult result = run_reader(reader);
         const std::unique_ptr<CompactRows> rows = reader.take_rows();
         ASSERT_FALSE(shown.isEmpty());
@@ -389,12 +391,14 @@ TEST_F(ConvertExcelTest, FoldersDeeperThanACatalogGoesAreLeftOut)
 // "Autre": the active sheet is read, whatever sheets that hold no cells come before it.
 TEST_F(ConvertExcelTest, TheActiveSheetIsReadWhenAChartSheetComesFirst)
 {
-    ConvertExcel reader(datas(), QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"),
+    ConvertExcel reader(datas(),
+                        QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"),
                         "Graphique");
     const ReadResult result = run_reader(reader);
     EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
-    EXPECT_EQ(lines(result), (QStringList{"Folder Murs", "  @207 ", "  Material MB20 [Mur béton 20 cm]",
-                                          "    @207 Mur béton 20 cm"}));
+    EXPECT_EQ(lines(result),
+              (QStringList{"Folder Murs", "  @207 ", "  Material MB20 [Mur béton 20 cm]",
+                           "    @207 Mur béton 20 cm"}));
 }
 
 // The same element list as LibreOffice Calc and Excel save it, each value a number shown by

@@ -47,31 +47,30 @@ protected:
 
 TEST_F(ConvertExternTest, CurrentDialectBuildsFoldersMaterialsAndComponents)
 {
-    const ReadResult result = read_content(library(
-        "<folder name=\"Murs\" description=\"Murs&#10;porteurs\">"
-        "<MATERIAL name=\"M1\" description=\"Mur&#10;béton\" unit=\"m²\">"
-        "<Attribute id=\"83\" value=\"ignored\"/><Attribute id=\"207\" value=\"ignored\"/>"
-        "<Attribute id=\"2000\" value=\"texte\"/><Attribute id=\"110\" value=\"95\"/>"
-        "<Component name=\"C1\" unit=\"m\"><Attribute id=\"267\" value=\"\"/></Component>"
-        "</MATERIAL></folder>"));
+    const ReadResult result = read_content(
+        library("<folder name=\"Murs\" description=\"Murs&#10;porteurs\">"
+                "<MATERIAL name=\"M1\" description=\"Mur&#10;béton\" unit=\"m²\">"
+                "<Attribute id=\"83\" value=\"ignored\"/><Attribute id=\"207\" value=\"ignored\"/>"
+                "<Attribute id=\"2000\" value=\"texte\"/><Attribute id=\"110\" value=\"95\"/>"
+                "<Component name=\"C1\" unit=\"m\"><Attribute id=\"267\" value=\"\"/></Component>"
+                "</MATERIAL></folder>"));
     EXPECT_EQ(result.emitted, QStringList{"loading_completed"});
     EXPECT_EQ(result.title, "Bible");
     EXPECT_EQ(tree_lines(result.model->root()),
               (QStringList{"Folder Murs [Mursporteurs]", "  @207 Mursporteurs",
                            "  Material M1 [Mur\nbéton]", "    @207 Mur\nbéton", "    @110 95",
-                           "    @202 m² [1]", "    @2000 texte", "    Component C1",
-                           "      @207 ", "      @202 m [2]", "      @267 @220@"}));
+                           "    @202 m² [1]", "    @2000 texte", "    Component C1", "      @207 ",
+                           "      @202 m [2]", "      @267 @220@"}));
     // The name registries stay empty.
     EXPECT_TRUE(result.materials.isEmpty());
 }
 
 TEST_F(ConvertExternTest, OneKindPerParent)
 {
-    const ReadResult result = read_content(
-        library("<Folder name=\"A\"><Material name=\"M\"/><Folder name=\"B\"><Folder "
-                "name=\"C\"/></Folder></Folder>"));
-    EXPECT_EQ(tree_lines(result.model->root(), false),
-              (QStringList{"Folder A", "  Material M"}));
+    const ReadResult result =
+        read_content(library("<Folder name=\"A\"><Material name=\"M\"/><Folder name=\"B\"><Folder "
+                             "name=\"C\"/></Folder></Folder>"));
+    EXPECT_EQ(tree_lines(result.model->root(), false), (QStringList{"Folder A", "  Material M"}));
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_TRUE(result.errors.first().startsWith("Type d'élément impossible ici : Folder dans"))
         << result.errors.first().toStdString();
@@ -80,17 +79,17 @@ TEST_F(ConvertExternTest, OneKindPerParent)
 TEST_F(ConvertExternTest, FirstKindCountsEvenWhenDropped)
 {
     // The nameless material fixes the kind of the folder: the component is refused.
-    const ReadResult result = read_content(library(
-        "<Folder name=\"A\"><Material/><Component name=\"C\"/></Folder>"));
+    const ReadResult result =
+        read_content(library("<Folder name=\"A\"><Material/><Component name=\"C\"/></Folder>"));
     EXPECT_EQ(tree_lines(result.model->root(), false), QStringList{"Folder A"});
     EXPECT_EQ(result.errors.size(), 2);
 }
 
 TEST_F(ConvertExternTest, MaterialHoldsOnlyComponents)
 {
-    const ReadResult result = read_content(library(
-        "<Folder name=\"A\"><Material name=\"M\"><Folder name=\"X\"/>"
-        "<Component name=\"C\"/></Material></Folder>"));
+    const ReadResult result =
+        read_content(library("<Folder name=\"A\"><Material name=\"M\"><Folder name=\"X\"/>"
+                             "<Component name=\"C\"/></Material></Folder>"));
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder A", "  Material M", "    Component C"}));
     ASSERT_EQ(result.errors.size(), 1);
@@ -126,7 +125,8 @@ TEST_P(ConvertExternAttributes, RowsOfOneComponent)
             expected.append("    " + row);
     }
     EXPECT_EQ(rows, expected);
-    ASSERT_EQ(result.errors.size(), test.error_starts.size()) << result.errors.join('|').toStdString();
+    ASSERT_EQ(result.errors.size(), test.error_starts.size())
+        << result.errors.join('|').toStdString();
     for (int i = 0; i < test.error_starts.size(); ++i)
         EXPECT_TRUE(result.errors.at(i).startsWith(test.error_starts.at(i)))
             << result.errors.at(i).toStdString();
@@ -210,8 +210,7 @@ TEST(ConvertExternLegacy, FormulaNames)
 
 TEST_F(ConvertExternTest, LegacyNamesKeptForVersion2022)
 {
-    const QByteArray content =
-        library(component("<Attribute id=\"76\" value=\"MT_Boden(1)\"/>"));
+    const QByteArray content = library(component("<Attribute id=\"76\" value=\"MT_Boden(1)\"/>"));
     EXPECT_EQ(tree_lines(read_content(content).model->root()).last(), "    @76 Obj_Floor(1)");
     host.datas->version_tarvelo_current = "2022";
     EXPECT_EQ(tree_lines(read_content(content).model->root()).last(), "    @76 MT_Boden(1)");
@@ -226,13 +225,13 @@ TEST_F(ConvertExternTest, OlderDialect)
         "<Composant name=\"K3\"/></Dossier>",
         "GIMI"));
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('|').toStdString();
-    EXPECT_EQ(tree_lines(result.model->root()),
-              (QStringList{"Folder 01 [Murs - porteurs]", "  @207 Murs - porteurs", "  Folder A",
-                           "    @207 ", "  Folder K1 [Bloc béton]", "    @207 Bloc béton",
-                           "    Component K1 [Bloc béton]", "      @207 Bloc béton",
-                           "      @202 m² [1]", "      @267 @229@", "    Component K2",
-                           "      @207 ", "    Component K3", "      @207 ", "  Folder B",
-                           "    @207 "}));
+    EXPECT_EQ(
+        tree_lines(result.model->root()),
+        (QStringList{"Folder 01 [Murs - porteurs]", "  @207 Murs - porteurs", "  Folder A",
+                     "    @207 ", "  Folder K1 [Bloc béton]", "    @207 Bloc béton",
+                     "    Component K1 [Bloc béton]", "      @207 Bloc béton", "      @202 m² [1]",
+                     "      @267 @229@", "    Component K2", "      @207 ", "    Component K3",
+                     "      @207 ", "  Folder B", "    @207 "}));
 }
 
 TEST_F(ConvertExternTest, RootWithDossierAndFolderReadsTheOlderDialect)
@@ -297,7 +296,8 @@ TEST_F(ConvertExternTest, ExternalEntitiesAreNotLoaded)
 {
     const QString secret = host.environment.write_file("secret.txt", "SECRET");
     const QByteArray content = "<?xml version='1.0'?>\n<!DOCTYPE Synermi [<!ENTITY s SYSTEM \"" +
-                               secret.toUtf8() + "\">]>\n<Synermi><Folder name=\"A\" "
+                               secret.toUtf8() +
+                               "\">]>\n<Synermi><Folder name=\"A\" "
                                "description=\"x\">&s;</Folder></Synermi>\n";
     const ReadResult result = read_content(content);
     for (const QString &line : tree_lines(result.model->root()))

@@ -114,8 +114,8 @@ TEST_F(ConvertFavoriteTest, FillingIndexResolvedInTheListOfItsType)
 
 TEST_F(ConvertFavoriteTest, SetsAtAnyDepthInDocumentOrder)
 {
-    const ReadResult result = read(favorites(set({"83=A"}) + "<X><Y>" + set({"83=B"}) +
-                                             "</Y></X>" + set({"83=A"})));
+    const ReadResult result =
+        read(favorites(set({"83=A"}) + "<X><Y>" + set({"83=B"}) + "</Y></X>" + set({"83=A"})));
     EXPECT_EQ(tree_lines(result.model->root(), false),
               (QStringList{"Folder Favoris Tarvelo mur", "  Material A", "  Material B",
                            "  Material A"}));
@@ -153,8 +153,8 @@ TEST_F(ConvertFavoriteTest, EntityBombIsRefusedEvenWhenRecovering)
             value += "&a" + QByteArray::number(level - 1) + ";";
         entities += "<!ENTITY a" + QByteArray::number(level) + " \"" + value + "\">";
     }
-    const QByteArray bomb = "<?xml version='1.0'?>\n<!DOCTYPE V [" + entities + "]>\n<V>" +
-                            set({"83=&a9;"}) + "</V>\n";
+    const QByteArray bomb =
+        "<?xml version='1.0'?>\n<!DOCTYPE V [" + entities + "]>\n<V>" + set({"83=&a9;"}) + "</V>\n";
     const ReadResult result = read(bomb);
     EXPECT_EQ(result.model->rowCount(), 0);
     ASSERT_EQ(result.errors.size(), 1);

@@ -21,8 +21,7 @@ const char *const schema =
     "PUNTARTPADRE INTEGER, DESCRIZIONE1 TEXT, UM1 TEXT, PREZZO1 REAL);";
 
 // A database made of the schema and the given statements.
-bool make_database(const QString &path, const QByteArray &statements,
-                   const char *tables = schema)
+bool make_database(const QString &path, const QByteArray &statements, const char *tables = schema)
 {
     sqlite3 *database = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &database) != SQLITE_OK) {
@@ -30,8 +29,8 @@ bool make_database(const QString &path, const QByteArray &statements,
         return false;
     }
     const QByteArray script = QByteArray(tables) + statements;
-    const bool made = sqlite3_exec(database, script.constData(), nullptr, nullptr, nullptr) ==
-                      SQLITE_OK;
+    const bool made =
+        sqlite3_exec(database, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(database);
     return made;
 }
@@ -54,49 +53,69 @@ protected:
     SampleHost host;
 };
 
-const QByteArray levels =
-    "INSERT INTO FLivelliArt VALUES (1, 0, '01', ' Murs ');"
-    "INSERT INTO FLivelliArt VALUES (2, 1, '01 02', 'Béton');"
-    "INSERT INTO FLivelliArt VALUES (3, 0, '  ', 'Attenzione: nota');"
-    "INSERT INTO FLivelliArt VALUES (4, 0, '', 'Autre');"
-    "INSERT INTO FLivelliArt VALUES (5, 0, '00', NULL);"
-    "INSERT INTO FLivelliArt VALUES (6, 7, '02', 'Orphelin');"
-    "INSERT INTO FLivelliArt VALUES (7, 0, '03', 'Tard');"
-    "INSERT INTO FLivelliArt VALUES ('x', 0, '04', 'Mauvais');";
+const QByteArray levels = "INSERT INTO FLivelliArt VALUES (1, 0, '01', ' Murs ');"
+                          "INSERT INTO FLivelliArt VALUES (2, 1, '01 02', 'Béton');"
+                          "INSERT INTO FLivelliArt VALUES (3, 0, '  ', 'Attenzione: nota');"
+                          "INSERT INTO FLivelliArt VALUES (4, 0, '', 'Autre');"
+                          "INSERT INTO FLivelliArt VALUES (5, 0, '00', NULL);"
+                          "INSERT INTO FLivelliArt VALUES (6, 7, '02', 'Orphelin');"
+                          "INSERT INTO FLivelliArt VALUES (7, 0, '03', 'Tard');"
+                          "INSERT INTO FLivelliArt VALUES ('x', 0, '04', 'Mauvais');";
 
 } // namespace
 
 TEST_F(ConvertMxdbTest, LevelsArticlesAndSubArticles)
 {
     const ReadResult result = read(database(
-        levels +
-        "INSERT INTO FElencoPrezzi VALUES ('0', 2, 5, 'Avant', 'm', 1.0);"
-        "INSERT INTO FElencoPrezzi VALUES ('A1 ', 2, 0, 'Mur', NULL, NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 9, 'Bloc', 'm²', 12.5);"
-        "INSERT INTO FElencoPrezzi VALUES ('A1.2', 0, 8, NULL, 'm', 5);"
-        "INSERT INTO FElencoPrezzi VALUES ('A1.3', 0, 9, 'Texte', '', '7,5');"
-        "INSERT INTO FElencoPrezzi VALUES ('A1.4', 0, 9, 'Vide', 'kg', NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A2', 0, NULL, 'Sans niveau', NULL, NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A3', 99, '', 'Niveau absent', NULL, NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A4', 5, 0, 'Autre', NULL, NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A4', 5, 0, 'Double', NULL, NULL);"
-        "INSERT INTO FElencoPrezzi VALUES ('A4.1', 0, 1, 'Sous', 'pce', 3.456);"));
-    EXPECT_EQ(tree_lines(result.model->root()),
-              (QStringList{"Folder 00", "  @207 ", "  Material A4 [Autre]", "    @207 Autre",
-                           "  Material A4 [Double]", "    @207 Double",
-                           "    Component A4.1 [Double Sous]", "      @207 Double Sous",
-                           "      @202 pce [6]", "      @203 3.46", "      @267 1",
-                           "Folder 01 [Murs]", "  @207 Murs", "  Folder 0102 [Béton]",
-                           "    @207 Béton", "    Material A1 [Mur]", "      @207 Mur",
-                           "      Component A1.1 [Mur Bloc]", "        @207 Mur Bloc",
-                           "        @202 m² [1]", "        @203 12.50", "        @267 @229@",
-                           "      Component A1.2 [Mur ]", "        @207 Mur ",
-                           "        @202 m [2]", "        @203 5.00", "        @267 @220@",
-                           "      Component A1.3 [Mur Texte]", "        @207 Mur Texte",
-                           "        @202 ", "        @203 7.50", "        @267 1",
-                           "      Component A1.4 [Mur Vide]", "        @207 Mur Vide",
-                           "        @202 kg [4]", "        @267 1", "Folder 03 [Tard]",
-                           "  @207 Tard"}));
+        levels + "INSERT INTO FElencoPrezzi VALUES ('0', 2, 5, 'Avant', 'm', 1.0);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A1 ', 2, 0, 'Mur', NULL, NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 9, 'Bloc', 'm²', 12.5);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A1.2', 0, 8, NULL, 'm', 5);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A1.3', 0, 9, 'Texte', '', '7,5');"
+                 "INSERT INTO FElencoPrezzi VALUES ('A1.4', 0, 9, 'Vide', 'kg', NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A2', 0, NULL, 'Sans niveau', NULL, NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A3', 99, '', 'Niveau absent', NULL, NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A4', 5, 0, 'Autre', NULL, NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A4', 5, 0, 'Double', NULL, NULL);"
+                 "INSERT INTO FElencoPrezzi VALUES ('A4.1', 0, 1, 'Sous', 'pce', 3.456);"));
+    EXPECT_EQ(tree_lines(result.model->root()), (QStringList{"Folder 00",
+                                                             "  @207 ",
+                                                             "  Material A4 [Autre]",
+                                                             "    @207 Autre",
+                                                             "  Material A4 [Double]",
+                                                             "    @207 Double",
+                                                             "    Component A4.1 [Double Sous]",
+                                                             "      @207 Double Sous",
+                                                             "      @202 pce [6]",
+                                                             "      @203 3.46",
+                                                             "      @267 1",
+                                                             "Folder 01 [Murs]",
+                                                             "  @207 Murs",
+                                                             "  Folder 0102 [Béton]",
+                                                             "    @207 Béton",
+                                                             "    Material A1 [Mur]",
+                                                             "      @207 Mur",
+                                                             "      Component A1.1 [Mur Bloc]",
+                                                             "        @207 Mur Bloc",
+                                                             "        @202 m² [1]",
+                                                             "        @203 12.50",
+                                                             "        @267 @229@",
+                                                             "      Component A1.2 [Mur ]",
+                                                             "        @207 Mur ",
+                                                             "        @202 m [2]",
+                                                             "        @203 5.00",
+                                                             "        @267 @220@",
+                                                             "      Component A1.3 [Mur Texte]",
+                                                             "        @207 Mur Texte",
+                                                             "        @202 ",
+                                                             "        @203 7.50",
+                                                             "        @267 1",
+                                                             "      Component A1.4 [Mur Vide]",
+                                                             "        @207 Mur Vide",
+                                                             "        @202 kg [4]",
+                                                             "        @267 1",
+                                                             "Folder 03 [Tard]",
+                                                             "  @207 Tard"}));
     ASSERT_EQ(result.errors.size(), 5) << result.errors.join('|').toStdString();
     EXPECT_EQ(result.errors.at(0),
               "Le niveau 4 (« Autre ») n'a pas de code : il est ignoré, avec ce qu'il contient.");
@@ -119,11 +138,11 @@ TEST(ConvertMxdbPrice, TwoDecimalsForEveryNumber)
         QString text;
         QString expected;
     } cases[] = {
-        {SQLITE_FLOAT, 0, 12.5, {}, "12.50"},  {SQLITE_FLOAT, 0, 5.0, {}, "5.00"},
-        {SQLITE_INTEGER, 5, 0, {}, "5.00"},    {SQLITE_TEXT, 0, 0, " 5.5 ", "5.50"},
-        {SQLITE_TEXT, 0, 0, "7,25", "7.25"},   {SQLITE_TEXT, 0, 0, "", ""},
-        {SQLITE_TEXT, 0, 0, "n.d.", ""},       {SQLITE_NULL, 0, 0, {}, ""},
-        {SQLITE_BLOB, 0, 0, {}, ""},           {SQLITE_FLOAT, 0, 0.005, {}, "0.01"},
+        {SQLITE_FLOAT, 0, 12.5, {}, "12.50"}, {SQLITE_FLOAT, 0, 5.0, {}, "5.00"},
+        {SQLITE_INTEGER, 5, 0, {}, "5.00"},   {SQLITE_TEXT, 0, 0, " 5.5 ", "5.50"},
+        {SQLITE_TEXT, 0, 0, "7,25", "7.25"},  {SQLITE_TEXT, 0, 0, "", ""},
+        {SQLITE_TEXT, 0, 0, "n.d.", ""},      {SQLITE_NULL, 0, 0, {}, ""},
+        {SQLITE_BLOB, 0, 0, {}, ""},          {SQLITE_FLOAT, 0, 0.005, {}, "0.01"},
     };
     for (const auto &test : cases)
         EXPECT_EQ(ConvertMXDB::price_text(test.storage, test.integer, test.real, test.text),
@@ -203,7 +222,8 @@ TEST_F(ConvertMxdbTest, LevelsDeeperThanACatalogGoesAreLeftOut)
                           .toUtf8();
     // An article with its sub-article in the deepest level kept, one in the deepest level.
     const QByteArray deepest_kept = QByteArray::number(tree_depth_limit - 2);
-    statements += "INSERT INTO FElencoPrezzi VALUES ('A1', " + deepest_kept + ", 0, 'Mur', '', NULL);"
+    statements += "INSERT INTO FElencoPrezzi VALUES ('A1', " + deepest_kept +
+                  ", 0, 'Mur', '', NULL);"
                   "INSERT INTO FElencoPrezzi VALUES ('A1.1', 0, 1, 'Pose', 'm', 2);"
                   "INSERT INTO FElencoPrezzi VALUES ('A2', 300, 0, 'Dalle', '', NULL);"
                   "COMMIT;";

@@ -122,9 +122,8 @@ TEST_F(ConvertVelkorTest, ChapterFilesListedAgainAreReadOnce)
     };
     const QString root = file(QStringLiteral("chapters.KAT"), "A1000 Gauche\r\nB1000 Droite\r\n");
     for (int level = 0; level < levels; ++level) {
-        const QByteArray next = (key("A", level + 1) + " Gauche\r\n" + key("B", level + 1) +
-                                 " Droite\r\n")
-                                    .toUtf8();
+        const QByteArray next =
+            (key("A", level + 1) + " Gauche\r\n" + key("B", level + 1) + " Droite\r\n").toUtf8();
         for (const char *side : {"A", "B"})
             file(key(side, level) + QStringLiteral(".KAT"), next);
     }

@@ -52,11 +52,10 @@ TEST_F(ConvertXpweTest, CodeLengthPlacesTheItems)
     EXPECT_EQ(tree_lines(result.model->root()),
               (QStringList{"Folder A [D A]", "  @207 D A", "  Folder A.01 [D A.01]",
                            "    @207 D A.01", "    Material A.01.1 [D A.01.1]",
-                           "      @207 D A.01.1", "      @202 m² [1]",
-                           "      @208 Muratura lunga", "      Component A.01.1.a [D A.01.1.a]",
-                           "        @207 D A.01.1.a", "        @202 m [2]",
-                           "        @203 12,30", "        @208 Blocco", "        @267 @220@",
-                           "      Component A.01.1.b [D A.01.1.b]",
+                           "      @207 D A.01.1", "      @202 m² [1]", "      @208 Muratura lunga",
+                           "      Component A.01.1.a [D A.01.1.a]", "        @207 D A.01.1.a",
+                           "        @202 m [2]", "        @203 12,30", "        @208 Blocco",
+                           "        @267 @220@", "      Component A.01.1.b [D A.01.1.b]",
                            "        @207 D A.01.1.b", "        @267 1",
                            // After a new top folder, the material joins the latest second-level
                            // folder, under the previous top folder.

@@ -4,8 +4,8 @@
 #include "conversion/convertzorvmaterial.h"
 #include "conversion/readermessages.h"
 
-#include "platform/hostpath.h"
 #include "foundation/readlimits.h"
+#include "platform/hostpath.h"
 
 #include "tree/catalogmodel.h"
 

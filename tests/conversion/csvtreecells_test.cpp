@@ -26,7 +26,8 @@ class CsvTreeCellsTest : public ReaderTest
 protected:
     QStringList read_dump(bool materials)
     {
-        ConvertCSV reader(datas(), QStringLiteral(QUILLORY_FIXTURES "/conversion/csv-tree-roles.csv"),
+        ConvertCSV reader(datas(),
+                          QStringLiteral(QUILLORY_FIXTURES "/conversion/csv-tree-roles.csv"),
                           "Prix", false, [materials] { return materials; });
         const ReadResult result = run_reader(reader);
         QStringList lines{result.emitted.join(' ')};
@@ -66,5 +67,6 @@ TEST_F(CsvTreeCellsTest, EveryCellAndRoleAsRead)
     }
     ASSERT_EQ(actual.size(), wanted.size()) << joined(actual);
     for (int line = 0; line < actual.size(); ++line)
-        EXPECT_EQ(actual.at(line).toStdString(), wanted.at(line).toStdString()) << "line " << line + 1;
+        EXPECT_EQ(actual.at(line).toStdString(), wanted.at(line).toStdString())
+            << "line " << line + 1;
 }

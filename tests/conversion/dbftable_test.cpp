@@ -416,22 +416,22 @@ const QByteArray second_text = "Enduit";
 QList<MemoCase> memo_cases()
 {
     // dBase III: 512-byte blocks, each text ended by 0x1A 0x1A.
-    const QByteArray dbase3 = padded(little_endian(3), 512) +
-                              padded(first_text + "\x1A\x1A", 512) + second_text + "\x1A\x1A";
+    const QByteArray dbase3 = padded(little_endian(3), 512) + padded(first_text + "\x1A\x1A", 512) +
+                              second_text + "\x1A\x1A";
     // dBase IV: block size in the header, each text behind FF FF 08 00 and its length (+8).
     const QByteArray dbase4_mark("\xFF\xFF\x08\x00", 4);
     QByteArray dbase4_header = padded(little_endian(10), 20) + QByteArray("\x40\x00", 2);
     const QByteArray dbase4 =
         padded(dbase4_header, 512) +
-        padded(dbase4_mark + little_endian(first_text.size() + 8) + first_text, 64) +
-        dbase4_mark + little_endian(second_text.size() + 8) + second_text;
+        padded(dbase4_mark + little_endian(first_text.size() + 8) + first_text, 64) + dbase4_mark +
+        little_endian(second_text.size() + 8) + second_text;
     // FoxPro: big-endian block size, each block with its type (1: text) and length.
-    const QByteArray foxpro_header = big_endian(10) + QByteArray(2, '\0') +
-                                     QByteArray("\x00\x40", 2);
-    const QByteArray foxpro = padded(foxpro_header, 512) +
-                              padded(big_endian(1) + big_endian(first_text.size()) + first_text,
-                                     64) +
-                              big_endian(1) + big_endian(second_text.size()) + second_text;
+    const QByteArray foxpro_header =
+        big_endian(10) + QByteArray(2, '\0') + QByteArray("\x00\x40", 2);
+    const QByteArray foxpro =
+        padded(foxpro_header, 512) +
+        padded(big_endian(1) + big_endian(first_text.size()) + first_text, 64) + big_endian(1) +
+        big_endian(second_text.size()) + second_text;
     return {{"dBaseIII", 0x83, ".dbt", dbase3, "1", "2"},
             {"dBaseIV", 0x8B, ".dbt", dbase4, "8", "9"},
             {"FoxPro", 0xF5, ".fpt", foxpro, "8", "9"}};

@@ -39,8 +39,8 @@ protected:
         for (const QString &attribute : attributes) {
             const int equal = attribute.indexOf('=');
             CatalogItem::from(row.first())
-                ->appendRow(creation().attribute_line(attribute.mid(equal + 1),
-                                                      attribute.left(equal)));
+                ->appendRow(
+                    creation().attribute_line(attribute.mid(equal + 1), attribute.left(equal)));
         }
         if (CatalogItem *item = CatalogItem::from(parent))
             item->appendRow(row);

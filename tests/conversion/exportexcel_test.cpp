@@ -206,9 +206,8 @@ TEST_F(ExportExcelTest, CodeAttributeOfTheCatalogIsLeftOut)
 TEST_F(ExportExcelTest, NumbersTheCatalogBroughtButTheHostLacksGiveNoRow)
 {
     ASSERT_TRUE(datas()->tarvelo_attribute_add(
-        "4711", "Attribut inconnu (1)", QString(), QString(), type_unknown, type_unknown,
-        QString(), "???", false, false, std::nullopt, std::nullopt, QVariant(), QVariant(),
-        nullptr, true));
+        "4711", "Attribut inconnu (1)", QString(), QString(), type_unknown, type_unknown, QString(),
+        "???", false, false, std::nullopt, std::nullopt, QVariant(), QVariant(), nullptr, true));
     QStandardItem *folder = add(model.root(), factory()->folder_line("F"));
     QStandardItem *material = add(folder, factory()->material_line("M"));
     attribute(material, "Ossature renforcée", "4711");

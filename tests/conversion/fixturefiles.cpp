@@ -47,7 +47,8 @@ QVector<DbfFieldSpec> zorv_fields()
     return {{"VWTYP", 'C', 1}, {"VWTPU", 'C', 10}, {"VWKTX", 'C', 40}, {"VWCID", 'C', 10}};
 }
 
-DbfRecordFixture zorv_record(const char *type, const char *use, const QByteArray &text, bool deleted)
+DbfRecordFixture zorv_record(const char *type, const char *use, const QByteArray &text,
+                             bool deleted)
 {
     static int identifier = 0;
     return {{type, use, text, QByteArray::number(++identifier)}, deleted};

@@ -32,7 +32,7 @@ bool write_dbf(const QString &path, const QVector<DbfFieldSpec> &fields,
 QVector<DbfFieldSpec> zorv_fields();
 // A Zorv record: type, VWTPU, short text (windows-1252), identifier.
 DbfRecordFixture zorv_record(const char *type, const char *use, const QByteArray &text,
-                          bool deleted = false);
+                             bool deleted = false);
 
 struct ZipEntrySpec
 {

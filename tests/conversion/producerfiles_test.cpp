@@ -26,24 +26,15 @@ struct ProducerCase
 // The price list as every CSV holds it; only the folder, named after the file, differs.
 QStringList price_list(const QString &folder)
 {
-    return {"Folder " + folder,
-            "  @207 ",
+    return {"Folder " + folder, "  @207 ",
             QString::fromUtf8("  Material MBÉ-20 [Mur béton « banché » 20 cm]"),
             QString::fromUtf8("    @207 Mur béton « banché » 20 cm"),
-            QString::fromUtf8("    @202 m² [1]"),
-            "    @506 12.75",
+            QString::fromUtf8("    @202 m² [1]"), "    @506 12.75",
             // A quoted text keeps its line break.
             "    @2000 Mur porteur; coffrage \"deux faces\"\nsur 2 niveaux",
-            "  Material CLO-72 [Cloison 72/48 \"placo\"]",
-            "    @207 Cloison 72/48 \"placo\"",
-            QString::fromUtf8("    @202 m² [1]"),
-            "    @506 31.5",
-            "    @2000 ",
-            "  Material ENT-1",
-            "    @207 ",
-            "    @202 u [6]",
-            "    @506 4",
-            "    @2000 Entretien annuel"};
+            "  Material CLO-72 [Cloison 72/48 \"placo\"]", "    @207 Cloison 72/48 \"placo\"",
+            QString::fromUtf8("    @202 m² [1]"), "    @506 31.5", "    @2000 ", "  Material ENT-1",
+            "    @207 ", "    @202 u [6]", "    @506 4", "    @2000 Entretien annuel"};
 }
 
 // The element list: the formula as the value its writer stored (openpyxl stores none), the
@@ -96,8 +87,7 @@ const QList<ProducerCase> &producer_cases()
 {
     static const QList<ProducerCase> cases = {
         {"OpenpyxlElementList", "liste-openpyxl.xlsx", bdd_type_excel, element_list("")},
-        {"LibreOfficeElementList", "liste-libreoffice.xlsx", bdd_type_excel,
-         element_list("2")},
+        {"LibreOfficeElementList", "liste-libreoffice.xlsx", bdd_type_excel, element_list("2")},
         {"LibreOfficeCsvUtf8", "prix-utf8.csv", bdd_type_excel, price_list("prix-utf8")},
         {"LibreOfficeCsvUtf8EveryTextQuoted", "prix-utf8-quoted.csv", bdd_type_excel,
          price_list("prix-utf8-quoted")},
@@ -123,7 +113,8 @@ TEST_P(ProducerFiles, ReadAsTheLibraryReadsThem)
     for (const QString &name : {test.file, QStringLiteral("VWMEMO.dbt")})
         QFile::copy(source + name, file(name));
     BddTypeDetection detection;
-    ASSERT_TRUE(detection.search_bdd_type(file(test.file))) << detection.error_message.toStdString();
+    ASSERT_TRUE(detection.search_bdd_type(file(test.file)))
+        << detection.error_message.toStdString();
     EXPECT_EQ(detection.bdd_type, test.kind);
     std::unique_ptr<ConvertTemplate> reader =
         make_library_reader(detection.bdd_type, datas(), detection.file_path, detection.bdd_title);

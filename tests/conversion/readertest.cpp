@@ -48,7 +48,6 @@ QString write_workbook(const QString &path, const QList<SheetRow> &rows, const c
     return path;
 }
 
-
 QStringList ReaderTest::lines(const ReadResult &result, bool attributes)
 {
     return result.model ? tree_lines(result.model->root(), attributes) : QStringList{"<no model>"};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "readerrun.h"
 #include "../document/samplehost.h"
+#include "readerrun.h"
 
 #include "tree/catalogmodel.h"
 
@@ -16,7 +16,6 @@
 
 class ConvertTemplate;
 
-
 // One workbook cell as a test writes it: a QString as text, an int, a qlonglong or a double as
 // a number, a QDate as a date, a bool as a logical value, an invalid QVariant as no cell at all.
 using SheetRow = QList<QVariant>;
@@ -24,7 +23,6 @@ using SheetRow = QList<QVariant>;
 // Writes a one-sheet workbook with libxlsxwriter; returns its path.
 QString write_workbook(const QString &path, const QList<SheetRow> &rows,
                        const char *sheet_name = "Feuil1");
-
 
 // Each test gets the sample host (version 2025, French interface) and its own folder.
 class ReaderTest : public ::testing::Test

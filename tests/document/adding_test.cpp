@@ -207,14 +207,16 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
     EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
     EXPECT_EQ(read(path), damaged);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().message.contains(path)) << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().message.contains(path))
+        << questions.first().message.toStdString();
     EXPECT_TRUE(questions.first().message.contains("laissé tel quel"));
 
     // Nor when it cannot be backed up: told once too.
     const QByteArray models = R"({"Murs": {"type": "Material", "attributes": ["110"]}})";
     const QString backup = QFileInfo(path).path() + "/Backup";
     ASSERT_TRUE(QDir(backup).removeRecursively());
-    for (const auto &[file_path, content] : {std::pair{path, models}, std::pair{backup, QByteArray()}}) {
+    for (const auto &[file_path, content] :
+         {std::pair{path, models}, std::pair{backup, QByteArray()}}) {
         QFile file(file_path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
@@ -223,7 +225,8 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
     EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
     EXPECT_EQ(read(path), models);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().message.contains(backup)) << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().message.contains(backup))
+        << questions.first().message.toStdString();
     EXPECT_TRUE(questions.first().message.contains("Un élément du chemin n'est pas un dossier."));
 }
 

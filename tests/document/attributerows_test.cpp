@@ -260,9 +260,9 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
     define("506", code_attr_int, 1, 9999); // the defaults: no bounds but the 32 bits
     define("684", code_attr_int, 1, 9999);
     auto *mur15 = CatalogItem::from(cell("Mur 15"));
-    for (const auto &[number, value] : {std::pair{"110", "500"}, std::pair{"220", "1000"},
-                                        std::pair{"506", "200000"},
-                                        std::pair{"684", "12345678901234"}})
+    for (const auto &[number, value] :
+         {std::pair{"110", "500"}, std::pair{"220", "1000"}, std::pair{"506", "200000"},
+          std::pair{"684", "12345678901234"}})
         mur15->insertRow(mur15->get_attribute_insertion_index(number),
                          attribute_row(number, value));
     const auto out_of_bounds = [this] {

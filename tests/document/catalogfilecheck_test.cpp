@@ -113,8 +113,9 @@ TEST(CatalogFileCheck, CatalogKinds)
     const QString broken = environment.write_file("Broken.xml", "<TarveloCatalog>");
     const QString broken_late =
         environment.write_file("BrokenLate.xml", catalog_bytes(20000, "</Catalog>\n"));
-    const QStringList refused = {foreign,     no_node, deep_node, broken, broken_late,
-                                 environment.root() + "/missing.xml", QString()};
+    const QStringList refused = {foreign,  no_node,     deep_node,
+                                 broken,   broken_late, environment.root() + "/missing.xml",
+                                 QString()};
     for (const QString &path : refused)
         EXPECT_EQ(catalog_is_correct(path), "") << path.toStdString();
     ASSERT_EQ(recorded.size(), refused.size());

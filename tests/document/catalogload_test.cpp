@@ -503,18 +503,10 @@ TEST_P(CatalogReadingTest, EscapedTextsAndNestedFoldersReadAsWritten)
     const ReadResult result = read(catalog(head + body + tail));
     ASSERT_TRUE(result.model);
     EXPECT_EQ(tree_lines(result.model->invisibleRootItem()),
-              QStringList({"Folder Gros & second & <œuvre> [a \"b\" é]",
-                           "  @207 a \"b\" é",
-                           "  Folder Intérieur",
-                           "    @207 ",
-                           "    Material A & B [x < y && z]",
-                           "      @207 x < y && z",
-                           "      @310 l'eau\t&& co",
-                           "    Material C &",
-                           "      @207 ",
-                           "      @310 &",
-                           "  Folder Vide",
-                           "    @207 "}));
+              QStringList({"Folder Gros & second & <œuvre> [a \"b\" é]", "  @207 a \"b\" é",
+                           "  Folder Intérieur", "    @207 ", "    Material A & B [x < y && z]",
+                           "      @207 x < y && z", "      @310 l'eau\t&& co", "    Material C &",
+                           "      @207 ", "      @310 &", "  Folder Vide", "    @207 "}));
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
 }
 
@@ -551,7 +543,8 @@ TEST_P(CatalogReadingTest, NamespaceSlipsReadAsTheCheckLetThemThrough)
         group("M", {"202=m"}) +
         "<Group name=\"N\" xmlns:b=\"a`b\"><GroupDef><Attribute id=\"83\" value=\"N\"/>"
         "<Attribute id=\"207\" value=\"d\" xsi:type=\"t\"/></GroupDef></Group>\n"
-        "</Node>\n" + tail;
+        "</Node>\n" +
+        tail;
     const QString path = catalog(content);
     const CatalogFileVerdict verdict = catalog_file_verdict(path);
     EXPECT_EQ(verdict.error.toStdString(), "");

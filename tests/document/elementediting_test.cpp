@@ -492,8 +492,10 @@ TEST_F(ElementEditingTest, ReplacingALinkedNamesakeSaysWhyTheCopyGoesBeside)
     }
     EXPECT_EQ(names, QStringList({"Dalle", "DALLE BA", "Dalle - 1"}));
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().message.contains("lien")) << questions.first().message.toStdString();
-    EXPECT_TRUE(questions.first().details.contains("Dalle")) << questions.first().details.toStdString();
+    EXPECT_TRUE(questions.first().message.contains("lien"))
+        << questions.first().message.toStdString();
+    EXPECT_TRUE(questions.first().details.contains("Dalle"))
+        << questions.first().details.toStdString();
 }
 
 // A link copied before its material was renamed pastes a link to the material under its new
@@ -530,7 +532,8 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     document->elements().catalog_paste(link_code);
     EXPECT_EQ(mur15->rowCount(), rows);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().details.contains("Dalle")) << questions.first().details.toStdString();
+    EXPECT_TRUE(questions.first().details.contains("Dalle"))
+        << questions.first().details.toStdString();
 }
 
 // A pasted link goes where the program writes links elsewhere: after the material's components.

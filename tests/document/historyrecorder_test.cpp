@@ -121,8 +121,7 @@ TEST(HistoryLabel, CountsInThePluralOfTheLanguage)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
                                     QStringLiteral("/translation/") +
-                                    QString::fromLatin1(example.language) +
-                                    QStringLiteral(".qm")));
+                                    QString::fromLatin1(example.language) + QStringLiteral(".qm")));
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
         const QString label =
             HistoryRecorder::command_name(QString::fromUtf8(example.title), example.count);

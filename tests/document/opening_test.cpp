@@ -294,5 +294,4 @@ TEST_F(OpeningTest, ContentTheEditorDoesNotKeepIsToldOnceAtOpen)
     questions.clear();
     document->catalog_load_start(kept);
     EXPECT_TRUE(questions.isEmpty());
-
 }

@@ -201,20 +201,17 @@ TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
          "display 01", missing, restored, former, "display current", "display 01"},
         {"the copy taken the catalog's name", restored, missing, former, "display current",
          "display 01", missing, restored, former, "display current", "display 01"},
-        {"the catalog linked under the temporary name", former, restored, former,
-         "display current", "display 01", missing, former, restored, "display current",
-         "display 01"},
+        {"the catalog linked under the temporary name", former, restored, former, "display current",
+         "display 01", missing, former, restored, "display current", "display 01"},
         {"the copy put over the catalog, keeping its own name", restored, restored, former,
          "display current", "display 01", missing, restored, former, "display current",
          "display 01"},
-        {"the catalog alone under the temporary name", missing, missing, former,
-         "display current", "display 01", missing, former, missing, "display current",
-         "display 01"},
+        {"the catalog alone under the temporary name", missing, missing, former, "display current",
+         "display 01", missing, former, missing, "display current", "display 01"},
         {"the display file under the temporary name", restored, former, missing, missing,
          "display 01", "display current", restored, former, "display 01", "display current"},
-        {"the display copy taken the display file's name", restored, former, missing,
-         "display 01", missing, "display current", restored, former, "display 01",
-         "display current"},
+        {"the display copy taken the display file's name", restored, former, missing, "display 01",
+         missing, "display current", restored, former, "display 01", "display current"},
     };
     environment.make_folder("Cat/Backup");
     environment.make_folder("Cat/QLY_settings/Backup");
@@ -236,7 +233,8 @@ TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
         questions.clear();
         document->catalog_load_start(catalog);
         EXPECT_EQ(document->files().catalog_path, catalog) << c.name;
-        EXPECT_TRUE(questions.isEmpty()) << c.name << ": " << questions.value(0).message.toStdString();
+        EXPECT_TRUE(questions.isEmpty())
+            << c.name << ": " << questions.value(0).message.toStdString();
         EXPECT_EQ(read(catalog), c.catalog_after) << c.name;
         EXPECT_EQ(read(copy), c.copy_after) << c.name;
         EXPECT_EQ(read(display), c.display_after) << c.name;

@@ -34,8 +34,7 @@ protected:
     }
     QStringList entries() const
     {
-        return QDir(folder.path())
-            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
     QString rule(const QString &text) const
     {
@@ -55,8 +54,7 @@ TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissionsAndFollowingALink)
     QString error;
     ASSERT_TRUE(write_file_atomic(target, QByteArray("new"), &error)) << error.toStdString();
     EXPECT_EQ(read(target), "new");
-    EXPECT_EQ(QFileInfo(target).permissions() & 0x7077,
-              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
 
     const QString link = folder.filePath("link.xml");
     ASSERT_TRUE(QFile::link(target, link));
@@ -201,9 +199,8 @@ TEST_F(AtomicWrite, FilesPutInPlaceTogetherChangeAllOrNone)
     const auto run = [&](const QString &rules) {
         StagedFile first(target), second(added), third(last);
         for (StagedFile *file : {&first, &second, &third})
-            EXPECT_TRUE(file->write([](QIODevice &device, QString *) {
-                return device.write("new") == 3;
-            }));
+            EXPECT_TRUE(
+                file->write([](QIODevice &device, QString *) { return device.write("new") == 3; }));
         FaultPlan plan(rule(rules));
         int failed = -1;
         const bool done = commit_staged_files({&first, &second, &third}, &failed);

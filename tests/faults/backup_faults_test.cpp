@@ -94,9 +94,9 @@ TEST_F(BackupFaults, ARecycleBinOnAnotherFileSystemIsNeverCopiedInto)
     QString error;
     EXPECT_FALSE(Shell::move_to_trash(path, &error));
     EXPECT_EQ(read(path), "old");
-    EXPECT_EQ(QDir(environment.home() + "/.local/share/Trash/info")
-                  .entryList(QDir::Files | QDir::Hidden),
-              QStringList());
+    EXPECT_EQ(
+        QDir(environment.home() + "/.local/share/Trash/info").entryList(QDir::Files | QDir::Hidden),
+        QStringList());
     EXPECT_EQ(QDir(environment.home() + "/.local/share/Trash/files")
                   .entryList(QDir::Files | QDir::Hidden),
               QStringList());

@@ -44,8 +44,7 @@ TEST(DamagedLibraryList, ACopyThatCannotBeMadeIsToldAsSuch)
     EXPECT_FALSE(told.first().contains(QStringLiteral("une copie a été faite")))
         << told.first().toStdString();
     EXPECT_TRUE(told.first().contains(QStringLiteral("library_config - damaged")));
-    EXPECT_TRUE(told.first().contains(
-        QCoreApplication::translate("files", "L'accès est refusé.")))
+    EXPECT_TRUE(told.first().contains(QCoreApplication::translate("files", "L'accès est refusé.")))
         << told.first().toStdString();
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -5,7 +5,8 @@
 // the variable QUILLORY_FAULTS.
 //
 // Rules, one per line (or separated by ';'):
-//     <operations> <pattern> [errno=ENOSPC] [after=N] [nth=K] [times=T] [action=fail|kill|killafter]
+//     <operations> <pattern> [errno=ENOSPC] [after=N] [nth=K] [times=T]
+//     [action=fail|kill|killafter]
 // - operations: a comma-separated list of create (an open that creates the file), open (any
 //   open for writing), write (write, pwrite, writev, sendfile, fwrite, fputs, fputc), sync
 //   (fsync, fdatasync, fflush of a stream), close (close, fclose: the descriptor is closed all
@@ -48,7 +49,8 @@
 
 namespace {
 
-enum Operation : unsigned {
+enum Operation : unsigned
+{
     op_create = 1u << 0,
     op_open = 1u << 1,
     op_write = 1u << 2,
@@ -61,7 +63,12 @@ enum Operation : unsigned {
     op_exchange = 1u << 9,
 };
 
-enum class Action { fail, kill, kill_after };
+enum class Action
+{
+    fail,
+    kill,
+    kill_after
+};
 
 struct Rule
 {
@@ -466,8 +473,7 @@ void count_written(int fd, long long bytes)
         descriptors[fd].written += bytes;
 }
 
-int open_common(int directory, const char *path, int flags, mode_t mode, bool at,
-                const char *name)
+int open_common(int directory, const char *path, int flags, mode_t mode, bool at, const char *name)
 {
     const std::string full = absolute(path, directory);
     const bool creating = (flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE;
@@ -629,24 +635,21 @@ extern "C" FILE *fopen64(const char *path, const char *mode)
 extern "C" ssize_t write(int fd, const void *buffer, size_t size)
 {
     REAL(write);
-    return write_common(fd, size,
-                        [&](size_t allowed) { return real_write(fd, buffer, allowed); });
+    return write_common(fd, size, [&](size_t allowed) { return real_write(fd, buffer, allowed); });
 }
 
 extern "C" ssize_t pwrite(int fd, const void *buffer, size_t size, off_t offset)
 {
     REAL(pwrite);
-    return write_common(fd, size, [&](size_t allowed) {
-        return real_pwrite(fd, buffer, allowed, offset);
-    });
+    return write_common(fd, size,
+                        [&](size_t allowed) { return real_pwrite(fd, buffer, allowed, offset); });
 }
 
 extern "C" ssize_t pwrite64(int fd, const void *buffer, size_t size, off64_t offset)
 {
     REAL(pwrite64);
-    return write_common(fd, size, [&](size_t allowed) {
-        return real_pwrite64(fd, buffer, allowed, offset);
-    });
+    return write_common(fd, size,
+                        [&](size_t allowed) { return real_pwrite64(fd, buffer, allowed, offset); });
 }
 
 extern "C" ssize_t writev(int fd, const struct iovec *vector, int count)
@@ -677,17 +680,15 @@ extern "C" ssize_t writev(int fd, const struct iovec *vector, int count)
 extern "C" ssize_t sendfile(int out, int in, off_t *offset, size_t count)
 {
     REAL(sendfile);
-    return write_common(out, count, [&](size_t allowed) {
-        return real_sendfile(out, in, offset, allowed);
-    });
+    return write_common(out, count,
+                        [&](size_t allowed) { return real_sendfile(out, in, offset, allowed); });
 }
 
 extern "C" ssize_t sendfile64(int out, int in, off64_t *offset, size_t count)
 {
     REAL(sendfile64);
-    return write_common(out, count, [&](size_t allowed) {
-        return real_sendfile64(out, in, offset, allowed);
-    });
+    return write_common(out, count,
+                        [&](size_t allowed) { return real_sendfile64(out, in, offset, allowed); });
 }
 
 extern "C" size_t fwrite(const void *buffer, size_t size, size_t count, FILE *stream)

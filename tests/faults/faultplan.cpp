@@ -21,8 +21,8 @@ int FaultPlan::fired() const
     return faultfs_fired();
 }
 
-ChildRun run_with_faults(const QString &program, const QStringList &arguments,
-                         const QString &rules, QProcessEnvironment environment)
+ChildRun run_with_faults(const QString &program, const QStringList &arguments, const QString &rules,
+                         QProcessEnvironment environment)
 {
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUILLORY_FAULTFS_LIBRARY));
     environment.insert(QStringLiteral("QUILLORY_FAULTS"), rules);

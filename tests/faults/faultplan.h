@@ -28,9 +28,9 @@ struct ChildRun
 };
 
 // Runs a program to its end with the fault layer loaded and these rules.
-ChildRun run_with_faults(const QString &program, const QStringList &arguments,
-                         const QString &rules,
-                         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+ChildRun
+run_with_faults(const QString &program, const QStringList &arguments, const QString &rules,
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
 // Qt's texts as text in the test's messages.
 #include <QByteArray>

@@ -35,9 +35,8 @@ protected:
             environment.install_sample() + "/C/ProgramData/Veldramont/Tarvelo/2025/";
         folders = QStringList{version + "Etc/Xml/Quillory", version + "Data/Std/Xml/Quillory"};
         for (const QString &folder : folders)
-            environment.write_file(QDir(environment.root()).relativeFilePath(folder) +
-                                       "/desktop.ini",
-                                   earlier);
+            environment.write_file(
+                QDir(environment.root()).relativeFilePath(folder) + "/desktop.ini", earlier);
         environment.load_main_datas();
     }
     QString ini(int index) const { return folders.at(index) + "/desktop.ini"; }

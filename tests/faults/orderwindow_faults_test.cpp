@@ -58,8 +58,10 @@ TEST(OrderWindowFaults, AFullDiskGivesOneMessageForOneSave)
     for (int index = 0; index < reported.size(); ++index)
         told.append(reported.at(index).message);
     ASSERT_EQ(told.size(), 1) << told.join("\n--\n").toStdString();
-    EXPECT_TRUE(told.first().contains(QStringLiteral("order_config.csv"))) << told.first().toStdString();
-    EXPECT_TRUE(told.first().contains(QStringLiteral("Le disque est plein."))) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("order_config.csv")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("Le disque est plein.")))
+        << told.first().toStdString();
     EXPECT_TRUE(order.isVisible());
     EXPECT_TRUE(order.modification_made);
     order.modification_made = false;

@@ -89,9 +89,9 @@ ModifyRun modify_under(const QString &rules)
     run.catalog_after = read_bytes(world.path(sample_world::catalog));
     run.path_file_after = read_bytes(world.path(path_file()));
     for (const QString &folder : {sample_world::catalogues, side()})
-        run.leftovers += QDir(world.path(folder))
-                             .entryList({QStringLiteral(".*.tmp")},
-                                        QDir::Files | QDir::Hidden | QDir::System);
+        run.leftovers +=
+            QDir(world.path(folder))
+                .entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     return run;
 }
 

@@ -58,7 +58,8 @@ TEST(ExchangeFaults, AStartThatCannotPutACatalogBackTellsWhereItIs)
                               "  <Node name=\"Avant\"/>\n</TarveloCatalog>\n";
     const QString catalog = environment.root() + "/Catalogues/Maison.xml";
     const QString copy = environment.write_file("Catalogues/Backup/Maison - 02.xml", "restored");
-    const QString leftover = environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former);
+    const QString leftover =
+        environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former);
     environment.load_main_datas();
     ASSERT_TRUE(settings_save_value(app_setting_file, "path_catalog", catalog));
 
@@ -69,7 +70,8 @@ TEST(ExchangeFaults, AStartThatCannotPutACatalogBackTellsWhereItIs)
     EXPECT_GE(plan.fired(), 1);
     ASSERT_EQ(world.told.size(), 1) << world.told.join("\n--\n").toStdString();
     EXPECT_TRUE(world.told.first().contains(leftover)) << world.told.first().toStdString();
-    EXPECT_TRUE(world.told.first().contains("L'accès est refusé.")) << world.told.first().toStdString();
+    EXPECT_TRUE(world.told.first().contains("L'accès est refusé."))
+        << world.told.first().toStdString();
     EXPECT_EQ(read_bytes(leftover), former);
     EXPECT_EQ(read_bytes(copy), "restored");
     EXPECT_NE(window.catalog->files().catalog_path, catalog);

@@ -181,8 +181,8 @@ TEST_F(SettingsFaults, AStartThatCannotWriteTheSettingsTellsItOnce)
 {
     ASSERT_TRUE(QDir(app_settings_path).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(app_settings_path));
-    FaultPlan plan(QStringLiteral("dir \"%1/*\" errno=EACCES")
-                       .arg(QDir(app_settings_path).absolutePath()));
+    FaultPlan plan(
+        QStringLiteral("dir \"%1/*\" errno=EACCES").arg(QDir(app_settings_path).absolutePath()));
     settings_verifications();
     EXPECT_GE(plan.fired(), 2);
     ASSERT_EQ(told.size(), 1);

@@ -205,8 +205,9 @@ TEST_P(Writers, NewContentRefusedByAFullDisk)
     QList<QPair<QString, QString>> runs;
     for (const QString &target : writer->targets) {
         const QFileInfo info(QStringLiteral("{}/") + target);
-        runs.append({target, QStringLiteral("write \"%1/.%2.*.tmp\" after=10")
-                                 .arg(info.path(), info.fileName())});
+        runs.append(
+            {target,
+             QStringLiteral("write \"%1/.%2.*.tmp\" after=10").arg(info.path(), info.fileName())});
     }
     expect_failures(runs, QCoreApplication::translate("files", "Le disque est plein."));
 }
@@ -281,10 +282,8 @@ TEST_P(Writers, KilledAtEachRename)
     bool finished = false;
     for (int rename = 1; rename <= 40; ++rename) {
         arrange();
-        const ChildRun run =
-            act_in_child(QStringLiteral("rename,link \"%1/**\" action=kill nth=%2")
-                             .arg(world.root)
-                             .arg(rename));
+        const ChildRun run = act_in_child(
+            QStringLiteral("rename,link \"%1/**\" action=kill nth=%2").arg(world.root).arg(rename));
         ASSERT_TRUE(run.finished) << run.output.toStdString();
         if (!run.killed) {
             EXPECT_EQ(run.exit_code, 0) << run.output.toStdString();

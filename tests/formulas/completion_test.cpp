@@ -14,8 +14,8 @@
 namespace {
 
 // Completion texts of a small list, for the scans.
-const QStringList rows = {"_IF_(", "_ELSE_", "_ELSE__IF_(", "SQRT(", "SQR(", "ABS(",
-                          "Longueur", "@220@", "Attribut et largeur"};
+const QStringList rows = {"_IF_(",    "_ELSE_", "_ELSE__IF_(",        "SQRT(", "SQR(", "ABS(",
+                          "Longueur", "@220@",  "Attribut et largeur"};
 
 bool known(const QString &candidate)
 {

@@ -450,8 +450,8 @@ TEST_F(FavoritesTest, AFailedAddIsToldAndTheManagerKeepsTheFormula)
                         "Murs": {"icon": "", "formulas": {"Enduit": "@13@"}}})json");
     const QByteArray before = read_store();
     // The backup folder is a file: the store cannot be backed up, so it is not written.
-    const QString backup = QFileInfo(settings_file_path(formula_fav_config_file)).path() +
-                           QStringLiteral("/Backup");
+    const QString backup =
+        QFileInfo(settings_file_path(formula_fav_config_file)).path() + QStringLiteral("/Backup");
     ASSERT_TRUE(QDir(backup).removeRecursively());
     {
         QFile blocker(backup);

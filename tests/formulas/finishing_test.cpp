@@ -15,8 +15,7 @@
 namespace {
 
 // A named part of a window's form.
-template <typename T>
-T *part(QWidget *window, const char *name)
+template <typename T> T *part(QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
@@ -125,7 +124,8 @@ TEST_F(FinishingTest, TheRememberedAttributeMustBeAFavourite)
 {
     dialog->show_finish();
     EXPECT_EQ(choices(), (QStringList{"Longueur", "Surface"}));
-    EXPECT_EQ(part<QComboBox>(dialog.get(), "attribute")->currentIndex(), -1); // 209 is no favourite
+    EXPECT_EQ(part<QComboBox>(dialog.get(), "attribute")->currentIndex(),
+              -1); // 209 is no favourite
     EXPECT_TRUE(add().isEmpty());
     EXPECT_TRUE(dialog->isVisible());
 

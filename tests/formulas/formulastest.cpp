@@ -17,8 +17,8 @@ void FormulasTest::SetUp()
         // get_icon() makes each icon once, so the name is found again by the icon's key.
         const auto *icon = dialog.findChild<QPushButton *>(QStringLiteral("icon"));
         QString name;
-        for (const QString &candidate : {valid_icon, error_icon, lock_icon, information_icon,
-                                         help_icon}) {
+        for (const QString &candidate :
+             {valid_icon, error_icon, lock_icon, information_icon, help_icon}) {
             if (icon != nullptr && icon->icon().cacheKey() == get_icon(candidate).cacheKey())
                 name = candidate;
         }

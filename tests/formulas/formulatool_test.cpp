@@ -11,21 +11,20 @@
 #include "tree/numericsortproxymodel.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QScreen>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTranslator>
 
 namespace {
 
 // A named part of a window's form.
-template <typename T>
-T *part(QWidget *window, const char *name)
+template <typename T> T *part(QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
@@ -37,13 +36,13 @@ TEST(FunctionList, SixtyThreeFunctionsInSevenCategories)
     LanguageGuard language(QStringLiteral("FR"));
     const QList<QStringList> list = formula_function_list();
     ASSERT_EQ(list.size(), 63);
-    EXPECT_EQ(list.first(), (QStringList{"ABS", "Valeur absolue", "ABS(x)",
-                                         "Mathématiques Générales"}));
+    EXPECT_EQ(list.first(),
+              (QStringList{"ABS", "Valeur absolue", "ABS(x)", "Mathématiques Générales"}));
     EXPECT_EQ(list.last().at(function_name), "TOTAL");
-    EXPECT_EQ(formula_function_categories(),
-              (QStringList{"Mathématiques Générales", "Trigonométrie",
-                           "Unités et Conversion d'Angles", "Analyse de Données et Texte",
-                           "Autres", "Fonctions Obj_", "PRECAST"}));
+    EXPECT_EQ(
+        formula_function_categories(),
+        (QStringList{"Mathématiques Générales", "Trigonométrie", "Unités et Conversion d'Angles",
+                     "Analyse de Données et Texte", "Autres", "Fonctions Obj_", "PRECAST"}));
     QMap<QString, int> counts;
     QMap<QString, QStringList> by_name;
     for (const QStringList &entry : list) {
@@ -215,8 +214,8 @@ TEST_F(ToolTest, TheWindowKeepsItsStateAcrossUses)
         FormulaTool tool(datas.get(), FormulaTool::trade_mode);
         tool.resize(640, 420);
         part<QTableView>(&tool, "table")->sortByColumn(0, Qt::DescendingOrder);
-        part<QTableView>(&tool, "table")->setCurrentIndex(
-            tool.tool_filter->index(column(tool, 0).indexOf("Charpente"), 0));
+        part<QTableView>(&tool, "table")
+            ->setCurrentIndex(tool.tool_filter->index(column(tool, 0).indexOf("Charpente"), 0));
         tool.tool_show();
         tool.close();
     }
@@ -230,9 +229,11 @@ TEST_F(ToolTest, TheWindowKeepsItsStateAcrossUses)
 
     FormulaTool again(datas.get(), FormulaTool::trade_mode);
     EXPECT_EQ(again.size(), QSize(640, 420));
-    EXPECT_EQ(part<QTableView>(&again, "table")->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-    EXPECT_EQ(again.tool_filter->index(part<QTableView>(&again, "table")->currentIndex().row(), 0).data(),
-              "Charpente");
+    EXPECT_EQ(part<QTableView>(&again, "table")->horizontalHeader()->sortIndicatorOrder(),
+              Qt::DescendingOrder);
+    EXPECT_EQ(
+        again.tool_filter->index(part<QTableView>(&again, "table")->currentIndex().row(), 0).data(),
+        "Charpente");
 }
 
 TEST_F(ToolTest, AMaximisedWindowStoresItsScreenAndOpensMaximised)

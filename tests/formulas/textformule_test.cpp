@@ -189,8 +189,8 @@ TEST(ParenthesesHighlighter, EachPairTakesTheColourOfItsClosingOrder)
     const QColor first = ParenthesesHighlighter::pair_color(1);
     const QColor second = ParenthesesHighlighter::pair_color(2);
     const QColor third = ParenthesesHighlighter::pair_color(3);
-    EXPECT_EQ(colors, (QList<QColor>{third, first, QColor(), first, second, QColor(), second,
-                                     third}));
+    EXPECT_EQ(colors,
+              (QList<QColor>{third, first, QColor(), first, second, QColor(), second, third}));
 
     QTextDocument unclosed(QStringLiteral("(()"));
     (new ParenthesesHighlighter(&unclosed, 12))->rehighlight();

@@ -1,7 +1,7 @@
 #include "foundation/backup.h"
 #include "foundation/logger.h"
-#include "support/languageguard.h"
 #include "support/filesizelimit.h"
+#include "support/languageguard.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/formats.h"
-#include "foundation/interfacetables.h"
 #include "foundation/formulabrackets.h"
+#include "foundation/interfacetables.h"
 #include "foundation/itemroles.h"
 #include "support/recordedmessages.h"
 
@@ -84,10 +84,14 @@ TEST(Formats, StoredDatesReadInTheRegionOrder)
         const char *region;
         QDate date;
     } cases[] = {
-        {"02/06/2026", "FR", QDate(2026, 6, 2)},   {"02/06/2026", "EN", QDate(2026, 2, 6)},
-        {"02/06/2026", "DE", QDate(2026, 2, 6)},   {"16/03/2026", "EN", QDate(2026, 3, 16)},
-        {"12/20/2026", "FR", QDate(2026, 12, 20)}, {"13/14/2026", "FR", QDate()},
-        {"", "FR", QDate()},                       {"1/2/2026", "FR", QDate()},
+        {"02/06/2026", "FR", QDate(2026, 6, 2)},
+        {"02/06/2026", "EN", QDate(2026, 2, 6)},
+        {"02/06/2026", "DE", QDate(2026, 2, 6)},
+        {"16/03/2026", "EN", QDate(2026, 3, 16)},
+        {"12/20/2026", "FR", QDate(2026, 12, 20)},
+        {"13/14/2026", "FR", QDate()},
+        {"", "FR", QDate()},
+        {"1/2/2026", "FR", QDate()},
     };
     for (const auto &entry : cases)
         EXPECT_EQ(date_read(QString::fromUtf8(entry.text), entry.region), entry.date)

@@ -39,7 +39,8 @@ TEST_F(LoggerTest, FirstDebugStartCreatesNoBackupAndTheFirstLineCreatesTheLog)
     EXPECT_TRUE(log.init_logger(true));
     EXPECT_FALSE(QDir(folder + "/Backup").exists());
     log.print({"module", "Class", "function", "détail"});
-    EXPECT_EQ(read(folder + "/log.txt"), QString("module -- Class -- function -- détail\n").toUtf8());
+    EXPECT_EQ(read(folder + "/log.txt"),
+              QString("module -- Class -- function -- détail\n").toUtf8());
 }
 
 TEST_F(LoggerTest, InactiveLoggerWritesNoFile)

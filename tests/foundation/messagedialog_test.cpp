@@ -121,8 +121,8 @@ TEST_F(MessageDialogTest, DetailsTextOfListsMapsAndValues)
     EXPECT_EQ(MessageDialog::details_to_text(QVariantList{1, "deux"}), "0 ==> 1\n1 ==> deux");
     EXPECT_EQ(MessageDialog::details_to_text(QVariantMap{{"b", 2}, {"a", "un"}}),
               "a ==> un\nb ==> 2");
-    EXPECT_EQ(MessageDialog::details_to_text(QVariant::fromValue(
-                  DetailsTable{{"zone", 3}, {"abri", "non"}, {"mur", 1.5}})),
+    EXPECT_EQ(MessageDialog::details_to_text(
+                  QVariant::fromValue(DetailsTable{{"zone", 3}, {"abri", "non"}, {"mur", 1.5}})),
               "zone ==> 3\nabri ==> non\nmur ==> 1.5");
     EXPECT_EQ(MessageDialog::details_to_text("texte tel quel"), "texte tel quel");
     EXPECT_EQ(MessageDialog::details_to_text(0), "0");

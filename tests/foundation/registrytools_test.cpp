@@ -13,7 +13,8 @@ using json = nlohmann::ordered_json;
 TEST(RegistryTools, MissingValuesGiveTheCallersDefault)
 {
     TestEnvironment environment;
-    environment.write_registry(json{{"HKEY_LOCAL_MACHINE", {{"SOFTWARE\\Veldramont\\Key", {{"Name", "x"}}}}}});
+    environment.write_registry(
+        json{{"HKEY_LOCAL_MACHINE", {{"SOFTWARE\\Veldramont\\Key", {{"Name", "x"}}}}}});
     const RegistryTools missing(HKEY_LOCAL_MACHINE, "SOFTWARE\\Veldramont\\Key", "Other", REG_SZ);
     EXPECT_EQ(missing.get_key_value(QString("default")).toString(), "default");
     EXPECT_FALSE(missing.get_key_value().isValid());
@@ -36,7 +37,8 @@ TEST(RegistryTools, WritingRemovingAndListing)
 
     const RegistryTools text(HKEY_CURRENT_USER, "Software\\Quillory\\Test", "Text", REG_SZ);
     EXPECT_TRUE(text.set_key_value("a"));
-    const QVariantList values = RegistryTools(HKEY_CURRENT_USER, "Software\\Quillory\\Test").get_keys(true);
+    const QVariantList values =
+        RegistryTools(HKEY_CURRENT_USER, "Software\\Quillory\\Test").get_keys(true);
     ASSERT_EQ(values.size(), 2);
     EXPECT_EQ(values.at(1).toList(), (QVariantList{"Text", "a", int(REG_SZ)}));
     EXPECT_EQ(RegistryTools(HKEY_CURRENT_USER, "Software\\Quillory").get_keys(false),

@@ -49,8 +49,13 @@ class TitlePopup : public TabEditPopup
 public:
     TitlePopup() : TabEditPopup(nullptr)
     {
-        fields_set({&title, &icon, &icon_clear, &save, &cancel,
-                    QStringLiteral("QLineEdit { background-color: %1; }"), {}});
+        fields_set({&title,
+                    &icon,
+                    &icon_clear,
+                    &save,
+                    &cancel,
+                    QStringLiteral("QLineEdit { background-color: %1; }"),
+                    {}});
     }
 
     void open(const QString &old_title, const QStringList &titles)
@@ -175,8 +180,7 @@ TEST_F(TabStoreTest, RenamedTabKeepsItsPlaceAndMarkupIsShownAsTyped)
     EXPECT_TRUE(store->rename(1, "B", "<b>Bold</b>"));
     EXPECT_EQ(store->titles(), QStringList({"A", "<b>Bold</b>"}));
     EXPECT_EQ(tabs->tabText(1), "<b>Bold</b>");
-    EXPECT_EQ(tabs->tabToolTip(1),
-              "<p style='white-space:pre'>&lt;b&gt;Bold&lt;/b&gt; (F7)</p>");
+    EXPECT_EQ(tabs->tabToolTip(1), "<p style='white-space:pre'>&lt;b&gt;Bold&lt;/b&gt; (F7)</p>");
     store->set_icon(1, QStringLiteral(":/Images/none.svg"));
     EXPECT_FALSE(tabs->tabIcon(1).isNull());
     store->set_icon(1, QString());

@@ -229,8 +229,8 @@ TEST(XlsxReader, SharedStringIndexesThatAreNoWholeNumberInRangeReadAsEmptyCells)
 {
     // Cells of type "s" holding 1, 1.5, 1e300, 2147483648, nothing, -1, 2 and 01, over a table
     // of the two strings "zero" and "one".
-    QFile file(QStringLiteral(QUILLORY_FIXTURES
-                              "/../fuzz/corpus/xlsx/failed-shared-string-indexes.xlsx"));
+    QFile file(
+        QStringLiteral(QUILLORY_FIXTURES "/../fuzz/corpus/xlsx/failed-shared-string-indexes.xlsx"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::optional<XlsxWorkbook> workbook = XlsxReader::read(file.readAll());
     ASSERT_TRUE(workbook);
@@ -269,8 +269,8 @@ TEST(XlsxReader, PackagesWhosePartsShareBytesOrDeclareEntitiesAreRefused)
 // and are not among the sheets read.
 TEST(XlsxReader, TheActiveSheetIsFoundPastAChartSheet)
 {
-    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
-        QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"));
+    const std::optional<XlsxWorkbook> workbook =
+        excel_load_workbook(QStringLiteral(QUILLORY_FIXTURES "/conversion/chart-sheet-first.xlsx"));
     ASSERT_TRUE(workbook.has_value());
     EXPECT_EQ(workbook->sheet_names(), (QStringList{QString::fromUtf8("Données"), "Autre"}));
     ASSERT_NE(workbook->active(), nullptr);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::array<const char *, 10> extensions = {"ara", "zip", "xlsx", "xml", "dbf",
+constexpr std::array<const char *, 10> extensions = {"ara", "zip", "xlsx", "xml",  "dbf",
                                                      "csv", "KAT", "mxdb", "xpwe", "sgsfnfx"};
 
 void unpack(const QString &path, const QString &folder)

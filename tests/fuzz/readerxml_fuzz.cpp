@@ -28,11 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString title = QStringLiteral("Fuzz");
     std::unique_ptr<ConvertTemplate> reader;
     switch (choice) {
-    case 0: reader = std::make_unique<ConvertPendrixXml>(datas, path, title); break;
-    case 1: reader = std::make_unique<ConvertTeamSystemXml>(datas, path, title); break;
-    case 2: reader = std::make_unique<ConvertExtern>(datas, path, title); break;
-    case 3: reader = std::make_unique<ConvertFavorite>(datas, path, title); break;
-    default: reader = std::make_unique<ConvertXpwe>(datas, path, title); break;
+    case 0:
+        reader = std::make_unique<ConvertPendrixXml>(datas, path, title);
+        break;
+    case 1:
+        reader = std::make_unique<ConvertTeamSystemXml>(datas, path, title);
+        break;
+    case 2:
+        reader = std::make_unique<ConvertExtern>(datas, path, title);
+        break;
+    case 3:
+        reader = std::make_unique<ConvertFavorite>(datas, path, title);
+        break;
+    default:
+        reader = std::make_unique<ConvertXpwe>(datas, path, title);
+        break;
     }
     fuzz_run_reader(*reader);
     return 0;

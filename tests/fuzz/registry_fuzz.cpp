@@ -35,10 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // A write goes through only on a sound file; a damaged one is never rewritten.
     QString error;
-    const bool written = RegistryStore::set_value(QStringLiteral("HKEY_CURRENT_USER"),
-                                                  QStringLiteral("Software\\Fuzz"),
-                                                  QStringLiteral("n"), 1, RegistryStore::RegDword,
-                                                  true, &error);
+    const bool written = RegistryStore::set_value(
+        QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("Software\\Fuzz"), QStringLiteral("n"),
+        1, RegistryStore::RegDword, true, &error);
     if (!written && FuzzWorld::read(path) != input)
         std::abort();
     return 0;

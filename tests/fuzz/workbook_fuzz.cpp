@@ -81,9 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString title = QStringLiteral("Fuzz");
     std::unique_ptr<ConvertTemplate> reader;
     switch (data[0] % 3) {
-    case 0: reader = std::make_unique<ConvertExcel>(datas, path, title); break;
-    case 1: reader = std::make_unique<ConvertPendrixExcel>(datas, path, title); break;
-    default: reader = std::make_unique<ConvertTeamSystemXlsx>(datas, path, title); break;
+    case 0:
+        reader = std::make_unique<ConvertExcel>(datas, path, title);
+        break;
+    case 1:
+        reader = std::make_unique<ConvertPendrixExcel>(datas, path, title);
+        break;
+    default:
+        reader = std::make_unique<ConvertTeamSystemXlsx>(datas, path, title);
+        break;
     }
     fuzz_run_reader(*reader);
     return 0;

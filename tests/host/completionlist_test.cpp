@@ -1,6 +1,6 @@
+#include "fakedefinitions.h"
 #include "foundation/formats.h"
 #include "foundation/interfacetables.h"
-#include "fakedefinitions.h"
 #include "hostbuilder.h"
 
 #include "host/completionlist.h"

@@ -155,7 +155,8 @@ TEST_F(FormulaConversionTest, TheReadableFormNamesAttributesValuesAndConditions)
         {"@83@*2€", " <b>Code</b>  * 2&euro;"},
         // A function's name brings its opening bracket: the written one is not shown twice.
         {"ABS(@83@)", "<i>Valeur absolue</i> (  <b>Code</b>  )"},
-        {"SQRT(abs(@83@))*2", "<i>Racine carrée</i> ( <i>Valeur absolue</i> (  <b>Code</b>  ) ) * 2"},
+        {"SQRT(abs(@83@))*2",
+         "<i>Racine carrée</i> ( <i>Valeur absolue</i> (  <b>Code</b>  ) ) * 2"},
         {"ROUND ((@83@);2)", "<i>Arrondi décimal</i> ( (  <b>Code</b>  ) ; 2 )"},
         {"Obj_Floor(1)*@83@", "Fonction_Surface_sol ( 1 ) *  <b>Code</b> "},
     };

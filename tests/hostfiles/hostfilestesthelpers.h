@@ -17,9 +17,9 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline void add_attribute(AttributesDict &dict, const QString &number,
                           std::shared_ptr<QStandardItemModel> enumeration = nullptr)
 {
-    dict.insert(number, std::make_shared<AttributeDatas>(
-                            number, QStringLiteral("Attribut ") + number, QString(), QString(),
-                            QStringLiteral("C"), QString(), QString(), QString(), false, false,
-                            enumeration, QVariant(), QVariant(), std::nullopt, std::nullopt,
-                            QString()));
+    dict.insert(number,
+                std::make_shared<AttributeDatas>(
+                    number, QStringLiteral("Attribut ") + number, QString(), QString(),
+                    QStringLiteral("C"), QString(), QString(), QString(), false, false, enumeration,
+                    QVariant(), QVariant(), std::nullopt, std::nullopt, QString()));
 }

@@ -129,7 +129,8 @@ TEST_F(KtlgFileTest, MissingUnparsableOrEmptyFilesLeaveTheModel)
 {
     ASSERT_EQ(KtlgFile::ktlg_load(path, model, attributes), KtlgFile::LoadResult::ok);
     const QString broken = environment.write_file("broken.xml", "<CatalogData><MakroDef>");
-    const QString empty = environment.write_file("empty.xml", "<CatalogData><MakroDef/></CatalogData>");
+    const QString empty =
+        environment.write_file("empty.xml", "<CatalogData><MakroDef/></CatalogData>");
     EXPECT_EQ(KtlgFile::ktlg_load(environment.root() + "/none.xml", model, attributes),
               KtlgFile::LoadResult::unreadable);
     EXPECT_EQ(KtlgFile::ktlg_load(broken, model, attributes), KtlgFile::LoadResult::unreadable);
@@ -151,8 +152,8 @@ TEST_F(KtlgFileTest, SaveBacksUpAndAReadOnlyFolderFailsWithoutDamage)
     const QString locked = environment.write_file("locked/ktlg.xml", sample_file);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(KtlgFile::ktlg_save(locked, model, 2024, false));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile file(locked);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), sample_file);

@@ -100,7 +100,8 @@ TEST_F(KtlgWidgetTest, QuickCurrentWritesOnlyTheDefaultsAfterABackup)
     EXPECT_EQ(messages, QStringList({"Modification effectuée"}));
 
     ASSERT_TRUE(widget->ktlg_light_default_clicked());
-    EXPECT_EQ(catalog_names(), QStringList({"katlg1", "katlg1", "katlg5", "katlg5", "katlg1", "y"}));
+    EXPECT_EQ(catalog_names(),
+              QStringList({"katlg1", "katlg1", "katlg5", "katlg5", "katlg1", "y"}));
 }
 
 TEST_F(KtlgWidgetTest, OtherDatabaseIsSavedWithoutNameAndReadBack)

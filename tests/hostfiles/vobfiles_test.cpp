@@ -4,8 +4,8 @@
 #include "hostfiles/vobrulefile.h"
 #include "hostfiles/vobsettings.h"
 
-#include "hostfilestesthelpers.h"
 #include "foundation/textfiles.h"
+#include "hostfilestesthelpers.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -37,8 +37,8 @@ VobCodeTables sample_tables()
 
 VobHeaderTexts header_texts()
 {
-    return {"Métier", "Type d'objet", "Unité", "Méthode de calcul", "Formule", "Commentaire",
-            "deu", ".deu"};
+    return {"Métier",  "Type d'objet", "Unité", "Méthode de calcul",
+            "Formule", "Commentaire",  "deu",   ".deu"};
 }
 
 QStringList rule_lines(const QByteArray &bytes)
@@ -65,15 +65,14 @@ TEST(VobRuleFileTest, ReadsRuleLines)
 {
     const VobCodeTables tables = sample_tables();
     const QVector<VobRule> rules = VobRuleFile::vob_parse(
-        {"//COMPANY=VELDRAMONT", "#5#12#0#1#@209@=5 ; walls", "  #-1#-1#-1#-1#1  ",
-         "#1#2#3#4#5#6", "// #1#2#3#4#5", "#5#3#1#2#f//c", "#5#3#1#2#f;a//b", "#5#3#1#2#f//x;y",
-         "#9#99#7#13#", ""},
+        {"//COMPANY=VELDRAMONT", "#5#12#0#1#@209@=5 ; walls", "  #-1#-1#-1#-1#1  ", "#1#2#3#4#5#6",
+         "// #1#2#3#4#5", "#5#3#1#2#f//c", "#5#3#1#2#f;a//b", "#5#3#1#2#f//x;y", "#9#99#7#13#", ""},
         tables);
     ASSERT_EQ(rules.size(), 6);
     EXPECT_EQ(rules[0], (VobRule{"005 = Maçonnerie", "0012 = Mur", "00 = m3", "01 = Volume",
                                  "@209@=5", "walls"}));
-    EXPECT_EQ(rules[1], (VobRule{"  -1 = Défaut", "   -1 = Défaut", "-1 = Défaut", "-1 = Défaut",
-                                 "1", ""}));
+    EXPECT_EQ(rules[1],
+              (VobRule{"  -1 = Défaut", "   -1 = Défaut", "-1 = Défaut", "-1 = Défaut", "1", ""}));
     EXPECT_EQ(rules[2].formula, "f");
     EXPECT_EQ(rules[2].comment, "c");
     EXPECT_EQ(rules[3].comment, "ab");
@@ -87,10 +86,10 @@ TEST(VobRuleFileTest, ReadsRuleLines)
 TEST(VobRuleFileTest, WritesSortedBlocksPaddedTo50Columns)
 {
     const VobCodeTables tables = sample_tables();
-    const QVector<VobRule> rules = VobRuleFile::vob_parse(
-        {"#5#12#0#1#@209@=5 ; walls", "#-1#-1#-1#-1#1", "#2#3#1#2#2", "#5#3#1#2#3",
-         "#9#99#7#13#" + QString(60, 'x')},
-        tables);
+    const QVector<VobRule> rules =
+        VobRuleFile::vob_parse({"#5#12#0#1#@209@=5 ; walls", "#-1#-1#-1#-1#1", "#2#3#1#2#2",
+                                "#5#3#1#2#3", "#9#99#7#13#" + QString(60, 'x')},
+                               tables);
     QString error;
     const QByteArray bytes = VobRuleFile::vob_bytes(rules, tables, header_texts(), &error);
     ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
@@ -98,7 +97,8 @@ TEST(VobRuleFileTest, WritesSortedBlocksPaddedTo50Columns)
     EXPECT_TRUE(text.startsWith("//COMPANY=VELDRAMONT\r\n//PRODUCT=TARVELO\r\n//MODULE="));
     EXPECT_TRUE(text.contains("\r\n//COUNTRY=DEU\r\n//LANGUAGE=.DEU\r\n//description:\r\n"));
     EXPECT_TRUE(text.contains("//2. -> Type d'objet (-1 == Défaut))\r\n"));
-    EXPECT_TRUE(text.contains("//3. -> Unité (0 = m3 / 1 = m2 / 2 = m / 5 = geo / -1 = Défaut)\r\n"));
+    EXPECT_TRUE(
+        text.contains("//3. -> Unité (0 = m3 / 1 = m2 / 2 = m / 5 = geo / -1 = Défaut)\r\n"));
     EXPECT_TRUE(text.contains("//4. -> Méthode de calcul (-1=Défaut), 1=Volume, 2=Surface, 3=Sol, "
                               "4=Plafond, 5=Surface latérale, 6=Surface médiane)\r\n"));
     const QString bar = "// " + QString(64, '=');
@@ -114,8 +114,7 @@ TEST(VobRuleFileTest, WritesSortedBlocksPaddedTo50Columns)
     EXPECT_EQ(lines[4], "# -1#  -1#-1#-1#1;" + QString(32, ' ') + "//");
 
     // Read back, the rules come again (in the written order).
-    const QVector<VobRule> again =
-        VobRuleFile::vob_parse(text.split("\r\n"), tables);
+    const QVector<VobRule> again = VobRuleFile::vob_parse(text.split("\r\n"), tables);
     ASSERT_EQ(again.size(), 5);
     EXPECT_EQ(again[2], rules[0]);
     EXPECT_EQ(again[4], rules[1]);
@@ -167,8 +166,8 @@ TEST(VobRuleFileTest, ARuleItsLineCannotCarryIsRefusedAndNamed)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.formula.toStdString() + " / " + test.comment.toStdString());
-        const VobRule rule{"005 = Maçonnerie", "0012 = Mur", "00 = m3", "01 = Volume",
-                           test.formula, test.comment};
+        const VobRule rule{"005 = Maçonnerie", "0012 = Mur", "00 = m3",
+                           "01 = Volume",      test.formula, test.comment};
         const QVector<VobRule> rules = {VobRuleFile::vob_parse({"#2#3#1#2#2"}, tables).at(0), rule};
         QString error;
         EXPECT_FALSE(VobRuleFile::vob_save(path, path, rules, tables, header_texts(), &error));
@@ -201,8 +200,9 @@ TEST(VobRuleFileTest, EveryCharacterReadsBackOrIsRefused)
         const QString character = QString::fromUcs4(&code, 1);
         for (const bool in_formula : {true, false}) {
             const QString text = "a" + character + "b";
-            const VobRule rule{"005 = Maçonnerie", "0012 = Mur", "00 = m3", "01 = Volume",
-                               in_formula ? text : "1", in_formula ? "c" : text};
+            const VobRule rule{
+                "005 = Maçonnerie",      "0012 = Mur",           "00 = m3", "01 = Volume",
+                in_formula ? text : "1", in_formula ? "c" : text};
             QString error;
             if (!VobRuleFile::vob_bytes({rule}, tables, header_texts(), &error).isEmpty()) {
                 accepted.append(rule);
@@ -213,8 +213,8 @@ TEST(VobRuleFileTest, EveryCharacterReadsBackOrIsRefused)
                 refused.append(character);
         }
     }
-    for (const char *everyday : {"é", "€", "@", "&", "|", "'", "\"", "/", "(", "°", "²", "œ",
-                                 "–", "’", "\t", " "})
+    for (const char *everyday :
+         {"é", "€", "@", "&", "|", "'", "\"", "/", "(", "°", "²", "œ", "–", "’", "\t", " "})
         EXPECT_FALSE(refused.contains(QString::fromUtf8(everyday))) << everyday;
 
     ASSERT_TRUE(VobRuleFile::vob_save(path, path, accepted, tables, header_texts()));
@@ -245,8 +245,8 @@ TEST(VobRuleFileTest, SaveBacksUpTheOpenFileAndAReadOnlyFolderKeepsIt)
     const QString locked = environment.write_file("locked/vob_deu.deu", original);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(VobRuleFile::vob_save(path, locked, rules, tables, header_texts()));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile file(locked);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
@@ -263,10 +263,14 @@ TEST(VobFileDataTest, IdentityTest)
         bool valid;
     };
     const Case cases[] = {
-        {"Std/vob_deu.dat", "//x\r\n", true, true},   {"Etc/vo2_fra.fra", "#1#2\r\n", true, true},
-        {"Etc/VOB_deu.deu", "//x\r\n", true, false},  {"Etc/vob_de.deu", "//x\r\n", true, false},
-        {"Etc/vob_xyz.deu", "//x\r\n", true, false},  {"Etc/rules.deu", "//x\r\n", false, true},
-        {"Etc/vob_eng.eng", "\r\n//x\r\n", true, false}, {"Etc/vob_ita.ita", "x\r\n", true, false},
+        {"Std/vob_deu.dat", "//x\r\n", true, true},
+        {"Etc/vo2_fra.fra", "#1#2\r\n", true, true},
+        {"Etc/VOB_deu.deu", "//x\r\n", true, false},
+        {"Etc/vob_de.deu", "//x\r\n", true, false},
+        {"Etc/vob_xyz.deu", "//x\r\n", true, false},
+        {"Etc/rules.deu", "//x\r\n", false, true},
+        {"Etc/vob_eng.eng", "\r\n//x\r\n", true, false},
+        {"Etc/vob_ita.ita", "x\r\n", true, false},
         {"Etc/vob_spa.spa", "", true, false},
     };
     for (const Case &test : cases) {

@@ -12,14 +12,13 @@ namespace {
 
 VobFormulaChecker checker()
 {
-    return VobFormulaChecker(
-        [](const QString &name) { return name == "209" || name == "81"; },
-        [](const QString &name) { return name == "Métier"; },
-        [](const QString &formula) {
-            return formula.contains("@x") || formula.contains("@209@x")
-                       ? QStringList{"host: glued"}
-                       : QStringList();
-        });
+    return VobFormulaChecker([](const QString &name) { return name == "209" || name == "81"; },
+                             [](const QString &name) { return name == "Métier"; },
+                             [](const QString &formula) {
+                                 return formula.contains("@x") || formula.contains("@209@x")
+                                            ? QStringList{"host: glued"}
+                                            : QStringList();
+                             });
 }
 
 TEST(VobFormulaCheckerTest, Messages)
@@ -67,8 +66,8 @@ TEST(VobFormulaCheckerTest, WordMessagesStopAfterTwentyOne)
 TEST(VobTranslationTest, Sentences)
 {
     const auto readable = [](const QString &formula) { return "[" + formula + "]"; };
-    const QString always = VobTranslation::sentence("   -1 = Défaut", "  -1 = Défaut", "-1 = Défaut",
-                                                    " 1 = 1 ", readable);
+    const QString always = VobTranslation::sentence("   -1 = Défaut", "  -1 = Défaut",
+                                                    "-1 = Défaut", " 1 = 1 ", readable);
     EXPECT_TRUE(always.contains("<b>Pour tous les types d'objets</b>,<br>"));
     EXPECT_TRUE(always.contains("<b>Le calcul sera toujours effectué</b>,<br>"));
     EXPECT_TRUE(VobTranslation::sentence("0012 = Mur", "005 = Maçon", "00 = m3", "0 = 1", readable)
@@ -95,7 +94,8 @@ TEST(VobTranslationTest, EachLanguageWritesItsOwnColon)
     const QStringList messages = checker().check("x@209@=1");
     QCoreApplication::removeTranslator(&translator);
 
-    EXPECT_TRUE(sentence.contains("For objects of type: <b>Mur</b>,<br>")) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains("For objects of type: <b>Mur</b>,<br>"))
+        << sentence.toStdString();
     EXPECT_TRUE(sentence.contains("With the trade: <b>Maçon</b>,<br>")) << sentence.toStdString();
     EXPECT_TRUE(sentence.contains("And with the unit: <b>m3</b>,<br>")) << sentence.toStdString();
     EXPECT_TRUE(sentence.contains("The calculation will be made if: <b>[@209@=5]</b>"))

@@ -152,7 +152,8 @@ TEST_F(VobWidgetTest, EditSaveAndRestore)
     EXPECT_TRUE(file_bytes().contains("//nouveau\r\n")); // on disk only at the next save
     bool found = false;
     for (int row = 0; row < widget->vob_model->rowCount(); ++row)
-        found = found || widget->vob_get_data(row, VobWidget::col_vob_comment, widget->vob_model) == "murs";
+        found = found ||
+                widget->vob_get_data(row, VobWidget::col_vob_comment, widget->vob_model) == "murs";
     EXPECT_TRUE(found);
 }
 

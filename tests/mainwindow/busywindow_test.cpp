@@ -16,9 +16,9 @@
 #include "tree/view/hierarchy.h"
 
 #include <QEvent>
+#include <QExposeEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QExposeEvent>
 #include <QTimer>
 #include <QWindow>
 

@@ -64,8 +64,7 @@ QByteArray catalog_of(int materials)
 }
 
 // The bytes the process reads while `step` runs.
-template <typename Step>
-qint64 bytes_read_by(const Step &step)
+template <typename Step> qint64 bytes_read_by(const Step &step)
 {
     const qint64 before = process_bytes_read();
     step();
@@ -596,8 +595,8 @@ TEST_F(CatalogWindowTest, EachOpenReadsTheCatalogOnce)
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     once("Ctrl+O", bytes_read_by([&] {
              QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
-             EXPECT_TRUE(QTest::qWaitFor(
-                 [&] { return main->ui->hierarchy->cat_model() != shown; }, 10000));
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return main->ui->hierarchy->cat_model() != shown; }, 10000));
          }));
     Browser::set_responder(nullptr);
     opened("Ctrl+O", shown);

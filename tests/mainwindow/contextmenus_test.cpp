@@ -316,7 +316,8 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
              library_section},
         {"component with a copied attribute",
          [this] {
-             main->catalog->clipboards().clipboard_attribute.append("202 -- Unité -- m²", ClipboardValue());
+             main->catalog->clipboards().clipboard_attribute.append("202 -- Unité -- m²",
+                                                                    ClipboardValue());
              select({{"Béton C25/30", component_code}});
          },
          false,
@@ -327,7 +328,7 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
         {"folder with a copied description",
          [this] {
              main->catalog->clipboards().clipboard_attribute.append("207 -- Description -- Murs",
-                                                       ClipboardValue());
+                                                                    ClipboardValue());
              select({{"Murs", folder_code}});
          },
          false,

@@ -17,8 +17,8 @@
 #include "tree/view/widgethistory.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -294,8 +294,8 @@ TEST_F(EditFaultsTest, AnUpdateByAPastedCopyKeepsTheDescriptionsShown)
         const char *element;
         const char *typed;
     };
-    for (const Case &run : {Case{"Cloisons", "Plâtre fin"},
-                            Case{"Cloison carreaux 70", "Carreaux hydrofugés"}}) {
+    for (const Case &run :
+         {Case{"Cloisons", "Plâtre fin"}, Case{"Cloison carreaux 70", "Carreaux hydrofugés"}}) {
         SCOPED_TRACE(run.element);
         session.open(edit_fixture());
         update_namesakes(session);

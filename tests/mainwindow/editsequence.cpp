@@ -12,10 +12,10 @@
 #include "foundation/elementkinds.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
 #include "tree/clipboarddatas.h"
 #include "tree/history/actioninfo.h"
 #include "tree/history/actionsdata.h"
-#include "tree/catalogmodel.h"
 #include "tree/nameindex.h"
 #include "tree/view/hierarchy.h"
 
@@ -41,12 +41,16 @@ namespace {
 
 // Names, texts and values a user types: existing names in other cases, blanks, markup, values
 // a field refuses.
-const QStringList typed_names = {
-    QStringLiteral("Platre"),           QStringLiteral("Cloison carreaux 70"),
-    QStringLiteral("cloison alvéolaire 50"), QStringLiteral("Enduits"),
-    QStringLiteral("Carreau 70"),       QStringLiteral("Mur 09"),
-    QStringLiteral("A & B \"x\" <y>"),  QString(),
-    QStringLiteral("  Espaces  "),      QStringLiteral("Nouveau dossier")};
+const QStringList typed_names = {QStringLiteral("Platre"),
+                                 QStringLiteral("Cloison carreaux 70"),
+                                 QStringLiteral("cloison alvéolaire 50"),
+                                 QStringLiteral("Enduits"),
+                                 QStringLiteral("Carreau 70"),
+                                 QStringLiteral("Mur 09"),
+                                 QStringLiteral("A & B \"x\" <y>"),
+                                 QString(),
+                                 QStringLiteral("  Espaces  "),
+                                 QStringLiteral("Nouveau dossier")};
 const QStringList typed_texts = {QStringLiteral("Plâtre fin"), QString(),
                                  QStringLiteral("Texte & <balise> \"cité\""),
                                  QStringLiteral("Cloison carreaux 70"), QStringLiteral("  x  ")};
@@ -58,8 +62,7 @@ const QStringList typed_decimals = {QStringLiteral("2.5"), QStringLiteral("3,75"
 const QStringList typed_units = {QStringLiteral("ml"), QStringLiteral("m²"), QStringLiteral("u"),
                                  QStringLiteral("kg"), QStringLiteral("sac")};
 const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("31/12/2026"),
-                                 QStringLiteral("32/13/2026"), QString(),
-                                 QStringLiteral("2027")};
+                                 QStringLiteral("32/13/2026"), QString(), QStringLiteral("2027")};
 
 // The most elements a paste of a run goes into (see RandomRun::narrow_selection).
 constexpr int paste_targets_max = 100;
@@ -123,7 +126,10 @@ public:
 private:
     int pick(int count) { return count <= 1 ? 0 : int(m_random() % quint32(count)); }
     bool chance(int percent) { return pick(100) < percent; }
-    template <typename T> const T &one_of(const QList<T> &list) { return list.at(pick(list.size())); }
+    template <typename T> const T &one_of(const QList<T> &list)
+    {
+        return list.at(pick(list.size()));
+    }
 
     void log(const QString &step)
     {
@@ -294,15 +300,14 @@ EditRunReport RandomRun::run()
     {
         int weight;
         void (RandomRun::*step)();
-    } steps[] = {{22, &RandomRun::select},      {6, &RandomRun::add},
-                 {2, &RandomRun::add_link},     {9, &RandomRun::copy_or_cut},
-                 {8, &RandomRun::paste},        {3, &RandomRun::menu_paste},
-                 {5, &RandomRun::remove},
-                 {4, &RandomRun::move},         {5, &RandomRun::rename},
-                 {16, &RandomRun::panel_edit},  {5, &RandomRun::attribute_rows},
-                 {12, &RandomRun::undo_redo},   {3, &RandomRun::history_run},
-                 {3, &RandomRun::save},         {2, &RandomRun::to_new_folder},
-                 {m_big ? 6 : 0, &RandomRun::many}};
+    } steps[] = {{22, &RandomRun::select},        {6, &RandomRun::add},
+                 {2, &RandomRun::add_link},       {9, &RandomRun::copy_or_cut},
+                 {8, &RandomRun::paste},          {3, &RandomRun::menu_paste},
+                 {5, &RandomRun::remove},         {4, &RandomRun::move},
+                 {5, &RandomRun::rename},         {16, &RandomRun::panel_edit},
+                 {5, &RandomRun::attribute_rows}, {12, &RandomRun::undo_redo},
+                 {3, &RandomRun::history_run},    {3, &RandomRun::save},
+                 {2, &RandomRun::to_new_folder},  {m_big ? 6 : 0, &RandomRun::many}};
     int total = 0;
     for (const auto &step : steps)
         total += step.weight;
@@ -377,8 +382,8 @@ void RandomRun::select()
     const QStandardItem *target = one_of(all);
     const bool add = !m_session->selection().isEmpty() && chance(15);
     log(QStringLiteral("%1 %2 (%3)")
-            .arg(add ? QStringLiteral("ctrl-click") : QStringLiteral("click"), quoted(target->text()),
-                 target->data(type_role).toString()));
+            .arg(add ? QStringLiteral("ctrl-click") : QStringLiteral("click"),
+                 quoted(target->text()), target->data(type_role).toString()));
     m_session->click_row(target, add ? Qt::ControlModifier : Qt::NoModifier);
 }
 
@@ -610,8 +615,8 @@ void RandomRun::panel_edit()
 {
     QList<EditSession::PanelRow> editable;
     for (const EditSession::PanelRow &row : m_session->panel_rows()) {
-        static const QStringList kinds = {QStringLiteral("Code"),  QStringLiteral("Nom"),
-                                          QStringLiteral("Ligne"), QStringLiteral("Combo"),
+        static const QStringList kinds = {QStringLiteral("Code"),     QStringLiteral("Nom"),
+                                          QStringLiteral("Ligne"),    QStringLiteral("Combo"),
                                           QStringLiteral("Checkbox"), QStringLiteral("Date")};
         if (kinds.contains(row.kind) && EditSession::value_field(row) != nullptr)
             editable.append(row);
@@ -667,9 +672,9 @@ void RandomRun::attribute_rows()
 {
     // A material or component first, then one or two of its panel rows.
     const QList<QStandardItem *> selected = m_session->selection();
-    const bool owner = selected.size() == 1 &&
-                       (CatalogItem::is_kind(selected.first(), ItemKind::material) ||
-                        CatalogItem::is_kind(selected.first(), ItemKind::component));
+    const bool owner =
+        selected.size() == 1 && (CatalogItem::is_kind(selected.first(), ItemKind::material) ||
+                                 CatalogItem::is_kind(selected.first(), ItemKind::component));
     if (!owner || chance(30)) {
         QList<QStandardItem *> owners;
         for (QStandardItem *item : m_session->elements()) {

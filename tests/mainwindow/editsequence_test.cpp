@@ -1,8 +1,9 @@
 // Random runs of user commands through the real main window, seeded and reproducible. After
 // each step the tree must show the catalog's elements, the panel the catalog's values, and the
-// undo and redo buttons must follow their lists; at the end of a run, undoing everything must give back the original file, redoing
-// everything the final one, and reading the saved file again the same tree. The catalog's name
-// index must hold exactly the element cells a walk of the tree finds, after every step.
+// undo and redo buttons must follow their lists; at the end of a run, undoing everything must give
+// back the original file, redoing everything the final one, and reading the saved file again the
+// same tree. The catalog's name index must hold exactly the element cells a walk of the tree finds,
+// after every step.
 //
 // QUILLORY_EDIT_SEED=<n> replays the run of that seed alone (its steps are printed when it
 // fails); QUILLORY_EDIT_RUNS=<n> changes the number of runs and QUILLORY_EDIT_FIRST_SEED=<n> the
@@ -10,8 +11,8 @@
 // QUILLORY_EDIT_KEEP_GOING goes on after a failed run; QUILLORY_EDIT_TRACE adds the selection,
 // the panel and the history lists to the steps printed.
 
-#include "editsession.h"
 #include "editsequence.h"
+#include "editsession.h"
 
 #include <QElapsedTimer>
 

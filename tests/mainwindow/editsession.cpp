@@ -27,9 +27,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,14 +73,13 @@ void compare_shown_rows(const QAbstractItemModel *view_model, const QModelIndex 
         held_names.append(element->text());
     if (shown_names != held_names) {
         wrong->append(QStringLiteral("under '%1' the tree shows [%2], the catalog holds [%3]")
-                         .arg(path, shown_names.join(QStringLiteral(", ")),
-                              held_names.join(QStringLiteral(", "))));
+                          .arg(path, shown_names.join(QStringLiteral(", ")),
+                               held_names.join(QStringLiteral(", "))));
         return;
     }
     for (int row = 0; row < elements.size(); ++row)
         compare_shown_rows(view_model, view_model->index(row, col_cat_value, shown),
-                           elements.at(row), path + QLatin1Char('/') + held_names.at(row),
-                           wrong);
+                           elements.at(row), path + QLatin1Char('/') + held_names.at(row), wrong);
 }
 
 // The second cell of an attribute row is the index of its value in a choice list; the file
@@ -88,15 +87,14 @@ void compare_shown_rows(const QAbstractItemModel *view_model, const QModelIndex 
 // from the value.
 bool index_kept(const TarveloDatas *tarvelo, const QStandardItem *number)
 {
-    const AttributeDatasPtr definition =
-        tarvelo != nullptr && number != nullptr ? tarvelo->attributes_dict.value(number->text())
-                                                : AttributeDatasPtr();
+    const AttributeDatasPtr definition = tarvelo != nullptr && number != nullptr
+                                             ? tarvelo->attributes_dict.value(number->text())
+                                             : AttributeDatasPtr();
     return definition == nullptr || definition->option == code_attr_combo_int ||
            !definition->option.contains(QLatin1String("ComboBox"));
 }
 
-void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int depth,
-                QString *text)
+void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int depth, QString *text)
 {
     for (int row = 0; row < parent->rowCount(); ++row) {
         QStringList cells;
@@ -197,7 +195,8 @@ EditSession::EditSession(const QByteArray &catalog_xml)
 {
     m_environment.install_sample();
     m_environment.load_main_datas();
-    m_catalog_path = m_environment.write_file(QStringLiteral("Catalogues/Cloisons.xml"), catalog_xml);
+    m_catalog_path =
+        m_environment.write_file(QStringLiteral("Catalogues/Cloisons.xml"), catalog_xml);
     install_answers();
     m_window = std::make_unique<Mainwindow>(false, true, m_catalog_path);
     // A row that opens slides into place, and the view takes no click while it slides: the
@@ -219,8 +218,8 @@ void EditSession::open(const QByteArray &catalog_xml)
     QDir(folder + QStringLiteral("/Backup")).removeRecursively();
     m_environment.write_file(QStringLiteral("Catalogues/Cloisons.xml"), catalog_xml);
     CatalogDatas *catalog = document();
-    for (const QString &kind : {folder_code, material_code, component_code, link_code,
-                                attribute_code})
+    for (const QString &kind :
+         {folder_code, material_code, component_code, link_code, attribute_code})
         catalog->clipboards().get_clipboard(kind, true);
     catalog->clipboards().clipboard_current.clear();
     m_window->boutons_hierarchie_coller();
@@ -283,15 +282,15 @@ void EditSession::install_answers()
     });
     MessageChildren::set_responder([this](MessageChildren &) {
         m_questions.append(QStringLiteral("children"));
-        const QList<QMessageBox::StandardButton> offered = {
-            QMessageBox::Yes, QMessageBox::No, QMessageBox::YesAll, QMessageBox::NoAll,
-            QMessageBox::Cancel};
+        const QList<QMessageBox::StandardButton> offered = {QMessageBox::Yes, QMessageBox::No,
+                                                            QMessageBox::YesAll, QMessageBox::NoAll,
+                                                            QMessageBox::Cancel};
         return m_answer ? m_answer(Question::children, QString(), offered) : QMessageBox::Yes;
     });
     MessageExisting::set_responder([this](MessageExisting &) {
         m_questions.append(QStringLiteral("existing"));
         const QList<QMessageBox::StandardButton> offered = {
-            QMessageBox::Yes,    QMessageBox::Save,    QMessageBox::No,    QMessageBox::YesAll,
+            QMessageBox::Yes,     QMessageBox::Save,  QMessageBox::No,    QMessageBox::YesAll,
             QMessageBox::SaveAll, QMessageBox::NoAll, QMessageBox::Cancel};
         return m_answer ? m_answer(Question::existing, QString(), offered) : QMessageBox::No;
     });
@@ -455,8 +454,7 @@ void EditSession::type_text(QWidget *widget, const QString &text)
         if (c.unicode() < 128)
             QTest::keyClick(widget, c.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
@@ -469,9 +467,9 @@ QList<EditSession::PanelRow> EditSession::panel_rows() const
         entry.item = panel->item(row);
         entry.kind = entry.item->data(type_role).toString();
         entry.editor = panel->itemWidget(entry.item);
-        const auto *number =
-            entry.editor != nullptr ? entry.editor->findChild<QLabel *>(QStringLiteral("num_attrib"))
-                                    : nullptr;
+        const auto *number = entry.editor != nullptr
+                                 ? entry.editor->findChild<QLabel *>(QStringLiteral("num_attrib"))
+                                 : nullptr;
         if (number != nullptr && entry.kind != QLatin1String("Code"))
             entry.number = number->text();
         rows.append(entry);
@@ -511,8 +509,8 @@ QWidget *EditSession::value_field(const PanelRow &row)
 void EditSession::select_panel_row(const PanelRow &row, bool add)
 {
     QListWidget *panel = m_window->ui->attributes_detail;
-    panel->setCurrentItem(row.item, add ? QItemSelectionModel::Select
-                                        : QItemSelectionModel::ClearAndSelect);
+    panel->setCurrentItem(row.item,
+                          add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
 }
 
 bool EditSession::history_run(bool undo, int position)
@@ -583,10 +581,10 @@ QStringList EditSession::panel_mismatches() const
             continue;
         const QString held = item->get_attribute_value_by_number(row.number);
         const QString shown = shown_value(field);
-        const bool same = qobject_cast<const QCheckBox *>(field) != nullptr
-                              ? shown == (held == QLatin1String("1") ? QStringLiteral("1")
-                                                                     : QStringLiteral("0"))
-                              : shown == held;
+        const bool same =
+            qobject_cast<const QCheckBox *>(field) != nullptr
+                ? shown == (held == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
+                : shown == held;
         if (!same)
             wrong.append(QStringLiteral("%1 shows '%2', the catalog holds '%3'")
                              .arg(row.number, shown, held));
@@ -596,9 +594,9 @@ QStringList EditSession::panel_mismatches() const
     expected_sorted.sort();
     shown_sorted.sort();
     if (expected_sorted != shown_sorted)
-        wrong.append(QStringLiteral("the panel shows the rows %1, the element holds %2")
-                         .arg(shown_sorted.join(QLatin1Char(',')),
-                              expected_sorted.join(QLatin1Char(','))));
+        wrong.append(
+            QStringLiteral("the panel shows the rows %1, the element holds %2")
+                .arg(shown_sorted.join(QLatin1Char(',')), expected_sorted.join(QLatin1Char(','))));
     return wrong;
 }
 
@@ -631,9 +629,10 @@ QStringList EditSession::description_mismatches() const
             held = description_of(element);
         }
         if (shown->text() != held)
-            wrong.append(QStringLiteral("%1 '%2' shows the description '%3', its description is '%4'")
-                             .arg(element->data(type_role).toString(), element->text(),
-                                  shown->text(), held));
+            wrong.append(
+                QStringLiteral("%1 '%2' shows the description '%3', its description is '%4'")
+                    .arg(element->data(type_role).toString(), element->text(), shown->text(),
+                         held));
     }
     return wrong;
 }

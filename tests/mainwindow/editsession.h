@@ -75,8 +75,7 @@ public:
 
     // Clicks the row of the element in the tree (opening its parents and scrolling to it
     // first); Control adds it to the selection. False when the tree does not show it.
-    bool click_row(const QStandardItem *element,
-                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool click_row(const QStandardItem *element, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens the tree's context menu on the current row and chooses its entry of that text, or
     // the entry of that text of one of its submenus; false when the menu has no such entry.
     bool context_menu_choose(const QString &text);

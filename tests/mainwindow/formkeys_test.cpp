@@ -382,17 +382,20 @@ Opened main_window_copy(KeysWindow &t)
 
 Opened main_window_undo(KeysWindow &t)
 {
-    return tree_key(t, [&t] { return t.element("Mur brique") != nullptr; },
-                    [&t] { t.main->ui->del_bt->click(); });
+    return tree_key(
+        t, [&t] { return t.element("Mur brique") != nullptr; },
+        [&t] { t.main->ui->del_bt->click(); });
 }
 
 Opened main_window_redo(KeysWindow &t)
 {
-    return tree_key(t, [&t] { return t.element("Mur brique") == nullptr; }, [&t] {
-        t.main->ui->del_bt->click();
-        t.main->ui->undo_bt->click();
-        EXPECT_TRUE(t.select("Mur brique"));
-    });
+    return tree_key(
+        t, [&t] { return t.element("Mur brique") == nullptr; },
+        [&t] {
+            t.main->ui->del_bt->click();
+            t.main->ui->undo_bt->click();
+            EXPECT_TRUE(t.select("Mur brique"));
+        });
 }
 
 // The rename command selects the whole name in the panel's first row.
@@ -820,7 +823,8 @@ Opened favorites_edit(KeysWindow &t)
 {
     FormulaFavorite *window = favorites_shown(t);
     FormulaFavoriteModify *popup = window->widget_modify;
-    return {window, [popup] { return popup->isVisible(); }, [window, popup] {
+    return {window, [popup] { return popup->isVisible(); },
+            [window, popup] {
                 while (window->family_count() < 3) {
                     window->onglet_ajouter();
                     popup->hide();
@@ -944,7 +948,8 @@ Opened models_edit(KeysWindow &t)
 {
     Models *window = models_shown(t);
     auto *popup = window->findChild<ModelsTabModify *>();
-    return {window, [popup] { return popup->isVisible(); }, [window, popup] {
+    return {window, [popup] { return popup->isVisible(); },
+            [window, popup] {
                 window->onglet_ajouter();
                 popup->hide();
             }};
@@ -1101,7 +1106,8 @@ Opened vob_save_as(KeysWindow &t)
 {
     Opened opened = vob_window(t);
     auto asked = std::make_shared<bool>(false);
-    return {opened.window, [asked] { return *asked; }, [&t, asked] {
+    return {opened.window, [asked] { return *asked; },
+            [&t, asked] {
                 auto *watch = new QTimer(t.main.get());
                 QObject::connect(watch, &QTimer::timeout, watch, [watch, asked] {
                     for (QWidget *window : QApplication::topLevelWidgets()) {

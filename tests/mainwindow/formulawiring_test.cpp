@@ -45,10 +45,10 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *window : {static_cast<QWidget *>(editor),
-                                static_cast<QWidget *>(main->attributes_widget),
-                                static_cast<QWidget *>(main->library_widget),
-                                static_cast<QWidget *>(main->vob_widget)})
+        for (QWidget *window :
+             {static_cast<QWidget *>(editor), static_cast<QWidget *>(main->attributes_widget),
+              static_cast<QWidget *>(main->library_widget),
+              static_cast<QWidget *>(main->vob_widget)})
             if (window && window->isVisible())
                 window->hide();
         main.reset();

@@ -9,12 +9,12 @@
 #include "library/libraryforms.h"
 #include "library/librarytab.h"
 #include "library/librarytabmanage.h"
+#include "mainwindow/actionbar.h"
+#include "mainwindow/dialoganswers.h"
 #include "models/attributeswidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
-#include "mainwindow/actionbar.h"
-#include "mainwindow/dialoganswers.h"
 
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
@@ -77,29 +77,22 @@ const LanguageTexts language_texts[] = {
     {"DE", "Sprache wechseln",
      "Neues Material hinzufügen (Strg + Klick = mehrere Materialien hinzufügen)",
      "Hilfe nicht verfügbar.", "Abbrechen", "OK", "Nach Updates suchen", "Alles auswählen"},
-    {"IT", "Cambia lingua",
-     "Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)",
+    {"IT", "Cambia lingua", "Aggiungi un nuovo materiale (Ctrl + clic = aggiungi più materiali)",
      "Guida non disponibile.", "Annulla", "OK", "Cerca aggiornamenti", "Seleziona tutto"},
-    {"ES", "Cambiar de idioma",
-     "Añadir un nuevo material (Ctrl + clic = añadir varios materiales)",
+    {"ES", "Cambiar de idioma", "Añadir un nuevo material (Ctrl + clic = añadir varios materiales)",
      "Ayuda no disponible.", "Cancelar", "Aceptar", "Buscar actualizaciones", "Seleccionar todo"},
-    {"HR", "Promijeni jezik",
-     "Dodaj novi materijal (Ctrl + klik = dodaj više materijala)",
+    {"HR", "Promijeni jezik", "Dodaj novi materijal (Ctrl + klik = dodaj više materijala)",
      "Pomoć nije dostupna.", "Odustani", "U redu", "Provjeri ažuriranja", "Odaberi sve"},
-    {"RO", "Schimbare limbă",
-     "Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)",
+    {"RO", "Schimbare limbă", "Adăugare material nou (Ctrl + clic = adăugare mai multe materiale)",
      "Ajutor indisponibil.", "Anulare", "OK", "Căutare actualizări", "Select All"},
     {"RU", "Сменить язык",
      "Добавить новый материал (Ctrl + щелчок = добавить несколько материалов)",
      "Справка недоступна.", "Отмена", "ОК", "Проверить обновления", "Выделить всё"},
-    {"CS", "Změnit jazyk",
-     "Přidat nový materiál (Ctrl + klik = přidat více materiálů)",
+    {"CS", "Změnit jazyk", "Přidat nový materiál (Ctrl + klik = přidat více materiálů)",
      "Nápověda není k dispozici.", "Zrušit", "OK", "Vyhledat aktualizace", "Vybrat vše"},
-    {"SL", "Zamenjaj jezik",
-     "Dodaj nov material (Ctrl + klik = dodaj več materialov)",
+    {"SL", "Zamenjaj jezik", "Dodaj nov material (Ctrl + klik = dodaj več materialov)",
      "Pomoč ni na voljo.", "Prekliči", "V redu", "Preveri posodobitve", "Izberi vse"},
-    {"SK", "Zmeniť jazyk",
-     "Pridať nový materiál (Ctrl + klik = pridať viac materiálov)",
+    {"SK", "Zmeniť jazyk", "Pridať nový materiál (Ctrl + klik = pridať viac materiálov)",
      "Pomocník nie je k dispozícii.", "Zrušiť", "OK", "Vyhľadať aktualizácie", "Vybrať všetko"},
 };
 
@@ -408,9 +401,8 @@ TEST_P(LanguageSwitchTest, TheChooserAndTheLibraryShowTheirTextsWhole)
     EXPECT_FALSE(tab->details_rows().isEmpty());
     EXPECT_TRUE(cut_sections(tab->ui->library_details->horizontalHeader()).isEmpty())
         << cut_sections(tab->ui->library_details->horizontalHeader()).join(" | ").toStdString();
-    const QStringList cramped =
-        cramped_labels({tab->ui->titre_rafraichir, tab->ui->titre_affichage,
-                        tab->ui->titre_synchro, tab->ui->titre_recherche});
+    const QStringList cramped = cramped_labels({tab->ui->titre_rafraichir, tab->ui->titre_affichage,
+                                                tab->ui->titre_synchro, tab->ui->titre_recherche});
     EXPECT_TRUE(cramped.isEmpty()) << cramped.join(" | ").toStdString();
     library->close();
 }

@@ -7,11 +7,11 @@
 #include "support/languageguard.h"
 
 #include "foundation/apptext.h"
+#include "foundation/formats.h"
+#include "foundation/interfacetables.h"
 #include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "foundation/formats.h"
-#include "foundation/interfacetables.h"
 #include "foundation/ui/looks.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/splash.h"
@@ -266,8 +266,8 @@ TEST(ApplicationLooks, TheInterfaceTakesThePlatformsFont)
     TabStoreBar bar(TabStoreBar::Shape{});
     QLabel label;
     changer_police(&label, 8);
-    for (const QFont &font : {splash.findChild<QLabel *>("title")->font(), bar.font(),
-                              label.font(), qs_font(true)})
+    for (const QFont &font :
+         {splash.findChild<QLabel *>("title")->font(), bar.font(), label.font(), qs_font(true)})
         EXPECT_EQ(font.family().toStdString(), family.toStdString());
     // No form asks for another family: each takes the interface's.
     Ui::MainWindow form;

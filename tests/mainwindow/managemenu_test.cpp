@@ -1,5 +1,5 @@
-#include "mainwindow/managemenu.h"
 #include "foundation/menuentryfiles.h"
+#include "mainwindow/managemenu.h"
 
 #include "dialoganswers.h"
 #include "host/hostbuilder.h"
@@ -181,8 +181,9 @@ TEST_F(ManageMenuTest, AnExecutablePathOutsideCodePage850IsRefusedBeforeAnything
               "Le chemin de l'application ne peut pas être écrit dans le menu Plugin.");
     answers.messages.clear();
     const ManageMenu reported("#", false, false);
-    EXPECT_EQ(answers.messages,
-              QStringList{"Le chemin de l'application ne peut pas être écrit dans le menu Plugin."});
+    EXPECT_EQ(
+        answers.messages,
+        QStringList{"Le chemin de l'application ne peut pas être écrit dans le menu Plugin."});
     EXPECT_EQ(read_bytes(menu("2027") + entry_xml), "earlier entry");
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 struct SampleCatalog
 {
-    const char *path; // within the sample folder
+    const char *path;         // within the sample folder
     const char *display_path; // its display file, or null when the sample has none
 };
 
@@ -85,8 +85,8 @@ TEST(SampleCatalogs, AnOpenAndASaveWithoutEditWriteTheSameBytes)
                   without_marker(contents(stored)).toStdString());
         if (catalog.display_path)
             EXPECT_EQ(without_marker(contents(sample + "/" + catalog.display_path)).toStdString(),
-                      without_marker(contents(QStringLiteral(QUILLORY_SAMPLE) + "/" +
-                                              catalog.display_path))
+                      without_marker(
+                          contents(QStringLiteral(QUILLORY_SAMPLE) + "/" + catalog.display_path))
                           .toStdString());
     }
 }

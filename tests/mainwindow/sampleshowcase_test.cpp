@@ -5,6 +5,8 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "attributes/attributedate.h"
+#include "attributes/widgetcalendar.h"
 #include "catalogs/catalogupdaterwidget.h"
 #include "conversion/bddtypedetection.h"
 #include "conversion/databasereaders.h"
@@ -12,19 +14,17 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
 #include "foundation/languages.h"
+#include "graphic/attributelayer.h"
+#include "host/tarvelodatas.h"
 #include "library/library.h"
 #include "library/libraryforms.h"
 #include "library/librarymodify.h"
 #include "library/librarytab.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/actionbar.h"
-#include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
-#include "attributes/attributedate.h"
-#include "attributes/widgetcalendar.h"
-#include "graphic/attributelayer.h"
 #include "ui_attributelayer.h"
 
 #include <QApplication>
@@ -64,7 +64,8 @@ const QList<QPair<const char *, QString>> editor_kinds = {
     {"AttributeLink", "link"},
 };
 
-const QString showcase_path = QStringLiteral("/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml");
+const QString showcase_path =
+    QStringLiteral("/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml");
 const QString libraries_path = QStringLiteral("/C/Users/demo/Documents/Catalogues/Bibliothèques/");
 
 // The sample user's showcase catalog opened through the main window, as the first start of

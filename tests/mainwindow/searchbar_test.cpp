@@ -728,8 +728,7 @@ TEST_F(SearchBarTest, TakingASearchAwayFillsThePanelOfTheSelectedRow)
         QApplication::processEvents();
         const QList<QStandardItem *> rows = ui->hierarchy->get_qs_selection_list();
         EXPECT_EQ(ui->attributes_detail->count() > 0, !rows.isEmpty())
-            << rows.size() << " rows selected, " << ui->attributes_detail->count()
-            << " panel rows";
+            << rows.size() << " rows selected, " << ui->attributes_detail->count() << " panel rows";
         ui->search_line->clear();
     }
 }

@@ -10,9 +10,9 @@
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
+#include "foundation/jsontools.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
-#include "foundation/jsontools.h"
 #include "foundation/textfiles.h"
 #include "foundation/translationfiles.h"
 #include "tree/numericsortproxymodel.h"
@@ -20,18 +20,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 using json = nlohmann::ordered_json;
 
@@ -91,7 +91,8 @@ protected:
     static QStringList config_keys()
     {
         QStringList keys;
-        const json config = json_parse(read_file_to_text(settings_file_path(model_config_file)).toUtf8());
+        const json config =
+            json_parse(read_file_to_text(settings_file_path(model_config_file)).toUtf8());
         for (auto it = config.begin(); it != config.end(); ++it)
             keys.append(QString::fromStdString(it.key()));
         return keys;
@@ -139,8 +140,7 @@ TEST_F(ModelsWindowTest, NamesSortAsTheInterfaceLanguageDoes)
     chooser->search_filter->sort(col_attr_name, Qt::AscendingOrder);
     QStringList shown;
     for (int row = 0; row < chooser->search_filter->rowCount(); ++row) {
-        const QString name =
-            chooser->search_filter->index(row, col_attr_name).data().toString();
+        const QString name = chooser->search_filter->index(row, col_attr_name).data().toString();
         if (names.contains(name))
             shown.append(name);
     }
@@ -155,8 +155,8 @@ TEST_F(ModelsWindowTest, DeletingAGroupMemberDeletesTheGroup)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QString number = model->index(row, 0).data().toString();
         if (number == QLatin1String("111") || number == QLatin1String("232"))
-            view->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select |
-                                                                     QItemSelectionModel::Rows);
+            view->selectionModel()->select(model->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     tab->supprimer();
     EXPECT_EQ(tab->creation_liste_model(), texts({"120"}));
@@ -197,7 +197,8 @@ TEST_F(ModelsWindowTest, ImportToleratesEndsAndReplacesTheTable)
     const QString path = folder.filePath(QStringLiteral("ends.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF" "202, 120, 202, \n");
+    file.write("\xEF\xBB\xBF"
+               "202, 120, 202, \n");
     file.close();
     auto tab = make_tab(texts({"141"}));
     EXPECT_TRUE(tab->favoris_lecture(path));
@@ -236,8 +237,8 @@ TEST_F(ModelsWindowTest, CopyAndPasteBetweenTabs)
     const QAbstractItemModel *model = view->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data().toString() == QLatin1String("345"))
-            view->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select |
-                                                                     QItemSelectionModel::Rows);
+            view->selectionModel()->select(model->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     source->model_copy_attribute();
     EXPECT_EQ(models->model_clipboard, texts({"345"}));
@@ -248,7 +249,8 @@ TEST_F(ModelsWindowTest, CopyAndPasteBetweenTabs)
     target->gestion_bouton();
     EXPECT_TRUE(child<QPushButton>(target, "paste_bt")->isEnabled());
     target->model_paste_attribute();
-    EXPECT_EQ(target->creation_liste_model(), texts({"141", "349", "346", "345", "347", "120", "202"}));
+    EXPECT_EQ(target->creation_liste_model(),
+              texts({"141", "349", "346", "345", "347", "120", "202"}));
 }
 
 TEST_F(ModelsWindowTest, OpeningShowsBuiltInTabsAndTheChosenOne)
@@ -288,7 +290,8 @@ TEST_F(ModelsWindowTest, FunctionKeysSelectExistingModelTabs)
 
 TEST_F(ModelsWindowTest, MovedTabsAreSavedInTheirNewOrder)
 {
-    write_config(R"({"A": {"type": "Material"}, "B": {"type": "Material"}, "C": {"type": "Component"}})");
+    write_config(
+        R"({"A": {"type": "Material"}, "B": {"type": "Material"}, "C": {"type": "Component"}})");
     models->model_personnaliser();
     onglet()->tabBar()->moveTab(4, 2);
     emit onglet()->models_bar()->move_signal(4, 2);
@@ -385,7 +388,8 @@ TEST_F(ModelsWindowTest, EditPopupChecksTheTitle)
     for (const auto &test : cases) {
         child<QLineEdit>(popup, "onglet_texte")->setText(QString::fromUtf8(test.title));
         EXPECT_EQ(popup->verification(), *test.reason == '\0') << test.title;
-        EXPECT_EQ(child<QPushButton>(popup, "bt_enregistrer")->toolTip(), QString::fromUtf8(test.reason))
+        EXPECT_EQ(child<QPushButton>(popup, "bt_enregistrer")->toolTip(),
+                  QString::fromUtf8(test.reason))
             << test.title;
     }
     // The standard icon follows the type.
@@ -454,7 +458,8 @@ void mouse(QWidget *widget, QEvent::Type type, const QPoint &point, Qt::MouseBut
 
 TEST_F(ModelsWindowTest, DragStaysBetweenTheFixedTabsAndThePlusTab)
 {
-    write_config(R"({"A": {"type": "Material"}, "B": {"type": "Material"}, "C": {"type": "Material"}})");
+    write_config(
+        R"({"A": {"type": "Material"}, "B": {"type": "Material"}, "C": {"type": "Material"}})");
     models->model_personnaliser();
     ModelsTabBar *bar = onglet()->models_bar();
     QSignalSpy moved(bar, &ModelsTabBar::move_signal);
@@ -537,7 +542,7 @@ TEST_F(ModelsWindowTest, ADamagedModelsFileIsToldAndLeftAlone)
 {
     const char *damaged[] = {
         R"({"Murs": {"type": "Material", "attributes": ["110"]},})", // a typo
-        R"([{"Murs": {"type": "Material"}}])",                        // no object
+        R"([{"Murs": {"type": "Material"}}])",                       // no object
     };
     for (const char *text : damaged) {
         SCOPED_TRACE(text);

@@ -20,7 +20,8 @@ protected:
 TEST_F(HostPathTest, DrivePathsMapThroughTheDriveTableIgnoringCase)
 {
     const QString base = environment.root() + "/drive_c/ProgramData/Veldramont/Tarvelo/2025/";
-    EXPECT_EQ(HostPath::to_native("C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Std\\"), base + "STD/");
+    EXPECT_EQ(HostPath::to_native("C:\\ProgramData\\Veldramont\\Tarvelo\\2025\\Std\\"),
+              base + "STD/");
     EXPECT_EQ(HostPath::to_native("c:\\programdata\\veldramont\\tarvelo\\2025\\std\\OBJEKT.000"),
               base + "STD/Objekt.000");
     // Missing components keep their spelling.
@@ -42,6 +43,7 @@ TEST_F(HostPathTest, ChildLooksUpEachComponentAndToHostGoesBack)
     const QString data = environment.root() + "/drive_c/ProgramData/";
     EXPECT_EQ(HostPath::child(data, "veldramont\\TARVELO/2025/std/"),
               data + "Veldramont/Tarvelo/2025/STD/");
-    EXPECT_EQ(HostPath::to_host(data + "Veldramont/Tarvelo/"), "C:\\ProgramData\\Veldramont\\Tarvelo\\");
+    EXPECT_EQ(HostPath::to_host(data + "Veldramont/Tarvelo/"),
+              "C:\\ProgramData\\Veldramont\\Tarvelo\\");
     EXPECT_EQ(HostPath::to_host("/elsewhere/file"), "/elsewhere/file");
 }

@@ -41,14 +41,13 @@ TEST(RegistryStore, KeysAndValuesCompareWithoutCase)
 {
     TestEnvironment environment;
     environment.write_registry(sample_registry());
-    const auto value = RegistryStore::value("hkey_local_machine",
-                                            "software\\VELDRAMONT\\tarvelo\\2025.0\\installroot",
-                                            "programname");
+    const auto value = RegistryStore::value(
+        "hkey_local_machine", "software\\VELDRAMONT\\tarvelo\\2025.0\\installroot", "programname");
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(value->data.toString(), "Tarvelo_2025.exe");
     EXPECT_EQ(value->type, RegistryStore::RegSz);
-    const auto number = RegistryStore::value("HKEY_LOCAL_MACHINE",
-                                             "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build");
+    const auto number = RegistryStore::value(
+        "HKEY_LOCAL_MACHINE", "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build");
     ASSERT_TRUE(number.has_value());
     EXPECT_EQ(number->type, RegistryStore::RegDword);
     EXPECT_EQ(number->data.toInt(), 12);
@@ -78,13 +77,14 @@ TEST(RegistryStore, WritesAreReadBackAndKeepTheFileValid)
                                          RegistryStore::RegSz, true, &error));
     EXPECT_TRUE(RegistryStore::set_value("HKEY_CURRENT_USER", "software\\new", "count", 7,
                                          RegistryStore::RegDword, false, &error));
-    EXPECT_EQ(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "A")->data.toString(), "b");
+    EXPECT_EQ(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "A")->data.toString(),
+              "b");
     EXPECT_EQ(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "count")->data.toInt(), 7);
     EXPECT_TRUE(RegistryStore::remove_value("HKEY_CURRENT_USER", "Software\\New", "a", &error));
     EXPECT_FALSE(RegistryStore::value("HKEY_CURRENT_USER", "Software\\New", "a").has_value());
     // Values written elsewhere are kept.
-    EXPECT_TRUE(RegistryStore::value("HKEY_LOCAL_MACHINE",
-                                     "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build"));
+    EXPECT_TRUE(RegistryStore::value(
+        "HKEY_LOCAL_MACHINE", "SOFTWARE\\Veldramont\\Tarvelo\\2025.0\\InstallRoot", "Build"));
 }
 
 // A write keeps the file's permissions exactly; a file the user made read-only is not
@@ -178,8 +178,9 @@ TEST(RegistryStore, AnEmptyPartOfAKeyPathIsNoSubkey)
 TEST(RegistryStore, DeeplyNestedFileIsADamagedOne)
 {
     TestEnvironment environment;
-    const QByteArray deep = "{\"HKEY_LOCAL_MACHINE\": {\"SOFTWARE\": {\"v\": " +
-                            QByteArray(10000, '[') + QByteArray(10000, ']') + "}}}";
+    const QByteArray deep =
+        "{\"HKEY_LOCAL_MACHINE\": {\"SOFTWARE\": {\"v\": " + QByteArray(10000, '[') +
+        QByteArray(10000, ']') + "}}}";
     environment.write_file("registry.json", deep);
     QString error;
     EXPECT_FALSE(RegistryStore::value("HKEY_LOCAL_MACHINE", "SOFTWARE", "v", &error));

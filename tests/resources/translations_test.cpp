@@ -204,8 +204,8 @@ struct GlossaryTerm
     QRegularExpression source;
     QStringList except;
     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
-    QHash<QString, QStringList> forms;                    // language → word, then other forms
-    QHash<QString, QList<QRegularExpression>> avoided;    // language → words of another thing
+    QHash<QString, QStringList> forms;                 // language → word, then other forms
+    QHash<QString, QList<QRegularExpression>> avoided; // language → words of another thing
 };
 
 QRegularExpression glossary_pattern(const std::string &pattern)
@@ -301,18 +301,21 @@ QStringList glossary_faults(const QList<GlossaryTerm> &terms, const QString &cod
         const QStringList texts =
             message.numerus ? message.forms : QStringList{message.translation};
         for (const GlossaryTerm &term : terms) {
-            if (term.except.contains(message.source) || !term.source.match(message.source).hasMatch())
+            if (term.except.contains(message.source) ||
+                !term.source.match(message.source).hasMatch())
                 continue;
             const QStringList forms = term.forms.value(code);
             for (const QString &text : texts) {
                 if (text.trimmed().isEmpty())
                     continue; // an untranslated text is told by the check above
-                const bool holds = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
-                    return text.contains(form, term.sensitivity);
-                });
+                const bool holds =
+                    std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
+                        return text.contains(form, term.sensitivity);
+                    });
                 if (!holds)
-                    faults.append(QStringLiteral("%1 -- [%2] term '%3' wants '%4' : %5")
-                                      .arg(message.label(), code, term.french, forms.first(), text));
+                    faults.append(
+                        QStringLiteral("%1 -- [%2] term '%3' wants '%4' : %5")
+                            .arg(message.label(), code, term.french, forms.first(), text));
                 for (const QRegularExpression &avoided : term.avoided.value(code)) {
                     const QRegularExpressionMatch found = avoided.match(text);
                     if (found.hasMatch())
@@ -325,7 +328,6 @@ QStringList glossary_faults(const QList<GlossaryTerm> &terms, const QString &cod
     }
     return faults;
 }
-
 
 // --- French punctuation glued on in the code
 
@@ -421,10 +423,8 @@ QStringList glued_punctuation(const QString &source, const QString &file)
                     translation.match(text.mid(start, extent.first - start)).hasMatch())
                     continue;
                 const int line = int(text.left(extent.first).count('\n')) + 1;
-                found.append(QStringLiteral("%1:%2: %3")
-                                 .arg(file)
-                                 .arg(line)
-                                 .arg(statement.simplified()));
+                found.append(
+                    QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(statement.simplified()));
                 break;
             }
         }
@@ -693,8 +693,8 @@ TEST_P(TranslatedFile, UsesTheGlossaryWords)
     const QStringList faults = glossary_faults(terms, code(), committed);
     EXPECT_TRUE(faults.isEmpty())
         << GetParam() << ".ts strays from the glossary " << glossary_path().toStdString() << " in "
-        << faults.size() << " text(s) (use the glossary's word, or add a form of it there):"
-        << listing(faults);
+        << faults.size()
+        << " text(s) (use the glossary's word, or add a form of it there):" << listing(faults);
 }
 
 // French sets a blank before "?", "!" and ":"; the other languages do not, so no translation
@@ -707,7 +707,8 @@ TEST_P(TranslatedFile, WritesItsOwnPunctuation)
     for (const Message &message : qAsConst(committed)) {
         if (!is_current(message))
             continue;
-        const QStringList texts = message.numerus ? message.forms : QStringList{message.translation};
+        const QStringList texts =
+            message.numerus ? message.forms : QStringList{message.translation};
         for (const QString &text : texts)
             if (french_blank.match(text).hasMatch())
                 faults.append(message.label() + QStringLiteral(" -- [") + code() +
@@ -821,8 +822,7 @@ TEST(Punctuation, TheCheckFindsGlueOutsideTheLog)
          false},
         {R"(text = tr("Le fichier %1 : %2").arg(a, b);)", false},
         {R"(text = translate("tools", "Attention" " : la suite").arg(a);)", false},
-        {R"(text = tr("Synchronisation") + QStringLiteral(" ..."); // " : " in a comment)",
-         false},
+        {R"(text = tr("Synchronisation") + QStringLiteral(" ..."); // " : " in a comment)", false},
         {R"(const char *json = R"j({"a" : 1})j"; text = tr("A");)", false},
     };
     for (const auto &entry : cases)
@@ -830,11 +830,11 @@ TEST(Punctuation, TheCheckFindsGlueOutsideTheLog)
                   entry.glued ? 1 : 0)
             << entry.code;
 
-    const QString form = QStringLiteral(
-        "<property name=\"text\"><string>Ajout possible</string></property>\n"
-        "<property name=\"text\"><string notr=\"true\">:</string></property>\n"
-        "<property name=\"text\"><string notr=\"true\">0,0</string></property>\n"
-        "<property name=\"text\"><string>Ajout possible :</string></property>\n");
+    const QString form =
+        QStringLiteral("<property name=\"text\"><string>Ajout possible</string></property>\n"
+                       "<property name=\"text\"><string notr=\"true\">:</string></property>\n"
+                       "<property name=\"text\"><string notr=\"true\">0,0</string></property>\n"
+                       "<property name=\"text\"><string>Ajout possible :</string></property>\n");
     EXPECT_EQ(form_punctuation(form, QStringLiteral("x.ui")),
               QStringList{QStringLiteral("x.ui:2: <string notr=\"true\">:</string>")});
 }
@@ -887,15 +887,18 @@ TEST_P(TranslatedFile, UsesNoRetiredWording)
           QStringLiteral("des Quillory Editor\\b(?!s)"), QStringLiteral("Entfernen Sie es\\b"),
           QStringLiteral("Formel direkt in Tarvelo bearbeiten"),
           QStringLiteral("Standardeinstellungen setzen"), QStringLiteral("Gruppe Layer"),
-          QStringLiteral("Ein Fehler ist aufgetreten"), QStringLiteral("(?<![Ss]peicher|ab)sichern\\b"),
-          QStringLiteral("^Sichern$"), QStringLiteral("Maximum von höchstens"),
+          QStringLiteral("Ein Fehler ist aufgetreten"),
+          QStringLiteral("(?<![Ss]peicher|ab)sichern\\b"), QStringLiteral("^Sichern$"),
+          QStringLiteral("Maximum von höchstens"),
           // Commands are verbs, as their neighbours in the menu.
           QStringLiteral("^Eine Sicherung wiederherstellen$")}},
         {QStringLiteral("it"),
          {QStringLiteral("Massimo di al massimo"), QStringLiteral("^Vuoi davvero eliminare"),
-          QStringLiteral("Nome preferito"), QStringLiteral("Preferiti (materiale|componente|formula)"),
-          QStringLiteral("preferiti (materiale|componente|formula)"), QStringLiteral("\\bdatabase\\b"),
-          QStringLiteral("attributo 'Code'"), QStringLiteral("^Ripristinare un backup$")}},
+          QStringLiteral("Nome preferito"),
+          QStringLiteral("Preferiti (materiale|componente|formula)"),
+          QStringLiteral("preferiti (materiale|componente|formula)"),
+          QStringLiteral("\\bdatabase\\b"), QStringLiteral("attributo 'Code'"),
+          QStringLiteral("^Ripristinare un backup$")}},
         {QStringLiteral("es"),
          {QStringLiteral("Máximo de como máximo"), QStringLiteral("Añadido múltiple"),
           QStringLiteral("Grupo Layer"), QStringLiteral("Cerramiento"),

@@ -1,14 +1,14 @@
 #include "roomstest.h"
 
-#include "rooms/attributeroom.h"
-#include "rooms/roomeditor.h"
 #include "attributes/attributesdetailloader.h"
 #include "foundation/itemroles.h"
+#include "rooms/attributeroom.h"
+#include "rooms/roomeditor.h"
 #include "rooms/roomfavorites.h"
+#include "rooms/roomforms.h"
 #include "rooms/widgetattribute231.h"
 #include "rooms/widgetattribute233.h"
 #include "rooms/widgetroom.h"
-#include "rooms/roomforms.h"
 
 #include "foundation/apptext.h"
 #include "foundation/roomtables.h"
@@ -78,8 +78,8 @@ TEST_F(RoomBlockTest, LoadingShowsTheMatchingFavouriteAndRecordsNothing)
     EXPECT_EQ(document->history().undo_list.size(), 0);
     EXPECT_EQ(value("264"), "1.0");
 
-    AttributeRoom *other = block_for({{"231", "R"}, {"235", "SD"}, {"232", "M"}, {"266", "1"},
-                                      {"233", "SH"}, {"264", "1"}});
+    AttributeRoom *other = block_for(
+        {{"231", "R"}, {"235", "SD"}, {"232", "M"}, {"266", "1"}, {"233", "SH"}, {"264", "1"}});
     EXPECT_EQ(other->ui->valeur_fav->currentText(), "");
     EXPECT_EQ(document->history().undo_list.size(), 0);
 }
@@ -133,8 +133,8 @@ TEST_F(RoomBlockTest, PickerChoiceIsWrittenWithOneUndoEntry)
 TEST_F(RoomBlockTest, PickerChoiceReachesAFieldWithoutCurrentEntry)
 {
     // An English code shows as stored and is kept until the user changes it.
-    AttributeRoom *block = block_for({{"231", "R"}, {"235", "SU"}, {"232", "N"}, {"266", "1.0"},
-                                      {"233", "LI"}, {"264", "1.0"}});
+    AttributeRoom *block = block_for(
+        {{"231", "R"}, {"235", "SU"}, {"232", "N"}, {"266", "1.0"}, {"233", "LI"}, {"264", "1.0"}});
     EXPECT_EQ(block->ui->valeur_233->currentIndex(), -1);
     EXPECT_EQ(block->ui->valeur_233->currentText(), "LI");
     block->change_233();
@@ -251,9 +251,8 @@ TEST_F(RoomBlockTest, MissingRoomNumberHasADisabledFieldAndIsNeverRecorded)
 TEST_F(RoomBlockTest, WheelAndArrowsNeverChangeAField)
 {
     AttributeRoom *block = block_for(bain_rows());
-    QWheelEvent wheel(QPointF(5, 5), block->ui->valeur_233->mapToGlobal(QPoint(5, 5)),
-                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), block->ui->valeur_233->mapToGlobal(QPoint(5, 5)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(block->ui->valeur_233, &wheel);
     EXPECT_EQ(block->ui->valeur_233->currentText(), "SH");
     block->ui->valeur_233->setFocus();

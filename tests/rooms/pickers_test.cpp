@@ -1,10 +1,10 @@
 #include "roomstest.h"
 
+#include "rooms/roomforms.h"
 #include "rooms/widgetattribute231.h"
 #include "rooms/widgetattribute232.h"
 #include "rooms/widgetattribute233.h"
 #include "rooms/widgetattribute235.h"
-#include "rooms/roomforms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,9 +42,9 @@ TEST_F(RoomsTest, PicturePickersPreselectTheValueAndGiveBackTheChosenCode)
         const char *language;
         int number;
         const char *value;
-        const char *checked;  // after opening on the value
-        const char *choose;   // then clicked ("" for none)
-        const char *code;     // emitted on Valider ("" for nothing)
+        const char *checked; // after opening on the value
+        const char *choose;  // then clicked ("" for none)
+        const char *code;    // emitted on Valider ("" for nothing)
     } cases[] = {
         {"FR", 231, "R", "bt_r_rdc", "", "R"},
         {"FR", 231, "S", "bt_s_loggia", "", "S"},
@@ -78,8 +78,8 @@ TEST_F(RoomsTest, PicturePickersPreselectTheValueAndGiveBackTheChosenCode)
             group = p->ui->buttonGroup;
             picker.reset(p);
         }
-        const std::string label = std::string(entry.language) + " " +
-                                  std::to_string(entry.number) + " " + entry.value;
+        const std::string label =
+            std::string(entry.language) + " " + std::to_string(entry.number) + " " + entry.value;
         QSignalSpy spy(picker.get(), &RoomPicker::modif_termine);
         EXPECT_EQ(open_on(*picker, QString::fromUtf8(entry.value), group),
                   QString::fromLatin1(entry.checked))

@@ -36,7 +36,8 @@ void RoomsTest::TearDown()
 
 QList<QPair<QString, QString>> RoomsTest::bain_rows()
 {
-    return {{"231", "R"}, {"235", "SU"}, {"232", "N"}, {"266", "1.0"}, {"233", "SH"}, {"264", "1.0"}};
+    return {{"231", "R"},   {"235", "SU"}, {"232", "N"},
+            {"266", "1.0"}, {"233", "SH"}, {"264", "1.0"}};
 }
 
 QStandardItem *RoomsTest::room_material(const QList<QPair<QString, QString>> &rows)
@@ -44,8 +45,8 @@ QStandardItem *RoomsTest::room_material(const QList<QPair<QString, QString>> &ro
     CatalogRow material = material_row(QStringLiteral("Salle"));
     for (const auto &row : rows) {
         const QStringList codes = RoomFavorites::room_codes(row.first, QStringLiteral("FR"));
-        material.first()->appendRow(attribute_row(row.first, row.second,
-                                                  QString::number(codes.indexOf(row.second))));
+        material.first()->appendRow(
+            attribute_row(row.first, row.second, QString::number(codes.indexOf(row.second))));
     }
     model.appendRow(material);
     element = material.first();

@@ -1,15 +1,15 @@
 #include "roomstest.h"
 
 #include "rooms/roomfavorites.h"
-#include "rooms/widgetroom.h"
 #include "rooms/roomforms.h"
+#include "rooms/widgetroom.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
-#include <QStandardItemModel>
 
 namespace {
 
@@ -22,7 +22,8 @@ struct OpenDialog
                                  RoomFavorites::settings_name(QStringLiteral("FR")),
                                  QStringLiteral("FR"), QString());
         dialog.model_room_favoris->insertRow(
-            0, RoomFavorites::favorite_row(QString(), QStringList({"", "", "", "", "", ""}), QString()));
+            0, RoomFavorites::favorite_row(QString(), QStringList({"", "", "", "", "", ""}),
+                                           QString()));
     }
     void load(const QStringList &values, const QString &name = QString())
     {
@@ -142,15 +143,15 @@ TEST_F(RoomsTest, DialogAddsSortedFavouritesAndSavesThemFirst)
     EXPECT_TRUE(open.dialog.modification_favoris);
 
     QStringList order;
-    QObject::connect(&open.dialog, &WidgetRoom::save_favoris, [&order] { order.append("save_favoris"); });
-    QObject::connect(&open.dialog, &WidgetRoom::modif_termine,
-            [&order](const QString &name, const QString &v231, const QString &v235,
-                     const QString &v232, const QString &v266, const QString &v233,
-                     const QString &v264) {
-                order.append(QStringList({"modif_termine", name, v231, v235, v232, v266, v233,
-                                          v264})
-                                 .join(' '));
-            });
+    QObject::connect(&open.dialog, &WidgetRoom::save_favoris,
+                     [&order] { order.append("save_favoris"); });
+    QObject::connect(
+        &open.dialog, &WidgetRoom::modif_termine,
+        [&order](const QString &name, const QString &v231, const QString &v235, const QString &v232,
+                 const QString &v266, const QString &v233, const QString &v264) {
+            order.append(
+                QStringList({"modif_termine", name, v231, v235, v232, v266, v233, v264}).join(' '));
+        });
     open.dialog.ui->bt_enregistrer->click();
     EXPECT_EQ(order, QStringList({"save_favoris", "modif_termine Atelier R SD M 1.000 SH 1.000"}));
     EXPECT_FALSE(open.dialog.isVisible());
@@ -180,8 +181,8 @@ TEST_F(RoomsTest, DialogCombosIgnoreArrowsAndTheWheelWithoutFocus)
     open.load({"R", "SU", "N", "1.0", "SH", "1.0"});
     open.dialog.ui->valeur_fav->setFocus();
     QWheelEvent wheel(QPointF(5, 5), open.dialog.ui->valeur_235->mapToGlobal(QPoint(5, 5)),
-                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(open.dialog.ui->valeur_235, &wheel);
     EXPECT_EQ(open.dialog.ui->valeur_235->currentText(), "SU");
     QTest::keyClick(open.dialog.ui->valeur_fav, Qt::Key_Down);

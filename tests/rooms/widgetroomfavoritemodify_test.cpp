@@ -1,7 +1,7 @@
 #include "roomstest.h"
 
-#include "rooms/widgetroomfavoritemodify.h"
 #include "rooms/roomforms.h"
+#include "rooms/widgetroomfavoritemodify.h"
 
 #include <QSignalSpy>
 
@@ -48,7 +48,8 @@ TEST_F(RoomsTest, NamePopupChecksEveryName)
         popup.ui->favorite_name->setText(QString::fromUtf8(entry.text));
         popup.changement();
         EXPECT_EQ(popup.ui->ok->isEnabled(), entry.ok) << entry.text;
-        EXPECT_EQ(popup.ui->verification->toolTip(), QString::fromUtf8(entry.tooltip)) << entry.text;
+        EXPECT_EQ(popup.ui->verification->toolTip(), QString::fromUtf8(entry.tooltip))
+            << entry.text;
         if (*entry.caption != '\0')
             EXPECT_EQ(popup.ui->ok->text(), QString::fromUtf8(entry.caption)) << entry.text;
         else

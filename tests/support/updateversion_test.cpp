@@ -54,8 +54,7 @@ TEST(UpdateVersion, ReadsTheVersionAndChecksumLines)
          "2027.0.0.001", sum},
         // The version file as the server gives it: no checksum, the update is still offered.
         {"x\n2027.0.0.001\n", UpdateVersion::Error::none, "2027.0.0.001", ""},
-        {"x\n2027.0.0.001\npublished 2027-03-01\n", UpdateVersion::Error::none, "2027.0.0.001",
-         ""},
+        {"x\n2027.0.0.001\npublished 2027-03-01\n", UpdateVersion::Error::none, "2027.0.0.001", ""},
         {"2027.0.0.001\n", UpdateVersion::Error::invalid_data, "", ""},          // one line only
         {"x\r2027.0.0.001\r" + sum, UpdateVersion::Error::invalid_data, "", ""}, // no line feed
         {"", UpdateVersion::Error::invalid_data, "", ""},

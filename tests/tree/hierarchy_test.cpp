@@ -5,12 +5,12 @@
 
 #include "foundation/itemroles.h"
 
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -215,7 +215,10 @@ TEST(Hierarchy, SelectedRowsAreTheOnesQtFinds)
         const char *what;
         std::function<void()> make;
     } cases[] = {
-        {"rows one by one", [&] { select_rows(view, {"Mur 15", "DALLE BA", "Mur 20", "Béton"}); }},
+        {"rows one by one",
+         [&] {
+             select_rows(view, {"Mur 15", "DALLE BA", "Mur 20", "Béton"});
+         }},
         {"a run of rows",
          [&] { selection->select(QItemSelection(row("Murs"), row("Béton")), rows); }},
         {"a run with a row taken out",
@@ -231,7 +234,10 @@ TEST(Hierarchy, SelectedRowsAreTheOnesQtFinds)
              selection->select(row("Mur 15"), toggle);
              selection->select(row("Dalles"), toggle);
          }},
-        {"the same row twice", [&] { select_rows(view, {"Dalles", "Dalles", "Mur 15"}); }},
+        {"the same row twice",
+         [&] {
+             select_rows(view, {"Dalles", "Dalles", "Mur 15"});
+         }},
         {"a single cell beside whole rows",
          [&] {
              select_rows(view, {"Mur 15"});

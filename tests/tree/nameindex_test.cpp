@@ -39,7 +39,8 @@ TEST(NameIndex, FindsElementCellsOfAnExactNameInTreeOrderNotAttributeValues)
     fill(model);
     const QList<QStandardItem *> brique = model.elements_named(QStringLiteral("Brique"));
     ASSERT_EQ(brique.size(), 2);
-    EXPECT_EQ(kinds_of(brique), (QStringList{QStringLiteral("Material"), QStringLiteral("Component")}));
+    EXPECT_EQ(kinds_of(brique),
+              (QStringList{QStringLiteral("Material"), QStringLiteral("Component")}));
     EXPECT_EQ(brique.at(1)->parent(), brique.at(0));
     EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 2);
     EXPECT_TRUE(model.elements_named(QStringLiteral("brique")).isEmpty());

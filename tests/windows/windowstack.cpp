@@ -12,8 +12,8 @@ namespace {
 QList<WId> root_windows(const char *property)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("-notype"), QString::fromLatin1(property)});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                          QString::fromLatin1(property)});
     if (!xprop.waitForFinished(5000))
         return {};
     const QString text = QString::fromLatin1(xprop.readAllStandardOutput());

@@ -120,8 +120,7 @@ void CatalogDatas::catalog_open_refused(const QString &path, const QString &erro
     // Every way of opening a catalog tells its refusals alike: which file, and why.
     MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                  error_icon, label_value(QDir::toNativeSeparators(path), reason),
-                  true);
+                  error_icon, label_value(QDir::toNativeSeparators(path), reason), true);
 }
 
 void CatalogDatas::catalog_name_warnings(const QString &name)

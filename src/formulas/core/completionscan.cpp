@@ -41,9 +41,9 @@ CompletionScan completion_scan(const QString &before_cursor,
     CompletionScan scan;
     for (int position = before_cursor.size() - 1; position >= 0; --position) {
         const QChar character = before_cursor.at(position);
-        const bool else_end = character == QLatin1Char('_') && position >= 5 &&
-                              before_cursor.mid(position - 5, 6).compare(
-                                  else_keyword, Qt::CaseInsensitive) == 0;
+        const bool else_end =
+            character == QLatin1Char('_') && position >= 5 &&
+            before_cursor.mid(position - 5, 6).compare(else_keyword, Qt::CaseInsensitive) == 0;
         if (completion_stop_key(character) || else_end) {
             scan.accepted = scan.candidate;
             scan.found = true;

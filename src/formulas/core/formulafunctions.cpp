@@ -38,8 +38,8 @@ constexpr std::array<CategoryName, category_count> category_names = {{
 
 // An "Obj_" function evaluates a formula on the adjacent objects it names; its usage is the
 // common sentence around that phrase.
-const char *const object_usage =
-    QT_TRANSLATE_NOOP("FormulaTool", "Evalue la formule sur %1 et additionne ou concatène avec '/'");
+const char *const object_usage = QT_TRANSLATE_NOOP(
+    "FormulaTool", "Evalue la formule sur %1 et additionne ou concatène avec '/'");
 
 // Texts marked translated pass through the interface translation; the others stand as they are.
 struct FunctionRow
@@ -75,22 +75,20 @@ constexpr std::array<FunctionRow, 63> function_rows = {{
      false, trigonometry},
     {"TAN", QT_TRANSLATE_NOOP("FormulaTool", "Fonction trigonométrique tangente"), true, nullptr,
      false, trigonometry},
-    {"ASIN",
-     QT_TRANSLATE_NOOP("FormulaTool", "Renvoie l’arcsinus ou le sinus inverse d’un nombre"), true,
-     nullptr, false, trigonometry},
+    {"ASIN", QT_TRANSLATE_NOOP("FormulaTool", "Renvoie l’arcsinus ou le sinus inverse d’un nombre"),
+     true, nullptr, false, trigonometry},
     {"ACOS",
      QT_TRANSLATE_NOOP("FormulaTool", "Renvoie l’arccosinus, ou inverse du cosinus d’un nombre"),
      true, nullptr, false, trigonometry},
     {"ATAN",
-     QT_TRANSLATE_NOOP("FormulaTool",
-                       "Renvoie l’arctangente ou la tangente inverse d’un nombre"),
+     QT_TRANSLATE_NOOP("FormulaTool", "Renvoie l’arctangente ou la tangente inverse d’un nombre"),
      true, nullptr, false, trigonometry},
     {"SINH", QT_TRANSLATE_NOOP("FormulaTool", "Renvoie le sinus hyperbolique d’un nombre"), true,
      nullptr, false, trigonometry},
     {"COSH", QT_TRANSLATE_NOOP("FormulaTool", "Renvoie le cosinus hyperbolique d’un nombre"), true,
      nullptr, false, trigonometry},
-    {"TANH", QT_TRANSLATE_NOOP("FormulaTool", "Renvoie la tangente hyperbolique d’un nombre"),
-     true, nullptr, false, trigonometry},
+    {"TANH", QT_TRANSLATE_NOOP("FormulaTool", "Renvoie la tangente hyperbolique d’un nombre"), true,
+     nullptr, false, trigonometry},
     {"NINT", QT_TRANSLATE_NOOP("FormulaTool", "Arrondit à l'entier le plus proche"), true,
      "NINT(1,55) =>2", false, mathematics},
     {"INT", QT_TRANSLATE_NOOP("FormulaTool", "Arrondit à la valeur entière inférieure"), true,
@@ -128,8 +126,7 @@ constexpr std::array<FunctionRow, 63> function_rows = {{
                        "Filtre plusieurs valeurs numériques d'un attribut et retourne à 0 ou 1."),
      true, "ELE(@221@;0,115;0,24;0,365)", false, data_text},
     {"VALUE",
-     QT_TRANSLATE_NOOP("FormulaTool", "Détermine des valeurs quelconques à partir de textes"),
-     true,
+     QT_TRANSLATE_NOOP("FormulaTool", "Détermine des valeurs quelconques à partir de textes"), true,
      QT_TRANSLATE_NOOP("FormulaTool",
                        "STR_TEST = \"Ma maison a 6 chambres et 2 salles de bains\" --> "
                        "VALUE(STR_TEST;1) + VALUE(STR_TEST;2) => 8"),
@@ -141,9 +138,8 @@ constexpr std::array<FunctionRow, 63> function_rows = {{
      QT_TRANSLATE_NOOP("FormulaTool", "MID(\"Ma maison a 6 chambres et 2 salles de bains\" ; 13 "
                                       "; 10) => 6 chambres"),
      true, data_text},
-    {"FORMAT",
-     QT_TRANSLATE_NOOP("FormulaTool", "Permet d'obtenir la sortie formatée de valeurs"), true,
-     "FORMAT(\"B/H=%.2f / %.2f\"; @220@; @222@)", false, data_text},
+    {"FORMAT", QT_TRANSLATE_NOOP("FormulaTool", "Permet d'obtenir la sortie formatée de valeurs"),
+     true, "FORMAT(\"B/H=%.2f / %.2f\"; @220@; @222@)", false, data_text},
     {"PARENT",
      QT_TRANSLATE_NOOP("FormulaTool",
                        "Permet d'obtenir la valeur de l'attribut du parent de l'objet"),

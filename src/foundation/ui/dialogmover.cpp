@@ -36,7 +36,8 @@ DialogMover::Placement DialogMover::fit(const QRect &area, const QRect &window,
     const QSize frame = result.size + frame_margins;
     const int left = result.position.x();
     const int top = result.position.y();
-    const bool outside = left <= area.left() || left + result.size.width() > area.x() + area.width() ||
+    const bool outside = left <= area.left() ||
+                         left + result.size.width() > area.x() + area.width() ||
                          top <= area.top() || top + result.size.height() > area.y() + area.height();
     if (outside) {
         result.position = QPoint(area.x() + area.width() / 2 - frame.width() / 2,

@@ -1,7 +1,7 @@
 #include "looks.h"
 
-#include "foundation/interfacetables.h"
 #include "foundation/formats.h"
+#include "foundation/interfacetables.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -23,9 +23,10 @@ class QTextEdit;
 //     if (question.response() == QMessageBox::Ok) ...
 //
 // The first button answers Ok, the second No, the third Save, the fourth Cancel (as do Escape
-// and closing the window). Its caption "Ok", the default, is shown translated, as the others. A message with markup is shown as rich text, any other keeps its line
-// breaks. Details (a text, a list shown as numbered lines, or a map or DetailsTable shown as
-// "key ==> value" lines) fold out below the message and can be copied or saved.
+// and closing the window). Its caption "Ok", the default, is shown translated, as the others. A
+// message with markup is shown as rich text, any other keeps its line breaks. Details (a text, a
+// list shown as numbered lines, or a map or DetailsTable shown as "key ==> value" lines) fold out
+// below the message and can be copied or saved.
 //
 // Seams, all static:
 // - set_responder(): tests (and anything that must not block) answer in place of the user;

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -62,9 +62,8 @@ void Splash::splash_show(const QString &message, QWidget *over)
     if (!isVisible()) {
         create();
         if (QWindow *handle = windowHandle())
-            handle->setTransientParent(m_worked_in && m_worked_in->isVisible()
-                                           ? m_worked_in->windowHandle()
-                                           : nullptr);
+            handle->setTransientParent(
+                m_worked_in && m_worked_in->isVisible() ? m_worked_in->windowHandle() : nullptr);
     }
     m_painted = false;
     show();

@@ -67,8 +67,8 @@ bool TabEditPopup::verification()
             reason = tr("Ce titre est déjà utilisé.");
     }
     const bool valid = reason.isEmpty();
-    m_fields.title->setStyleSheet(m_fields.title_style.arg(
-        valid ? QStringLiteral("white") : QStringLiteral("orange")));
+    m_fields.title->setStyleSheet(
+        m_fields.title_style.arg(valid ? QStringLiteral("white") : QStringLiteral("orange")));
     m_fields.save->setToolTip(reason);
     m_fields.save->setEnabled(valid);
     return valid;

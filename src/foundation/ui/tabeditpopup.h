@@ -54,8 +54,7 @@ protected:
     // Why the window refuses a title other than empty or taken; empty when it takes it.
     virtual QString title_refusal(const QString &text) const;
     // The checked result, the popup already closed.
-    virtual void apply(const QString &old_title, const QString &new_title,
-                       const QString &icon) = 0;
+    virtual void apply(const QString &old_title, const QString &new_title, const QString &icon) = 0;
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,7 +1,7 @@
 #include "tabstorebar.h"
 
-#include "foundation/icons.h"
 #include "foundation/formats.h"
+#include "foundation/icons.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -102,8 +102,8 @@ void TabStoreBar::tabRemoved(int index)
 
 void TabStoreBar::last_tab_lock()
 {
-    if (QWidget *first = first_stored() < count() ? tabButton(first_stored(), QTabBar::RightSide)
-                                                  : nullptr)
+    if (QWidget *first =
+            first_stored() < count() ? tabButton(first_stored(), QTabBar::RightSide) : nullptr)
         first->setEnabled(stored_end() - first_stored() > 1);
 }
 

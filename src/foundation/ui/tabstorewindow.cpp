@@ -21,8 +21,7 @@ TabStoreWindow::TabStoreWindow(const QString &setting_group, QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
 }
 
-void TabStoreWindow::store_setup(TabStoreWidget *tabs, QAbstractButton *save,
-                                 QAbstractButton *quit)
+void TabStoreWindow::store_setup(TabStoreWidget *tabs, QAbstractButton *save, QAbstractButton *quit)
 {
     TabStoreBar *bar = tabs->store_bar();
     m_store.attach(tabs, bar);

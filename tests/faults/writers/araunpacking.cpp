@@ -39,8 +39,8 @@ WriterCase ara_unpacking()
     writer.arrange = [](WriterWorld &world) {
         sample_world::arrange(world);
         // The sample's price table under the name the archives give their main table.
-        const QByteArray table =
-            read_bytes(world.path(sample_world::catalogues + QStringLiteral("Bibliothèques/VWTARIF.DBF")));
+        const QByteArray table = read_bytes(
+            world.path(sample_world::catalogues + QStringLiteral("Bibliothèques/VWTARIF.DBF")));
         write_archive(world.path(archive),
                       {{"VW1.DBF", table}, {"PR1.DBF", QByteArray(4000, 'p')}});
     };
@@ -51,7 +51,8 @@ WriterCase ara_unpacking()
     };
     // The stamp "<name>.ini" that follows them holds a few bytes, fewer than a full disk lets
     // through in the table's run; it is written the same way, and killed at its rename too.
-    writer.targets = QStringList{cache + QStringLiteral("VW1.DBF"), cache + QStringLiteral("PR1.DBF")};
+    writer.targets =
+        QStringList{cache + QStringLiteral("VW1.DBF"), cache + QStringLiteral("PR1.DBF")};
     writer.own_folder = true;
     return writer;
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString folder = QStringLiteral("sample/C/Users/demo/Documents/Veldramont/Tarvelo/2025/Usr/Local/");
+const QString folder =
+    QStringLiteral("sample/C/Users/demo/Documents/Veldramont/Tarvelo/2025/Usr/Local/");
 const QString target = folder + QStringLiteral("ktlg.xml");
 
 WriterCase assigned_library()

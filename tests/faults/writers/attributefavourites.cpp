@@ -41,7 +41,8 @@ AttributesWidget *chooser_with(Mainwindow &window, const QString &group, const Q
         const QModelIndex cell = view->model()->index(row, number_column);
         if (!numbers.contains(cell.data().toString()))
             continue;
-        view->selectionModel()->select(cell, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view->selectionModel()->select(cell,
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
         ++selected;
     }
@@ -108,7 +109,6 @@ WriterCase favourite_export()
     return writer;
 }
 
-const bool registered =
-    register_writer(favourite_marks()) && register_writer(favourite_export());
+const bool registered = register_writer(favourite_marks()) && register_writer(favourite_export());
 
 } // namespace

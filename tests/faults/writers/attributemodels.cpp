@@ -43,7 +43,8 @@ WriterCase attribute_models()
         models.model_personnaliser();
         models.onglet_suppression_action(models.liste_onglets.indexOf(QStringLiteral("Cloisons")));
         // The window's own button, not the one of its tab popup.
-        for (QPushButton *button : models.findChildren<QPushButton *>(QStringLiteral("bt_enregistrer")))
+        for (QPushButton *button :
+             models.findChildren<QPushButton *>(QStringLiteral("bt_enregistrer")))
             if (button->isVisible())
                 button->click();
         // The window stays open, with the change, when the models were not written.

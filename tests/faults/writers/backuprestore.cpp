@@ -79,17 +79,17 @@ void next_start(WriterWorld &world)
     Mainwindow window(false, true, QString());
     EXPECT_EQ(window.catalog->files().catalog_path, world.path(catalog));
     const QList<QByteArray> &before = arranged();
-    const QList<QByteArray> pairs[] = {{read_bytes(world.path(catalog)), read_bytes(world.path(copy))},
-                                       {read_bytes(world.path(display)),
-                                        read_bytes(world.path(display_copy))}};
+    const QList<QByteArray> pairs[] = {
+        {read_bytes(world.path(catalog)), read_bytes(world.path(copy))},
+        {read_bytes(world.path(display)), read_bytes(world.path(display_copy))}};
     for (int pair = 0; pair < 2; ++pair) {
         const QList<QByteArray> former{before.at(pair), before.at(pair + 2)};
         const QList<QByteArray> restored{before.at(pair + 2), before.at(pair)};
         EXPECT_TRUE(pairs[pair] == former || pairs[pair] == restored)
             << (pair == 0 ? "catalog: " : "display: ") << pairs[pair].join("\n--\n").toStdString();
     }
-    for (const QString &backups : {folder + QStringLiteral("Backup"),
-                                   folder + QStringLiteral("QLY_settings/Backup")}) {
+    for (const QString &backups :
+         {folder + QStringLiteral("Backup"), folder + QStringLiteral("QLY_settings/Backup")}) {
         EXPECT_EQ(QDir(world.path(backups)).entryList({QStringLiteral("*.bak")}, QDir::Files),
                   QStringList())
             << backups.toStdString();

@@ -33,7 +33,7 @@ WriterCase catalog_save()
     };
     writer.targets = QStringList{catalog, folder + QStringLiteral("QLY_settings/Murs_display.ini")};
     writer.backup_folders = QStringList{folder + QStringLiteral("Backup"),
-                             folder + QStringLiteral("QLY_settings/Backup")};
+                                        folder + QStringLiteral("QLY_settings/Backup")};
     writer.all_or_nothing = false;
     writer.backup_optional = true;
     // The last-save marker holds the time of the save.

@@ -51,11 +51,11 @@ WriterCase formula_favorites()
         // The formula editor's text, stored through its favourites menu.
         editor.findChild<QPlainTextEdit *>(QStringLiteral("valeur_attr"))
             ->setPlainText(QStringLiteral("@120@+1"));
-        const bool stored = !formula_favorite_save(
-                                 editor.findChild<QPlainTextEdit *>(QStringLiteral("valeur_attr"))
-                                     ->toPlainText(),
-                                 QStringLiteral("Murs"), &manager, &main_window)
-                                 .isEmpty();
+        const bool stored =
+            !formula_favorite_save(
+                 editor.findChild<QPlainTextEdit *>(QStringLiteral("valeur_attr"))->toPlainText(),
+                 QStringLiteral("Murs"), &manager, &main_window)
+                 .isEmpty();
         manager.change_made = false;
         manager.hide();
         return stored;

@@ -49,11 +49,10 @@ QByteArray pendrix_export()
                       "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
                       "<Worksheet ss:Name=\"Export\"><Table>"
                       "<Row ss:StyleID=\"PENDRIX_STYLE_Default\"><Cell/>") +
-           cell("Kommentar") + cell("Kopf") +
-           "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H1\"><Cell/>" +
-           cell("Raumelement") + cell("Projekt") +
-           "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H2\">" + cell("01") + cell("Element") +
-           cell("Rohbau") + "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H3\">" + cell("E1") + cell("Element") +
+           cell("Kommentar") + cell("Kopf") + "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H1\"><Cell/>" +
+           cell("Raumelement") + cell("Projekt") + "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H2\">" +
+           cell("01") + cell("Element") + cell("Rohbau") +
+           "</Row><Row ss:StyleID=\"PENDRIX_STYLE_H3\">" + cell("E1") + cell("Element") +
            cell("Wand") + "</Row><Row ss:StyleID=\"PENDRIX_STYLE_Default\">" + cell("P1") +
            cell("Position") + cell("Mauerwerk") + "</Row></Table></Worksheet></Workbook>";
 }

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString catalog = QStringLiteral("sample/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml");
+const QString catalog =
+    QStringLiteral("sample/C/Users/demo/Documents/Catalogues/Vitrine Quillory.xml");
 const QString project =
     QStringLiteral("sample/C/ProgramData/Veldramont/Tarvelo/2025/Data/Prj/Maison Durand.prj/"
                    "Xml/Quillory/");
@@ -49,9 +50,9 @@ WriterCase copy_into_projects()
         // Every project is selected: the user presses the update button.
         updater->findChild<QPushButton *>(QStringLiteral("update_launch"))->click();
         return !world.told.isEmpty() &&
-               world.told.last() == QCoreApplication::translate(
-                                        "CatalogUpdaterWidget",
-                                        "Mise à jour de catalogues terminée");
+               world.told.last() ==
+                   QCoreApplication::translate("CatalogUpdaterWidget",
+                                               "Mise à jour de catalogues terminée");
     };
     writer.targets = QStringList{project + QStringLiteral("Vitrine Quillory.xml"),
                                  side + QStringLiteral("Vitrine Quillory_display.ini"),

@@ -64,7 +64,8 @@ WriterCase recent_catalogs()
     // The paths hold the world's folder, which each run has afresh.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .replace(QRegularExpression(QStringLiteral("\"[^\"]*/sample/")), QStringLiteral("\"sample/"))
+            .replace(QRegularExpression(QStringLiteral("\"[^\"]*/sample/")),
+                     QStringLiteral("\"sample/"))
             .toUtf8();
     };
     writer.opens_first = true;

@@ -13,7 +13,8 @@ WriterCase registry_value()
     writer.name = QStringLiteral("registry value");
     writer.arrange = [](WriterWorld &world) { world.environment->install_sample(); };
     writer.act = [](WriterWorld &) {
-        const RegistryTools value(HKEY_CURRENT_USER, QStringLiteral("Software\\Veldramont\\Quillory"),
+        const RegistryTools value(HKEY_CURRENT_USER,
+                                  QStringLiteral("Software\\Veldramont\\Quillory"),
                                   QStringLiteral("language"), REG_SZ);
         return value.create_key(QStringLiteral("FR"));
     };

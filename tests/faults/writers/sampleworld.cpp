@@ -27,37 +27,36 @@ QString settings_file(const QString &name)
 void arrange(WriterWorld &world)
 {
     world.environment->install_sample();
-    write_bytes(world.path(catalog),
-                "<?xml version='1.0' encoding='UTF-8'?>\n"
-                "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
-                "  <Node name=\"Murs\" comment=\"Murs porteurs\">\n"
-                "    <Group name=\"Voile béton\">\n"
-                "      <GroupDef>\n"
-                "        <Attribute id=\"83\" value=\"Voile béton\"/>\n"
-                "        <Attribute id=\"202\" value=\"m²\"/>\n"
-                "      </GroupDef>\n"
-                "      <Position name=\"Béton C25/30\">\n"
-                "        <PositionDef>\n"
-                "          <Attribute id=\"83\" value=\"Béton C25/30\"/>\n"
-                "          <Attribute id=\"202\" value=\"m³\"/>\n"
-                "          <Attribute id=\"267\" value=\"@229@*0.20\"/>\n"
-                "        </PositionDef>\n"
-                "      </Position>\n"
-                "    </Group>\n"
-                "    <Group name=\"Salle de bain\">\n"
-                "      <GroupDef>\n"
-                "        <Attribute id=\"83\" value=\"Salle de bain\"/>\n"
-                "        <Attribute id=\"202\" value=\"m²\"/>\n"
-                "        <Attribute id=\"231\" value=\"R\"/>\n"
-                "        <Attribute id=\"235\" value=\"SU\"/>\n"
-                "        <Attribute id=\"232\" value=\"N\"/>\n"
-                "        <Attribute id=\"266\" value=\"1.0\"/>\n"
-                "        <Attribute id=\"233\" value=\"SH\"/>\n"
-                "        <Attribute id=\"264\" value=\"1.0\"/>\n"
-                "      </GroupDef>\n"
-                "    </Group>\n"
-                "  </Node>\n"
-                "</TarveloCatalog>\n");
+    write_bytes(world.path(catalog), "<?xml version='1.0' encoding='UTF-8'?>\n"
+                                     "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                                     "  <Node name=\"Murs\" comment=\"Murs porteurs\">\n"
+                                     "    <Group name=\"Voile béton\">\n"
+                                     "      <GroupDef>\n"
+                                     "        <Attribute id=\"83\" value=\"Voile béton\"/>\n"
+                                     "        <Attribute id=\"202\" value=\"m²\"/>\n"
+                                     "      </GroupDef>\n"
+                                     "      <Position name=\"Béton C25/30\">\n"
+                                     "        <PositionDef>\n"
+                                     "          <Attribute id=\"83\" value=\"Béton C25/30\"/>\n"
+                                     "          <Attribute id=\"202\" value=\"m³\"/>\n"
+                                     "          <Attribute id=\"267\" value=\"@229@*0.20\"/>\n"
+                                     "        </PositionDef>\n"
+                                     "      </Position>\n"
+                                     "    </Group>\n"
+                                     "    <Group name=\"Salle de bain\">\n"
+                                     "      <GroupDef>\n"
+                                     "        <Attribute id=\"83\" value=\"Salle de bain\"/>\n"
+                                     "        <Attribute id=\"202\" value=\"m²\"/>\n"
+                                     "        <Attribute id=\"231\" value=\"R\"/>\n"
+                                     "        <Attribute id=\"235\" value=\"SU\"/>\n"
+                                     "        <Attribute id=\"232\" value=\"N\"/>\n"
+                                     "        <Attribute id=\"266\" value=\"1.0\"/>\n"
+                                     "        <Attribute id=\"233\" value=\"SH\"/>\n"
+                                     "        <Attribute id=\"264\" value=\"1.0\"/>\n"
+                                     "      </GroupDef>\n"
+                                     "    </Group>\n"
+                                     "  </Node>\n"
+                                     "</TarveloCatalog>\n");
     world.environment->load_main_datas();
     Mainwindow window(false, true, world.path(catalog));
     // Closed as the user closes it: the catalog's lock goes.
@@ -66,8 +65,8 @@ void arrange(WriterWorld &world)
 
 QWidget *select_element(Mainwindow &window, const QString &name, const char *editor_class)
 {
-    const QList<QStandardItem *> found = window.ui->hierarchy->cat_model()->findItems(
-        name, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QStandardItem *> found =
+        window.ui->hierarchy->cat_model()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
     if (found.isEmpty() ||
         !window.ui->hierarchy->tree_select_list({CatalogItem::from(found.first())->guid()}))
         return nullptr;

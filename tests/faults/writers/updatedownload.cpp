@@ -41,9 +41,7 @@ WriterCase update_download()
 {
     WriterCase writer;
     writer.name = QStringLiteral("update download");
-    writer.arrange = [](WriterWorld &world) {
-        sample_world::arrange(world);
-    };
+    writer.arrange = [](WriterWorld &world) { sample_world::arrange(world); };
     writer.act = download;
     writer.targets = QStringList{installer};
     return writer;
