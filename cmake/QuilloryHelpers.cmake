@@ -8,13 +8,14 @@ function(quillory_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# quillory_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [RUNNER script])
+# quillory_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [RUNNER script] [SERIAL])
 # One GoogleTest program per subsystem; every test case becomes a CTest test with a time-out,
 # so a dialog left open fails its test instead of hanging the run. The label "sanitize" puts a
 # program into the sanitizer run of scripts/sanitize. A RUNNER script starts the program (the
-# listing of its cases too), given the program and its arguments.
+# listing of its cases too), given the program and its arguments. SERIAL runs each case with no
+# other test beside it.
 function(quillory_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT;RUNNER" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "TIMEOUT;RUNNER" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -24,6 +25,9 @@ function(quillory_add_test name)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ARG_RUNNER})
     endif()
     set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_SERIAL)
+        list(APPEND properties RUN_SERIAL TRUE)
+    endif()
     if(ARG_LABELS)
         list(JOIN ARG_LABELS "\\;" labels)
         list(APPEND properties LABELS "${labels}")
