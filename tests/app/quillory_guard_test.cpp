@@ -33,15 +33,18 @@ TEST(QuilloryGuard, LeftoverSegmentsUnderTheNewKeyDoNotUnguardTheEditor)
         return ftok(QFile::encodeName(key_file).constData(), 'Q');
     };
 
-    // The key file for a moment, to learn where the file system puts the next inodes; leftover
-    // segments wait under the keys of the next 32 (the C library's key: the inode's low 16
-    // bits, the device's low 8, the project letter).
-    ASSERT_TRUE(QFile(key_file).open(QIODevice::WriteOnly));
-    const key_t first_key = system_key();
-    ASSERT_TRUE(QFile::remove(key_file));
+    // Files for a moment, to learn the inodes the next files in that folder get, and so their
+    // keys; freed, the inodes go to the editor's key files, and leftover segments wait under
+    // their keys.
     std::map<key_t, int> leftovers;
+    QStringList probes;
     for (int next = 0; next < 32; ++next) {
-        const key_t key = (first_key & ~0xffff) | ((first_key + next) & 0xffff);
+        probes.append(temporary_folder + QStringLiteral("/probe-%1").arg(next));
+        ASSERT_TRUE(QFile(probes.last()).open(QIODevice::WriteOnly));
+    }
+    for (const QString &probe : qAsConst(probes)) {
+        const key_t key = ftok(QFile::encodeName(probe).constData(), 'Q');
+        ASSERT_TRUE(QFile::remove(probe));
         const int id = shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
         if (id != -1)
             leftovers[key] = id;
@@ -58,8 +61,7 @@ TEST(QuilloryGuard, LeftoverSegmentsUnderTheNewKeyDoNotUnguardTheEditor)
         drop_leftovers();
     ASSERT_TRUE(built) << first->output().toStdString();
     if (!under_a_leftover)
-        GTEST_SKIP() << "the editor's key file got an inode far from the one freed (key "
-                     << std::hex << system_key() << ", leftovers from " << first_key << ")";
+        GTEST_SKIP() << "the editor's key file got another inode than those just freed";
 
     EditorProcess second(environment);
     const bool ended = second.wait_for_end();
