@@ -14,11 +14,10 @@
 // - parse: xmlReadFile and xmlFreeDoc of the file, as `xmllint --noout` parses it;
 // - delete: the folder selected, a click on the delete button (the question answered Ok), up
 //   to the tree and the panel painted; then undo and redo: a click on their buttons, alike;
-// - delete of 30 folders: the 30 folders open and selected together, a click on the delete button
-// (the
-//   question answered Ok), up to the tree and the panel painted; then its undo and its redo as
-//   the undo (redo) popup's run of every record the delete made, one entry when the command is
-//   one step;
+// - delete of 30 folders: the 30 folders open and selected together, a click on the delete
+//   button (the question answered Ok), up to the tree and the panel painted; then its undo and
+//   its redo as the undo (redo) popup's run of every record the delete made, one entry when
+//   the command is one step;
 // - copy of 30 folders: the 30 folders selected, a click on the copy button; then the paste:
 //   the last folder of the catalog selected, a click on the paste button, the questions
 //   answered "with the children", "after the folder" and "Dupliquer et ses enfants", up to the
