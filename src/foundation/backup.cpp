@@ -104,15 +104,21 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     const int width = QString::number(limit).size();
     const QStringList candidates = backup_candidates(backup_folder, file);
+    const QRegularExpression own_copy(QStringLiteral("^%1 - \\d{%2}%3$")
+                                          .arg(QRegularExpression::escape(stem),
+                                               QString::number(width),
+                                               QRegularExpression::escape(suffix)),
+                                      QRegularExpression::CaseInsensitiveOption);
     Rotation rotation;
     bool renaming = true;
     for (int place = candidates.size() - 1; place >= 0; --place) {
         const QString current = backup_folder.absoluteFilePath(candidates.at(place));
         if (place >= limit || !renaming) {
             QString error = go_to_trash(current);
-            // A copy beyond the limit is the program's own, and kept it would stop the ring
-            // for good: without a recycle bin it is removed.
-            if (!error.isEmpty() && place >= limit && remove_for_good(current))
+            // A copy beyond the limit kept would stop the ring for good: without a recycle bin
+            // it is removed, when its name is one this program gives its copies.
+            if (!error.isEmpty() && place >= limit &&
+                own_copy.match(candidates.at(place)).hasMatch() && remove_for_good(current))
                 error.clear();
             if (!error.isEmpty())
                 rotation.failures.append(error);

@@ -114,6 +114,23 @@ TEST_F(BackupTest, FullRotationWithoutARecycleBinRemovesTheOldestForGood)
         << read(log).toStdString();
 }
 
+// Without a recycle bin, only what the program names its copies (two digits) goes for good:
+// a file the user put beside them under another number stays.
+TEST_F(BackupTest, WithoutARecycleBinAFileNotNamedAsACopyStays)
+{
+    environment.write_file("home/.local/share/Trash", "not a folder");
+    environment.write_file("catalogs/Backup/Maison.xml", "copy 0");
+    for (int number = 1; number <= 25; ++number)
+        environment.write_file("catalogs/Backup/" + numbered("Maison", number),
+                               "copy " + QByteArray::number(number));
+    environment.write_file("catalogs/Backup/Maison - 3.xml", "the user's");
+
+    ASSERT_TRUE(make_backup(file, false, 25, false));
+    EXPECT_EQ(read(backup + "Maison - 3.xml"), "the user's");
+    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    EXPECT_EQ(read(backup + numbered("Maison", 25)), "copy 24");
+}
+
 TEST_F(BackupTest, GapsAndMissingPlainCopyAreRenumberedByPlace)
 {
     // Places 0 and 1 keep their numbers 01 and 02; the copy numbered 07 closes the gap as 03.
