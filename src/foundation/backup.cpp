@@ -126,11 +126,9 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
                 renaming = true;
             continue;
         }
-        const QString target =
-            backup_folder.absoluteFilePath(QStringLiteral("%1 - %2%3")
-                                               .arg(stem)
-                                               .arg(place + 1, width, 10, QLatin1Char('0'))
-                                               .arg(suffix));
+        const QString target = backup_folder.absoluteFilePath(
+            stem + QStringLiteral(" - ") +
+            QStringLiteral("%1").arg(place + 1, width, 10, QLatin1Char('0')) + suffix);
         if (current == target)
             continue;
         // A copy of that number already there keeps it; this one gives way, and the next,

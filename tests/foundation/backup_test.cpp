@@ -131,6 +131,17 @@ TEST_F(BackupTest, WithoutARecycleBinAFileNotNamedAsACopyStays)
     EXPECT_EQ(read(backup + numbered("Maison", 25)), "copy 24");
 }
 
+// A name holding "%1" is a name like any other.
+TEST_F(BackupTest, ANameWithAPercentSignIsNumberedAsAnyOther)
+{
+    const QString percent = environment.write_file("catalogs/Taux 5%1.xml", "current");
+    ASSERT_TRUE(make_backup(percent, false));
+    environment.write_file("catalogs/Taux 5%1.xml", "newer");
+    ASSERT_TRUE(make_backup(percent, false));
+    EXPECT_EQ(backup_entries(), (QStringList{"Taux 5%1 - 01.xml", "Taux 5%1.xml"}));
+    EXPECT_EQ(read(backup + "Taux 5%1 - 01.xml"), "current");
+}
+
 TEST_F(BackupTest, GapsAndMissingPlainCopyAreRenumberedByPlace)
 {
     // Places 0 and 1 keep their numbers 01 and 02; the copy numbered 07 closes the gap as 03.
