@@ -107,3 +107,24 @@ TEST_F(DocumentTest, NewCatalogThatCannotBeWrittenIsReported)
     EXPECT_EQ(questions.at(0).message,
               "Le fichier " + catalog + " n'a pas pu être écrit : Le fichier est trop grand.");
 }
+
+// A catalog the user made read-only is not replaced, and its path file keeps what it held: the
+// two go in place together or not at all.
+TEST_F(DocumentTest, NewCatalogOverAReadOnlyOneLeavesItsPathFile)
+{
+    LanguageGuard language("FR");
+    const QString std_folder = host.data_root("2025") + "Std";
+    const QString catalog = environment.root() + "/Cat/Neuf.xml";
+    environment.make_folder("Cat");
+    ASSERT_TRUE(document->files().catalog_create_new(catalog, std_folder, "2025", "570"));
+    const QString path_file = environment.root() + "/Cat/QLY_settings/Neuf_path.ini";
+    const QByteArray catalog_before = read(catalog);
+    const QByteArray path_file_before = read(path_file);
+    ASSERT_TRUE(QFile::setPermissions(catalog, QFile::ReadOwner | QFile::ReadGroup));
+
+    EXPECT_FALSE(document->files().catalog_create_new(catalog, std_folder, "2025", "83"));
+    QFile::setPermissions(catalog, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read(catalog), catalog_before);
+    EXPECT_EQ(read(path_file), path_file_before);
+    EXPECT_EQ(questions.size(), 1);
+}

@@ -18,6 +18,7 @@
 #include "foundation/icons.h"
 #include "foundation/logger.h"
 #include "foundation/stagedfile.h"
+#include "foundation/stagedgroup.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
@@ -181,11 +182,20 @@ std::unique_ptr<StagedFile> CatalogFiles::catalog_path_file_stage(const QString 
     return nullptr;
 }
 
-bool CatalogFiles::catalog_path_file_commit(StagedFile &path_file)
+namespace {
+
+// As every write of the path file: the former one goes into the backups first.
+void path_file_backup(const StagedFile &path_file)
 {
-    // As every write of the path file: the former one goes into the backups first.
     if (QFileInfo::exists(path_file.target()))
         make_backup(path_file.target(), false, default_backup_limit, true);
+}
+
+} // namespace
+
+bool CatalogFiles::catalog_path_file_commit(StagedFile &path_file)
+{
+    path_file_backup(path_file);
     if (path_file.commit())
         return true;
     logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogFiles"),
@@ -253,10 +263,17 @@ bool CatalogFiles::catalog_create_new_action(const QString &version, const QStri
                       QString(), QString(), QString(), error_icon);
         return false;
     }
-    if (path_file && !catalog_path_file_commit(*path_file))
-        return false;
-    if (!staged.commit()) {
-        tell(path, staged.error());
+    // The path file goes first, so that the catalog never stands without one; when the catalog
+    // cannot take its place, the path file takes back its former content.
+    QList<StagedFile *> files;
+    if (path_file) {
+        path_file_backup(*path_file);
+        files.append(path_file);
+    }
+    files.append(&staged);
+    int failed = 0;
+    if (!commit_staged_files(files, &failed)) {
+        tell(files.at(failed)->target(), files.at(failed)->error());
         return false;
     }
 
