@@ -197,6 +197,23 @@ TEST_P(CatalogReadingTest, RichCatalogReadsAndWritesBackAsExpected)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The sample catalog and its display file, opened and saved with no edit, keep every byte but
+// the date of the last-save marker.
+TEST_F(CatalogLoadTest, TheSampleCatalogSavedWithoutAnEditKeepsItsBytes)
+{
+    const QString sample = QStringLiteral(QUILLORY_SAMPLE "/C/Users/demo/Documents/Catalogues/");
+    const QByteArray catalog_bytes = read_file(sample + "Vitrine Quillory.xml");
+    const QByteArray display_bytes =
+        read_file(sample + "QLY_settings/Vitrine Quillory_display.ini");
+    display(display_bytes);
+    const ReadResult result = read(catalog(catalog_bytes));
+    ASSERT_TRUE(result.model);
+    write(result, "out");
+    EXPECT_EQ(written("out/Maison.xml"), without_marker_date(catalog_bytes));
+    EXPECT_EQ(written("out/QLY_settings/Maison_display.ini"), without_marker_date(display_bytes));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // Small catalogs for the rules of reading, each with the tree it gives (elements only) and its
 // error texts.
 struct ReadCase
