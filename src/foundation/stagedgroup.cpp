@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,32 @@ struct Placed
     QString former; // empty when the target did not exist
 };
 
+// A complete copy of `target` under `name`, with its permissions: 0, or the error number.
+int copy_former(const QString &target, const QString &name, mode_t mode)
+{
+    QFile source(target);
+    if (!source.open(QIODevice::ReadOnly))
+        return EACCES;
+    const QByteArray copy_name = QFile::encodeName(name);
+    const int descriptor =
+        ::open(copy_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+    if (descriptor < 0)
+        return errno;
+    int error_number = 0;
+    for (QByteArray block = source.read(1 << 16); error_number == 0 && !block.isEmpty();
+         block = source.read(1 << 16))
+        error_number = write_whole(descriptor, block.constData(), block.size());
+    if (error_number == 0 && source.error() != QFileDevice::NoError)
+        error_number = EIO;
+    if (error_number == 0 && ::fchmod(descriptor, mode & 07777) != 0 && errno != EPERM)
+        error_number = errno;
+    if (::close(descriptor) != 0 && error_number == 0)
+        error_number = errno;
+    if (error_number != 0)
+        ::unlink(copy_name.constData());
+    return error_number;
+}
+
 // A second name for the target's present content, beside it; empty when there is no target.
 bool keep_former(const QString &target, QString *former, QString *error)
 {
@@ -37,8 +64,15 @@ bool keep_former(const QString &target, QString *former, QString *error)
         return true;
     const QString name = staged_name(target);
     if (::link(target_name.constData(), QFile::encodeName(name).constData()) != 0) {
-        *error = file_error_reason(errno);
-        return false;
+        const int error_number = errno;
+        // A file system without links (a memory stick) keeps a copy instead.
+        const bool no_links = error_number == EPERM || error_number == EOPNOTSUPP ||
+                              error_number == EMLINK || error_number == ENOSYS;
+        const int copy_error = no_links ? copy_former(target, name, present.st_mode) : error_number;
+        if (copy_error != 0) {
+            *error = file_error_reason(copy_error);
+            return false;
+        }
     }
     *former = name;
     return true;

@@ -220,3 +220,33 @@ TEST_F(AtomicWrite, FilesPutInPlaceTogetherChangeAllOrNone)
     EXPECT_EQ(read(last), "new");
     EXPECT_EQ(entries(), (QStringList{"Added.ini", "Last.ini", "Walls.xml"}));
 }
+
+// Where the file system has no links (a memory stick), the former contents are kept as copies:
+// the files still go in place together, and a failure still puts the former ones back.
+TEST_F(AtomicWrite, FilesPutInPlaceTogetherWithoutLinks)
+{
+    write_raw(target, "former");
+    const QString last = folder.filePath("Last.ini");
+    write_raw(last, "former last");
+    const auto run = [&](const QString &rules) {
+        StagedFile first(target), second(last);
+        for (StagedFile *file : {&first, &second})
+            EXPECT_TRUE(
+                file->write([](QIODevice &device, QString *) { return device.write("new") == 3; }));
+        const QString without_links = QStringLiteral("link {}/** errno=EPERM");
+        FaultPlan plan(rule(rules.isEmpty() ? without_links : without_links + "; " + rules));
+        int failed = -1;
+        const bool done = commit_staged_files({&first, &second}, &failed);
+        EXPECT_GE(plan.fired(), 1);
+        return done;
+    };
+    EXPECT_FALSE(run("rename {}/Last.ini errno=EIO"));
+    EXPECT_EQ(read(target), "former");
+    EXPECT_EQ(read(last), "former last");
+    EXPECT_EQ(entries(), (QStringList{"Last.ini", "Walls.xml"}));
+
+    EXPECT_TRUE(run(QString()));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(read(last), "new");
+    EXPECT_EQ(entries(), (QStringList{"Last.ini", "Walls.xml"}));
+}
