@@ -149,7 +149,7 @@ bool RecycleBin::move(const QString &path, int *error_number)
     QString information;
     for (int counter = 1; counter < 10000; ++counter) {
         if (counter > 1)
-            trashed = QStringLiteral("%1.%2").arg(name).arg(counter);
+            trashed = name + QLatin1Char('.') + QString::number(counter);
         if (QFileInfo::exists(bin + QStringLiteral("/files/") + trashed))
             continue;
         information = bin + QStringLiteral("/info/") + trashed + QStringLiteral(".trashinfo");

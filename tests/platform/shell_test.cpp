@@ -20,3 +20,18 @@ TEST(Shell, MoveToTrashUsesTheHomeTrashEvenBeforeItsDataFolderExists)
 
     EXPECT_FALSE(Shell::move_to_trash(path, &error));
 }
+
+// A second file of the same name is numbered in the trash, its name kept as it is, "%1" included.
+TEST(Shell, ANameTakenInTheTrashIsNumberedWithoutReadingItsPercentSigns)
+{
+    TestEnvironment environment;
+    const QString trash = environment.home() + "/.local/share/Trash/";
+    QString error;
+    for (int round = 0; round < 2; ++round) {
+        const QString path = environment.write_file("work/Taux 5%1.xml", "taux");
+        ASSERT_TRUE(Shell::move_to_trash(path, &error)) << error.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(trash + "files/Taux 5%1.xml"));
+    EXPECT_TRUE(QFile::exists(trash + "files/Taux 5%1.xml.2"));
+    EXPECT_TRUE(QFile::exists(trash + "info/Taux 5%1.xml.2.trashinfo"));
+}
