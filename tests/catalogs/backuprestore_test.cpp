@@ -4,10 +4,12 @@
 #include "catalogs/backuprestore.h"
 
 #include "foundation/ui/mycontextmenu.h"
+#include "support/languageguard.h"
 #include "tree/catalogmodel.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -93,6 +95,27 @@ TEST_F(BackupRestoreTest, DatesFollowTheInterfaceLanguage)
     EXPECT_EQ(backup_date_text(time, "FR"), "07/03/2025 14:05:09");
     EXPECT_EQ(backup_date_text(time, "EN"), "07/03/2025 14:05:09");
     EXPECT_EQ(backup_date_text(time, "DE"), "07.03.2025 14:05:09");
+}
+
+// The window stays open through a change of the interface language: its dates take the new
+// language's form with its other texts.
+TEST_F(BackupRestoreTest, DatesFollowALanguageChangeWhileTheWindowIsOpen)
+{
+    saved_catalog(3);
+    const std::unique_ptr<BackupRestore> restore = window();
+    QStandardItemModel *model = restore->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    const QDateTime modified = QFileInfo(backup("Maison - 01.xml")).lastModified();
+    ASSERT_EQ(model->item(1, 1)->text(), backup_date_text(modified, "FR"));
+    table(*restore)->selectRow(1);
+
+    const LanguageGuard german("DE");
+    restore->retranslate();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(1, 1)->text(), backup_date_text(modified, "DE"));
+    EXPECT_EQ(model->item(1, 1)->toolTip(), backup("Maison - 01.xml"));
+    // The row the user had chosen stays chosen.
+    EXPECT_EQ(table(*restore)->selectionModel()->selectedRows().value(0).row(), 1);
 }
 
 TEST_F(BackupRestoreTest, ThirtySavesShowTwentySixRowsNewestFirst)
