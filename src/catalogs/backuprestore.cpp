@@ -40,9 +40,8 @@ BackupRestore::BackupRestore(CatalogDatas *catalog, const QString &catalog_folde
     ui->table->setModel(backup_model);
     header_set();
     if (!backup_model_creation()) {
-        MessageDialog(QStringLiteral("Aucune sauvegarde trouvé."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      information_icon);
+        MessageDialog(tr("Aucune sauvegarde trouvé."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), information_icon);
         return;
     }
     connect(ui->table->selectionModel(), &QItemSelectionModel::selectionChanged, this,

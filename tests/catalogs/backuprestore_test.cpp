@@ -3,6 +3,7 @@
 #include "catalogs/backuplist.h"
 #include "catalogs/backuprestore.h"
 
+#include "foundation/translationfiles.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "support/languageguard.h"
 #include "tree/catalogmodel.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -146,6 +148,19 @@ TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldAndNoWindowShows)
     const std::unique_ptr<BackupRestore> restore = window();
     EXPECT_FALSE(restore->isVisible());
     EXPECT_EQ(messages(), QStringList{"Aucune sauvegarde trouvé."});
+}
+
+TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldInTheInterfaceLanguage)
+{
+    catalog = write_catalog("seul/Seul.xml");
+    document->catalog_load_start(catalog);
+    questions.clear();
+    QTranslator english;
+    ASSERT_TRUE(load_translation(english, QStringLiteral("EN")));
+    QCoreApplication::installTranslator(&english);
+    const std::unique_ptr<BackupRestore> restore = window();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(messages(), QStringList{"No backup found."});
 }
 
 TEST_F(BackupRestoreTest, RestoringTheSameCopyTwiceGivesBackTheCatalog)
