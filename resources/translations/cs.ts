@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Není otevřen žádný katalog.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Nebyla nalezena žádná záloha.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

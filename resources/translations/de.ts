@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Es ist kein Katalog geöffnet.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Keine Sicherung gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>No catalog is open.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>No backup found.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>No hay ningún catálogo abierto.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>No se ha encontrado ninguna copia de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Nijedan katalog nije otvoren.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Nije pronađena nijedna sigurnosna kopija.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Nessun catalogo è aperto.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Nessun backup trovato.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

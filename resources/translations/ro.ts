@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Niciun catalog nu este deschis.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Nu a fost găsită nicio copie de rezervă.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Ни один каталог не открыт.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Резервные копии не найдены.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

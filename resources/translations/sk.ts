@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Nie je otvorený žiadny katalóg.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Nenašla sa žiadna záloha.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -911,6 +911,10 @@
         <source>Aucun catalogue n&apos;est ouvert.</source>
         <translation>Noben katalog ni odprt.</translation>
     </message>
+    <message>
+        <source>Aucune sauvegarde trouvé.</source>
+        <translation>Ni najdene nobene varnostne kopije.</translation>
+    </message>
 </context>
 <context>
     <name>BddTypeDetection</name>

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int col_index = 0;
 constexpr int col_date = 1;
+// The moment of a copy, kept in its date cell to show it again in another language.
+constexpr int modified_role = Qt::UserRole + 1;
 
 } // namespace
 
@@ -38,9 +40,8 @@ BackupRestore::BackupRestore(CatalogDatas *catalog, const QString &catalog_folde
     ui->table->setModel(backup_model);
     header_set();
     if (!backup_model_creation()) {
-        MessageDialog(QStringLiteral("Aucune sauvegarde trouvé."), QString(), QMessageBox::Ok,
-                      QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
-                      information_icon);
+        MessageDialog(tr("Aucune sauvegarde trouvé."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), information_icon);
         return;
     }
     connect(ui->table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -66,6 +67,12 @@ void BackupRestore::retranslate()
 {
     ui->retranslateUi(this);
     header_set();
+    // The dates take the form of the new language; the rows and the choice stay.
+    const QString language = app_text.language();
+    for (int row = 0; row < backup_model->rowCount(); ++row) {
+        QStandardItem *date = backup_model->item(row, col_date);
+        date->setText(backup_date_text(date->data(modified_role).toDateTime(), language));
+    }
 }
 
 bool BackupRestore::backup_model_creation()
@@ -76,6 +83,7 @@ bool BackupRestore::backup_model_creation()
     for (const BackupCopy &copy : copies) {
         auto *index = new QStandardItem(copy.index);
         auto *date = new QStandardItem(backup_date_text(copy.modified, language));
+        date->setData(copy.modified, modified_role);
         index->setToolTip(copy.path);
         date->setToolTip(copy.path);
         backup_model->appendRow({index, date});

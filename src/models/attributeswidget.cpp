@@ -165,6 +165,8 @@ void AttributesWidget::retranslate()
     // every change of language.
     favorite_names_set();
     group_list_fit();
+    // The form gave the buttons their designer texts: they name the chosen group again.
+    attribute_buttons_manage();
 }
 
 void AttributesWidget::group_list_fit()

@@ -3,14 +3,18 @@
 #include "catalogs/backuplist.h"
 #include "catalogs/backuprestore.h"
 
+#include "foundation/translationfiles.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "support/languageguard.h"
 #include "tree/catalogmodel.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -95,6 +99,27 @@ TEST_F(BackupRestoreTest, DatesFollowTheInterfaceLanguage)
     EXPECT_EQ(backup_date_text(time, "DE"), "07.03.2025 14:05:09");
 }
 
+// The window stays open through a change of the interface language: its dates take the new
+// language's form with its other texts.
+TEST_F(BackupRestoreTest, DatesFollowALanguageChangeWhileTheWindowIsOpen)
+{
+    saved_catalog(3);
+    const std::unique_ptr<BackupRestore> restore = window();
+    QStandardItemModel *model = restore->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    const QDateTime modified = QFileInfo(backup("Maison - 01.xml")).lastModified();
+    ASSERT_EQ(model->item(1, 1)->text(), backup_date_text(modified, "FR"));
+    table(*restore)->selectRow(1);
+
+    const LanguageGuard german("DE");
+    restore->retranslate();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(1, 1)->text(), backup_date_text(modified, "DE"));
+    EXPECT_EQ(model->item(1, 1)->toolTip(), backup("Maison - 01.xml"));
+    // The row the user had chosen stays chosen.
+    EXPECT_EQ(table(*restore)->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
 TEST_F(BackupRestoreTest, ThirtySavesShowTwentySixRowsNewestFirst)
 {
     saved_catalog(30);
@@ -123,6 +148,19 @@ TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldAndNoWindowShows)
     const std::unique_ptr<BackupRestore> restore = window();
     EXPECT_FALSE(restore->isVisible());
     EXPECT_EQ(messages(), QStringList{"Aucune sauvegarde trouvé."});
+}
+
+TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldInTheInterfaceLanguage)
+{
+    catalog = write_catalog("seul/Seul.xml");
+    document->catalog_load_start(catalog);
+    questions.clear();
+    QTranslator english;
+    ASSERT_TRUE(load_translation(english, QStringLiteral("EN")));
+    QCoreApplication::installTranslator(&english);
+    const std::unique_ptr<BackupRestore> restore = window();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(messages(), QStringList{"No backup found."});
 }
 
 TEST_F(BackupRestoreTest, RestoringTheSameCopyTwiceGivesBackTheCatalog)

@@ -328,6 +328,47 @@ QStringList cramped_labels(const QList<QLabel *> &labels)
 
 // In every language the attribute chooser's groups, the library window's headers and a library
 // tab's headers and titles show their whole text.
+// The attribute chooser stays open through a switch chosen in the menu: its import and export
+// buttons name the chosen favourite group in the new language.
+TEST_P(LanguageSwitchTest, TheChoosersFavouriteButtonsFollowTheSwitch)
+{
+    TestEnvironment sample_environment;
+    sample_environment.install_sample();
+    sample_environment.load_main_datas();
+    DialogAnswers answers{QMessageBox::Cancel};
+    const auto main = window();
+    AttributesWidget *chooser = main->attributes_widget;
+    chooser->attribute_show(QString(), main->ui->attribute_add_bt);
+    QApplication::processEvents();
+    auto *groups = chooser->findChild<QListWidget *>(QStringLiteral("group_list"));
+    ASSERT_TRUE(groups);
+    const QList<QListWidgetItem *> found =
+        groups->findItems(chooser->favorite_component_code, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    groups->setCurrentItem(found.first());
+    auto *import_bt = chooser->findChild<QPushButton *>(QStringLiteral("import_bt"));
+    ASSERT_TRUE(import_bt);
+    ASSERT_TRUE(import_bt->isEnabled());
+
+    MainMenu menus(main.get());
+    const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+    const QMenu *languages_menu = language_menu(*menu);
+    ASSERT_TRUE(languages_menu);
+    const QString title = languages[language_index(GetParam().code)].title.toString();
+    for (QAction *action : languages_menu->actions())
+        if (action->text() == title)
+            action->trigger();
+    ASSERT_EQ(app_text.language().toStdString(), GetParam().code);
+    QApplication::processEvents();
+    ASSERT_TRUE(chooser->isVisible());
+    const QListWidgetItem *chosen = groups->currentItem();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(import_bt->toolTip(),
+              QCoreApplication::translate("AttributesWidget", "Importer favoris\u00a0: %1")
+                  .arg(chosen->text()));
+    chooser->close();
+}
+
 TEST_P(LanguageSwitchTest, TheChooserAndTheLibraryShowTheirTextsWhole)
 {
     TestEnvironment sample_environment;

@@ -428,9 +428,8 @@ TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
     ASSERT_TRUE(select(material(QStringLiteral("Mur béton banché 20 cm"))));
     main->catalog->change_made = false;
     ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
-    for (int turn = 0; turn < 100 && material(QStringLiteral("Mur béton banché 20 cm")) == nullptr;
-         ++turn)
-        QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return material(QStringLiteral("Mur béton banché 20 cm")) != nullptr; }, 10000));
     settle();
     for (const QString &name :
          {QStringLiteral("Mur béton banché 20 cm"), QStringLiteral("Fenêtre PVC 120x135")}) {

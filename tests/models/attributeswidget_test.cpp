@@ -345,6 +345,20 @@ TEST_F(ChooserTest, ImportAndExportNeedAFavoriteGroup)
     EXPECT_TRUE(import_bt->isEnabled());
 }
 
+// The buttons keep naming the chosen group through a change of the interface language.
+TEST_F(ChooserTest, ImportAndExportKeepTheirGroupThroughALanguageChange)
+{
+    chooser->attribute_show(QString(), nullptr, {});
+    group_choose(QStringLiteral("Favoris Composant"));
+    QPushButton *import_bt = button(*chooser, "import_bt");
+    QPushButton *export_bt = button(*chooser, "export_bt");
+    chooser->retranslate();
+    EXPECT_TRUE(import_bt->isEnabled());
+    EXPECT_TRUE(export_bt->isEnabled());
+    EXPECT_EQ(import_bt->toolTip(), "Importer favoris : Favoris Composant");
+    EXPECT_EQ(export_bt->toolTip(), "Exporter favoris :  Favoris Composant");
+}
+
 TEST_F(ChooserTest, TableMenuOffersAddCopyAndFavorites)
 {
     chooser->attribute_show(QString(), nullptr, {});

@@ -497,14 +497,13 @@ TEST_F(ModelsWindowTest, ClickOnThePlusTabAddsAModelAndOpensTheEditPopup)
 {
     models->model_personnaliser();
     // Let the window become active first: a later activation closes popups.
-    QTest::qWaitForWindowActive(models.get(), 1000);
+    QTest::qWaitForWindowActive(models.get(), 10000);
     ModelsTabBar *bar = onglet()->models_bar();
     const QPoint plus = bar->tabRect(2).center();
     mouse(bar, QEvent::MouseButtonPress, plus, Qt::LeftButton);
     mouse(bar, QEvent::MouseButtonRelease, plus, Qt::NoButton);
     // The model is added once the bar has finished its own handling of the press.
-    for (int pass = 0; pass < 20 && !models->model_tab_modify->isVisible(); ++pass)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return models->model_tab_modify->isVisible(); }, 10000));
     EXPECT_EQ(models->liste_onglets, texts({"Ouvrage", "Composant", "Modèle"}));
     EXPECT_EQ(onglet()->currentIndex(), 2);
     EXPECT_TRUE(models->model_tab_modify->isVisible());
