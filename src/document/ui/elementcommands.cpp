@@ -503,12 +503,10 @@ void ElementCommands::catalog_delete()
     // An element below another selected one goes with it: taken out on its own first, it would
     // leave a record that no undo could put back.
     const QList<QStandardItem *> selection = m_document.selected_elements();
+    const QSet<const QStandardItem *> selected(selection.cbegin(), selection.cend());
     QList<QStandardItem *> elements;
     for (QStandardItem *element : selection) {
-        bool below = false;
-        for (const QStandardItem *other : selection)
-            below = below || (other != element && is_within(element, other));
-        if (!below)
+        if (!is_below_any(element, selected))
             elements.append(element);
     }
     if (elements.isEmpty() || !model())
