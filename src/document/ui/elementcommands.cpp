@@ -8,6 +8,7 @@
 #include "document/elementpasteplacement.h"
 #include "document/elementpasteplan.h"
 #include "document/elementplacer.h"
+#include "document/elementrows.h"
 #include "document/guidlookup.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
@@ -69,13 +70,6 @@ QStringList child_names_upper(const QStandardItem *parent, bool root)
             names.append(cell->text().toUpper());
     }
     return names;
-}
-
-// The first row of elements: after the attribute rows, 0 under the root.
-int first_element_row(const QStandardItem *parent)
-{
-    const CatalogItem *item = CatalogItem::from(parent);
-    return item ? item->get_attribute_numbers_list().size() : 0;
 }
 
 } // namespace
