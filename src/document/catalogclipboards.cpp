@@ -2,25 +2,45 @@
 
 #include "tree/catalogitem.h"
 
+namespace {
+
+// The copy and cut clipboards of a kind among `all`'s, (null, null) for a kind that has none;
+// `Clipboards` is CatalogClipboards, const or not.
+template <typename Clipboards> auto clipboards_of(Clipboards &all, const QString &kind)
+{
+    using Clipboard = decltype(&all.clipboard_folder);
+    if (kind == folder_code)
+        return qMakePair(&all.clipboard_folder, &all.clipboard_folder_cut);
+    if (kind == material_code)
+        return qMakePair(&all.clipboard_material, &all.clipboard_material_cut);
+    if (kind == component_code)
+        return qMakePair(&all.clipboard_component, &all.clipboard_component_cut);
+    if (kind == link_code)
+        return qMakePair(&all.clipboard_link, &all.clipboard_link_cut);
+    if (kind == attribute_code)
+        return qMakePair(&all.clipboard_attribute, &all.clipboard_attribute_cut);
+    return qMakePair(Clipboard(nullptr), Clipboard(nullptr));
+}
+
+} // namespace
+
 QPair<ClipboardDatas *, ClipboardDatas *> CatalogClipboards::get_clipboard(const QString &kind,
                                                                            bool reset)
 {
-    QPair<ClipboardDatas *, ClipboardDatas *> pair{nullptr, nullptr};
-    if (kind == folder_code)
-        pair = {&clipboard_folder, &clipboard_folder_cut};
-    else if (kind == material_code)
-        pair = {&clipboard_material, &clipboard_material_cut};
-    else if (kind == component_code)
-        pair = {&clipboard_component, &clipboard_component_cut};
-    else if (kind == link_code)
-        pair = {&clipboard_link, &clipboard_link_cut};
-    else if (kind == attribute_code)
-        pair = {&clipboard_attribute, &clipboard_attribute_cut};
+    const QPair<ClipboardDatas *, ClipboardDatas *> pair = clipboards_of(*this, kind);
     if (reset && pair.first != nullptr) {
         pair.first->clear();
         pair.second->clear();
     }
     return pair;
+}
+
+const ClipboardDatas &CatalogClipboards::paste_source(const QString &kind) const
+{
+    QPair<const ClipboardDatas *, const ClipboardDatas *> pair = clipboards_of(*this, kind);
+    if (pair.first == nullptr)
+        pair = clipboards_of(*this, attribute_code);
+    return pair.first->len_datas() > 0 ? *pair.first : *pair.second;
 }
 
 void CatalogClipboards::cuts_clear()

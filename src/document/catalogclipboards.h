@@ -19,6 +19,9 @@ public:
     // kind that has none.
     QPair<ClipboardDatas *, ClipboardDatas *> get_clipboard(const QString &kind,
                                                             bool reset = false);
+    // The clipboard a paste of that kind reads: the copied rows, else the cut ones; the
+    // attribute rows' for a kind that has none.
+    const ClipboardDatas &paste_source(const QString &kind) const;
     // Empties every cut clipboard: its entries name rows of a catalog no longer open, which
     // cannot be moved any more.
     void cuts_clear();

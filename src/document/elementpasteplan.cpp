@@ -10,6 +10,11 @@
 #include "tree/clipboarddatas.h"
 #include "tree/nestingdepth.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
                                    const ClipboardDatas *clipboard_cut, const QString &title,
                                    const QString &id, const CatalogModel *model)
@@ -57,11 +62,13 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         m_rows.append(row);
     }
     // A cut element below another cut one goes with it.
-    for (Row &row : m_rows) {
-        for (const Row &other : qAsConst(m_rows))
-            row.carried = row.carried || (row.cut != nullptr && other.cut != nullptr &&
-                                          other.cut != row.cut && is_within(row.cut, other.cut));
+    QSet<const QStandardItem *> cut;
+    for (const Row &row : qAsConst(m_rows)) {
+        if (row.cut != nullptr)
+            cut.insert(row.cut);
     }
+    for (Row &row : m_rows)
+        row.carried = row.cut != nullptr && is_below_any(row.cut, cut);
 }
 
 const QStandardItem *ElementPastePlan::element(int row) const
@@ -86,29 +93,24 @@ void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
 
 QList<int> ElementPastePlan::children_asked() const
 {
-    // Of several rows of one name, the last one is asked about.
-    QList<int> asked;
-    QStringList asked_names;
+    // Of several rows of one name, the last one is asked about, in the rows' order.
+    QHash<QString, int> last_of_name;
     for (int k = 0; k < m_rows.size(); ++k) {
         const auto *element = CatalogItem::from(m_rows.at(k).cells.first());
-        if (element == nullptr || element->get_children_qs(true, false).isEmpty())
-            continue;
-        const int known = asked_names.indexOf(element->text());
-        if (known >= 0) {
-            asked.removeAt(known);
-            asked_names.removeAt(known);
-        }
-        asked.append(k);
-        asked_names.append(element->text());
+        if (element != nullptr && !element->get_children_qs(true, false).isEmpty())
+            last_of_name.insert(element->text(), k);
     }
+    QList<int> asked = last_of_name.values();
+    std::sort(asked.begin(), asked.end());
     return asked;
 }
 
 void ElementPastePlan::branches_set(const QList<int> &with_children)
 {
     // A cut row moves whole.
+    const QSet<int> answered(with_children.cbegin(), with_children.cend());
     for (int k = 0; k < m_rows.size(); ++k)
-        m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || with_children.contains(k);
+        m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || answered.contains(k);
 }
 
 PasteDestination ElementPastePlan::destination(QStandardItem *selected, QStandardItem *parent,
@@ -137,7 +139,9 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
                                                QList<int> *asked)
 {
     QList<QStringList> namesakes;
-    QList<const QStandardItem *> destinations_asked;
+    QSet<const QStandardItem *> destinations_asked;
+    // A big destination meets many pasted names: each is looked up, not searched for.
+    const QSet<QString> pasted(titles.cbegin(), titles.cend());
     asked->clear();
     for (int i = 0; i < records.size(); ++i) {
         PasteDestination &record = records[i];
@@ -146,9 +150,12 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
             if (record.parent_ses_enfants.contains(title.toUpper()))
                 found.append(title);
         } else {
+            QSet<QString> seen;
             for (const QString &name : qAsConst(record.parent_ses_enfants)) {
-                if (titles.contains(name) && !found.contains(name))
+                if (pasted.contains(name) && !seen.contains(name)) {
+                    seen.insert(name);
                     found.append(name);
+                }
             }
         }
         namesakes.append(found);
@@ -157,7 +164,7 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
         const QStandardItem *destination = record.qstandarditem_destination.item();
         if (destinations_asked.contains(destination))
             record.ignorer = true;
-        destinations_asked.append(destination);
+        destinations_asked.insert(destination);
         asked->append(i);
     }
     return namesakes;

@@ -33,29 +33,6 @@ QString kind_of(const QStandardItem *item)
     return element ? element->kind_code() : QString();
 }
 
-// The clipboard a paste of that kind takes: the copied rows, else the cut ones.
-const ClipboardDatas &clipboard_of(const CatalogDatas *catalog, const QString &kind)
-{
-    const CatalogClipboards &all = catalog->clipboards();
-    const struct
-    {
-        const QString &kind;
-        const ClipboardDatas &copied;
-        const ClipboardDatas &cut;
-    } clipboards[] = {
-        {folder_code, all.clipboard_folder, all.clipboard_folder_cut},
-        {material_code, all.clipboard_material, all.clipboard_material_cut},
-        {component_code, all.clipboard_component, all.clipboard_component_cut},
-        {link_code, all.clipboard_link, all.clipboard_link_cut},
-    };
-    for (const auto &entry : clipboards) {
-        if (entry.kind == kind)
-            return entry.copied.len_datas() > 0 ? entry.copied : entry.cut;
-    }
-    return all.clipboard_attribute.len_datas() > 0 ? all.clipboard_attribute
-                                                   : all.clipboard_attribute_cut;
-}
-
 const QString add_prefix = QStringLiteral("Add_");
 const QString paste_prefix = QStringLiteral("Paste_");
 
@@ -136,7 +113,7 @@ bool ContextMenus::menu_restart(MyContextMenu *menu)
 
 bool ContextMenus::attribute_clipboard_pastable() const
 {
-    const ClipboardDatas &clipboard = clipboard_of(bar->catalog, attribute_code);
+    const ClipboardDatas &clipboard = bar->catalog->clipboards().paste_source(attribute_code);
     if (clipboard.len_datas() == 0)
         return false;
     return !attribute_paste_is_valid ||
@@ -244,7 +221,7 @@ bool links_shown(const TreeState &state, const TreeEntry &)
 bool elements_pastable(const TreeState &state, const TreeEntry &entry)
 {
     return state.pastable_kinds.contains(*entry.kind) &&
-           clipboard_of(state.bar->catalog, *entry.kind).len_datas() > 0;
+           state.bar->catalog->clipboards().paste_source(*entry.kind).len_datas() > 0;
 }
 
 // The models section shows its first entry whenever it shows.
@@ -447,8 +424,9 @@ void ContextMenus::tree_entry_add(const TreeState &state, const TreeEntry &entry
         break;
     }
     case TreeEntry::SubMenu::paste:
-        action->setMenu(hierarchy_sub_menu_paste(clipboard_of(bar->catalog, *entry.kind),
-                                                 *entry.kind, text, *entry.help_id));
+        action->setMenu(
+            hierarchy_sub_menu_paste(bar->catalog->clipboards().paste_source(*entry.kind),
+                                     *entry.kind, text, *entry.help_id));
         break;
     }
 }
@@ -522,7 +500,7 @@ bool ContextMenus::attribut_menu_fill()
             ui->copy_bt, copy_icon, tr("Copier"), [ui] { ui->copy_bt->click(); }, QString(),
             help_attribute_copy);
     }
-    const ClipboardDatas &attributes = clipboard_of(bar->catalog, attribute_code);
+    const ClipboardDatas &attributes = bar->catalog->clipboards().paste_source(attribute_code);
     const bool description_in_clipboard =
         std::any_of(attributes.datas().cbegin(), attributes.datas().cend(),
                     [](const ClipboardDatas::Entry &entry) {

@@ -123,3 +123,13 @@ bool is_within(const QStandardItem *item, const QStandardItem *ancestor)
     }
     return false;
 }
+
+bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items)
+{
+    for (const QStandardItem *at = item != nullptr ? item->parent() : nullptr; at != nullptr;
+         at = at->parent()) {
+        if (items.contains(at))
+            return true;
+    }
+    return false;
+}

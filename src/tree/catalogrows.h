@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QStandardItem>
 #include <QString>
 
@@ -25,6 +26,9 @@ bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &r
 
 // Whether `item` is `ancestor` or lies below it.
 bool is_within(const QStandardItem *item, const QStandardItem *ancestor);
+// Whether `item` lies below one of `items` (the item itself aside): one walk up its parents,
+// however many items are given, for commands on big selections.
+bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items);
 
 // The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.
 CatalogRow catalog_row_at(const QStandardItem *parent, int row);

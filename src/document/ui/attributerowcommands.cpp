@@ -489,18 +489,14 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
     const QList<QStandardItem *> selection = m_document.selected_elements();
     if (selection.isEmpty())
         return refuse(QStringLiteral("attribute_add_list"), QStringLiteral("empty selection"));
-    const auto is_owner = [](const QStandardItem *item) {
-        return CatalogItem::is_kind(item, ItemKind::material) ||
-               CatalogItem::is_kind(item, ItemKind::component);
-    };
-    if (!is_owner(selection.first()))
+    if (!is_material_or_component(selection.first()))
         return refuse(QStringLiteral("attribute_add_list"),
                       QStringLiteral("first item is no material or component"));
     const QList<RowGroup> groups = row_groups();
     CatalogHistory::Command command(m_document.history());
     command.set_name(HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
     for (QStandardItem *element : selection) {
-        if (!is_owner(element)) {
+        if (!is_material_or_component(element)) {
             refuse(QStringLiteral("attribute_add_list"), QStringLiteral("item of another kind"));
             continue;
         }

@@ -74,12 +74,6 @@ void CatalogHistory::redo_button_manage()
     emit redo_enabled_signal(redo_list.size() > 0);
 }
 
-void CatalogHistory::redo_clear()
-{
-    redo_list.action_clear();
-    redo_button_manage();
-}
-
 void CatalogHistory::history_clear()
 {
     undo_list.action_clear();

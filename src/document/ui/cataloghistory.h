@@ -52,8 +52,6 @@ public:
 
     void undo_button_manage();
     void redo_button_manage();
-    // Empties the redo list and refreshes its buttons.
-    void redo_clear();
     // Empties both lists, as an open does.
     void history_clear();
 

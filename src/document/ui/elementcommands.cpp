@@ -8,6 +8,7 @@
 #include "document/elementpasteplacement.h"
 #include "document/elementpasteplan.h"
 #include "document/elementplacer.h"
+#include "document/elementrows.h"
 #include "document/guidlookup.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
@@ -69,13 +70,6 @@ QStringList child_names_upper(const QStandardItem *parent, bool root)
             names.append(cell->text().toUpper());
     }
     return names;
-}
-
-// The first row of elements: after the attribute rows, 0 under the root.
-int first_element_row(const QStandardItem *parent)
-{
-    const CatalogItem *item = CatalogItem::from(parent);
-    return item ? item->get_attribute_numbers_list().size() : 0;
 }
 
 } // namespace
@@ -503,12 +497,10 @@ void ElementCommands::catalog_delete()
     // An element below another selected one goes with it: taken out on its own first, it would
     // leave a record that no undo could put back.
     const QList<QStandardItem *> selection = m_document.selected_elements();
+    const QSet<const QStandardItem *> selected(selection.cbegin(), selection.cend());
     QList<QStandardItem *> elements;
     for (QStandardItem *element : selection) {
-        bool below = false;
-        for (const QStandardItem *other : selection)
-            below = below || (other != element && is_within(element, other));
-        if (!below)
+        if (!is_below_any(element, selected))
             elements.append(element);
     }
     if (elements.isEmpty() || !model())
