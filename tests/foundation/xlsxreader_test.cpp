@@ -319,6 +319,26 @@ TEST(XlsxReader, EscapedCharactersReadAsTheTextWritten)
     }
 }
 
+// Workbooks made on a Mac by older Excels count their days from 1 January 1904
+// (workbookPr date1904): the same serial is a date four years and a day later than in the
+// 1900 system, and a plain number stays the number.
+TEST(XlsxReader, DatesOfTheNineteenOFourSystemAreReadFromItsFirstDay)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/date-1904.xlsx"));
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cell(1, 1).toDateTime(), QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(sheet->cell(1, 2).toDateTime(), QDateTime(QDate(2023, 5, 16), QTime(0, 0), Qt::UTC));
+    ASSERT_EQ(sheet->cell(1, 3).userType(), qMetaTypeId<XlsxTime>());
+    const XlsxTime time = sheet->cell(1, 3).value<XlsxTime>();
+    EXPECT_EQ(time.kind, XlsxTime::Kind::date_and_time);
+    EXPECT_EQ(time.date, QDate(2023, 5, 16));
+    EXPECT_EQ(time.milliseconds, qint64(13 * 3600 + 30 * 60) * 1000);
+    EXPECT_EQ(sheet->cell(1, 4), QVariant(qlonglong(43600)));
+}
+
 // Writers that indent their XML put blanks around an inline string's <t> and runs: a cell's
 // text is that of its <t> elements, every blank inside them kept, phonetic runs left out.
 TEST(XlsxReader, AnInlineStringIsTheTextOfItsTElementsOnly)
