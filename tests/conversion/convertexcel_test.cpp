@@ -278,6 +278,26 @@ TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
     }
 }
 
+// Memory running out while a library tab is shown the rows read so far: the reading ends with
+// no rows at all, the tab showing none of a list cut at an unknown place, and the user is told.
+TEST_F(ConvertExcelTest, MemoryRunningOutLeavesTheTabNoRows)
+{
+    const QString path = write_sheet_workbook(file("tarif.xlsx"), price_sheet(5000, false));
+    ConvertExcel reader(datas(), path, "Tarif");
+    reader.set_rows_kept_compact(true);
+    int progress = 0;
+    reader.set_progress([&progress] {
+        ++progress;
+        throw std::bad_alloc();
+    });
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(reader.take_rows()->element_count(), 0u);
+    ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+    EXPECT_TRUE(result.errors.first().startsWith(QStringLiteral("La mémoire ne suffit pas")))
+        << joined(result.errors);
+}
+
 // An element list's rows are numbered in the order of its tree, the order its tab lists what a
 // search finds, also when a row goes under an element above the one made last.
 TEST_F(ConvertExcelTest, AnElementListsRowsFollowItsTreesOrder)
