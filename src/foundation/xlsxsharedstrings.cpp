@@ -148,7 +148,12 @@ bool xlsx_read_shared_strings(const QByteArray &content, const QString &part,
     }
     state.context = context.get();
     xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlParseChunk(context.get(), content.constData() + first, content.size() - first, 1);
+    // Pushed piece by piece: libxml2 refuses a pushed chunk past its lookup bound (10 MB).
+    constexpr int piece_size = 64 * 1024;
+    for (int at = first; at < content.size() && !state.declares_type; at += piece_size)
+        xmlParseChunk(context.get(), content.constData() + at,
+                      qMin(piece_size, content.size() - at), 0);
+    xmlParseChunk(context.get(), nullptr, 0, 1);
     if (state.declares_type) {
         *error = part + QStringLiteral(" : the document declares a document type");
         return false;
