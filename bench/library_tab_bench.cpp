@@ -7,7 +7,8 @@
 // The lists, generated once (BENCH_DATA names a folder that keeps them between runs):
 // - csv-long and csv-short: the two price lists of csv_reader_bench, 100 MB each
 //   (QUILLORY_CSV_BENCH_MB sets another size), with the bare line read of each beside them;
-// - xlsx: a workbook of 300,000 component rows (code, description, unit, price, long text);
+// - xlsx: a workbook of 300,000 component rows (code, description, unit, price, long text),
+//   written as spreadsheets write it: texts in the shared-string table, prices as numbers;
 // - dbase: a Zorv component database of 300,000 records (3,000 folders of 99 components with
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
 //   its two tables through shapelib beside it.
@@ -107,8 +108,10 @@ void write_csv(const QString &path, bool long_rows)
 
 void write_xlsx(const QString &path)
 {
+    // Without constant memory the writer keeps its texts in the shared-string table, as Excel
+    // and LibreOffice do; with it, every text would be an inline string.
     lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
+    options.constant_memory = LXW_FALSE;
     const QByteArray name = QFile::encodeName(path);
     lxw_workbook *book = workbook_new_opt(name.constData(), &options);
     lxw_worksheet *sheet = workbook_add_worksheet(book, "Tarif");
@@ -117,14 +120,14 @@ void write_xlsx(const QString &path)
         worksheet_write_string(sheet, 0, lxw_col_t(column), titles[column], nullptr);
     const QString text = QString::fromUtf8(long_text).left(120);
     for (int row = 1; row <= sheet_rows; ++row) {
-        const QByteArray cells[] = {
-            "ART-" + QByteArray::number(row).rightJustified(7, '0'),
-            "Bloc béton creux " + QByteArray::number(row % 40) + " cm", "m²",
-            QByteArray::number(row % 900) + "." + QByteArray::number(row % 100),
-            (text + QString::number(row)).toUtf8()};
-        for (int column = 0; column < 5; ++column)
-            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
-                                   cells[column].constData(), nullptr);
+        const QByteArray cells[] = {"ART-" + QByteArray::number(row).rightJustified(7, '0'),
+                                    "Bloc béton creux " + QByteArray::number(row % 40) + " cm",
+                                    "m²", (text + QString::number(row)).toUtf8()};
+        const lxw_col_t text_columns[] = {0, 1, 2, 4};
+        for (int cell = 0; cell < 4; ++cell)
+            worksheet_write_string(sheet, lxw_row_t(row), text_columns[cell],
+                                   cells[cell].constData(), nullptr);
+        worksheet_write_number(sheet, lxw_row_t(row), 3, row % 900 + (row % 100) / 100.0, nullptr);
     }
     workbook_close(book);
 }
@@ -655,7 +658,8 @@ int main(int argc, char *argv[])
             list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
         } else if (file == QLatin1String("xlsx")) {
             list.kind = bdd_type_excel;
-            list.path = folder + QStringLiteral("/Tarif.xlsx");
+            // Named apart from the workbook of inline strings that earlier runs kept.
+            list.path = folder + QStringLiteral("/Tarif-partage.xlsx");
             if (!QFileInfo::exists(list.path))
                 write_xlsx(list.path);
             list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);

@@ -36,6 +36,8 @@ public:
     static constexpr int progress_interval_ms = 100;
 
 protected:
+    // The rows of a run stopped by an exception go: a tab shows none of a list cut short.
+    void forget_read() override { m_rows->clear(); }
     CompactRows &rows() { return *m_rows; }
     // The rows read so far are void and read again from the first: a tab showing them is shown
     // the new rows at once, the old ones no longer shown before they go.

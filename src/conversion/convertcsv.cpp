@@ -115,6 +115,8 @@ bool ConvertCSV::load()
         out_of_memory = true;
         rows().clear();
     } catch (const std::exception &error) {
+        // A reading that stopped leaves nothing.
+        rows().clear();
         report(reader_stopped(file_path), QString::fromLocal8Bit(error.what()));
         result = false;
     }

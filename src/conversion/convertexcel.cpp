@@ -20,10 +20,12 @@
 
 #include "tree/catalogmodel.h"
 
+#include <QDir>
 #include <QStandardItem>
 #include <QUrl>
 
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -102,13 +104,19 @@ bool ConvertExcel::load()
             result = m_layout != Layout::refused;
         }
     } catch (const std::exception &error) {
+        // A reading that stopped leaves nothing: a list cut at an unknown place is no list. The
+        // rows go first, telling the user takes memory too.
+        rows().clear();
         for (const Report &told : qAsConst(m_reports))
             tell(told.function, told.message, told.detail);
-        // The element list makes its rows once its tree is whole.
-        if (m_layout == Layout::element_list)
-            rows().clear();
-        tell(QStringLiteral("run"), reader_stopped(file_path),
-             QString::fromLocal8Bit(error.what()));
+        if (dynamic_cast<const std::bad_alloc *>(&error) != nullptr)
+            tell(QStringLiteral("run"),
+                 ConvertTemplate::tr("La mémoire ne suffit pas pour lire le fichier %1.")
+                     .arg(QDir::toNativeSeparators(file_path)),
+                 QStringLiteral("out of memory"));
+        else
+            tell(QStringLiteral("run"), reader_stopped(file_path),
+                 QString::fromLocal8Bit(error.what()));
         result = false;
     }
     m_reports.clear();

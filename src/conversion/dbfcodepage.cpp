@@ -143,7 +143,10 @@ DbfCodePage DbfCodePage::of_language_driver(quint8 language_driver)
 
 DbfCodePage DbfCodePage::of_code_page_file(const QByteArray &content)
 {
-    const QString text = QString::fromLatin1(content).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // A file written by hand may begin with a byte order mark (Notepad's UTF-8 and "Unicode"):
+    // the mark tells how to read the name, and is no part of it.
+    QTextCodec *written = QTextCodec::codecForUtfText(content, codec("ISO-8859-1"));
+    const QString text = written->toUnicode(content).section(QLatin1Char('\n'), 0, 0).trimmed();
     static const QRegularExpression iso(QStringLiteral("^(?:ISO[ _-]?)?8859[ _-]?(\\d{1,2})$"),
                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression number(

@@ -70,6 +70,7 @@ void ConvertTemplate::end_after_failure(bool out_of_memory, const char *what)
     if (m_ended)
         return;
     // What was read is freed first: telling the user needs memory too.
+    forget_read();
     if (out_of_memory)
         cat_model->removeRows(0, cat_model->rowCount());
     if (out_of_memory)

@@ -66,6 +66,9 @@ protected:
     void end_loading();
     // What the user is told of a run stopped by an error of the program's, not of the file.
     QString stopped_message() const;
+    // Frees what the reader keeps besides the tree when its run stopped on an exception, before
+    // the user is told: a reading that stopped leaves nothing. Allocates nothing.
+    virtual void forget_read() {}
 
     TarveloDatas *tarvelo;
     Creation *creation;

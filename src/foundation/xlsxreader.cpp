@@ -8,6 +8,7 @@
 #include "xlsxnumberformat.h"
 #include "xlsxrowassembler.h"
 #include "xlsxrowreceiver.h"
+#include "xlsxsharedstrings.h"
 #include "xlsxsheetparser.h"
 #include "xmltools.h"
 #include "zipdirectory.h"
@@ -208,22 +209,6 @@ xmlNodePtr first_child(xmlNodePtr parent, const QString &name)
 {
     const QVector<xmlNodePtr> found = children(parent, name);
     return found.isEmpty() ? nullptr : found.first();
-}
-
-// The text of a string item (<si> or <is>): its <t> and those of its runs, phonetic runs left out.
-QString string_item_text(xmlNodePtr item)
-{
-    QString text;
-    for (xmlNodePtr child = item->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        const QString name = local_name(child);
-        if (name == QLatin1String("t"))
-            text += XlsxCellValues::decoded_text(xml_get_value(child));
-        else if (name == QLatin1String("r"))
-            text += string_item_text(child);
-    }
-    return text;
 }
 
 // A part name resolved against the folder of the part that points to it.
@@ -458,12 +443,8 @@ private:
 
     bool read_shared_strings(const QString &part)
     {
-        const XmlDocument document = parse(part);
-        if (!document)
-            return false;
-        for (xmlNodePtr item : children(document.root(), QStringLiteral("si")))
-            m_values.add_shared_string(string_item_text(item));
-        return true;
+        const std::optional<QByteArray> content = m_package.entry(part, m_error);
+        return content && xlsx_read_shared_strings(*content, part, m_values, m_error);
     }
 
     // Styles only tell which cells hold dates and times; a workbook without them still reads.

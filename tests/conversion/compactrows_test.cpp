@@ -245,3 +245,48 @@ TEST(CompactRowsStore, KeepsLongAndNullTextsAcrossBlocks)
     EXPECT_TRUE(rows.is_empty());
     EXPECT_EQ(rows.child_count(CompactRows::top), 0);
 }
+
+namespace {
+
+// A reader that runs out of memory after some rows, as a Zorv reading can while it lays out its
+// hierarchy once the table is read.
+class ShortOfMemoryReader : public CompactReader
+{
+public:
+    using CompactReader::CompactReader;
+
+protected:
+    bool load() override
+    {
+        start_loading();
+        const CompactRows::Node folder =
+            rows().add_element(CompactRows::top, ItemKind::folder, u"Lot", QString());
+        for (int index = 0; index < 100; ++index)
+            rows().add_element(folder, ItemKind::component, QString::number(index), u"Mur");
+        throw std::bad_alloc();
+    }
+};
+
+class CompactReaderTest : public ReaderTest
+{
+};
+
+} // namespace
+
+// A reading stopped by an exception leaves a library tab no rows: none of a list cut at an
+// unknown place is shown, and the user is told why.
+TEST_F(CompactReaderTest, AReadingStoppedByAnExceptionLeavesNoRows)
+{
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "rows kept compact" : "rows made a tree");
+        ShortOfMemoryReader reader(datas(), file("liste.dbf"), "Liste");
+        reader.set_rows_kept_compact(compact);
+        const ReadResult result = run_reader(reader);
+        EXPECT_EQ(reader.take_rows()->element_count(), 0u);
+        ASSERT_TRUE(result.model);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+        EXPECT_TRUE(result.errors.first().startsWith(QStringLiteral("La mémoire ne suffit pas")))
+            << joined(result.errors);
+    }
+}

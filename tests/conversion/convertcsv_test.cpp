@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <new>
+#include <stdexcept>
 
 class ConvertCSVTest : public ReaderTest
 {
@@ -516,6 +517,30 @@ TEST_F(ConvertCSVTest, DISABLED_ReadsInBoundedAddressSpace)
         EXPECT_TRUE(is_memory_refusal(result.errors.first()) ||
                     result.errors.first().startsWith("La mémoire ne suffit pas"))
             << joined(result.errors);
+    }
+}
+
+// A reading stopped by an error while a library tab is shown the rows read so far ends with no
+// rows at all: the tab shows none of a list cut at an unknown place, and the user is told why.
+TEST_F(ConvertCSVTest, AReadingStoppedWhileShownLeavesNoRows)
+{
+    const QString path = host.environment.write_file("Prix.csv", price_list(5000, 40));
+    for (const bool out_of_memory : {false, true}) {
+        SCOPED_TRACE(out_of_memory ? "out of memory" : "an unexpected error");
+        ConvertCSV reader(datas(), path, "Prix");
+        reader.set_rows_kept_compact(true);
+        reader.set_progress([out_of_memory] {
+            if (out_of_memory)
+                throw std::bad_alloc();
+            throw std::runtime_error("unexpected");
+        });
+        const ReadResult result = run_reader(reader);
+        EXPECT_TRUE(reader.take_rows()->is_empty());
+        ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+        if (out_of_memory)
+            EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
+        else
+            EXPECT_EQ(result.errors.first(), reader_stopped(path));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "foundation/attributedefault.h"
 #include "foundation/readlimits.h"
+#include "foundation/xlsxreader.h"
+#include "foundation/xlsxworkbook.h"
 
 #include <QDate>
 
@@ -276,6 +278,74 @@ TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
             EXPECT_LT(shown.first(), 20001u);
         }
     }
+}
+
+// The shared strings as writers store them: rich-text runs, Japanese phonetic runs, blanks of
+// an indented file between the elements, escaped characters, a comment and character data.
+// A string is the text of its <t> elements and of its runs' <t>, phonetic runs left out.
+TEST_F(ConvertExcelTest, SharedStringsReadAsTheirTextsShow)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/></Types>)";
+    const QByteArray package_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+    const QByteArray workbook =
+        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Textes" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QByteArray workbook_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+    const QByteArray strings =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"6\">\n"
+        "  <si>\n    <t>Mur</t>\n  </si>\n"
+        "  <si>\n    <r>\n      <rPr><b/></rPr>\n      <t xml:space=\"preserve\">Mur </t>\n"
+        "    </r>\n    <r>\n      <t>porteur</t>\n    </r>\n"
+        "    <rPh sb=\"0\" eb=\"1\">\n      <t>\xE3\x83\xA0</t>\n    </rPh>\n"
+        "    <phoneticPr fontId=\"1\"/>\n  </si>\n"
+        "  <si><t>a &amp; b &lt;c&gt; _x000D_</t></si>\n"
+        "  <si><t/></si>\n"
+        "  <si><t>avant<!-- note -->apr\xC3\xA8s</t></si>\n"
+        "  <si><t><![CDATA[<b>]]> gras</t></si>\n"
+        "</sst>";
+    QByteArray sheet =
+        R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    for (int index = 0; index < 6; ++index)
+        sheet += "<c r=\"" + QByteArray(1, char('A' + index)) + "1\" t=\"s\"><v>" +
+                 QByteArray::number(index) + "</v></c>";
+    sheet += "</row></sheetData></worksheet>";
+    const QString path = file("textes.xlsx");
+    ASSERT_TRUE(write_zip(path, {{"[Content_Types].xml", types},
+                                 {"_rels/.rels", package_links},
+                                 {"xl/workbook.xml", workbook},
+                                 {"xl/_rels/workbook.xml.rels", workbook_links},
+                                 {"xl/sharedStrings.xml", strings},
+                                 {"xl/worksheets/sheet1.xml", sheet}}));
+    const std::optional<XlsxWorkbook> read = excel_load_workbook(path);
+    ASSERT_TRUE(read);
+    const XlsxSheet *active = read->active();
+    ASSERT_NE(active, nullptr);
+    const QStringList expected = {"Mur", "Mur porteur", "a & b <c> \r", "", "avant", "<b> gras"};
+    for (int column = 1; column <= expected.size(); ++column)
+        EXPECT_EQ(active->cell(1, column).toString(), expected.at(column - 1)) << column;
+}
+
+// Memory running out while a library tab is shown the rows read so far: the reading ends with
+// no rows at all, the tab showing none of a list cut at an unknown place, and the user is told.
+TEST_F(ConvertExcelTest, MemoryRunningOutLeavesTheTabNoRows)
+{
+    const QString path = write_sheet_workbook(file("tarif.xlsx"), price_sheet(5000, false));
+    ConvertExcel reader(datas(), path, "Tarif");
+    reader.set_rows_kept_compact(true);
+    int progress = 0;
+    reader.set_progress([&progress] {
+        ++progress;
+        throw std::bad_alloc();
+    });
+    const ReadResult result = run_reader(reader);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(reader.take_rows()->element_count(), 0u);
+    ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
+    EXPECT_TRUE(result.errors.first().startsWith(QStringLiteral("La mémoire ne suffit pas")))
+        << joined(result.errors);
 }
 
 // An element list's rows are numbered in the order of its tree, the order its tab lists what a

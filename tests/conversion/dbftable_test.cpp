@@ -59,7 +59,7 @@ struct CyrillicCase
 {
     const char *writer;
     int language_driver;
-    const char *cpg; // nullptr: no code-page file
+    QByteArray cpg; // null: no code-page file
     const char *code_page;
     const char *encoding; // of the texts stored
 };
@@ -67,14 +67,27 @@ struct CyrillicCase
 TEST_F(DbfTableTest, CyrillicTextsAreReadByTheCodePageTheTableNames)
 {
     const CyrillicCase cases[] = {
-        {"dBase IV, Russian DOS", 0x65, nullptr, "IBM866", "IBM 866"},
-        {"Clipper, Russian DOS", 0x26, nullptr, "IBM866", "IBM 866"},
-        {"FoxPro, Russian Windows", 0xC9, nullptr, "windows-1251", "windows-1251"},
+        {"dBase IV, Russian DOS", 0x65, {}, "IBM866", "IBM 866"},
+        {"Clipper, Russian DOS", 0x26, {}, "IBM866", "IBM 866"},
+        {"FoxPro, Russian Windows", 0xC9, {}, "windows-1251", "windows-1251"},
         {"ArcGIS", 0x57, "1251", "windows-1251", "windows-1251"},
         {"ArcGIS, ANSI", 0x57, "ANSI 1251\r\n", "windows-1251", "windows-1251"},
         {"GDAL", 0, "UTF-8", "UTF-8", "UTF-8"},
         {"GDAL, KOI8-R", 0, "KOI8-R\n", "KOI8-R", "KOI8-R"},
         {"code page file in capitals", 0x57, "CP1251", "windows-1251", "windows-1251"},
+        // Written by hand in Notepad, which may put a byte order mark before the text.
+        {"Notepad, UTF-8", 0x57,
+         "\xEF\xBB\xBF"
+         "1251",
+         "windows-1251", "windows-1251"},
+        {"Notepad, Unicode", 0x57,
+         QByteArray("\xFF\xFE"
+                    "1\0"
+                    "2\0"
+                    "5\0"
+                    "1\0",
+                    10),
+         "windows-1251", "windows-1251"},
     };
     const QString wall = QString::fromUtf8("Стена несущая");
     for (const CyrillicCase &test : cases) {
@@ -82,7 +95,7 @@ TEST_F(DbfTableTest, CyrillicTextsAreReadByTheCodePageTheTableNames)
         const QString file = path(QStringLiteral("RU.DBF"));
         const QByteArray stored = QTextCodec::codecForName(test.encoding)->fromUnicode(wall);
         ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 40}}, {{{stored}}}, test.language_driver));
-        if (test.cpg) {
+        if (!test.cpg.isNull()) {
             QFile cpg(path(QStringLiteral("ru.cpg")));
             ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
             cpg.write(test.cpg);

@@ -319,6 +319,48 @@ TEST(XlsxReader, EscapedCharactersReadAsTheTextWritten)
     }
 }
 
+// Workbooks made on a Mac by older Excels count their days from 1 January 1904
+// (workbookPr date1904): the same serial is a date four years and a day later than in the
+// 1900 system, and a plain number stays the number.
+TEST(XlsxReader, DatesOfTheNineteenOFourSystemAreReadFromItsFirstDay)
+{
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/date-1904.xlsx"));
+    ASSERT_TRUE(workbook);
+    const XlsxSheet *sheet = workbook->active();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cell(1, 1).toDateTime(), QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(sheet->cell(1, 2).toDateTime(), QDateTime(QDate(2023, 5, 16), QTime(0, 0), Qt::UTC));
+    ASSERT_EQ(sheet->cell(1, 3).userType(), qMetaTypeId<XlsxTime>());
+    const XlsxTime time = sheet->cell(1, 3).value<XlsxTime>();
+    EXPECT_EQ(time.kind, XlsxTime::Kind::date_and_time);
+    EXPECT_EQ(time.date, QDate(2023, 5, 16));
+    EXPECT_EQ(time.milliseconds, qint64(13 * 3600 + 30 * 60) * 1000);
+    EXPECT_EQ(sheet->cell(1, 4), QVariant(qlonglong(43600)));
+}
+
+// A long price list saved by a spreadsheet: its shared strings, a text per cell, run past the
+// 10 MB libxml2 takes in one piece.
+TEST(XlsxReader, ALargeSharedStringTableIsRead)
+{
+    TestEnvironment environment;
+    const QString path = environment.root() + "/long.xlsx";
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook *book = workbook_new(name.constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Tarif");
+    const QByteArray text(100, 'x');
+    constexpr int rows = 120000;
+    for (int row = 0; row < rows; ++row)
+        worksheet_write_string(sheet, lxw_row_t(row), 0,
+                               (text + QByteArray::number(row)).constData(), nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    const std::optional<XlsxWorkbook> workbook = excel_load_workbook(path);
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ(workbook->active()->max_row(), rows);
+    EXPECT_EQ(workbook->active()->cell(rows, 1).toString(),
+              QString::fromLatin1(text + QByteArray::number(rows - 1)));
+}
+
 // Writers that indent their XML put blanks around an inline string's <t> and runs: a cell's
 // text is that of its <t> elements, every blank inside them kept, phonetic runs left out.
 TEST(XlsxReader, AnInlineStringIsTheTextOfItsTElementsOnly)
