@@ -4,6 +4,7 @@
 
 #include "readerrows.h"
 
+#include "platform/systemmemory.h"
 #include "tree/catalogmodel.h"
 
 #include <QDir>
@@ -24,6 +25,10 @@ void CompactReader::deliver_rows()
     if (m_kept_compact)
         return;
     try {
+        // Qt's cells do not survive an allocation that fails halfway: the room the tree takes
+        // is asked for before its first cell.
+        if (!address_space_has_room(tree_memory(*m_rows)))
+            throw std::bad_alloc();
         CompactRowMaker(*m_rows, tarvelo).make_all(cat_model->root());
     } catch (const std::bad_alloc &) {
         // The tree takes many times the rows: what was made is freed before the user is told.
@@ -35,6 +40,15 @@ void CompactReader::deliver_rows()
                                .arg(QDir::toNativeSeparators(file_path)));
     }
     m_rows->clear();
+}
+
+qint64 CompactReader::tree_memory(const CompactRows &rows)
+{
+    qint64 attributes = 0;
+    for (CompactRows::Node node = 1; rows.contains(node); ++node)
+        attributes += rows.attribute_count(node);
+    return qint64(rows.element_count()) * tree_bytes_per_element +
+           attributes * tree_bytes_per_attribute;
 }
 
 void CompactReader::start_rows_again()

@@ -53,6 +53,11 @@ protected:
 
 private:
     void progress();
+    // What the catalog rows made of `rows` take, with a fifth more: measured at some 1,000
+    // bytes an element row and 500 an attribute row.
+    static qint64 tree_memory(const CompactRows &rows);
+    static constexpr qint64 tree_bytes_per_element = 1200;
+    static constexpr qint64 tree_bytes_per_attribute = 600;
 
     std::unique_ptr<CompactRows> m_rows = std::make_unique<CompactRows>();
     bool m_kept_compact = false;

@@ -5,6 +5,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -62,5 +63,24 @@ qint64 system_available_memory()
     if (available < 0 || capped < 0)
         return available < 0 ? capped : available;
     return qMin(available, capped);
+#endif
+}
+
+bool address_space_has_room(qint64 bytes)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(bytes);
+    return true;
+#else
+    if (bytes <= 0)
+        return true;
+    // A mapping without access takes address space and no memory: it fails exactly where the
+    // allocations of the work would.
+    void *room =
+        mmap(nullptr, size_t(bytes), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    munmap(room, size_t(bytes));
+    return true;
 #endif
 }

@@ -6,3 +6,8 @@
 // kernel's "MemAvailable", or less when a cap on the address space leaves less; on Windows the
 // available physical memory); -1 when it cannot be told.
 qint64 system_available_memory();
+
+// Whether the address space has room for `bytes` more now: asked before work that cannot stop
+// cleanly when an allocation fails halfway (Qt's item models), under a cap such as ulimit -v.
+// True when it cannot be told.
+bool address_space_has_room(qint64 bytes);
