@@ -1079,8 +1079,12 @@
         <translation>Některé přidané hodnoty jsou mimo meze, které Tarvelo přijímá: jsou ponechány beze změny a označeny v panelu.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, ostatní znaky byly odstraněny.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Přidané texty obsahovaly znaky, které soubor XML nemůže obsahovat: každý svislý tabulátor se stal zalomením řádku, každý zlom stránky mezerou, ostatní znaky byly odstraněny.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Některá přidaná data neodpovídají žádnému dni v kalendáři: tyto atributy byly přidány bez hodnoty.</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7056,14 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Číslo měsíce je neplatné (větší než 12), bohužel!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>editoru neznámé kódování „%1“</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>editoru neznámá verze XML „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7290,6 +7302,14 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1“ nemůže být na první úrovni, která obsahuje jen složky: je ignorován.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… a %Ln další řádek</numerusform>
+            <numerusform>… a %Ln další řádky</numerusform>
+            <numerusform>… a %Ln dalších řádků</numerusform>
+        </translation>
     </message>
 </context>
 <context>

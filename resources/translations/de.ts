@@ -1079,8 +1079,12 @@
         <translation>Einige hinzugefügte Werte liegen außerhalb der Grenzen, die Tarvelo akzeptiert: Sie bleiben unverändert und werden im Bereich markiert.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, die anderen Zeichen wurden entfernt.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Hinzugefügte Texte enthielten Zeichen, die eine XML-Datei nicht enthalten kann: Jeder vertikale Tabulator wurde zu einem Zeilenumbruch, jeder Seitenumbruch zu einem Leerzeichen, die anderen Zeichen wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Einige hinzugefügte Daten sind kein Tag des Kalenders: Diese Attribute wurden ohne Wert hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -7049,6 +7053,14 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (größer als 12)!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>dem Editor unbekannte Kodierung „%1“</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>dem Editor unbekannte XML-Version „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7287,6 +7299,13 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1“ kann nicht auf der obersten Ebene stehen, die nur Ordner enthält: Es wird ignoriert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… und %Ln weitere Zeile</numerusform>
+            <numerusform>… und %Ln weitere Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1079,8 +1079,12 @@
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, the other characters were removed.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, each page break a space, the other characters were removed.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Some added dates are no day of the calendar: these attributes were added without a value.</translation>
     </message>
 </context>
 <context>
@@ -7049,6 +7053,14 @@ For more information, contact Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>The month number is invalid (greater than 12), sorry!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>encoding “%1” unknown to the editor</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>XML version “%1” unknown to the editor</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7287,6 +7299,13 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>&quot;%1&quot; cannot stand at the top level, which holds folders only: it is ignored.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… and %Ln more line</numerusform>
+            <numerusform>… and %Ln more lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>

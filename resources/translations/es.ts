@@ -1079,8 +1079,12 @@
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea y los demás caracteres se han eliminado.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea, cada salto de página en un espacio, y los demás caracteres se han eliminado.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Algunas fechas añadidas no corresponden a ningún día del calendario: estos atributos se han añadido sin valor.</translation>
     </message>
 </context>
 <context>
@@ -7049,6 +7053,14 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (mayor que 12), ¡lo sentimos!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>codificación «%1» desconocida para el editor</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>versión XML «%1» desconocida para el editor</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7287,6 +7299,13 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>«%1» no puede estar en el primer nivel, que solo contiene carpetas: se ignora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… y %Ln línea más</numerusform>
+            <numerusform>… y %Ln líneas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

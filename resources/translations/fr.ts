@@ -1079,7 +1079,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7046,6 +7050,14 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7284,6 +7296,13 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… et %Ln autre ligne</numerusform>
+            <numerusform>… et %Ln autres lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1079,8 +1079,12 @@
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, ostali znakovi su uklonjeni.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, svaki prijelom stranice razmak, ostali znakovi su uklonjeni.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Neki dodani datumi ne odgovaraju nijednom danu u kalendaru: ti su atributi dodani bez vrijednosti.</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7056,14 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Broj mjeseca nije valjan (veći od 12), nažalost!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>uređivaču nepoznato kodiranje „%1”</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>uređivaču nepoznata XML verzija „%1”</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7290,6 +7302,14 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1” ne može biti na prvoj razini, koja sadrži samo mape: zanemaruje se.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… i još %Ln redak</numerusform>
+            <numerusform>… i još %Ln retka</numerusform>
+            <numerusform>… i još %Ln redaka</numerusform>
+        </translation>
     </message>
 </context>
 <context>

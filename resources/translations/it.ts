@@ -1079,8 +1079,12 @@
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, gli altri caratteri sono stati rimossi.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, ogni interruzione di pagina uno spazio, gli altri caratteri sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Alcune date aggiunte non corrispondono ad alcun giorno del calendario: questi attributi sono stati aggiunti senza valore.</translation>
     </message>
 </context>
 <context>
@@ -7049,6 +7053,14 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (superiore a 12), spiacenti!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>codifica «%1» sconosciuta all&apos;editor</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>versione XML «%1» sconosciuta all&apos;editor</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7287,6 +7299,13 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>«%1» non può trovarsi al primo livello, che contiene solo cartelle: viene ignorato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… e %Ln altra riga</numerusform>
+            <numerusform>… e altre %Ln righe</numerusform>
+        </translation>
     </message>
 </context>
 <context>

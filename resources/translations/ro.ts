@@ -1079,8 +1079,12 @@
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, celelalte caractere au fost eliminate.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, fiecare salt de pagină un spațiu, celelalte caractere au fost eliminate.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Unele date adăugate nu corespund niciunei zile din calendar: aceste atribute au fost adăugate fără valoare.</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7056,14 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Numărul lunii este nevalid (mai mare decât 12), ne pare rău!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>codificare „%1” necunoscută editorului</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>versiune XML „%1” necunoscută editorului</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7290,6 +7302,14 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1” nu poate fi pe primul nivel, care conține doar dosare: este ignorat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… și încă %Ln rând</numerusform>
+            <numerusform>… și încă %Ln rânduri</numerusform>
+            <numerusform>… și încă %Ln de rânduri</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1079,8 +1079,12 @@
         <translation>Некоторые добавленные значения выходят за пределы, допустимые в Tarvelo: они сохранены как есть и отмечены на панели.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, остальные символы удалены.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Добавленные тексты содержали символы, которые не может содержать файл XML: каждая вертикальная табуляция стала переводом строки, каждый разрыв страницы — пробелом, остальные символы удалены.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Некоторые добавленные даты не соответствуют ни одному дню календаря: эти атрибуты добавлены без значения.</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7056,14 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Недопустимый номер месяца (больше 12), к сожалению!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>неизвестная редактору кодировка «%1»</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>неизвестная редактору версия XML «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7290,6 +7302,14 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>«%1» не может находиться на первом уровне, где бывают только папки: он пропускается.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… и ещё %Ln строка</numerusform>
+            <numerusform>… и ещё %Ln строки</numerusform>
+            <numerusform>… и ещё %Ln строк</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1079,8 +1079,12 @@
         <translation>Niektoré pridané hodnoty sú mimo hraníc, ktoré Tarvelo prijíma: sú ponechané bez zmeny a označené v paneli.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, ostatné znaky boli odstránené.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Pridané texty obsahovali znaky, ktoré súbor XML nemôže obsahovať: každý zvislý tabulátor sa stal zalomením riadka, každý zlom strany medzerou, ostatné znaky boli odstránené.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Niektoré pridané dátumy nezodpovedajú žiadnemu dňu v kalendári: tieto atribúty boli pridané bez hodnoty.</translation>
     </message>
 </context>
 <context>
@@ -7052,6 +7056,14 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Číslo mesiaca je neplatné (väčšie ako 12), žiaľ!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>editoru neznáme kódovanie „%1“</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>editoru neznáma verzia XML „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7290,6 +7302,14 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>„%1“ nemôže byť na prvej úrovni, ktorá obsahuje iba priečinky: ignoruje sa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… a %Ln ďalší riadok</numerusform>
+            <numerusform>… a %Ln ďalšie riadky</numerusform>
+            <numerusform>… a %Ln ďalších riadkov</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1079,8 +1079,12 @@
         <translation>Nekatere dodane vrednosti so zunaj meja, ki jih Tarvelo sprejema: ohranjene so takšne, kot so, in označene v plošči.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, les autres caractères ont été retirés.</source>
-        <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, drugi znaki so bili odstranjeni.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
+        <translation>Dodana besedila so vsebovala znake, ki jih datoteka XML ne more vsebovati: vsak navpični tabulator je postal prelom vrstice, vsak prelom strani presledek, drugi znaki so bili odstranjeni.</translation>
+    </message>
+    <message>
+        <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
+        <translation>Nekateri dodani datumi ne ustrezajo nobenemu dnevu v koledarju: ti atributi so bili dodani brez vrednosti.</translation>
     </message>
 </context>
 <context>
@@ -7055,6 +7059,14 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (večja od 12), žal!</translation>
     </message>
+    <message>
+        <source>encodage «&#xa0;%1&#xa0;» inconnu de l&apos;éditeur</source>
+        <translation>urejevalniku neznano kodiranje »%1«</translation>
+    </message>
+    <message>
+        <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation>urejevalniku neznana različica XML »%1«</translation>
+    </message>
 </context>
 <context>
     <name>ConvertExcel</name>
@@ -7293,6 +7305,15 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>«&#xa0;%1&#xa0;» ne peut pas être au premier niveau, qui ne contient que des dossiers&#xa0;: il est ignoré.</source>
         <translation>»%1« ne more biti na prvi ravni, ki vsebuje le mape: prezrt je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres lignes</source>
+        <translation>
+            <numerusform>… in še %Ln vrstica</numerusform>
+            <numerusform>… in še %Ln vrstici</numerusform>
+            <numerusform>… in še %Ln vrstice</numerusform>
+            <numerusform>… in še %Ln vrstic</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "araunpacking.h"
 #include "databasereaders.h"
 #include "dbftable.h"
+#include "readermessages.h"
+
+#include "document/catalogfilecheck.h"
 
 #include "foundation/catalogcheck.h"
 #include "foundation/databasekinds.h"
@@ -156,7 +159,8 @@ bool BddTypeDetection::by_extension(const QString &extension, const QString &tit
     if (extension == QLatin1String("XLSX")) {
         if (excel_file())
             return true;
-        return favorite_file(title);
+        // The workbook is damaged (duplicate entries, a broken package) or no workbook at all.
+        return refuse(reader_no_workbook(QDir::toNativeSeparators(file_path)));
     }
     if (extension == QLatin1String("CSV"))
         return accept(bdd_type_excel, title);
@@ -211,8 +215,12 @@ bool BddTypeDetection::xml_file(const QString &title)
 {
     const XmlDocument document = xml_get_root(file_path, true, false);
     const xmlNodePtr root = document ? document.root() : nullptr;
-    if (!root)
+    if (!root) {
+        // A file in UTF-32, which no reader of the program takes, is told as its open tells it.
+        if (catalog_file_in_utf32(file_path))
+            return refuse(catalog_file_verdict(file_path).reason);
         return not_recognised();
+    }
     if (is_element(root, "Documento", team_system_namespace))
         return accept(bdd_type_team_system_xml, title);
     if (is_element(root, "Workbook", spreadsheet_namespace))

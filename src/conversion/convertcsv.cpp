@@ -68,6 +68,16 @@ QChar find_separator(const QString &title_row)
     return QChar();
 }
 
+// What a list of texts takes: each text's characters and its share of the list.
+qint64 texts_memory(const QStringList &texts)
+{
+    constexpr qint64 per_text = 32;
+    qint64 memory = 0;
+    for (const QString &text : texts)
+        memory += per_text + qint64(text.capacity()) * qint64(sizeof(QChar));
+    return memory;
+}
+
 bool all_blank(const QStringList &fields)
 {
     return std::all_of(fields.cbegin(), fields.cend(),
@@ -95,6 +105,12 @@ void ConvertCSV::report(const QString &message, const QString &detail)
     report_reader_error(errors_list, owner, step, message, detail);
 }
 
+void ConvertCSV::report_row(int row, const QString &message, const QString &detail)
+{
+    if (m_row_messages.shown(row))
+        report(message, detail);
+}
+
 void ConvertCSV::refuse(const QString &sentence)
 {
     // A sentence for the user, as it stands.
@@ -120,6 +136,11 @@ bool ConvertCSV::load()
         report(reader_stopped(file_path), QString::fromLocal8Bit(error.what()));
         result = false;
     }
+    if (m_row_messages.counted() > 0)
+        log_reader(owner, step,
+                   QStringLiteral("%1 more rows with a message, told in one line")
+                       .arg(m_row_messages.counted()));
+    m_row_messages.close();
     if (out_of_memory) {
         log_reader(owner, step, QStringLiteral("out of memory"));
         // What the rows read so far were expected to take is what the reading could have.
@@ -232,8 +253,9 @@ QString ConvertCSV::memory_short(qint64 file_size, qint64 bytes_read, qint64 ele
                                 : qMax(0.0, 1.0 - double(bytes_read) / double(file_size));
         needed = qint64(double(m_estimate.memory) * left);
     }
-    // What the rows read so far took for their bytes, whatever the estimate said.
-    const qint64 used = rows().memory_use();
+    // What the rows and the messages read so far took for their bytes, whatever the estimate
+    // said.
+    const qint64 used = rows().memory_use() + texts_memory(errors_list);
     if (bytes_read > 0 && bytes_read < file_size && elements_read > 0)
         needed = qMax(needed, qint64(double(used) / double(bytes_read) *
                                      double(file_size - bytes_read) * estimate_margin));
@@ -368,8 +390,8 @@ bool ConvertCSV::read()
         }
         // A record too short for its code or description is left out alone, not the whole file.
         if (table.code_index() >= fields.size() || table.description_index() >= fields.size()) {
-            report(reader_row_without_code(row_number),
-                   QStringLiteral("code or description column > column_count"));
+            report_row(row_number, reader_row_without_code(row_number),
+                       QStringLiteral("code or description column > column_count"));
             continue;
         }
         const QString &name = fields.at(table.code_index());
@@ -379,8 +401,8 @@ bool ConvertCSV::read()
         for (int index = 0; index < columns.size(); ++index) {
             const int field = table.attributes().at(index).index;
             if (field >= fields.size()) {
-                report(reader_row_short(row_number, field + 1),
-                       QStringLiteral("column > column_count"));
+                report_row(row_number, reader_row_short(row_number, field + 1),
+                           QStringLiteral("column > column_count"));
                 continue;
             }
             rows().add_attribute(columns.at(index), fields.at(field));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compactreader.h"
+#include "rowmessages.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,10 +72,13 @@ private:
     static QString too_long(int row_number);
     // Tells the user `message` and logs it with `detail`.
     void report(const QString &message, const QString &detail = QString());
+    // The same for a message about the row `row`, past the first ones only counted.
+    void report_row(int row, const QString &message, const QString &detail);
     // Tells the user a translated sentence, kept apart from the reader's error lines.
     void refuse(const QString &sentence);
 
     RowKindQuestion m_question;
+    RowMessages m_row_messages{errors_list};
     QChar m_separator = QLatin1Char('\t');
     Estimate m_estimate;
     qint64 m_elements_read = 0;

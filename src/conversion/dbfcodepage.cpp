@@ -76,10 +76,33 @@ QTextCodec *codec_of_number(int number)
                                        : nullptr;
 }
 
-bool is_multi_byte(const QTextCodec *codec)
+// Whether the codec reads every byte as one character of its own, whatever comes around it: a
+// code page a table can decode. UTF-8, UTF-16, GB18030, EUC-JP, Big5-HKSCS or ISO-2022-JP keep
+// a byte for the next one, read none alone, or read two together.
+bool is_single_byte(QTextCodec *codec)
 {
-    static const QList<QByteArray> names = {"UTF-8", "Shift_JIS", "GBK", "windows-949", "Big5"};
-    return names.contains(codec->name());
+    QByteArray all;
+    QString alone;
+    for (int byte = 1; byte < 256; ++byte) {
+        const char single = char(byte);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QString text = codec->toUnicode(&single, 1, &state);
+        if (text.size() != 1 || state.remainingChars != 0)
+            return false;
+        all.append(single);
+        alone += text;
+    }
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->toUnicode(all.constData(), all.size(), &state) == alone &&
+           state.remainingChars == 0;
+}
+
+// The bytes of the codec's smallest character: 2 in UTF-16, 4 in UTF-32, else 1.
+int unit_size(QTextCodec *codec)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QChar letter = QLatin1Char('A');
+    return qBound(1, int(codec->fromUnicode(&letter, 1, &state).size()), 4);
 }
 
 bool is_blank(char byte)
@@ -93,9 +116,11 @@ DbfCodePage::DbfCodePage() : DbfCodePage(codec("windows-1252")) {}
 
 DbfCodePage::DbfCodePage(QTextCodec *codec) : m_codec(codec)
 {
-    m_single_byte = !is_multi_byte(m_codec);
-    if (!m_single_byte)
+    m_single_byte = is_single_byte(m_codec);
+    if (!m_single_byte) {
+        m_unit = unit_size(m_codec);
         return;
+    }
     for (int byte = 1; byte < 256; ++byte) {
         const char single = char(byte);
         const QString text = m_codec->toUnicode(&single, 1);
@@ -197,6 +222,10 @@ QString DbfCodePage::decode(const char *bytes, int size, int *undefined) const
         }
         text.truncate(length);
     } else {
+        // In UTF-16 a blank or NUL byte may be half of a character: the text begins and ends
+        // on the units the blanks leave.
+        begin -= begin % m_unit;
+        end = qMin(size, end + (m_unit - end % m_unit) % m_unit);
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         text = m_codec->toUnicode(bytes + begin, end - begin, &state);
         // A character the field's width cut is as unreadable as a wrong one.
@@ -204,6 +233,10 @@ QString DbfCodePage::decode(const char *bytes, int size, int *undefined) const
         if (left_out > 0)
             text.remove(QChar(QChar::ReplacementCharacter));
         text.remove(QChar(0));
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
     }
     if (undefined)
         *undefined += left_out;

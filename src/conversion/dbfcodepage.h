@@ -45,8 +45,10 @@ private:
 
     QTextCodec *m_codec = nullptr;
     // Single-byte code pages decode through a table; 0 marks a byte the code page leaves
-    // undefined. Multi-byte ones (UTF-8, the East Asian code pages) through the codec.
+    // undefined. Every other one (UTF-8, UTF-16, the East Asian code pages) through the codec.
     bool m_single_byte = true;
+    // The bytes of the smallest character of a multi-byte code page.
+    int m_unit = 1;
     std::array<char16_t, 256> m_table{};
     QString m_unknown;
 };

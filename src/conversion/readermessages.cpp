@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 QString sheet_column(int column)
 {
     QString letters;
@@ -92,6 +94,12 @@ QString reader_row_without_code(int row)
                "Ligne %1 : la ligne s'arrête avant la colonne du code ou de la description ; elle "
                "est ignorée.")
         .arg(row);
+}
+
+QString reader_more_rows(qint64 count)
+{
+    const int rows = int(qMin(count, qint64(std::numeric_limits<int>::max())));
+    return QCoreApplication::translate("ReaderMessages", "… et %Ln autres lignes", nullptr, rows);
 }
 
 QString reader_too_deep(const QString &name)

@@ -27,6 +27,8 @@ QString reader_column_twice(int column, const QString &number);
 QString reader_row_short(int row, int column);
 // A row (from 1) that ends before its code or description column.
 QString reader_row_without_code(int row);
+// Closes the messages about rows past the first ones: `count` more rows of the file have one.
+QString reader_more_rows(qint64 count);
 // An element nested deeper than a catalog allows.
 QString reader_too_deep(const QString &name);
 // An element found among its own parents.

@@ -106,8 +106,9 @@ bool TextLines::next(QString *line)
 
 QString TextLines::decoded(const QByteArray &bytes) const
 {
+    // Given with its size: the QByteArray overload would stop at a NUL byte.
     if (is_ascii(bytes))
-        return QString::fromLatin1(bytes);
+        return QString::fromLatin1(bytes.constData(), bytes.size());
     QTextCodec::ConverterState state;
     const QString text = m_utf8->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0)

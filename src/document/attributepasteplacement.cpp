@@ -111,6 +111,10 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
             const QString old_value = row.at(col_cat_value)->text();
             const QString old_index = row.at(col_cat_index)->text();
             const QString pasted = storable();
+            // A date that is no day of the calendar leaves the value held, as the field does.
+            if (pasted.isEmpty() && m_brought.date_attribute(number) &&
+                !cells.at(col_cat_value)->text().isEmpty())
+                break;
             row.at(col_cat_value)->setText(pasted);
             row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
             m_brought.check(element->text(), number, pasted);

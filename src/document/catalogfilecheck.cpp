@@ -164,6 +164,7 @@ struct Check
     // The general entities the file's document type declares, which are never read: a
     // reference to one is told as such rather than as an unknown entity.
     QSet<QByteArray> declared_entities;
+    QSet<QByteArray> declared_parameter_entities;
     QString declared_entity_used;
     SaxRecording *events = nullptr;
     // The element open at each depth (the document at 0), for what the editor keeps of it.
@@ -214,8 +215,12 @@ void entity_declared(void *argument, const xmlChar *name, int type, const xmlCha
                      const xmlChar *, xmlChar *)
 {
     auto *check = static_cast<Check *>(argument);
-    if (name && type != XML_INTERNAL_PARAMETER_ENTITY && type != XML_EXTERNAL_PARAMETER_ENTITY)
-        check->declared_entities.insert(QByteArray(reinterpret_cast<const char *>(name)));
+    if (!name)
+        return;
+    const bool parameter =
+        type == XML_INTERNAL_PARAMETER_ENTITY || type == XML_EXTERNAL_PARAMETER_ENTITY;
+    (parameter ? check->declared_parameter_entities : check->declared_entities)
+        .insert(QByteArray(reinterpret_cast<const char *>(name)));
 }
 
 // Text between elements: blanks are the file's layout, anything else is lost.
@@ -313,6 +318,19 @@ QString utf8(const char *text)
     return QString::fromUtf8(text ? text : "");
 }
 
+// Whether the error is about a parameter entity's reference ("%p;", in the document type).
+bool parameter_reference(const xmlError &error)
+{
+    return error.message && std::strncmp(error.message, "PEReference", 11) == 0;
+}
+
+// An entity's reference as the file writes it: "&name;", or "%name;" for a parameter entity.
+QString entity_reference(const xmlError &error)
+{
+    return QLatin1Char(parameter_reference(error) ? '%' : '&') + utf8(error.str1) +
+           QLatin1Char(';');
+}
+
 QString undecodable_cause(const XmlPushParse &parse)
 {
     return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
@@ -336,7 +354,14 @@ QString error_cause(const Check &check, const xmlError &error)
         return QCoreApplication::translate("tools", "« & » isolé (à écrire &amp;)");
     case XML_ERR_UNDECLARED_ENTITY:
         return QCoreApplication::translate("tools", "entité inconnue « %1 »")
-            .arg(QLatin1Char('&') + utf8(error.str1) + QLatin1Char(';'));
+            .arg(entity_reference(error));
+    case XML_ERR_UNSUPPORTED_ENCODING:
+    case XML_ERR_UNKNOWN_ENCODING:
+        return QCoreApplication::translate("tools", "encodage « %1 » inconnu de l'éditeur")
+            .arg(utf8(error.str1));
+    case XML_ERR_UNKNOWN_VERSION:
+        return QCoreApplication::translate("tools", "version XML « %1 » inconnue de l'éditeur")
+            .arg(utf8(error.str1));
     case XML_ERR_TAG_NAME_MISMATCH:
         // "Opening and ending tag mismatch": the element left open, then the end tag found.
         return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")
@@ -366,8 +391,10 @@ void keep_error(void *argument, xmlErrorPtr error)
     }
     check->cause = error_cause(*check, *error);
     if (error->code == XML_ERR_UNDECLARED_ENTITY && error->str1 &&
-        check->declared_entities.contains(QByteArray(error->str1)))
-        check->declared_entity_used = QLatin1Char('&') + utf8(error->str1) + QLatin1Char(';');
+        (parameter_reference(*error) ? check->declared_parameter_entities
+                                     : check->declared_entities)
+            .contains(QByteArray(error->str1)))
+        check->declared_entity_used = entity_reference(*error);
     check->cut_short = check->parse->at_end() && check->depth > 0;
 }
 

@@ -315,8 +315,8 @@ struct CatalogLoad::Stream
             if (present)
                 *present = true;
             // A value the parser copied (it held a reference) keeps "&" as "&#38;".
-            QString value = QString::fromUtf8(reinterpret_cast<const char *>(fields[3]),
-                                              int(fields[4] - fields[3]));
+            QString value =
+                xml_text(reinterpret_cast<const char *>(fields[3]), int(fields[4] - fields[3]));
             if (*fields[4] == 0)
                 value.replace(QLatin1String("&#38;"), QLatin1String("&"));
             return value;

@@ -80,7 +80,7 @@ const QStandardItem *ElementPastePlan::element(int row) const
 void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
 {
     for (Row &row : m_rows) {
-        if (row.cut != nullptr || OutOfBoundsValues::storable_row(row.cells))
+        if (row.cut != nullptr || brought.storable_row(row.cells))
             continue;
         const CatalogRow copy = CatalogModel::clone_line(row.cells, false);
         if (copy.size() != col_cat_count)

@@ -1,13 +1,19 @@
 #include "outofboundsvalues.h"
 
+#include "foundation/apptext.h"
+#include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/xmlcharacters.h"
 #include "host/attributesdict.h"
 #include "tree/catalogitem.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
-OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions) : m_definitions(definitions)
+OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions, const QString &date_region)
+    : m_definitions(definitions),
+      m_date_region(date_region.isEmpty() ? app_text.language() : date_region),
+      m_current_year(QDate::currentDate().year())
 {
 }
 
@@ -51,14 +57,31 @@ void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
     }
 }
 
+bool OutOfBoundsValues::held_as_date(const QString &number, const QString &value)
+{
+    return value.isEmpty() || !bounds(number).date() ||
+           date_held(value, m_date_region, m_current_year) == value;
+}
+
 QString OutOfBoundsValues::storable(const QString &owner_name, const QString &number,
                                     const QString &value)
 {
-    if (XmlCharacters::storable(value))
-        return value;
-    const QString stored = XmlCharacters::storable_form(value);
-    m_storable_lines.append(QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
-                                .arg(XmlCharacters::storable_form(owner_name), number, stored));
+    QString stored = value;
+    const auto line = [&](const QString &shown) {
+        return QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+            .arg(XmlCharacters::storable_form(owner_name), number, shown);
+    };
+    if (!XmlCharacters::storable(value)) {
+        stored = XmlCharacters::storable_form(value);
+        m_storable_lines.append(line(stored));
+    }
+    if (!held_as_date(number, stored)) {
+        const QString date = date_held(stored, m_date_region, m_current_year);
+        // A day written otherwise is written as the field writes it; no day is left out.
+        if (date.isEmpty())
+            m_date_lines.append(line(stored));
+        stored = date;
+    }
     return stored;
 }
 
@@ -69,6 +92,11 @@ bool OutOfBoundsValues::storable_row(const CatalogRow &row)
             return false;
     }
     const QStandardItem *value = row.value(col_cat_value);
+    if (CatalogItem::is_kind(value, ItemKind::attribute)) {
+        const QStandardItem *number = row.value(col_cat_number);
+        if (number != nullptr && !held_as_date(number->text(), value->text()))
+            return false;
+    }
     for (int child = 0; value != nullptr && child < value->rowCount(); ++child) {
         CatalogRow below;
         for (int column = 0; column < col_cat_count; ++column)
@@ -95,9 +123,10 @@ void OutOfBoundsValues::make_storable(const CatalogRow &row)
         QStandardItem *cell = value->child(child, col_cat_value);
         if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
             const QStandardItem *number = value->child(child, col_cat_number);
-            if (!XmlCharacters::storable(cell->text()))
-                cell->setText(
-                    storable(value->text(), number ? number->text() : QString(), cell->text()));
+            const QString stored =
+                storable(value->text(), number ? number->text() : QString(), cell->text());
+            if (stored != cell->text())
+                cell->setText(stored);
             continue;
         }
         CatalogRow below;

@@ -112,6 +112,19 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
     return TypedDate{result, QString()};
 }
 
+QString date_held(const QString &date, const QString &region, int current_year)
+{
+    const QString text = date.trimmed();
+    const QString typed = date_typed(text, region, current_year).text;
+    if (!typed.isEmpty())
+        return typed;
+    const QDate written = QDate::fromString(text, Qt::ISODate);
+    if (!written.isValid() || written < earliest_date() || written > latest_date() ||
+        written.toString(Qt::ISODate) != text)
+        return QString();
+    return QLocale::c().toString(written, date_format_of(region));
+}
+
 QString date_formatting(const QString &date, const QString &language, int current_year)
 {
     const TypedDate typed = date_typed(date, language, current_year);

@@ -33,6 +33,11 @@ struct TypedDate
     QString warning;
 };
 TypedDate date_typed(const QString &date, const QString &region, int current_year);
+// What a date attribute holds of a date from elsewhere (a price list, another catalog): the
+// text date_typed() makes of it, or a date written as databases write it ("2026-02-15") in the
+// region's order; the empty text when the text names no day of the calendar, as the date field
+// refuses it ("31/02/2026", "2026-02-30").
+QString date_held(const QString &date, const QString &region, int current_year);
 // The days a date field takes and its calendar shows.
 QDate earliest_date();
 QDate latest_date();

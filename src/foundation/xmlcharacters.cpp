@@ -18,6 +18,14 @@ bool unstorable_at(const QString &text, int index)
     return false;
 }
 
+// Whether a page break at `index` stands between two words, which a blank then keeps apart:
+// nothing but words around it, and not at an end of the text.
+bool separates(const QString &kept, const QString &text, int index)
+{
+    return !kept.isEmpty() && !kept.back().isSpace() && index + 1 < text.size() &&
+           !text.at(index + 1).isSpace();
+}
+
 int first_unstorable_index(const QString &text)
 {
     for (int index = 0; index < text.size(); ++index) {
@@ -47,6 +55,8 @@ QString XmlCharacters::storable_form(const QString &text)
             kept.append(character);
         else if (character == QLatin1Char('\v'))
             kept.append(QLatin1Char('\n'));
+        else if (character == QLatin1Char('\f') && separates(kept, text, index))
+            kept.append(QLatin1Char(' '));
     }
     return kept;
 }

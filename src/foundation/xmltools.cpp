@@ -19,6 +19,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -396,9 +397,9 @@ QString xml_attribute(xmlNodePtr element, const char *name, bool *present)
                 *present = true;
             const xmlNode *text = attribute->children;
             if (text && !text->next && text->type == XML_TEXT_NODE)
-                return QString::fromUtf8(reinterpret_cast<const char *>(text->content));
+                return xml_text(reinterpret_cast<const char *>(text->content));
             xmlChar *value = xmlNodeListGetString(element->doc, attribute->children, 1);
-            const QString result = QString::fromUtf8(reinterpret_cast<const char *>(value));
+            const QString result = xml_text(reinterpret_cast<const char *>(value));
             xmlFree(value);
             return result;
         }
@@ -424,6 +425,19 @@ const char *xml_utf8(const QString &text)
     return buffer.constData();
 }
 
+QString xml_text(const char *text, int length)
+{
+    if (text == nullptr)
+        return QString();
+    if (length < 0)
+        length = int(std::strlen(text));
+    if (length < 3 || std::memcmp(text, "\xEF\xBB\xBF", 3) != 0)
+        return QString::fromUtf8(text, length);
+    // Decoded with the mark taken for a character: the codec's own state knows no header.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForMib(106)->toUnicode(text, length, &state);
+}
+
 void xml_set_attribute(xmlNodePtr element, const char *name, const QString &value)
 {
     if (element)
@@ -446,5 +460,5 @@ QString xml_get_value(xmlNodePtr element)
         if (child->content)
             text.append(reinterpret_cast<const char *>(child->content));
     }
-    return QString::fromUtf8(text);
+    return xml_text(text.constData(), text.size());
 }

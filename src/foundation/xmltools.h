@@ -83,6 +83,9 @@ bool xml_stage_stream(StagedFile &file, const XmlStreamProducer &produce);
 
 // The text in UTF-8, in a buffer of the calling thread that the next call reuses.
 const char *xml_utf8(const QString &text);
+// The text of `length` UTF-8 bytes (up to the NUL with -1) as the file holds it: a leading
+// U+FEFF stays, where QString::fromUtf8 takes it for a byte order mark and drops it.
+QString xml_text(const char *text, int length = -1);
 
 // The value of the element's attribute `name` (without namespace); empty when absent, and then
 // *present (when given) is false.

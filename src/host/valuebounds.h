@@ -22,6 +22,8 @@ public:
     bool accepts(const QString &text) const;
     // Whether anything is checked at all: a number kind.
     bool checks() const { return m_number; }
+    // Whether the attribute holds a date, which only a day of the calendar is.
+    bool date() const { return m_date; }
 
     std::optional<double> minimum;
     std::optional<double> maximum;
@@ -29,4 +31,5 @@ public:
 private:
     QString m_option;
     bool m_number = false;
+    bool m_date = false;
 };

@@ -2,6 +2,7 @@
 #include "localtlsserver.h"
 
 #include "conversion/bddtypedetection.h"
+#include "conversion/readermessages.h"
 #include "document/catalogfilecheck.h"
 
 #include "foundation/catalogcheck.h"
@@ -19,6 +20,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextCodec>
 
 #include <functional>
 
@@ -131,7 +133,8 @@ TEST_F(BddTypeDetectionTest, EveryKindOfTheTableIsRecognisedWithItsTitle)
                   {{0, 0, QStringLiteral("Teilleistungsnummer")},
                    {0, 6, QStringLiteral("INCIDENZA CATEGORIE\n(%)")}}),
          bdd_type_team_system_xlsx, QStringLiteral("Prezzario")},
-        {QStringLiteral("broken.xlsx"), text("not a workbook"), QString(), QString()},
+        {QStringLiteral("broken.xlsx"), text("not a workbook"), QString(), QString(),
+         "Erreur -- " + reader_no_workbook(QStringLiteral("%path"))},
         {QStringLiteral("2nd list.csv"), text("a;b"), bdd_type_excel, QStringLiteral("2Nd List")},
         {QStringLiteral("PRIX.mxdb"), text(""), bdd_type_mxdb, QStringLiteral("Prix")},
         {QStringLiteral("lista.XPWE"), text(""), bdd_type_xpwe, QStringLiteral("Lista")},
@@ -219,9 +222,37 @@ TEST_F(BddTypeDetectionTest, EveryKindOfTheTableIsRecognisedWithItsTitle)
             EXPECT_EQ(detection.bdd_title, test.title);
             EXPECT_TRUE(detection.error_message.isEmpty());
         } else {
-            EXPECT_EQ(detection.error_message, test.message);
+            EXPECT_EQ(
+                detection.error_message.toStdString(),
+                QString(test.message).replace(QStringLiteral("%path"), file_path).toStdString());
         }
     }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A file whose fault is known is refused for it, as its open tells it: a catalog written in
+// UTF-32 (Notepad's "UTF-32" and Python's encoder write the mark), a workbook whose package
+// holds one sheet twice.
+TEST_F(BddTypeDetectionTest, AFileRefusedForAKnownFaultSaysWhichOne)
+{
+    const QString catalog =
+        QStringLiteral("<TarveloCatalog><Node name=\"Murs\"/></TarveloCatalog>");
+    const QString utf32 =
+        file(QStringLiteral("catalogue 32.xml"),
+             QTextCodec::codecForName("UTF-32LE")->fromUnicode(QChar(0xFEFF) + catalog));
+    BddTypeDetection detection;
+    EXPECT_FALSE(detection.search_bdd_type(utf32));
+    EXPECT_EQ(detection.error_message.toStdString(),
+              "Erreur -- Le fichier est encodé en UTF-32, que l'éditeur ne lit pas : "
+              "enregistrez-le en UTF-8 ou en UTF-16.");
+
+    const QString twice = path(QStringLiteral("prix.xlsx"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(QUILLORY_FIXTURES "/foundation/workbooks/duplicate-sheet-entry.xlsx"),
+        twice));
+    BddTypeDetection workbook;
+    EXPECT_FALSE(workbook.search_bdd_type(twice));
+    EXPECT_EQ(workbook.error_message, "Erreur -- " + reader_no_workbook(twice));
     EXPECT_TRUE(messages.isEmpty());
 }
 

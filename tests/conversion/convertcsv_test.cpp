@@ -3,11 +3,13 @@
 #include "conversion/convertcsv.h"
 #include "conversion/delimitedrecords.h"
 #include "conversion/readermessages.h"
+#include "conversion/rowmessages.h"
 
 #include "foundation/readlimits.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -130,6 +132,15 @@ const QList<CsvCase> &csv_cases()
          {"Folder Prix", "  Material A", "    @202 m [2]"},
          {}},
         {"PipeBeforeComma", "83|202,x\nA|m,n\n", {"Folder Prix", "  Material A"}, {}},
+        // Programs that pad their fields with NUL bytes: the line goes on after one.
+        {"ANulByteKeepsTheRestOfItsLine",
+         QByteArray("83;207;202\nA;Mur\0porteur;m\n", 27),
+         {"Folder Prix", QString("  Material A [Mur") + QChar(0) + "porteur]", "    @202 m [2]"},
+         {}},
+        {"ANulByteInAnAccentedLine",
+         QByteArray("83;207;202\nA;B\xC3\xA9ton\0;m\n", 23),
+         {"Folder Prix", QString("  Material A [Béton") + QChar(0) + "]", "    @202 m [2]"},
+         {}},
     };
     return cases;
 }
@@ -150,7 +161,7 @@ TEST_P(CsvCases, ReadsAsExpected)
     EXPECT_EQ(errors, test.errors) << joined(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 16),
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 18),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(csv_cases().at(info.param).name);
                          });
@@ -337,6 +348,32 @@ bool is_memory_refusal(const QString &line)
 // What a price list takes is told by its rows, not only its size: short rows cost more for their
 // bytes than long ones. A list the memory left cannot hold is refused, with a sentence about the
 // file, before its rows are read.
+// A price list exported without its last column: every row ends before it. The first rows
+// are told one by one, the others counted in one line after them, in the interface's way of
+// writing numbers; the reading goes on and every row is read.
+TEST_F(ConvertCSVTest, RowsWithTheSameFaultAreCountedAfterTheFirstOnes)
+{
+    const int rows = 10000;
+    QByteArray content = "83;207;202;99\r\n";
+    for (int row = 0; row < rows; ++row)
+        content += "ART-" + QByteArray::number(row) + ";Bloc;u\r\n";
+    // A row that misses two columns counts as one row.
+    content += "ART-X;Bloc\r\n";
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const ReadResult result = read(content);
+    QLocale::setDefault(former);
+    ASSERT_EQ(result.model->rowCount(), 1);
+    EXPECT_EQ(result.model->item(0)->rowCount(), 1 + rows + 1);
+    ASSERT_EQ(result.errors.size(), RowMessages::shown_limit + 1) << result.errors.size();
+    for (int row = 0; row < RowMessages::shown_limit; ++row)
+        EXPECT_EQ(result.errors.at(row), reader_row_short(row + 2, 4));
+    const QString more = "… et " +
+                         QLocale(QLocale::French, QLocale::France).toString(rows + 1 - 100) +
+                         " autres lignes";
+    EXPECT_EQ(result.errors.last(), more);
+}
+
 TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
 {
     for (const int length : {40, 320}) {

@@ -110,6 +110,55 @@ TEST_F(DbfTableTest, CyrillicTextsAreReadByTheCodePageTheTableNames)
     }
 }
 
+// QGIS writes "GB18030" into the code-page file of a Chinese shapefile; other programs name
+// other code pages of many bytes a character. Each is read by its own decoder, the UTF-16
+// field padded with blank bytes as shapelib pads every field.
+TEST_F(DbfTableTest, TextsInACodePageOfManyBytesACharacterAreRead)
+{
+    const struct
+    {
+        const char *cpg;
+        const char *text;
+    } cases[] = {
+        {"GB18030", "混凝土墙 C30"},     {"EUC-JP", "コンクリート壁"},
+        {"Big5-HKSCS", "混凝土牆"},      {"ISO-2022-JP", "コンクリート壁 A"},
+        {"UTF-16", "Béton armé 混凝土"}, {"UTF-16", "Mur d'été"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.cpg);
+        const QString text = QString::fromUtf8(test.text);
+        QTextCodec *codec = QTextCodec::codecForName(test.cpg);
+        ASSERT_NE(codec, nullptr);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QByteArray stored = codec->fromUnicode(text.constData(), text.size(), &state);
+        // The table is written with a stand-in of the stored length, then the stored bytes,
+        // NULs of UTF-16 included, take its place.
+        const QByteArray stand_in(stored.size(), 'Q');
+        const QString file = path(QStringLiteral("zh.dbf"));
+        ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', 60}}, {{{stand_in}}}, 0x57));
+        QFile table_file(file);
+        ASSERT_TRUE(table_file.open(QIODevice::ReadWrite));
+        QByteArray bytes = table_file.readAll();
+        const int at = bytes.indexOf(stand_in);
+        ASSERT_GE(at, 0);
+        bytes.replace(at, stored.size(), stored);
+        ASSERT_TRUE(table_file.seek(0));
+        table_file.write(bytes);
+        table_file.close();
+        QFile cpg(path(QStringLiteral("zh.cpg")));
+        ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
+        cpg.write(test.cpg);
+        cpg.close();
+
+        DbfTable table;
+        ASSERT_TRUE(table.open(file));
+        EXPECT_EQ(table.code_page(), QString::fromLatin1(codec->name()));
+        ASSERT_TRUE(table.read_record(0));
+        EXPECT_EQ(table.value(0).toString(), text);
+        EXPECT_TRUE(table.take_read_errors().isEmpty());
+    }
+}
+
 // A code page the program does not know is told: the texts are read as windows-1252, and
 // their letters beyond ASCII may be wrong.
 TEST_F(DbfTableTest, ACodePageThatIsNotKnownIsTold)

@@ -241,6 +241,17 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
          "<TarveloCatalog>\n  <Node name=\"&beton;\"/>\n</TarveloCatalog>\n",
          "Le fichier utilise à la ligne 6 l'entité « &beton; », qu'il déclare lui-même : "
          "l'éditeur ne lit pas les entités déclarées dans un fichier."},
+        // A parameter entity, which declares others in the document type.
+        {"declared-parameter-entity.xml",
+         "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n"
+         "<!ENTITY % murs \"<!ENTITY m 'Murs'>\">\n%murs;\n]>\n"
+         "<TarveloCatalog>\n  <Node name=\"&m;\"/>\n</TarveloCatalog>\n",
+         "Le fichier utilise à la ligne 4 l'entité « %murs; », qu'il déclare lui-même : "
+         "l'éditeur ne lit pas les entités déclarées dans un fichier."},
+        {"undeclared-parameter-entity.xml",
+         "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n%murs;\n]>\n"
+         "<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : entité inconnue « %murs; » à la ligne 3."},
         {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
         {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
         {"utf-32le-without-mark.xml", utf32(catalog_bytes(1), true, false), utf32_reason},
@@ -321,6 +332,17 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
              QByteArray("\x00\xD8", 2) + utf16("Murs\"/>\n</TarveloCatalog>\n").mid(2),
          "Le fichier n'est pas un XML bien formé : octets hors de l'encodage déclaré "
          "(UTF-16LE) à la ligne 3."},
+        // A declaration naming an encoding or a version no reader knows.
+        {"unknown-encoding.xml",
+         "<?xml version='1.0' encoding='ISO-8859-1-Windows-3.1-Latin-1'?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : encodage « ISO-8859-1-Windows-3.1-Latin-1 » "
+         "inconnu de l'éditeur à la ligne 1."},
+        {"xml-2.0.xml",
+         "<?xml version='2.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : version XML « 2.0 » inconnue de l'éditeur à la "
+         "ligne 1."},
     };
     TestEnvironment environment;
     for (const auto &test : cases) {

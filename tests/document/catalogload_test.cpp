@@ -547,6 +547,28 @@ TEST_P(CatalogReadingTest, LineBreaksInValuesAreKeptAndWrittenBackAsRead)
         << output.toStdString();
 }
 
+// A text pasted from a file that began with a byte order mark begins with U+FEFF: the names
+// and values holding one keep it at every open, and a save writes them back as read.
+TEST_P(CatalogReadingTest, ALeadingByteOrderMarkStaysInNamesAndValues)
+{
+    const QString mark(QChar(0xFEFF));
+    const QByteArray body =
+        folder(mark + "Murs", group(mark + "M", {"207=" + mark + mark + "Mur", "310=" + mark}));
+    const QStringList tree = {"Folder " + mark + "Murs", "  @207 ",
+                              "  Material " + mark + "M [" + mark + mark + "Mur]",
+                              "    @207 " + mark + mark + "Mur", "    @310 " + mark};
+    const ReadResult result = read(catalog(head + body + tail));
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(tree_lines(result.model->invisibleRootItem()), tree);
+    write(result, "out");
+    const QByteArray output = written("out/Maison.xml");
+    EXPECT_TRUE(output.contains("<Node name=\"\xEF\xBB\xBFMurs\">")) << output.toStdString();
+    EXPECT_TRUE(output.contains("value=\"\xEF\xBB\xBF\xEF\xBB\xBFMur\"/>")) << output.toStdString();
+    const ReadResult again = read(host.environment.root() + "/out/Maison.xml");
+    ASSERT_TRUE(again.model);
+    EXPECT_EQ(tree_lines(again.model->invisibleRootItem()), tree);
+}
+
 // libxml2 reports namespace slips as errors without clearing the file's well-formedness, and
 // they touch nothing the catalog holds: the open, its reading of the check's events and the
 // library's own parse read the same tree.

@@ -426,6 +426,39 @@ TEST(XlsxNumberFormat, ACodeShowsANumberADateATimeOrASpan)
     }
 }
 
+// No spreadsheet shows a date past 31 December 9999: a serial past it stays a number in either
+// system, the 1904 one reaching that day four years of serials earlier.
+TEST(XlsxNumberFormat, NoSerialGivesADatePastTheYear9999)
+{
+    const XlsxNumberFormat date = XlsxNumberFormat::of_code(QStringLiteral("dd/mm/yyyy"));
+    const XlsxNumberFormat moment = XlsxNumberFormat::of_code(QStringLiteral("dd/mm/yyyy hh:mm"));
+    const QDate last(9999, 12, 31);
+    const struct
+    {
+        double serial;
+        bool date1904;
+        bool shown;
+    } cases[] = {
+        {2958465, false, true}, {2958465.5, false, true}, {2958466, false, false},
+        {2957003, true, true},  {2957003.5, true, true},  {2957004, true, false},
+        {2958465, true, false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(test.serial).arg(test.date1904).toStdString());
+        const QVariant number(test.serial);
+        const QVariant day = date.value(number, test.date1904);
+        const QVariant time = moment.value(number, test.date1904);
+        if (test.shown) {
+            EXPECT_EQ(day.toDateTime().date(), last);
+            ASSERT_EQ(time.userType(), qMetaTypeId<XlsxTime>());
+            EXPECT_EQ(time.value<XlsxTime>().date, last);
+        } else {
+            EXPECT_EQ(day, number);
+            EXPECT_EQ(time, number);
+        }
+    }
+}
+
 // The rows of the active sheet, given while it is read, are those the whole read lays out, and a
 // workbook the whole read refuses is refused for the same reason: every workbook of the tests
 // and of the fuzz corpus, hostile ones included.

@@ -259,7 +259,7 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
 }
 
 // What a spreadsheet cell or a pasted text may carry and XML 1.0 cannot hold.
-TEST(XmlCharacters, AVerticalTabIsALineBreakAndTheOthersGo)
+TEST(XmlCharacters, AVerticalTabIsALineBreakAFormFeedABlankAndTheOthersGo)
 {
     const struct
     {
@@ -270,7 +270,8 @@ TEST(XmlCharacters, AVerticalTabIsALineBreakAndTheOthersGo)
     } cases[] = {
         {"Béton\tbanché\r\n", true, "Béton\tbanché\r\n", ""},
         {"Ligne 1\vLigne 2", false, "Ligne 1\nLigne 2", "U+000B"},
-        {"page\fsuivante", false, "pagesuivante", "U+000C"},
+        {"Saut\fde page", false, "Saut de page", "U+000C"},
+        {"\fpage\f suivante\f\f", false, "page suivante", "U+000C"},
         {QString::fromUtf8("avant\0après", 12), false, "avantaprès", "U+0000"},
         {QString("a") + QChar(0x1F) + QChar(0xFFFE) + "b" + QChar(0xFFFF), false, "ab", "U+001F"},
         {QString::fromUtf8("clé \xF0\x9D\x84\x9E"), true, QString::fromUtf8("clé \xF0\x9D\x84\x9E"),

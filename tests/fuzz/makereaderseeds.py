@@ -235,6 +235,14 @@ with open(os.path.join(FIXTURES, "VWMEMO.dbf"), "rb") as table, \
         bytes([3]) + struct.pack("<H", len(MEMO_MAIN)) + MEMO_MAIN + memo.read())
 
 
+# A table whose language driver names code page 936 (0x7A, GBK): its texts are read by the
+# codec of many bytes a character, the field padded with blanks and NULs.
+GBK = dbf([("NAME", "C", 20, 0), ("UNIT", "C", 6, 0)],
+          [(["混凝土墙 C30".encode("gbk"), "米".encode("gbk")], False),
+           ([b"\xbb\xec" + b"\0" * 3, b""], False)], language_driver=0x7A)
+put("dbase", "seed-5-gbk-table.bin", bytes([2]) + struct.pack("<H", len(GBK)) + GBK)
+
+
 # --- Text readers: even first byte CSV (2 materials, 0 components), odd Velkor chapters, zero,
 # chapter 01.
 
@@ -243,6 +251,8 @@ put("textdb", "seed-1-csv-materials.csv", b"\x02" + b"83\t207\t202\nA\tb;c\tm\n"
 # Quoted as spreadsheets write them: every text, and a field holding separators, quotes and a
 # line break.
 put("textdb", "seed-3-csv-quoted.csv", b"\x02" + '"83";"207";"202"\r\n"A";"Mur; \"\"porteur\"\"\nb\u00e9ton";"m\u00b2"\r\n'.encode("utf-8"))
+# NUL bytes inside lines, as programs padding their fields write them.
+put("textdb", "seed-6-csv-nul-bytes.csv", b"\x02" + b"83;207;202\r\nA;Mur\0porteur;m\r\nB\0;\0\0;\0\r\n")
 put("textdb", "seed-2-velkor.kat",
     b"\x01VELKOR\r\nCatalogue\r\n2024\r\n01 Gros oeuvre\r\n02 Second oeuvre\r\n\x00"
     b"VELKOR\r\nCatalogue\r\n2024\r\nM1 m\xB2 Mur en briques\r\nM2 U Poteau\r\n")

@@ -18,6 +18,7 @@
 #include "conversion/databasereaders.h"
 #include "document/converttemplate.h"
 
+#include "foundation/attributetables.h"
 #include "foundation/databasekinds.h"
 #include "foundation/jsontools.h"
 #include "foundation/readlimits.h"
@@ -666,8 +667,8 @@ TEST_F(LibraryTabTest, SynchroLaunchExpandsGroups)
 
 // A line break in a spreadsheet cell comes as a vertical tab; other control characters come
 // with pasted texts. XML cannot hold them: added from the library, a vertical tab becomes a
-// line break and the others go, told once per add, so that the next save writes a catalog the
-// program opens again.
+// line break, a form feed between two words a blank, and the others go, told once per add, so
+// that the next save writes a catalog the program opens again.
 TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
 {
     tab->bdd_type = bdd_type_excel;
@@ -679,7 +680,7 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     answers = {QMessageBox::No}; // components
     tab->loading_model();
     questions.clear();
-    const QString stored = "Coffrage\nboisbrut";
+    const QString stored = "Coffrage\nbois brut";
     const auto told = [this] {
         QStringList said;
         for (const Question &question : qAsConst(questions)) {
@@ -733,8 +734,71 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
     CatalogSaver::tell(result);
     EXPECT_TRUE(result.written);
     EXPECT_FALSE(catalog_file_verdict(saved).kind.isEmpty());
-    EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;boisbrut\""))
+    EXPECT_TRUE(read(saved).contains("value=\"Coffrage&#10;bois brut\""))
         << read(saved).toStdString();
+}
+
+// A price list's dates as a spreadsheet or a database writes them: a day of the calendar is
+// added in the catalog's order; a date that is none ("31/02/2026", "2026-02-30") is not, as
+// the date field refuses it: the attribute comes without a value, the user is told once, and a
+// date the catalog holds stays.
+TEST_F(LibraryTabTest, DatesThatAreNoDayOfTheCalendarAreNotAdded)
+{
+    datas->attributes_dict.insert(
+        "500", std::make_shared<AttributeDatas>("500", "Date de pose", QString(), QString(), "D",
+                                                code_attr_date, QString(), QString(), false, false,
+                                                nullptr, QVariant(), QVariant(), std::nullopt,
+                                                std::nullopt, QString()));
+    // A catalog of a French Region: its dates are written day first.
+    model->set_region("FR");
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.root() + "/bib/dates.csv";
+    environment.write_file("bib/dates.csv", "83;207;500\r\nC1;Dalle;15/02/2026\r\n"
+                                            "C2;Dalle;31/02/2026\r\nC3;Dalle;2026-02-30\r\n"
+                                            "C4;Dalle;2026-02-15\r\nC5;Dalle;\r\n");
+    answers = {QMessageBox::No}; // components
+    tab->loading_model();
+    questions.clear();
+    const auto told = [this] {
+        QStringList said;
+        for (const Question &question : qAsConst(questions)) {
+            if (question.message.contains("aucun jour du calendrier"))
+                said.append(question.details);
+        }
+        return said;
+    };
+
+    select({"Mur 15"});
+    tab->current_qs = cell("Mur 15");
+    library_select({"C1", "C2", "C3", "C4", "C5"});
+    tab->ajouter_datas();
+    const struct
+    {
+        const char *name;
+        const char *held;
+    } added[] = {{"C1", "15/02/2026"}, {"C2", ""}, {"C3", ""}, {"C4", "15/02/2026"}, {"C5", ""}};
+    for (const auto &test : added) {
+        ASSERT_NE(cell(test.name), nullptr) << test.name;
+        EXPECT_EQ(value(cell(test.name), "500").toStdString(), test.held) << test.name;
+    }
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_EQ(told().first().split('\n', Qt::SkipEmptyParts),
+              QStringList({"0 ==> C2 : 500 = 31/02/2026", "1 ==> C3 : 500 = 2026-02-30"}))
+        << told().first().toStdString();
+
+    // The attribute alone: a day replaces the date held, a date that is none leaves it.
+    for (const char *source : {"C4", "C2"}) {
+        questions.clear();
+        select({"Brique 10"});
+        tab->current_qs = cell("Brique 10");
+        library_select({source});
+        details_select({"500"});
+        tab->ajouter_datas();
+        EXPECT_EQ(value(cell("Brique 10"), "500").toStdString(), "15/02/2026") << source;
+    }
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told().first().endsWith("Brique 10 : 500 = 31/02/2026"))
+        << told().first().toStdString();
 }
 
 // --- Price lists kept compact

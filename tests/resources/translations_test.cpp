@@ -503,8 +503,10 @@ QString plural_fault(const Message &message, const QString &code)
         return QStringLiteral("%1 plural form(s), the language has %2")
             .arg(message.forms.size())
             .arg(wanted);
+    // "%Ln" writes the count as the language groups its digits ("478 300").
     for (const QString &form : message.forms)
-        if (form.trimmed().isEmpty() || !form.contains(QLatin1String("%n")))
+        if (form.trimmed().isEmpty() ||
+            !(form.contains(QLatin1String("%n")) || form.contains(QLatin1String("%Ln"))))
             return QStringLiteral("a plural form without the count : ") + form;
     return QString();
 }

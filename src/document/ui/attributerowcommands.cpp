@@ -393,7 +393,8 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
         moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
     // The copies pasted that the host cannot hold, said once at the end.
     OutOfBoundsValues brought(
-        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
+        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
+        model()->region());
     const MaterialRegistry registry = m_document.registry();
     AttributePastePlacement placement(plan, source, moves, registry,
                                       m_document.history().recorder(), brought);

@@ -632,8 +632,9 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
 {
     if (!brought.storable_lines().isEmpty())
         MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
-                         "peut pas contenir : chaque tabulation verticale est devenue un retour à "
-                         "la ligne, les autres caractères ont été retirés."),
+                         "peut pas contenir : chaque tabulation verticale est devenue un "
+                         "retour à la ligne, chaque saut de page un espace, les autres "
+                         "caractères ont été retirés."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
     if (!brought.lines().isEmpty())
@@ -641,4 +642,9 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
                          "sont gardées telles quelles et marquées dans le panneau."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.lines()), true);
+    if (!brought.date_lines().isEmpty())
+        MessageDialog(tr("Des dates ajoutées ne correspondent à aucun jour du calendrier : ces "
+                         "attributs ont été ajoutés sans valeur."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.date_lines()), true);
 }

@@ -670,7 +670,8 @@ bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
         clipboard_cut->clear();
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
     OutOfBoundsValues brought(
-        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr);
+        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
+        model()->region());
     plan.make_storable(brought);
 
     // A cut moves whole, without questions; a copy's rows take their branch as answered.

@@ -96,6 +96,13 @@ QDate day_of(qint64 days, bool date1904, bool within_first_days)
     return epoch.addDays(days);
 }
 
+// Whether a spreadsheet shows the day as a date: none past 9999, which the serial limit leaves
+// to a workbook counting from 1904 four years later.
+bool is_shown_day(const QDate &day)
+{
+    return day.isValid() && day <= QDate(9999, 12, 31);
+}
+
 } // namespace
 
 XlsxNumberFormat XlsxNumberFormat::of_code(const QString &code)
@@ -179,9 +186,10 @@ QVariant XlsxNumberFormat::value(const QVariant &number, bool date1904) const
     if (m_shows == Shows::date) {
         const double days = std::floor(serial);
         const qint64 milliseconds = std::llround((serial - days) * 86400000.0);
-        return QDateTime(day_of(qint64(days), date1904, serial > 0 && serial < 60), QTime(0, 0),
-                         Qt::UTC)
-            .addMSecs(milliseconds);
+        const QDate day = day_of(qint64(days), date1904, serial > 0 && serial < 60);
+        if (!is_shown_day(day))
+            return number;
+        return QDateTime(day, QTime(0, 0), Qt::UTC).addMSecs(milliseconds);
     }
     // Shown to the second, as spreadsheets show it: 0.4999999 is the noon it was typed as; a
     // format without seconds leaves them out.
@@ -206,5 +214,7 @@ QVariant XlsxNumberFormat::value(const QVariant &number, bool date1904) const
     time.kind = XlsxTime::Kind::date_and_time;
     const qint64 days = seconds / seconds_per_day;
     time.date = day_of(days, date1904, serial > 0 && days < 60);
+    if (!is_shown_day(time.date))
+        return number;
     return QVariant::fromValue(time);
 }
