@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Manual
@@ -330,8 +332,8 @@ TEST_F(HelpEntriesTest, TheMainMenuHelpOpensTheManual)
 {
     OpenedFiles opened;
     main->app_aide();
+    EXPECT_EQ(opened.paths(), QStringList{manual_path("Mode d'emploi.pdf")});
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
-    EXPECT_EQ(opened.paths, QStringList{manual_path("Mode d'emploi.pdf")});
 }
 
 TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
@@ -349,28 +351,46 @@ TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
         const QStringList shown = library_help(QString::fromUtf8(item.entry));
         EXPECT_TRUE(shown.contains(QString::fromUtf8(item.entry)))
             << shown.join(", ").toStdString();
-        EXPECT_EQ(opened.paths, QStringList{manual_path(item.pdf)}) << item.entry;
+        EXPECT_EQ(opened.paths(), QStringList{manual_path(item.pdf)}) << item.entry;
     }
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 
-// On a computer where nothing opens a PDF (no desktop handler, no launcher such as xdg-open on
-// the path), each help entry says so in the interface language and tells where the manual lies,
-// so that the user can open it another way.
+// On a computer where nothing opens a PDF, each help entry says so in the interface language
+// and tells where the manual lies, so that the user can open it another way: whether the
+// desktop's opener is missing, or answers that no program can open the manual (xdg-open with
+// no PDF reader installed, which ends with 3).
 TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
 {
-    environment.set_variable("PATH", environment.make_folder("no-programs"));
     const QString told = QStringLiteral(
         "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. Ouvrez-le avec un lecteur de "
         "PDF, il se trouve ici\u00a0: %1");
-    main->app_aide();
-    library_help("Comment créer une bible externe XML");
-    library_help("Comment créer une bible externe Excel");
-    const QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
-                                  told.arg(manual_path("library - xml.pdf")),
-                                  told.arg(manual_path("library - excel.pdf"))};
-    EXPECT_EQ(answers.messages.join('\n').toStdString(), expected.join('\n').toStdString());
-    EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+    QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
+                            told.arg(manual_path("library - xml.pdf")),
+                            told.arg(manual_path("library - excel.pdf"))};
+    expected.sort();
+    for (const bool opener_missing : {true, false}) {
+        SCOPED_TRACE(opener_missing ? "no opener" : "no PDF reader");
+        answers.messages.clear();
+        answers.details.clear();
+        const QByteArray former_path = qgetenv("PATH");
+        std::optional<OpenedFiles> no_reader;
+        if (opener_missing)
+            qputenv("PATH", QFile::encodeName(environment.make_folder("no-programs")));
+        else
+            no_reader.emplace(OpenedFiles::nothing_opens);
+        main->app_aide();
+        library_help("Comment créer une bible externe XML");
+        library_help("Comment créer une bible externe Excel");
+        ASSERT_TRUE(wait_for_openers());
+        no_reader.reset();
+        qputenv("PATH", former_path);
+        // Each opener answers when it ends, in any order.
+        QStringList shown = answers.messages;
+        shown.sort();
+        EXPECT_EQ(shown.join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+    }
 }
 
 // The same in English: the sentence is the interface language's, the path the same.
@@ -388,6 +408,7 @@ TEST(HelpEntries, WithNothingToOpenTheManualTheMessageIsInTheInterfaceLanguage)
     ASSERT_FALSE(main.start_failed());
     answers.messages.clear();
     main.app_aide();
+    ASSERT_TRUE(wait_for_openers());
     ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
     EXPECT_EQ(answers.messages.first().toStdString(),
               ("No program on this computer could open the manual. Open it with a PDF reader; "

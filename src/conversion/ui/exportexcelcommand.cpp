@@ -51,10 +51,11 @@ bool export_excel_run(const TarveloDatas *tarvelo_datas, const QStandardItemMode
         QString(), valid_icon);
     // The workbook is there even when nothing on the desktop can open it: the user is told
     // where it lies.
-    if (!open_file(path, false))
+    open_file(path, [path] {
         MessageDialog(QCoreApplication::translate(
                           "ExportExcel", "Le classeur a été écrit mais n'a pas pu être ouvert."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, path, true);
+    });
     return true;
 }
