@@ -135,8 +135,8 @@
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier SURF</source>
+        <translation>SURF-Datei</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Bilddatei</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>JPEG-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>TIF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>TGA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>BMP-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>MAC-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>MSP-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>PCD-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>PCT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>PCX-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>PNG-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>PSD-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>RAS-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>WMF-Datei</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Der Import ist abgeschlossen, aber diese Nummern sind in Tarvelo nicht definiert und wurden übersprungen: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Es ist kein Katalog geöffnet.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Keine Sicherung gefunden.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Nach Excel exportieren</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Die Arbeitsmappe %1 konnte im temporären Ordner %2 nicht vorbereitet werden: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel-Datei</translation>
     </message>
 </context>
 <context>
@@ -3158,12 +3202,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML-Datei</translation>
     </message>
 </context>
 <context>
@@ -3360,10 +3404,6 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Katalogdatei</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Der Titel darf nicht leer bleiben.</translation>
     </message>
@@ -3374,6 +3414,42 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>XLSX-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>FIC-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>MXDB-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>XPWE-Datei</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3431,12 +3507,12 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Favoriten</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Keine Elemente zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>INI-Datei</translation>
     </message>
 </context>
 <context>
@@ -3578,12 +3654,8 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Es wurde kein Element synchronisiert.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>Element wurde synchronisiert.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3855,7 +3927,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Über</translation>
     </message>
     <message>
@@ -4593,10 +4665,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Favoriten exportieren</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Import war erfolgreich!</translation>
     </message>
@@ -4607,6 +4675,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Keine Elemente zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
     </message>
 </context>
 <context>
@@ -4783,8 +4855,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
     </message>
 </context>
 <context>
@@ -4826,8 +4898,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier TXT</source>
+        <translation>TXT-Datei</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6219,18 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Coller</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>VOB-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>VOB %1-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>DAT-Datei</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6195,10 +6279,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Alle Einstellungen dieses Projekts stammen aus STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Zusätzliche Optionen ausblenden</translation>
     </message>
@@ -6245,6 +6325,26 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Tarvelo-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML-Datei</translation>
     </message>
 </context>
 <context>
@@ -7038,11 +7138,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Anzahl der &apos; / &apos; ist leider nicht korrekt!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Die Tagesnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
@@ -7503,8 +7603,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Ohne Unterelemente</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; existiert bereits!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1“ existiert bereits!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7537,8 +7637,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieses Attribut aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier INI</source>
+        <translation>INI-Datei</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,8 @@
         <translation>Los más recientes</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier SURF</source>
+        <translation>Archivo SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Archivo de imagen</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Archivo JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Archivo TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Archivo TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Archivo BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Archivo MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Archivo MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Archivo PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Archivo PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Archivo PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Archivo PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Archivo PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Archivo RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Archivo WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>La importación ha terminado, pero estos números no están definidos en Tarvelo y se han omitido: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>No hay ningún catálogo abierto.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>No se ha encontrado ninguna copia de seguridad.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportar a Excel</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>No se ha podido preparar el libro %1 en la carpeta temporal %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Archivo Excel</translation>
     </message>
 </context>
 <context>
@@ -3158,12 +3202,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Archivo XML</translation>
     </message>
 </context>
 <context>
@@ -3360,10 +3404,6 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Archivo de catálogo</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorito</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>No puede dejar el título vacío.</translation>
     </message>
@@ -3374,6 +3414,42 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Archivo DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Archivo ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Archivo XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Archivo FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Archivo KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Archivo MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Archivo XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorito %1</translation>
     </message>
 </context>
 <context>
@@ -3431,12 +3507,12 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Favoritos</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Archivo INI</translation>
     </message>
 </context>
 <context>
@@ -3578,12 +3654,8 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Sincronización</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>No se ha sincronizado ningún elemento.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento se ha sincronizado.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3855,7 +3927,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Acerca de</translation>
     </message>
     <message>
@@ -4593,10 +4665,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Exportar favoritos</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
@@ -4607,6 +4675,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
     </message>
 </context>
 <context>
@@ -4783,8 +4855,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>No</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
     </message>
 </context>
 <context>
@@ -4826,8 +4898,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier TXT</source>
+        <translation>Archivo TXT</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6219,18 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Coller</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Archivo VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Archivo VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Archivo DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6195,10 +6279,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Todos los parámetros de este proyecto proceden de STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Ocultar las opciones adicionales</translation>
     </message>
@@ -6245,6 +6325,26 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Archivo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Archivo DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Archivo ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Archivo KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Archivo XML</translation>
     </message>
 </context>
 <context>
@@ -7038,11 +7138,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El número de &apos; / &apos; no es correcto, ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>El número del día no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
@@ -7503,8 +7603,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Sin los hijos</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>¡&apos;%1&apos; ya existe!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>¡«%1» ya existe!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7537,8 +7637,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Quitar este atributo de la lista</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier INI</source>
+        <translation>Archivo INI</translation>
     </message>
 </context>
 </TS>

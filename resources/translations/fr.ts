@@ -135,7 +135,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier SURF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,11 +481,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Tous les fichiers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tous les fichiers</source>
+        <source>Fichier JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -829,10 +877,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -912,7 +956,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1827,6 +1867,10 @@
     </message>
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2067,9 +2111,9 @@
     </message>
     <message numerus="yes">
         <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous corriger la formule identique&#xa0;?</numerusform>
+            <numerusform>Voulez-vous corriger les %n formules identiques&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -3045,9 +3089,9 @@
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %n élément</numerusform>
+            <numerusform>%1&#xa0;: %n éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -3158,11 +3202,11 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
+        <source>Bibliothèque assignée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bibliothèque assignée</source>
+        <source>Fichier XML</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3359,10 +3403,6 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3372,6 +3412,42 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
     </message>
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3430,11 +3506,11 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Aucun élément à exporter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun élément à exporter.</source>
+        <source>Fichier INI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3577,11 +3653,7 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3594,9 +3666,9 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
     </message>
     <message numerus="yes">
         <source>%n éléments ont été actualisés.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément a été actualisé.</numerusform>
+            <numerusform>%n éléments ont été actualisés.</numerusform>
         </translation>
     </message>
 </context>
@@ -3852,7 +3924,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4590,10 +4662,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4603,6 +4671,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4780,7 +4852,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier CSV</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4823,7 +4895,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
+        <source>Fichier TXT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6144,6 +6216,18 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6192,10 +6276,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6241,6 +6321,26 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7035,11 +7135,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7500,7 +7600,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7509,9 +7609,9 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà&#xa0;!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément existe déjà&#xa0;!</numerusform>
+            <numerusform>%n éléments existent déjà&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
@@ -7534,7 +7634,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier INI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -135,8 +135,8 @@
         <translation>Najnovije</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier SURF</source>
+        <translation>SURF datoteka</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Slikovna datoteka</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Sve datoteke</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>JPEG datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>TIF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>TGA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>BMP datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>MAC datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>MSP datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>PCD datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>PCT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>PCX datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>PNG datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>PSD datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>RAS datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>WMF datoteka</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Uvoz je dovršen, ali ovi brojevi nisu definirani u Tarvelu i preskočeni su: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Nijedan katalog nije otvoren.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nije pronađena nijedna sigurnosna kopija.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Izvezi u Excel</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Radna knjiga %1 nije se mogla pripremiti u privremenoj mapi %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel datoteka</translation>
     </message>
 </context>
 <context>
@@ -3160,12 +3204,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML datoteka</translation>
     </message>
 </context>
 <context>
@@ -3362,10 +3406,6 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Datoteka kataloga</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Naslov ne smije ostati prazan.</translation>
     </message>
@@ -3376,6 +3416,42 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>XLSX datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>FIC datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>MXDB datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>XPWE datoteka</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3433,12 +3509,12 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Favoriti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>INI datoteka</translation>
     </message>
 </context>
 <context>
@@ -3580,12 +3656,8 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Sinkronizacija</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Nijedan element nije sinkroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je sinkroniziran.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3858,7 +3930,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O programu</translation>
     </message>
     <message>
@@ -4596,10 +4668,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Izvezi favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspješno završen!</translation>
     </message>
@@ -4610,6 +4678,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
     </message>
 </context>
 <context>
@@ -4786,8 +4858,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
     </message>
 </context>
 <context>
@@ -4829,8 +4901,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier TXT</source>
+        <translation>TXT datoteka</translation>
     </message>
 </context>
 <context>
@@ -6150,6 +6222,18 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <source>Coller</source>
         <translation>Zalijepi</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>VOB datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>VOB %1 datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>DAT datoteka</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6198,10 +6282,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Sve postavke ovog projekta dolaze iz STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Sakrij dodatne opcije</translation>
     </message>
@@ -6248,6 +6328,26 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Želite li nastaviti?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Tarvelo datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML datoteka</translation>
     </message>
 </context>
 <context>
@@ -7041,11 +7141,11 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Broj znakova &apos; / &apos; nije ispravan, nažalost!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Broj dana nije valjan (jednak 0), nažalost!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Broj mjeseca nije valjan (jednak 0), nažalost!</translation>
     </message>
     <message>
@@ -7506,8 +7606,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Bez podelemenata</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; već postoji!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1” već postoji!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7541,8 +7641,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Ukloni ovaj atribut s popisa</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier INI</source>
+        <translation>INI datoteka</translation>
     </message>
 </context>
 </TS>

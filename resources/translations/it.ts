@@ -135,8 +135,8 @@
         <translation>I più recenti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier SURF</source>
+        <translation>File SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>File immagine</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>File JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>File TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>File TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>File BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>File MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>File MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>File PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>File PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>File PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>File PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>File PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>File RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>File WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>L&apos;importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Nessun catalogo è aperto.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nessun backup trovato.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Esporta in Excel</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Impossibile preparare la cartella di lavoro %1 nella cartella temporanea %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>File Excel</translation>
     </message>
 </context>
 <context>
@@ -3158,12 +3202,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>File XML</translation>
     </message>
 </context>
 <context>
@@ -3360,10 +3404,6 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>File catalogo</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Preferito</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Il titolo non può restare vuoto.</translation>
     </message>
@@ -3374,6 +3414,42 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>File DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>File ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>File XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>File FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>File KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>File MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>File XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Preferito %1</translation>
     </message>
 </context>
 <context>
@@ -3431,12 +3507,12 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Preferiti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>File INI</translation>
     </message>
 </context>
 <context>
@@ -3578,12 +3654,8 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Sincronizzazione</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Nessun elemento è stato sincronizzato.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento è stato sincronizzato.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3855,7 +3927,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Ripristina un backup</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Informazioni</translation>
     </message>
     <message>
@@ -4593,10 +4665,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Esporta preferiti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;importazione è riuscita!</translation>
     </message>
@@ -4607,6 +4675,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
     </message>
 </context>
 <context>
@@ -4783,8 +4855,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
     </message>
 </context>
 <context>
@@ -4826,8 +4898,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier TXT</source>
+        <translation>File TXT</translation>
     </message>
 </context>
 <context>
@@ -6147,6 +6219,18 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Coller</source>
         <translation>Incolla</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>File VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>File VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>File DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6195,10 +6279,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Tutte le impostazioni di questo progetto provengono da STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Nascondi le opzioni aggiuntive</translation>
     </message>
@@ -6245,6 +6325,26 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>File Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>File DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>File ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>File KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>File XML</translation>
     </message>
 </context>
 <context>
@@ -7038,11 +7138,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il numero di &apos; / &apos; non è corretto, spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Il numero del giorno non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
@@ -7503,8 +7603,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Senza i figli</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; esiste già!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>«%1» esiste già!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7537,8 +7637,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Rimuovi questo attributo dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier INI</source>
+        <translation>File INI</translation>
     </message>
 </context>
 </TS>

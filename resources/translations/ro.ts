@@ -135,8 +135,8 @@
         <translation>Cele mai recente</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier SURF</source>
+        <translation>Fișier SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Fișier imagine</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Toate fișierele</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Fișier JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Fișier TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Fișier TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Fișier BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Fișier MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Fișier MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Fișier PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Fișier PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Fișier PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Fișier PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Fișier PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Fișier RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Fișier WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Importul s-a încheiat, dar aceste numere nu sunt definite de Tarvelo și au fost ignorate: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Niciun catalog nu este deschis.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nu a fost găsită nicio copie de rezervă.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportare în Excel</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Registrul de lucru %1 nu a putut fi pregătit în folderul temporar %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Fișier Excel</translation>
     </message>
 </context>
 <context>
@@ -3160,12 +3204,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Fișier XML</translation>
     </message>
 </context>
 <context>
@@ -3362,10 +3406,6 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Fișier catalog</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Nu puteți lăsa titlul gol.</translation>
     </message>
@@ -3376,6 +3416,42 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Fișier DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Fișier ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Fișier XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Fișier FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Fișier KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Fișier MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Fișier XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3433,12 +3509,12 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Fișier INI</translation>
     </message>
 </context>
 <context>
@@ -3580,12 +3656,8 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Sincronizare</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Niciun element nu a fost sincronizat.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element a fost sincronizat.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3858,7 +3930,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Restaurare copie de rezervă</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Despre</translation>
     </message>
     <message>
@@ -4596,10 +4668,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Export favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
@@ -4610,6 +4678,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
     </message>
 </context>
 <context>
@@ -4786,8 +4858,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
     </message>
 </context>
 <context>
@@ -4829,8 +4901,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier TXT</source>
+        <translation>Fișier TXT</translation>
     </message>
 </context>
 <context>
@@ -6150,6 +6222,18 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <source>Coller</source>
         <translation>Lipire</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Fișier VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Fișier VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Fișier DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6198,10 +6282,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Toate setările acestui proiect provin din STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Ascundere opțiuni suplimentare</translation>
     </message>
@@ -6248,6 +6328,26 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Doriți să continuați?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Fișier Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Fișier DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Fișier ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Fișier KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Fișier XML</translation>
     </message>
 </context>
 <context>
@@ -7041,11 +7141,11 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Numărul de &apos; / &apos; nu este corect, ne pare rău!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Numărul zilei este nevalid (egal cu 0), ne pare rău!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Numărul lunii este nevalid (egal cu 0), ne pare rău!</translation>
     </message>
     <message>
@@ -7506,8 +7606,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Fără copii</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; există deja!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1” există deja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7541,8 +7641,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Eliminare atribut din listă</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier INI</source>
+        <translation>Fișier INI</translation>
     </message>
 </context>
 </TS>

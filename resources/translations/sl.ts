@@ -135,8 +135,8 @@
         <translation>Najnovejši</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier SURF</source>
+        <translation>Datoteka SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Slikovna datoteka</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Vse datoteke</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Datoteka JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Datoteka TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Datoteka TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Datoteka BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Datoteka MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Datoteka MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Datoteka PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Datoteka PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Datoteka PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Datoteka PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Datoteka PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Datoteka RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Datoteka WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Uvoz je končan, vendar te številke v Tarvelu niso določene in so bile izpuščene: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Noben katalog ni odprt.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Ni najdene nobene varnostne kopije.</translation>
     </message>
 </context>
@@ -1810,10 +1854,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Izvozi v Excel</translation>
     </message>
@@ -1828,6 +1868,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Delovnega zvezka %1 ni bilo mogoče pripraviti v začasni mapi %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Datoteka Excel</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +3206,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Datoteka XML</translation>
     </message>
 </context>
 <context>
@@ -3364,10 +3408,6 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Datoteka kataloga</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Naslova ne smete pustiti praznega.</translation>
     </message>
@@ -3378,6 +3418,42 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Datoteka DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Datoteka ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Datoteka XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Datoteka FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Datoteka KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Datoteka MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Datoteka XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Priljubljeni – %1</translation>
     </message>
 </context>
 <context>
@@ -3435,12 +3511,12 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Priljubljeni</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Datoteka INI</translation>
     </message>
 </context>
 <context>
@@ -3582,12 +3658,8 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Sinhronizacija</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Noben element ni bil sinhroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je bil sinhroniziran.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3861,7 +3933,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O programu</translation>
     </message>
     <message>
@@ -4599,10 +4671,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Izvozi priljubljene</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
@@ -4613,6 +4681,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
     </message>
 </context>
 <context>
@@ -4789,8 +4861,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
     </message>
 </context>
 <context>
@@ -4832,8 +4904,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier TXT</source>
+        <translation>Datoteka TXT</translation>
     </message>
 </context>
 <context>
@@ -6153,6 +6225,18 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Coller</source>
         <translation>Prilepi</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Datoteka VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Datoteka VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Datoteka DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6201,10 +6285,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Vse nastavitve tega projekta izhajajo iz STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Skrij dodatne možnosti</translation>
     </message>
@@ -6251,6 +6331,26 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Ali želite nadaljevati?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Datoteka Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Datoteka DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Datoteka ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Datoteka KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Datoteka XML</translation>
     </message>
 </context>
 <context>
@@ -7044,11 +7144,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Število znakov &apos; / &apos; ni pravilno, žal!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Številka dneva ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
@@ -7509,8 +7609,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Brez podrejenih elementov</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; že obstaja!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>»%1« že obstaja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7545,8 +7645,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Odstrani ta atribut s seznama</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier INI</source>
+        <translation>Datoteka INI</translation>
     </message>
 </context>
 </TS>

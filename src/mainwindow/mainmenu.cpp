@@ -121,7 +121,7 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
                          [window] { window->app_update(); });
     }
     menu->addSeparator();
-    menu->add_action(get_icon(information_icon), tr("A propos"), [window] { window->app_infos(); });
+    menu->add_action(get_icon(information_icon), tr("À propos"), [window] { window->app_infos(); });
     menu->add_action(get_icon(help_icon), tr("Aide"), [window] { window->app_aide(); });
     menu->addSeparator();
     menu->add_action(get_icon(exit_icon), tr("Quitter"), [window] { window->app_quitter(); });

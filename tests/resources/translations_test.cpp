@@ -682,6 +682,61 @@ TEST(PluralCheck, FindsCountsWithoutTheirForms)
         EXPECT_TRUE(plural_fault(message(source), "cs").isEmpty()) << source;
 }
 
+// French is the source language, yet its counts need the French file too: a "%n" source is the
+// plural, and the file gives the singular ("la formule identique", not "les 1 formules
+// identiques"). Every count of the French file has its two forms, none empty.
+TEST(SourceFile, GivesCountsTheirFrenchForms)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QString copy = refreshed_copy(source_language, folder, error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    QList<Message> messages;
+    ASSERT_TRUE(read_messages(copy, messages));
+    QStringList faults;
+    int counts = 0;
+    for (const Message &message : qAsConst(messages)) {
+        if (!is_current(message) || !message.numerus)
+            continue;
+        ++counts;
+        const QString fault = translation_fault(message);
+        if (!fault.isEmpty() || message.forms.size() != plural_forms(source_language))
+            faults.append(message.label() + QStringLiteral(" -- ") +
+                          (fault.isEmpty() ? QStringLiteral("wrong number of forms") : fault));
+    }
+    EXPECT_GT(counts, 0);
+    EXPECT_TRUE(faults.isEmpty()) << "fr.ts leaves " << faults.size()
+                                  << " count(s) without their French forms:" << listing(faults);
+}
+
+// A file kind of a picker's filter is one text ("Fichier CSV"), which each language words as it
+// must ("CSV file"): a translated "Fichier" followed by the kind in the code reads "File CSV".
+TEST(FileKinds, AreWholeTexts)
+{
+    static const QRegularExpression glued(QStringLiteral(
+        "(?:\\btr|\\btranslate)\\s*\\((?:\\s*\"[^\"]*\"\\s*,)?\\s*\"Fichier\"\\s*\\)\\s*(?:\\+\\s*"
+        "(?:QStringLiteral|QLatin1String|QLatin1Char|\")|;)"));
+    QStringList faults;
+    const QDir sources(QStringLiteral(QUILLORY_SOURCES));
+    QDirIterator files(sources.path(), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = glued.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            faults.append(QStringLiteral("%1:%2: %3")
+                              .arg(sources.relativeFilePath(file.fileName()))
+                              .arg(text.left(next.capturedStart()).count('\n') + 1)
+                              .arg(next.captured().simplified()));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " file kind(s) glued onto \"Fichier\":" << listing(faults);
+}
+
 // Each message whose French source holds a glossary term uses that language's word for it.
 TEST_P(TranslatedFile, UsesTheGlossaryWords)
 {

@@ -21,12 +21,12 @@ void export_excel_command(QWidget *parent, const TarveloDatas *tarvelo_datas,
     const TarveloPaths *folders = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
     if (folders && folders->loaded)
         places << folders->std_path << folders->prj_path << folders->usr_path;
-    const BrowserFile picker(parent, application_title, QString(), app_export_path, true, false,
-                             library_setting_file, QStringLiteral("path_excel"), true,
-                             PickerFilters{{QCoreApplication::translate("ExportExcel", "Fichier") +
-                                                QStringLiteral(" Excel"),
-                                            {QStringLiteral(".xlsx")}}},
-                             places);
+    const BrowserFile picker(
+        parent, application_title, QString(), app_export_path, true, false, library_setting_file,
+        QStringLiteral("path_excel"), true,
+        PickerFilters{{QCoreApplication::translate("ExportExcel", "Fichier Excel"),
+                       {QStringLiteral(".xlsx")}}},
+        places);
     const QString path = picker.result();
     if (path.isEmpty())
         return;
