@@ -1333,16 +1333,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Tato data nejsou zapsána v pořadí %1 katalogu: ukládají se tak, jak jsou, a mohla by označovat jiný den. Zkontrolujte je.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Prvek „%1“ obsahuje znak, který soubor XML nemůže obsahovat (%2): katalog není uložen, soubor %3 zůstává, jaký byl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 a %n další</numerusform>
+            <numerusform>%1 a %n další</numerusform>
+            <numerusform>%1 a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum není zapsáno v pořadí %1 katalogu: %2. Ukládá se tak, jak je, a mohlo by označovat jiný den; zkontrolujte ho.</numerusform>
+            <numerusform>%n data nejsou zapsána v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
+            <numerusform>%n dat není zapsáno v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Diese Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen. Bitte prüfen Sie sie.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, Attribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Das Element „%1“ enthält ein Zeichen, das eine XML-Datei nicht enthalten kann (%2): Der Katalog wird nicht gespeichert, die Datei %3 bleibt, wie sie war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n Datum ist nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Es wird unverändert gespeichert und könnte einen anderen Tag bezeichnen; bitte prüfen Sie es.</numerusform>
+            <numerusform>%n Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen; bitte prüfen Sie sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Estas fechas no están escritas en el orden %1 del catálogo: se guardan tal como están y podrían indicar otro día. Compruébelas.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, atributo %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>El elemento «%1» contiene un carácter que un archivo XML no puede contener (%2): el catálogo no se guarda, el archivo %3 queda como estaba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n fecha no está escrita en el orden %1 del catálogo: %2. Se guarda tal como está y podría indicar otro día; compruébela.</numerusform>
+            <numerusform>%n fechas no están escritas en el orden %1 del catálogo: %2. Se guardan tal como están y podrían indicar otro día; compruébelas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

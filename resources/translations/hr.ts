@@ -1333,16 +1333,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Ovi datumi nisu zapisani redoslijedom %1 kataloga: spremaju se kakvi jesu i mogli bi označavati drugi dan. Provjerite ih.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1” (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Element „%1” sadrži znak koji XML datoteka ne može sadržavati (%2): katalog nije spremljen, datoteka %3 ostaje kakva je bila.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum nije zapisan redoslijedom %1 kataloga: %2. Sprema se kakav jest i mogao bi označavati drugi dan; provjerite ga.</numerusform>
+            <numerusform>%n datuma nisu zapisana redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
+            <numerusform>%n datuma nije zapisano redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Queste date non sono scritte nell&apos;ordine %1 del catalogo: vengono salvate così come sono e potrebbero indicare un altro giorno. Verificarle.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, attributo %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>L&apos;elemento «%1» contiene un carattere che un file XML non può contenere (%2): il catalogo non viene salvato, il file %3 resta com&apos;era.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n data non è scritta nell&apos;ordine %1 del catalogo: %2. Viene salvata così com&apos;è e potrebbe indicare un altro giorno; verificarla.</numerusform>
+            <numerusform>%n date non sono scritte nell&apos;ordine %1 del catalogo: %2. Vengono salvate così come sono e potrebbero indicare un altro giorno; verificarle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

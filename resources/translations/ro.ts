@@ -1333,16 +1333,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Aceste date nu sunt scrise în ordinea %1 a catalogului: sunt salvate așa cum sunt și ar putea indica o altă zi. Verificați-le.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1” (%2, atributul %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Elementul „%1” conține un caracter pe care un fișier XML nu îl poate conține (%2): catalogul nu este salvat, fișierul %3 rămâne așa cum era.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n dată nu este scrisă în ordinea %1 a catalogului: %2. Este salvată așa cum este și ar putea indica o altă zi; verificați-o.</numerusform>
+            <numerusform>%n date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
+            <numerusform>%n de date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Эти даты записаны не в порядке %1 каталога: они сохраняются как есть и могут обозначать другой день. Проверьте их.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, атрибут %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Элемент «%1» содержит символ, который не может содержать файл XML (%2): каталог не сохранён, файл %3 остаётся прежним.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n дата записана не в порядке %1 каталога: %2. Она сохраняется как есть и может обозначать другой день; проверьте её.</numerusform>
+            <numerusform>%n даты записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
+            <numerusform>%n дат записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Tieto dátumy nie sú zapísané v poradí %1 katalógu: ukladajú sa tak, ako sú, a mohli by označovať iný deň. Skontrolujte ich.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, atribút %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Prvok „%1“ obsahuje znak, ktorý súbor XML nemôže obsahovať (%2): katalóg nie je uložený, súbor %3 zostáva taký, aký bol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 a %n ďalší</numerusform>
+            <numerusform>%1 a %n ďalšie</numerusform>
+            <numerusform>%1 a %n ďalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n dátum nie je zapísaný v poradí %1 katalógu: %2. Ukladá sa tak, ako je, a mohol by označovať iný deň; skontrolujte ho.</numerusform>
+            <numerusform>%n dátumy nie sú zapísané v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
+            <numerusform>%n dátumov nie je zapísaných v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1333,16 +1333,30 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Ti datumi niso zapisani v vrstnem redu %1 kataloga: shranijo se takšni, kot so, in bi lahko označevali drug dan. Preverite jih.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>»%1« (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Element »%1« vsebuje znak, ki ga datoteka XML ne more vsebovati (%2): katalog ni shranjen, datoteka %3 ostane, kakršna je bila.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum ni zapisan v vrstnem redu %1 kataloga: %2. Shrani se takšen, kot je, in bi lahko označeval drug dan; preverite ga.</numerusform>
+            <numerusform>%n datuma nista zapisana v vrstnem redu %1 kataloga: %2. Shranita se takšna, kot sta, in bi lahko označevala drug dan; preverite ju.</numerusform>
+            <numerusform>%n datumi niso zapisani v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
+            <numerusform>%n datumov ni zapisanih v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
