@@ -983,7 +983,7 @@
         <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
     </message>
     <message>
@@ -7163,6 +7163,10 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Číslo měsíce je neplatné (větší než 12), bohužel!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (příručka ve francouzštině)</translation>
     </message>
 </context>
 <context>

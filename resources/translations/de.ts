@@ -983,7 +983,7 @@
         <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Wenn es sich um eine CSV-Datei handelt, muss die Dateiendung geändert werden.</translation>
     </message>
     <message>
@@ -7158,6 +7158,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (größer als 12)!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (Handbuch auf Französisch)</translation>
     </message>
 </context>
 <context>

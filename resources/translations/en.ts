@@ -983,7 +983,7 @@
         <translation>This file format is not supported.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>If this file is a CSV file, its extension must be changed.</translation>
     </message>
     <message>
@@ -7158,6 +7158,10 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>The month number is invalid (greater than 12), sorry!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual in French)</translation>
     </message>
 </context>
 <context>

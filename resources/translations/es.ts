@@ -983,7 +983,7 @@
         <translation>Este formato de archivo no es compatible.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Si este archivo es un archivo CSV, es necesario cambiar su extensión.</translation>
     </message>
     <message>
@@ -7158,6 +7158,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (mayor que 12), ¡lo sentimos!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual en francés)</translation>
     </message>
 </context>
 <context>

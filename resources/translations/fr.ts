@@ -983,7 +983,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7154,6 +7154,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -983,7 +983,7 @@
         <translation>Ovaj format datoteke nije podržan.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Ako je ova datoteka CSV datoteka, potrebno je promijeniti njezin nastavak.</translation>
     </message>
     <message>
@@ -7163,6 +7163,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Broj mjeseca nije valjan (veći od 12), nažalost!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (priručnik na francuskom)</translation>
     </message>
 </context>
 <context>

@@ -983,7 +983,7 @@
         <translation>Questo formato di file non è supportato.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Se questo file è un file CSV, è necessario cambiarne l&apos;estensione.</translation>
     </message>
     <message>
@@ -7158,6 +7158,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (superiore a 12), spiacenti!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manuale in francese)</translation>
     </message>
 </context>
 <context>

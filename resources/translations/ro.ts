@@ -983,7 +983,7 @@
         <translation>Acest format de fișier nu este acceptat.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Dacă acest fișier este un fișier CSV, trebuie schimbată extensia.</translation>
     </message>
     <message>
@@ -7163,6 +7163,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Numărul lunii este nevalid (mai mare decât 12), ne pare rău!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual în franceză)</translation>
     </message>
 </context>
 <context>

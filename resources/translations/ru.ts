@@ -983,7 +983,7 @@
         <translation>Этот формат файла не поддерживается.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Если это файл CSV, необходимо изменить его расширение.</translation>
     </message>
     <message>
@@ -7163,6 +7163,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Недопустимый номер месяца (больше 12), к сожалению!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (руководство на французском)</translation>
     </message>
 </context>
 <context>

@@ -983,7 +983,7 @@
         <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Ak je tento súbor vo formáte CSV, je potrebné zmeniť jeho príponu.</translation>
     </message>
     <message>
@@ -7163,6 +7163,10 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Číslo mesiaca je neplatné (väčšie ako 12), žiaľ!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (príručka vo francúzštine)</translation>
     </message>
 </context>
 <context>

@@ -983,7 +983,7 @@
         <translation>Ta oblika datoteke ni podprta.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Če je ta datoteka datoteka CSV, je treba spremeniti njeno končnico.</translation>
     </message>
     <message>
@@ -7168,6 +7168,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Le numéro du mois est non valide (supérieur à 12), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (večja od 12), žal!</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (priročnik v francoščini)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "systemtools.h"
 
+#include "apptext.h"
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
@@ -134,6 +135,13 @@ bool open_manual(const QString &path)
                              "tools", "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. "
                                       "Ouvrez-le avec un lecteur de PDF, il se trouve ici : %1")
                              .arg(QDir::toNativeSeparators(path)));
+}
+
+QString manual_entry(const QString &entry)
+{
+    if (app_text.language() == QLatin1String("FR"))
+        return entry;
+    return QCoreApplication::translate("tools", "%1 (manuel en français)").arg(entry);
 }
 
 bool open_address(const QString &address)

@@ -30,6 +30,9 @@ bool open_file(const QString &path, const NotOpened &not_opened = {});
 bool open_manual(const QString &path);
 // Shows a folder (a file's folder for a file) in the file manager, or copies its path.
 bool open_folder(const QString &path, const NotOpened &not_opened = {});
+// The text of a help entry that opens one of the manuals, which are written in French: in another
+// interface language it says so ("Help (manual in French)").
+QString manual_entry(const QString &entry);
 // Opens a web address in the desktop's browser; when none can, the user is told, with the
 // address.
 bool open_address(const QString &address);

@@ -816,6 +816,11 @@ void Mainwindow::app_infos()
                   QString(), QString(), information_icon);
 }
 
+bool Mainwindow::help_opens_manual() const
+{
+    return app_text.language() != QLatin1String("IT") && !switches::help_mode;
+}
+
 void Mainwindow::app_aide()
 {
     // Italian users follow the maker's online course.

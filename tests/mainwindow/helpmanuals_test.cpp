@@ -2,6 +2,7 @@
 // Markdown sources of resources/help, each a PDF with its pages and pictures, and each opened by
 // its entry.
 
+#include "mainwindow/mainmenu.h"
 #include "mainwindow/mainwindow.h"
 
 #include "dialoganswers.h"
@@ -14,6 +15,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "foundation/usermessage.h"
 #include "library/library.h"
 #include "library/librarytabmanage.h"
@@ -24,6 +26,8 @@
 #include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,51 @@ int page_with_line(const QStringList &pages, const QString &text, int from = 1)
     return 0;
 }
 
+// The texts of a manual's blocks that are held with what follows them, as a reader extracts them:
+// its headings, and the paragraphs and list entries that announce what follows (ending with a
+// colon).
+QStringList held_texts(const Manual &manual)
+{
+    static const QRegularExpression heading(QStringLiteral("^#{1,3} (.+)$"));
+    static const QRegularExpression entry(QStringLiteral("^\\s*(?:- |\\d+\\. )"));
+    QStringList held;
+    QStringList block;
+    const auto close = [&held, &block] {
+        const QString text = plain(block.join(QLatin1Char(' '))).simplified();
+        if (text.endsWith(QLatin1Char(':')))
+            held.append(text);
+        block.clear();
+    };
+    bool code = false;
+    for (QString line : source_text(manual).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```")) || code) {
+            code = code != line.startsWith(QLatin1String("```"));
+            close();
+            continue;
+        }
+        line.remove(QLatin1Char('`')).remove(QStringLiteral("**"));
+        const QRegularExpressionMatch title = heading.match(line);
+        if (title.hasMatch()) {
+            close();
+            held.append(plain(title.captured(1)).simplified());
+        } else if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('|')) ||
+                   line.startsWith(QLatin1Char('@')) || line.startsWith(QLatin1String("!["))) {
+            close();
+        } else {
+            if (entry.match(line).hasMatch()) {
+                close();
+                line.remove(entry);
+            }
+            block.append(line.trimmed());
+        }
+    }
+    close();
+    // The longest first, so that a heading inside a longer text is not taken out of it.
+    std::sort(held.begin(), held.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return held;
+}
+
 // The main window on the sample host, in French.
 class HelpEntriesTest : public ::testing::Test
 {
@@ -240,6 +289,34 @@ TEST(HelpManuals, NoSignStandsAloneAtTheEdgeOfALine)
                     (!line.isEmpty() && QStringLiteral("\u00bb:;?!").contains(line.at(0))))
                     alone.append(QStringLiteral("page %1: %2").arg(page).arg(line));
             }
+        }
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
+    }
+}
+
+// A heading, or a sentence announcing what follows, goes to the next page with what it
+// announces: no page holds only such blocks, as a chain of them parted by two page breaks left
+// "2. Les classeurs Excel" alone on its page.
+TEST(HelpManuals, NoPageHoldsOnlyWhatAnnouncesTheNext)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = pdf_pages(manual, false, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        const QStringList held = held_texts(manual);
+        ASSERT_FALSE(held.isEmpty());
+        QStringList alone;
+        for (int page = 1; page <= pages.size(); ++page) {
+            QString body = pages.at(page - 1).simplified().remove(page_number);
+            const QString shown = body;
+            for (const QString &text : held)
+                body.remove(text);
+            if (!shown.isEmpty() && body.simplified().isEmpty())
+                alone.append(QStringLiteral("page %1: %2").arg(page).arg(shown));
         }
         EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
     }
@@ -415,4 +492,48 @@ TEST(HelpEntries, WithNothingToOpenTheManualTheMessageIsInTheInterfaceLanguage)
                "it is here: " +
                manual_path("Mode d'emploi.pdf"))
                   .toStdString());
+}
+
+// The manuals are written in French: in another interface language, each entry that opens one
+// says so, and the Italian main entry, which opens the maker's online course, does not.
+TEST(HelpEntries, AnotherInterfaceLanguageSaysTheManualIsInFrench)
+{
+    const struct
+    {
+        const char *language;
+        const char *main_entry;
+        const char *library_entry;
+    } cases[] = {
+        {"EN", "Help (manual in French)",
+         "How to create an XML external library (manual in French)"},
+        {"IT", "Guida", "Come creare una libreria esterna XML (manuale in francese)"},
+        {"FR", "Aide", "Comment créer une bible externe XML"},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.language);
+        TestEnvironment environment;
+        environment.install_sample();
+        environment.load_main_datas();
+        LanguageGuard language{item.language};
+        ASSERT_TRUE(settings_save_value(app_setting_file, "language", item.language));
+        DialogAnswers answers;
+        Mainwindow main(false, true);
+        ASSERT_FALSE(main.start_failed());
+        MainMenu menus(&main);
+        const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries.append(action->text());
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(item.main_entry)))
+            << entries.join(", ").toStdString();
+        QStringList shown;
+        when_popup([&shown](QMenu *popup) {
+            for (const QAction *action : popup->actions())
+                shown.append(action->text());
+            popup->close();
+        });
+        main.library_widget->widget_manage_tab->library_help_show();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(item.library_entry)))
+            << shown.join(", ").toStdString();
+    }
 }

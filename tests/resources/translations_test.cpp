@@ -551,6 +551,88 @@ QStringList loose_punctuation(const QString &text)
     return faults;
 }
 
+// --- Manuals
+
+// The manuals list, in the tables of their last section, the sentences the readers tell the user
+// about a file: each row's first cell is the sentence as the program shows it, "…" standing for
+// what the program puts in (a name, a number). A sentence changed in the code and not in the
+// manual, or added to a reader and not listed, fails here.
+struct ManualMessages
+{
+    const char *manual;  // in resources/help
+    const char *section; // the heading of the section that lists them
+    // Every sentence of these contexts is listed: the readers the manual describes.
+    std::vector<const char *> contexts;
+};
+
+const ManualMessages manual_messages[] = {
+    {"library-excel.md",
+     "## 5. Ce qui est refusé et pourquoi",
+     {"ConvertExcel", "ConvertCSV", "DbfTable", "ZorvTable", "ConvertZorvComposants",
+      "ConvertZorvMaterial", "ConvertTemplate"}},
+    {"library-xml.md",
+     "## 8. Ce qui est refusé et pourquoi",
+     {"ConvertExtern", "CatalogReadMessages", "ConvertTemplate"}},
+};
+
+// The sentences the readers of both manuals share, each listed by one manual at least.
+const char *const shared_context = "ReaderMessages";
+
+// Texts of those contexts that are no sentence of their own: the words of a question, a prefix
+// ("Ligne 4 : " before a sentence of the shared ones) and the places a sentence names.
+const QStringList not_sentences = {
+    QStringLiteral("ConvertCSV|Définir le type de base de données"),
+    QStringLiteral("ConvertCSV|Ouvrage"),
+    QStringLiteral("ConvertCSV|Composant"),
+    QStringLiteral("ConvertExcel|Ligne … :"),
+    QStringLiteral("CatalogReadMessages|au premier niveau du catalogue"),
+    QStringLiteral("CatalogReadMessages|dans le dossier « … »"),
+    QStringLiteral("CatalogReadMessages|dans l'ouvrage « … »"),
+    QStringLiteral("CatalogReadMessages|dans « … »"),
+};
+
+// A sentence as a manual shows it: placeholders as "…", plain blanks.
+QString as_listed(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+    QString listed = text;
+    listed.replace(placeholder, QStringLiteral("…"));
+    listed.replace(QChar(0x00a0), QLatin1Char(' '));
+    return listed.simplified();
+}
+
+// The first cells of the table rows of `section` in a manual's Markdown, heading rows aside.
+QStringList listed_sentences(const QString &markdown, const QString &section)
+{
+    const int start = int(markdown.indexOf(QLatin1Char('\n') + section + QLatin1Char('\n')));
+    if (start < 0)
+        return {};
+    const int end = int(markdown.indexOf(QStringLiteral("\n## "), start + 1));
+    const QStringList lines = markdown.mid(start, end < 0 ? -1 : end - start).split('\n');
+    QStringList listed;
+    for (int at = 0; at < lines.size(); ++at) {
+        const QString line = lines.at(at).trimmed();
+        const bool heading_row = at + 1 < lines.size() && lines.at(at + 1).startsWith("| ---");
+        if (!line.startsWith('|') || line.startsWith(QLatin1String("| ---")) || heading_row)
+            continue;
+        // The cells, a "\|" inside a cell being a bar of its text.
+        QString first;
+        for (int character = 1; character < line.size(); ++character) {
+            if (line.at(character) == '\\' && character + 1 < line.size() &&
+                line.at(character + 1) == '|') {
+                first += '|';
+                ++character;
+            } else if (line.at(character) == '|') {
+                break;
+            } else {
+                first += line.at(character);
+            }
+        }
+        listed.append(as_listed(first));
+    }
+    return listed;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -1132,4 +1214,55 @@ TEST(SpreadsheetHelp, EachFunctionStandsInOneFile)
     }
     EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
     EXPECT_GT(first_file.size(), 200);
+}
+
+TEST(Manuals, ListTheSentencesTheReadersShow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QString copy = refreshed_copy(source_language, folder, error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    QList<Message> messages;
+    ASSERT_TRUE(read_messages(copy, messages));
+    QHash<QString, QStringList> sentences; // context → its sentences as listed
+    QSet<QString> shown;                   // every text of the program, as listed
+    for (const Message &message : qAsConst(messages)) {
+        if (!is_current(message))
+            continue;
+        const QString listed = as_listed(message.source);
+        shown.insert(listed);
+        if (!not_sentences.contains(message.context + QLatin1Char('|') + listed))
+            sentences[message.context].append(listed);
+    }
+    QStringList faults;
+    QSet<QString> listed_somewhere;
+    for (const ManualMessages &manual : manual_messages) {
+        QFile file(QStringLiteral(QUILLORY_HELP "/") + QLatin1String(manual.manual));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << manual.manual;
+        const QStringList listed =
+            listed_sentences(QString::fromUtf8(file.readAll()), QString::fromUtf8(manual.section));
+        EXPECT_FALSE(listed.isEmpty()) << manual.manual << ": no table under " << manual.section;
+        const QSet<QString> in_manual(listed.cbegin(), listed.cend());
+        listed_somewhere.unite(in_manual);
+        for (const QString &sentence : listed)
+            if (!shown.contains(sentence))
+                faults.append(QStringLiteral("%1 lists what the program no longer shows : %2")
+                                  .arg(QLatin1String(manual.manual), sentence));
+        for (const char *context : manual.contexts)
+            for (const QString &sentence : sentences.value(QLatin1String(context)))
+                if (!in_manual.contains(sentence))
+                    faults.append(
+                        QStringLiteral("%1 does not list (%2) : %3")
+                            .arg(QLatin1String(manual.manual), QLatin1String(context), sentence));
+    }
+    for (const QString &sentence : sentences.value(QLatin1String(shared_context)))
+        if (!listed_somewhere.contains(sentence))
+            faults.append(QStringLiteral("no manual lists (%1) : %2")
+                              .arg(QLatin1String(shared_context), sentence));
+    EXPECT_TRUE(faults.isEmpty())
+        << faults.size()
+        << " sentence(s) differ between the readers and the manuals' tables of what is refused "
+           "(resources/help; a row: the sentence, \"…\" for each placeholder, then its cause):"
+        << listing(faults);
 }
