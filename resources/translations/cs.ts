@@ -135,8 +135,8 @@
         <translation>Nejnovější</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
+        <source>Fichier SURF</source>
+        <translation>Soubor SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Soubor obrázku</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Všechny soubory</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Soubor JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Soubor TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Soubor TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Soubor BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Soubor MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Soubor MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Soubor PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Soubor PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Soubor PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Soubor PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Soubor PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Soubor RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Soubor WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Import je dokončen, ale tato čísla nejsou v Tarvelu definována a byla přeskočena: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export proběhl úspěšně!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Není otevřen žádný katalog.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nebyla nalezena žádná záloha.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Tento formát souboru není podporován.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Pokud je tento soubor ve formátu CSV, je nutné změnit jeho příponu.</translation>
     </message>
     <message>
@@ -1293,16 +1337,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Tato data nejsou zapsána v pořadí %1 katalogu: ukládají se tak, jak jsou, a mohla by označovat jiný den. Zkontrolujte je.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Prvek „%1“ obsahuje znak, který soubor XML nemůže obsahovat (%2): katalog není uložen, soubor %3 zůstává, jaký byl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 a %n další</numerusform>
+            <numerusform>%1 a %n další</numerusform>
+            <numerusform>%1 a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum není zapsáno v pořadí %1 katalogu: %2. Ukládá se tak, jak je, a mohlo by označovat jiný den; zkontrolujte ho.</numerusform>
+            <numerusform>%n data nejsou zapsána v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
+            <numerusform>%n dat není zapsáno v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1870,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportovat do Excelu</translation>
     </message>
@@ -1832,6 +1884,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Sešit %1 nebylo možné připravit v dočasné složce %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Soubor Excel</translation>
     </message>
 </context>
 <context>
@@ -3164,12 +3220,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Přiřazená knihovna</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Soubor XML</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3422,6 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <translation>Soubor katalogu</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Oblíbená položka</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Název nesmí zůstat prázdný.</translation>
     </message>
@@ -3380,6 +3432,42 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vše v pořádku!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Soubor DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Soubor ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Soubor XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Soubor CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Soubor FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Soubor KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Soubor MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Soubor XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Oblíbená položka – %1</translation>
     </message>
 </context>
 <context>
@@ -3437,12 +3525,12 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <translation>Oblíbené</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žádné prvky k exportu.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Soubor INI</translation>
     </message>
 </context>
 <context>
@@ -3584,12 +3672,8 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <translation>Synchronizace</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Žádný prvek nebyl synchronizován.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>prvek byl synchronizován.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3862,7 +3946,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Obnovit zálohu</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O aplikaci</translation>
     </message>
     <message>
@@ -4600,10 +4684,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Exportovat oblíbené</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import proběhl úspěšně!</translation>
     </message>
@@ -4614,6 +4694,10 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žádné prvky k exportu.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Soubor CSV</translation>
     </message>
 </context>
 <context>
@@ -4790,8 +4874,8 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
+        <source>Fichier CSV</source>
+        <translation>Soubor CSV</translation>
     </message>
 </context>
 <context>
@@ -4833,8 +4917,8 @@ Další informace vám poskytne společnost Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
+        <source>Fichier TXT</source>
+        <translation>Soubor TXT</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6238,18 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <source>Coller</source>
         <translation>Vložit</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Soubor VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Soubor VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Soubor DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6202,10 +6298,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Veškerá nastavení tohoto projektu pocházejí z STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Skrýt další možnosti</translation>
     </message>
@@ -6252,6 +6344,26 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Soubor Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Soubor DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Soubor ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Soubor KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Soubor XML</translation>
     </message>
 </context>
 <context>
@@ -7045,11 +7157,11 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Počet znaků &apos; / &apos; není správný, bohužel!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Číslo dne je neplatné (rovno 0), bohužel!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Číslo měsíce je neplatné (rovno 0), bohužel!</translation>
     </message>
     <message>
@@ -7063,6 +7175,10 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>editoru neznámá verze XML „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (příručka ve francouzštině)</translation>
     </message>
 </context>
 <context>
@@ -7526,8 +7642,8 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Bez podřízených prvků</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; již existuje!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1“ již existuje!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7561,8 +7677,8 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Odebrat tento atribut ze seznamu</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Soubor</translation>
+        <source>Fichier INI</source>
+        <translation>Soubor INI</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,8 @@
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier SURF</source>
+        <translation>SURF-Datei</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Bilddatei</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>JPEG-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>TIF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>TGA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>BMP-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>MAC-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>MSP-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>PCD-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>PCT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>PCX-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>PNG-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>PSD-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>RAS-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>WMF-Datei</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Der Import ist abgeschlossen, aber diese Nummern sind in Tarvelo nicht definiert und wurden übersprungen: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Export wurde erfolgreich abgeschlossen!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Es ist kein Katalog geöffnet.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Keine Sicherung gefunden.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Dieses Dateiformat wird nicht unterstützt.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Wenn es sich um eine CSV-Datei handelt, muss die Dateiendung geändert werden.</translation>
     </message>
     <message>
@@ -1293,16 +1337,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Diese Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen. Bitte prüfen Sie sie.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, Attribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Das Element „%1“ enthält ein Zeichen, das eine XML-Datei nicht enthalten kann (%2): Der Katalog wird nicht gespeichert, die Datei %3 bleibt, wie sie war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n Datum ist nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Es wird unverändert gespeichert und könnte einen anderen Tag bezeichnen; bitte prüfen Sie es.</numerusform>
+            <numerusform>%n Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen; bitte prüfen Sie sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1868,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Nach Excel exportieren</translation>
     </message>
@@ -1832,6 +1882,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Die Arbeitsmappe %1 konnte im temporären Ordner %2 nicht vorbereitet werden: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel-Datei</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +3216,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Zugewiesene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML-Datei</translation>
     </message>
 </context>
 <context>
@@ -3364,10 +3418,6 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Katalogdatei</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Der Titel darf nicht leer bleiben.</translation>
     </message>
@@ -3378,6 +3428,42 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Alles in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>XLSX-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>FIC-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>MXDB-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>XPWE-Datei</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3435,12 +3521,12 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Favoriten</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Keine Elemente zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>INI-Datei</translation>
     </message>
 </context>
 <context>
@@ -3582,12 +3668,8 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Es wurde kein Element synchronisiert.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>Element wurde synchronisiert.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3859,7 +3941,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Über</translation>
     </message>
     <message>
@@ -4597,10 +4679,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Favoriten exportieren</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Der Import war erfolgreich!</translation>
     </message>
@@ -4611,6 +4689,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Keine Elemente zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
     </message>
 </context>
 <context>
@@ -4787,8 +4869,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier CSV</source>
+        <translation>CSV-Datei</translation>
     </message>
 </context>
 <context>
@@ -4830,8 +4912,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier TXT</source>
+        <translation>TXT-Datei</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6233,18 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Coller</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>VOB-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>VOB %1-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>DAT-Datei</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6199,10 +6293,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Alle Einstellungen dieses Projekts stammen aus STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Zusätzliche Optionen ausblenden</translation>
     </message>
@@ -6249,6 +6339,26 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Tarvelo-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT-Datei</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML-Datei</translation>
     </message>
 </context>
 <context>
@@ -7042,11 +7152,11 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Die Anzahl der &apos; / &apos; ist leider nicht korrekt!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Die Tagesnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Die Monatsnummer ist leider ungültig (gleich 0)!</translation>
     </message>
     <message>
@@ -7060,6 +7170,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>dem Editor unbekannte XML-Version „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (Handbuch auf Französisch)</translation>
     </message>
 </context>
 <context>
@@ -7522,8 +7636,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Ohne Unterelemente</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; existiert bereits!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1“ existiert bereits!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7556,8 +7670,8 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieses Attribut aus der Liste entfernen</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datei</translation>
+        <source>Fichier INI</source>
+        <translation>INI-Datei</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,8 @@
         <translation>Most recent</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier SURF</source>
+        <translation>SURF file</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Image file</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>All files</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>JPEG file</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>TIF file</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>TGA file</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>BMP file</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>MAC file</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>MSP file</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>PCD file</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>PCT file</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>PCX file</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>PNG file</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>PSD file</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>RAS file</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>WMF file</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>The import is complete, but these numbers are not defined by Tarvelo and were skipped: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>The export completed successfully!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>No catalog is open.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>No backup found.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>This file format is not supported.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>If this file is a CSV file, its extension must be changed.</translation>
     </message>
     <message>
@@ -1293,16 +1337,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>These dates are not written in the catalog&apos;s order %1: they are saved as they are and could name another day. Please check them.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>&quot;%1&quot; (%2, attribute %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>The element “%1” holds a character that an XML file cannot hold (%2): the catalog is not saved, the file %3 stays as it was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 and %n other</numerusform>
+            <numerusform>%1 and %n others</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n date is not written in the catalog&apos;s order %1: %2. It is saved as it is and could name another day; please check it.</numerusform>
+            <numerusform>%n dates are not written in the catalog&apos;s order %1: %2. They are saved as they are and could name another day; please check them.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1868,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Export to Excel</translation>
     </message>
@@ -1832,6 +1882,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>The workbook %1 could not be prepared in the temporary folder %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel file</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +3216,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Assigned library</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML file</translation>
     </message>
 </context>
 <context>
@@ -3364,10 +3418,6 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
         <translation>Catalog file</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favourite</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>The title cannot be left empty.</translation>
     </message>
@@ -3378,6 +3428,42 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>All good!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF file</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA file</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>XLSX file</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>FIC file</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT file</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>MXDB file</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>XPWE file</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favourite %1</translation>
     </message>
 </context>
 <context>
@@ -3435,12 +3521,12 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
         <translation>Favourites</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nothing to export.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>INI file</translation>
     </message>
 </context>
 <context>
@@ -3582,12 +3668,8 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>No element was synchronised.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element has been synchronised.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3859,7 +3941,7 @@ For more information, contact Euriciel.</translation>
         <translation>Restore a backup</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>About</translation>
     </message>
     <message>
@@ -4597,10 +4679,6 @@ For more information, contact Euriciel.</translation>
         <translation>Export favourites</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>The import was successful!</translation>
     </message>
@@ -4611,6 +4689,10 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nothing to export.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV file</translation>
     </message>
 </context>
 <context>
@@ -4787,8 +4869,8 @@ For more information, contact Euriciel.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier CSV</source>
+        <translation>CSV file</translation>
     </message>
 </context>
 <context>
@@ -4830,8 +4912,8 @@ For more information, contact Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier TXT</source>
+        <translation>TXT file</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6233,18 @@ For more information, contact Euriciel.</translation>
         <source>Coller</source>
         <translation>Paste</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>VOB file</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>VOB %1 file</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>DAT file</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6199,10 +6293,6 @@ For more information, contact Euriciel.</translation>
         <translation>All the settings of this project come from STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Hide the extra options</translation>
     </message>
@@ -6249,6 +6339,26 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Tarvelo file</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF file</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA file</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT file</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML file</translation>
     </message>
 </context>
 <context>
@@ -7042,11 +7152,11 @@ For more information, contact Euriciel.</translation>
         <translation>The number of &apos; / &apos; is not correct, sorry!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>The day number is invalid (equal to 0), sorry!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>The month number is invalid (equal to 0), sorry!</translation>
     </message>
     <message>
@@ -7060,6 +7170,10 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>XML version “%1” unknown to the editor</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual in French)</translation>
     </message>
 </context>
 <context>
@@ -7522,8 +7636,8 @@ For more information, contact Euriciel.</translation>
         <translation>Without the children</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; already exists!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>&quot;%1&quot; already exists!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7556,8 +7670,8 @@ For more information, contact Euriciel.</translation>
         <translation>Remove this attribute from the list</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier INI</source>
+        <translation>INI file</translation>
     </message>
 </context>
 </TS>

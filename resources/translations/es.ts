@@ -135,8 +135,8 @@
         <translation>Los más recientes</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier SURF</source>
+        <translation>Archivo SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Archivo de imagen</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Archivo JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Archivo TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Archivo TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Archivo BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Archivo MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Archivo MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Archivo PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Archivo PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Archivo PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Archivo PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Archivo PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Archivo RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Archivo WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>La importación ha terminado, pero estos números no están definidos en Tarvelo y se han omitido: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La exportación se ha realizado correctamente!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>No hay ningún catálogo abierto.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>No se ha encontrado ninguna copia de seguridad.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Este formato de archivo no es compatible.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Si este archivo es un archivo CSV, es necesario cambiar su extensión.</translation>
     </message>
     <message>
@@ -1293,16 +1337,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Estas fechas no están escritas en el orden %1 del catálogo: se guardan tal como están y podrían indicar otro día. Compruébelas.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, atributo %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>El elemento «%1» contiene un carácter que un archivo XML no puede contener (%2): el catálogo no se guarda, el archivo %3 queda como estaba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n fecha no está escrita en el orden %1 del catálogo: %2. Se guarda tal como está y podría indicar otro día; compruébela.</numerusform>
+            <numerusform>%n fechas no están escritas en el orden %1 del catálogo: %2. Se guardan tal como están y podrían indicar otro día; compruébelas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1868,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportar a Excel</translation>
     </message>
@@ -1832,6 +1882,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>No se ha podido preparar el libro %1 en la carpeta temporal %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Archivo Excel</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +3216,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Biblioteca asignada</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Archivo XML</translation>
     </message>
 </context>
 <context>
@@ -3364,10 +3418,6 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Archivo de catálogo</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorito</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>No puede dejar el título vacío.</translation>
     </message>
@@ -3378,6 +3428,42 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>¡Todo correcto!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Archivo DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Archivo ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Archivo XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Archivo FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Archivo KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Archivo MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Archivo XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorito %1</translation>
     </message>
 </context>
 <context>
@@ -3435,12 +3521,12 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Favoritos</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Archivo INI</translation>
     </message>
 </context>
 <context>
@@ -3582,12 +3668,8 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>Sincronización</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>No se ha sincronizado ningún elemento.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento se ha sincronizado.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3859,7 +3941,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Acerca de</translation>
     </message>
     <message>
@@ -4597,10 +4679,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Exportar favoritos</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>¡La importación se ha realizado correctamente!</translation>
     </message>
@@ -4611,6 +4689,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ningún elemento para exportar.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
     </message>
 </context>
 <context>
@@ -4787,8 +4869,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>No</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier CSV</source>
+        <translation>Archivo CSV</translation>
     </message>
 </context>
 <context>
@@ -4830,8 +4912,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier TXT</source>
+        <translation>Archivo TXT</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6233,18 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Coller</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Archivo VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Archivo VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Archivo DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6199,10 +6293,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Todos los parámetros de este proyecto proceden de STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Ocultar las opciones adicionales</translation>
     </message>
@@ -6249,6 +6339,26 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Archivo Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Archivo DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Archivo ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Archivo KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Archivo XML</translation>
     </message>
 </context>
 <context>
@@ -7042,11 +7152,11 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>El número de &apos; / &apos; no es correcto, ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>El número del día no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>El número del mes no es válido (igual a 0), ¡lo sentimos!</translation>
     </message>
     <message>
@@ -7060,6 +7170,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versión XML «%1» desconocida para el editor</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual en francés)</translation>
     </message>
 </context>
 <context>
@@ -7522,8 +7636,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Sin los hijos</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>¡&apos;%1&apos; ya existe!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>¡«%1» ya existe!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7556,8 +7670,8 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Quitar este atributo de la lista</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Archivo</translation>
+        <source>Fichier INI</source>
+        <translation>Archivo INI</translation>
     </message>
 </context>
 </TS>

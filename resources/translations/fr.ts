@@ -135,7 +135,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier SURF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,11 +481,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Tous les fichiers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tous les fichiers</source>
+        <source>Fichier JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -829,10 +877,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -912,7 +956,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1293,16 +1337,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n date n&apos;est pas écrite dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elle est enregistrée telle quelle et pourrait désigner un autre jour&#xa0;; vérifiez-la.</numerusform>
+            <numerusform>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1868,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1831,6 +1881,10 @@
     </message>
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2071,9 +2125,9 @@
     </message>
     <message numerus="yes">
         <source>Voulez-vous corriger les %n formules identiques&#xa0;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous corriger la formule identique&#xa0;?</numerusform>
+            <numerusform>Voulez-vous corriger les %n formules identiques&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -3049,9 +3103,9 @@
     </message>
     <message numerus="yes">
         <source>%1&#xa0;: %n éléments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %n élément</numerusform>
+            <numerusform>%1&#xa0;: %n éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -3162,11 +3216,11 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
+        <source>Bibliothèque assignée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bibliothèque assignée</source>
+        <source>Fichier XML</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3363,10 +3417,6 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3376,6 +3426,42 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
     </message>
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3434,11 +3520,11 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Aucun élément à exporter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun élément à exporter.</source>
+        <source>Fichier INI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3581,11 +3667,7 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3598,9 +3680,9 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
     </message>
     <message numerus="yes">
         <source>%n éléments ont été actualisés.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément a été actualisé.</numerusform>
+            <numerusform>%n éléments ont été actualisés.</numerusform>
         </translation>
     </message>
 </context>
@@ -3856,7 +3938,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4594,10 +4676,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4607,6 +4685,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Aucun élément à exporter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4784,7 +4866,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier CSV</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4827,7 +4909,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
+        <source>Fichier TXT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6148,6 +6230,18 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6196,10 +6290,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6245,6 +6335,26 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7039,11 +7149,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7056,6 +7166,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7519,7 +7633,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7528,9 +7642,9 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message numerus="yes">
         <source>%n éléments existent déjà&#xa0;!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément existe déjà&#xa0;!</numerusform>
+            <numerusform>%n éléments existent déjà&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
@@ -7553,7 +7667,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier</source>
+        <source>Fichier INI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

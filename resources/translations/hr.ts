@@ -135,8 +135,8 @@
         <translation>Najnovije</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier SURF</source>
+        <translation>SURF datoteka</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Slikovna datoteka</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Sve datoteke</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>JPEG datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>TIF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>TGA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>BMP datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>MAC datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>MSP datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>PCD datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>PCT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>PCX datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>PNG datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>PSD datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>RAS datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>WMF datoteka</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Uvoz je dovršen, ali ovi brojevi nisu definirani u Tarvelu i preskočeni su: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je uspješno dovršen!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Nijedan katalog nije otvoren.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nije pronađena nijedna sigurnosna kopija.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Ovaj format datoteke nije podržan.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Ako je ova datoteka CSV datoteka, potrebno je promijeniti njezin nastavak.</translation>
     </message>
     <message>
@@ -1293,16 +1337,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Ovi datumi nisu zapisani redoslijedom %1 kataloga: spremaju se kakvi jesu i mogli bi označavati drugi dan. Provjerite ih.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1” (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Element „%1” sadrži znak koji XML datoteka ne može sadržavati (%2): katalog nije spremljen, datoteka %3 ostaje kakva je bila.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum nije zapisan redoslijedom %1 kataloga: %2. Sprema se kakav jest i mogao bi označavati drugi dan; provjerite ga.</numerusform>
+            <numerusform>%n datuma nisu zapisana redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
+            <numerusform>%n datuma nije zapisano redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1870,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Izvezi u Excel</translation>
     </message>
@@ -1832,6 +1884,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Radna knjiga %1 nije se mogla pripremiti u privremenoj mapi %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Excel datoteka</translation>
     </message>
 </context>
 <context>
@@ -3164,12 +3220,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodijeljena biblioteka</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML datoteka</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3422,6 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Datoteka kataloga</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Naslov ne smije ostati prazan.</translation>
     </message>
@@ -3380,6 +3432,42 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Sve je u redu!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>XLSX datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>FIC datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>MXDB datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>XPWE datoteka</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3437,12 +3525,12 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Favoriti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>INI datoteka</translation>
     </message>
 </context>
 <context>
@@ -3584,12 +3672,8 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>Sinkronizacija</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Nijedan element nije sinkroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je sinkroniziran.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3862,7 +3946,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O programu</translation>
     </message>
     <message>
@@ -4600,10 +4684,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Izvezi favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspješno završen!</translation>
     </message>
@@ -4614,6 +4694,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nema elemenata za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
     </message>
 </context>
 <context>
@@ -4790,8 +4874,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier CSV</source>
+        <translation>CSV datoteka</translation>
     </message>
 </context>
 <context>
@@ -4833,8 +4917,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier TXT</source>
+        <translation>TXT datoteka</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6238,18 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <source>Coller</source>
         <translation>Zalijepi</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>VOB datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>VOB %1 datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>DAT datoteka</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6202,10 +6298,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Sve postavke ovog projekta dolaze iz STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Sakrij dodatne opcije</translation>
     </message>
@@ -6252,6 +6344,26 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Želite li nastaviti?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Tarvelo datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>DBF datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>ARA datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>KAT datoteka</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML datoteka</translation>
     </message>
 </context>
 <context>
@@ -7045,11 +7157,11 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Broj znakova &apos; / &apos; nije ispravan, nažalost!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Broj dana nije valjan (jednak 0), nažalost!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Broj mjeseca nije valjan (jednak 0), nažalost!</translation>
     </message>
     <message>
@@ -7063,6 +7175,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>uređivaču nepoznata XML verzija „%1”</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (priručnik na francuskom)</translation>
     </message>
 </context>
 <context>
@@ -7526,8 +7642,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Bez podelemenata</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; već postoji!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1” već postoji!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7561,8 +7677,8 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Ukloni ovaj atribut s popisa</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier INI</source>
+        <translation>INI datoteka</translation>
     </message>
 </context>
 </TS>

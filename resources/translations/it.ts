@@ -135,8 +135,8 @@
         <translation>I più recenti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier SURF</source>
+        <translation>File SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>File immagine</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>File JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>File TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>File TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>File BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>File MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>File MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>File PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>File PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>File PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>File PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>File PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>File RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>File WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>L&apos;importazione è terminata, ma questi numeri non sono definiti da Tarvelo e sono stati ignorati: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;esportazione è stata completata correttamente!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Nessun catalogo è aperto.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nessun backup trovato.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Questo formato di file non è supportato.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Se questo file è un file CSV, è necessario cambiarne l&apos;estensione.</translation>
     </message>
     <message>
@@ -1293,16 +1337,26 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Queste date non sono scritte nell&apos;ordine %1 del catalogo: vengono salvate così come sono e potrebbero indicare un altro giorno. Verificarle.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, attributo %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>L&apos;elemento «%1» contiene un carattere che un file XML non può contenere (%2): il catalogo non viene salvato, il file %3 resta com&apos;era.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n data non è scritta nell&apos;ordine %1 del catalogo: %2. Viene salvata così com&apos;è e potrebbe indicare un altro giorno; verificarla.</numerusform>
+            <numerusform>%n date non sono scritte nell&apos;ordine %1 del catalogo: %2. Vengono salvate così come sono e potrebbero indicare un altro giorno; verificarle.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1868,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Esporta in Excel</translation>
     </message>
@@ -1832,6 +1882,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Impossibile preparare la cartella di lavoro %1 nella cartella temporanea %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>File Excel</translation>
     </message>
 </context>
 <context>
@@ -3162,12 +3216,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Libreria assegnata</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>File XML</translation>
     </message>
 </context>
 <context>
@@ -3364,10 +3418,6 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>File catalogo</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Preferito</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Il titolo non può restare vuoto.</translation>
     </message>
@@ -3378,6 +3428,42 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Tutto a posto!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>File DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>File ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>File XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>File FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>File KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>File MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>File XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Preferito %1</translation>
     </message>
 </context>
 <context>
@@ -3435,12 +3521,12 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Preferiti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>File INI</translation>
     </message>
 </context>
 <context>
@@ -3582,12 +3668,8 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>Sincronizzazione</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Nessun elemento è stato sincronizzato.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>elemento è stato sincronizzato.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3859,7 +3941,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Ripristina un backup</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Informazioni</translation>
     </message>
     <message>
@@ -4597,10 +4679,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Esporta preferiti</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>L&apos;importazione è riuscita!</translation>
     </message>
@@ -4611,6 +4689,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Nessun elemento da esportare.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
     </message>
 </context>
 <context>
@@ -4787,8 +4869,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier CSV</source>
+        <translation>File CSV</translation>
     </message>
 </context>
 <context>
@@ -4830,8 +4912,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier TXT</source>
+        <translation>File TXT</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6233,18 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Coller</source>
         <translation>Incolla</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>File VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>File VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>File DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6199,10 +6293,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Tutte le impostazioni di questo progetto provengono da STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Nascondi le opzioni aggiuntive</translation>
     </message>
@@ -6249,6 +6339,26 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>File Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>File DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>File ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>File KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>File XML</translation>
     </message>
 </context>
 <context>
@@ -7042,11 +7152,11 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Il numero di &apos; / &apos; non è corretto, spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Il numero del giorno non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Il numero del mese non è valido (uguale a 0), spiacenti!</translation>
     </message>
     <message>
@@ -7060,6 +7170,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versione XML «%1» sconosciuta all&apos;editor</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manuale in francese)</translation>
     </message>
 </context>
 <context>
@@ -7522,8 +7636,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Senza i figli</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; esiste già!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>«%1» esiste già!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7556,8 +7670,8 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Rimuovi questo attributo dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>File</translation>
+        <source>Fichier INI</source>
+        <translation>File INI</translation>
     </message>
 </context>
 </TS>

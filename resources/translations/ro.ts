@@ -135,8 +135,8 @@
         <translation>Cele mai recente</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier SURF</source>
+        <translation>Fișier SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Fișier imagine</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Toate fișierele</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Fișier JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Fișier TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Fișier TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Fișier BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Fișier MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Fișier MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Fișier PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Fișier PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Fișier PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Fișier PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Fișier PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Fișier RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Fișier WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Importul s-a încheiat, dar aceste numere nu sunt definite de Tarvelo și au fost ignorate: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Exportul s-a încheiat cu succes!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Niciun catalog nu este deschis.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nu a fost găsită nicio copie de rezervă.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Acest format de fișier nu este acceptat.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Dacă acest fișier este un fișier CSV, trebuie schimbată extensia.</translation>
     </message>
     <message>
@@ -1293,16 +1337,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Aceste date nu sunt scrise în ordinea %1 a catalogului: sunt salvate așa cum sunt și ar putea indica o altă zi. Verificați-le.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1” (%2, atributul %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Elementul „%1” conține un caracter pe care un fișier XML nu îl poate conține (%2): catalogul nu este salvat, fișierul %3 rămâne așa cum era.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+            <numerusform>%1 și încă %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n dată nu este scrisă în ordinea %1 a catalogului: %2. Este salvată așa cum este și ar putea indica o altă zi; verificați-o.</numerusform>
+            <numerusform>%n date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
+            <numerusform>%n de date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1870,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportare în Excel</translation>
     </message>
@@ -1832,6 +1884,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Registrul de lucru %1 nu a putut fi pregătit în folderul temporar %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Fișier Excel</translation>
     </message>
 </context>
 <context>
@@ -3164,12 +3220,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Bibliotecă atribuită</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Fișier XML</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3422,6 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Fișier catalog</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Nu puteți lăsa titlul gol.</translation>
     </message>
@@ -3380,6 +3432,42 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Totul este în regulă!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Fișier DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Fișier ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Fișier XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Fișier FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Fișier KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Fișier MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Fișier XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Favorit %1</translation>
     </message>
 </context>
 <context>
@@ -3437,12 +3525,12 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Fișier INI</translation>
     </message>
 </context>
 <context>
@@ -3584,12 +3672,8 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>Sincronizare</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Niciun element nu a fost sincronizat.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element a fost sincronizat.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3862,7 +3946,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Restaurare copie de rezervă</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>Despre</translation>
     </message>
     <message>
@@ -4600,10 +4684,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Export favorite</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Importul s-a încheiat cu succes!</translation>
     </message>
@@ -4614,6 +4694,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Niciun element de exportat.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
     </message>
 </context>
 <context>
@@ -4790,8 +4874,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Nu</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier CSV</source>
+        <translation>Fișier CSV</translation>
     </message>
 </context>
 <context>
@@ -4833,8 +4917,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier TXT</source>
+        <translation>Fișier TXT</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6238,18 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <source>Coller</source>
         <translation>Lipire</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Fișier VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Fișier VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Fișier DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6202,10 +6298,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Toate setările acestui proiect provin din STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Ascundere opțiuni suplimentare</translation>
     </message>
@@ -6252,6 +6344,26 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Doriți să continuați?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Fișier Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Fișier DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Fișier ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Fișier KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Fișier XML</translation>
     </message>
 </context>
 <context>
@@ -7045,11 +7157,11 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Numărul de &apos; / &apos; nu este corect, ne pare rău!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Numărul zilei este nevalid (egal cu 0), ne pare rău!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Numărul lunii este nevalid (egal cu 0), ne pare rău!</translation>
     </message>
     <message>
@@ -7063,6 +7175,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versiune XML „%1” necunoscută editorului</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (manual în franceză)</translation>
     </message>
 </context>
 <context>
@@ -7526,8 +7642,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Fără copii</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; există deja!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1” există deja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7561,8 +7677,8 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Eliminare atribut din listă</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Fișier</translation>
+        <source>Fichier INI</source>
+        <translation>Fișier INI</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,8 @@
         <translation>Последние</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
+        <source>Fichier SURF</source>
+        <translation>Файл SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Файл изображения</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Файл JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Файл TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Файл TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Файл BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Файл MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Файл MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Файл PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Файл PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Файл PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Файл PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Файл PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Файл RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Файл WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Импорт завершён, но эти номера не определены в Tarvelo и были пропущены: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Экспорт успешно выполнен!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Ни один каталог не открыт.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Резервные копии не найдены.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Этот формат файла не поддерживается.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Если это файл CSV, необходимо изменить его расширение.</translation>
     </message>
     <message>
@@ -1293,16 +1337,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Эти даты записаны не в порядке %1 каталога: они сохраняются как есть и могут обозначать другой день. Проверьте их.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>«%1» (%2, атрибут %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Элемент «%1» содержит символ, который не может содержать файл XML (%2): каталог не сохранён, файл %3 остаётся прежним.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n дата записана не в порядке %1 каталога: %2. Она сохраняется как есть и может обозначать другой день; проверьте её.</numerusform>
+            <numerusform>%n даты записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
+            <numerusform>%n дат записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1870,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
@@ -1832,6 +1884,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Не удалось подготовить книгу %1 во временной папке %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Файл Excel</translation>
     </message>
 </context>
 <context>
@@ -3164,12 +3220,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Назначенная библиотека</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Файл XML</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3422,6 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation>Файл каталога</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Название не может быть пустым.</translation>
     </message>
@@ -3380,6 +3432,42 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Всё в порядке!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Файл DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Файл ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Файл XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Файл CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Файл FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Файл KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Файл MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Файл XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Избранное — %1</translation>
     </message>
 </context>
 <context>
@@ -3437,12 +3525,12 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Нет элементов для экспорта.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Файл INI</translation>
     </message>
 </context>
 <context>
@@ -3584,12 +3672,8 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation>Синхронизация</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Ни один элемент не был синхронизирован.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>элемент синхронизирован.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3862,7 +3946,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Восстановить резервную копию</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>О программе</translation>
     </message>
     <message>
@@ -4600,10 +4684,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Экспортировать избранное</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Импорт успешно выполнен!</translation>
     </message>
@@ -4614,6 +4694,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Нет элементов для экспорта.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Файл CSV</translation>
     </message>
 </context>
 <context>
@@ -4790,8 +4874,8 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
+        <source>Fichier CSV</source>
+        <translation>Файл CSV</translation>
     </message>
 </context>
 <context>
@@ -4833,8 +4917,8 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
+        <source>Fichier TXT</source>
+        <translation>Файл TXT</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6238,18 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Coller</source>
         <translation>Вставить</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Файл VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Файл VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Файл DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6202,10 +6298,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Все параметры этого проекта взяты из STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Скрыть дополнительные параметры</translation>
     </message>
@@ -6252,6 +6344,26 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Файл Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Файл DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Файл ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Файл KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Файл XML</translation>
     </message>
 </context>
 <context>
@@ -7045,11 +7157,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Неверное количество &apos; / &apos;, к сожалению!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Недопустимый номер дня (равен 0), к сожалению!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Недопустимый номер месяца (равен 0), к сожалению!</translation>
     </message>
     <message>
@@ -7063,6 +7175,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>неизвестная редактору версия XML «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (руководство на французском)</translation>
     </message>
 </context>
 <context>
@@ -7526,8 +7642,8 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Без дочерних элементов</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; уже существует!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>«%1» уже существует!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7561,8 +7677,8 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Удалить этот атрибут из списка</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Файл</translation>
+        <source>Fichier INI</source>
+        <translation>Файл INI</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,8 @@
         <translation>Najnovšie</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
+        <source>Fichier SURF</source>
+        <translation>Súbor SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Súbor obrázka</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Všetky súbory</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Súbor JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Súbor TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Súbor TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Súbor BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Súbor MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Súbor MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Súbor PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Súbor PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Súbor PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Súbor PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Súbor PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Súbor RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Súbor WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Import je dokončený, ale tieto čísla nie sú v Tarvele definované a boli preskočené: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Export prebehol úspešne!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Nie je otvorený žiadny katalóg.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Nenašla sa žiadna záloha.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Tento formát súboru nie je podporovaný.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Ak je tento súbor vo formáte CSV, je potrebné zmeniť jeho príponu.</translation>
     </message>
     <message>
@@ -1293,16 +1337,28 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Tieto dátumy nie sú zapísané v poradí %1 katalógu: ukladajú sa tak, ako sú, a mohli by označovať iný deň. Skontrolujte ich.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>„%1“ (%2, atribút %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Prvok „%1“ obsahuje znak, ktorý súbor XML nemôže obsahovať (%2): katalóg nie je uložený, súbor %3 zostáva taký, aký bol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 a %n ďalší</numerusform>
+            <numerusform>%1 a %n ďalšie</numerusform>
+            <numerusform>%1 a %n ďalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n dátum nie je zapísaný v poradí %1 katalógu: %2. Ukladá sa tak, ako je, a mohol by označovať iný deň; skontrolujte ho.</numerusform>
+            <numerusform>%n dátumy nie sú zapísané v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
+            <numerusform>%n dátumov nie je zapísaných v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1870,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Exportovať do Excelu</translation>
     </message>
@@ -1832,6 +1884,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Zošit %1 sa nepodarilo pripraviť v dočasnom priečinku %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Súbor Excel</translation>
     </message>
 </context>
 <context>
@@ -3164,12 +3220,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Priradená knižnica</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Súbor XML</translation>
     </message>
 </context>
 <context>
@@ -3366,10 +3422,6 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Súbor katalógu</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Obľúbená položka</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Názov nesmie zostať prázdny.</translation>
     </message>
@@ -3380,6 +3432,42 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Všetko je v poriadku!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Súbor DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Súbor ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Súbor XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Súbor CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Súbor FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Súbor KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Súbor MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Súbor XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Obľúbená položka – %1</translation>
     </message>
 </context>
 <context>
@@ -3437,12 +3525,12 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Obľúbené</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žiadne prvky na export.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Súbor INI</translation>
     </message>
 </context>
 <context>
@@ -3584,12 +3672,8 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>Synchronizácia</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Žiadny prvok nebol synchronizovaný.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>prvok bol synchronizovaný.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3862,7 +3946,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Obnoviť zálohu</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O aplikácii</translation>
     </message>
     <message>
@@ -4600,10 +4684,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Exportovať obľúbené</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Import prebehol úspešne!</translation>
     </message>
@@ -4614,6 +4694,10 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Žiadne prvky na export.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Súbor CSV</translation>
     </message>
 </context>
 <context>
@@ -4790,8 +4874,8 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Nie</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
+        <source>Fichier CSV</source>
+        <translation>Súbor CSV</translation>
     </message>
 </context>
 <context>
@@ -4833,8 +4917,8 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
+        <source>Fichier TXT</source>
+        <translation>Súbor TXT</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6238,18 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <source>Coller</source>
         <translation>Prilepiť</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Súbor VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Súbor VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Súbor DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6202,10 +6298,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Všetky nastavenia tohto projektu pochádzajú z STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Skryť ďalšie možnosti</translation>
     </message>
@@ -6252,6 +6344,26 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Chcete pokračovať?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Súbor Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Súbor DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Súbor ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Súbor KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Súbor XML</translation>
     </message>
 </context>
 <context>
@@ -7045,11 +7157,11 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Počet znakov &apos; / &apos; nie je správny, žiaľ!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Číslo dňa je neplatné (rovné 0), žiaľ!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Číslo mesiaca je neplatné (rovné 0), žiaľ!</translation>
     </message>
     <message>
@@ -7063,6 +7175,10 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>editoru neznáma verzia XML „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (príručka vo francúzštine)</translation>
     </message>
 </context>
 <context>
@@ -7526,8 +7642,8 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Bez podriadených prvkov</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; už existuje!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>„%1“ už existuje!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7561,8 +7677,8 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Odstrániť tento atribút zo zoznamu</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Súbor</translation>
+        <source>Fichier INI</source>
+        <translation>Súbor INI</translation>
     </message>
 </context>
 </TS>

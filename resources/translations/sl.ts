@@ -135,8 +135,8 @@
         <translation>Najnovejši</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier SURF</source>
+        <translation>Datoteka SURF</translation>
     </message>
 </context>
 <context>
@@ -481,12 +481,60 @@
         <translation>Slikovna datoteka</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Tous les fichiers</source>
         <translation>Vse datoteke</translation>
+    </message>
+    <message>
+        <source>Fichier JPEG</source>
+        <translation>Datoteka JPEG</translation>
+    </message>
+    <message>
+        <source>Fichier TIF</source>
+        <translation>Datoteka TIF</translation>
+    </message>
+    <message>
+        <source>Fichier TGA</source>
+        <translation>Datoteka TGA</translation>
+    </message>
+    <message>
+        <source>Fichier BMP</source>
+        <translation>Datoteka BMP</translation>
+    </message>
+    <message>
+        <source>Fichier MAC</source>
+        <translation>Datoteka MAC</translation>
+    </message>
+    <message>
+        <source>Fichier MSP</source>
+        <translation>Datoteka MSP</translation>
+    </message>
+    <message>
+        <source>Fichier PCD</source>
+        <translation>Datoteka PCD</translation>
+    </message>
+    <message>
+        <source>Fichier PCT</source>
+        <translation>Datoteka PCT</translation>
+    </message>
+    <message>
+        <source>Fichier PCX</source>
+        <translation>Datoteka PCX</translation>
+    </message>
+    <message>
+        <source>Fichier PNG</source>
+        <translation>Datoteka PNG</translation>
+    </message>
+    <message>
+        <source>Fichier PSD</source>
+        <translation>Datoteka PSD</translation>
+    </message>
+    <message>
+        <source>Fichier RAS</source>
+        <translation>Datoteka RAS</translation>
+    </message>
+    <message>
+        <source>Fichier WMF</source>
+        <translation>Datoteka WMF</translation>
     </message>
 </context>
 <context>
@@ -829,10 +877,6 @@
         <translation>Uvoz je končan, vendar te številke v Tarvelu niso določene in so bile izpuščene: %1</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;export s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Izvoz je bil uspešno končan!</translation>
     </message>
@@ -912,7 +956,7 @@
         <translation>Noben katalog ni odprt.</translation>
     </message>
     <message>
-        <source>Aucune sauvegarde trouvé.</source>
+        <source>Aucune sauvegarde trouvée.</source>
         <translation>Ni najdene nobene varnostne kopije.</translation>
     </message>
 </context>
@@ -939,7 +983,7 @@
         <translation>Ta oblika datoteke ni podprta.</translation>
     </message>
     <message>
-        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extention.</source>
+        <source>Si ce fichier est un fichier csv, il est nécessaire de changer l&apos;extension.</source>
         <translation>Če je ta datoteka datoteka CSV, je treba spremeniti njeno končnico.</translation>
     </message>
     <message>
@@ -1293,16 +1337,30 @@
 <context>
     <name>CatalogSaver</name>
     <message>
-        <source>%1&#xa0;: %2 = %3</source>
-        <translation>%1: %2 = %3</translation>
-    </message>
-    <message>
-        <source>Ces dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: elles sont enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.</source>
-        <translation>Ti datumi niso zapisani v vrstnem redu %1 kataloga: shranijo se takšni, kot so, in bi lahko označevali drug dan. Preverite jih.</translation>
+        <source>«&#xa0;%1&#xa0;» (%2, attribut %3)</source>
+        <translation>»%1« (%2, atribut %3)</translation>
     </message>
     <message>
         <source>L&apos;élément «&#xa0;%1&#xa0;» contient un caractère qu&apos;un fichier XML ne peut pas contenir (%2)&#xa0;: le catalogue n&apos;est pas enregistré, le fichier %3 reste tel qu&apos;il était.</source>
         <translation>Element »%1« vsebuje znak, ki ga datoteka XML ne more vsebovati (%2): katalog ni shranjen, datoteka %3 ostane, kakršna je bila.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 et %n autres</source>
+        <translation>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates ne sont pas écrites dans l&apos;ordre %1 du catalogue&#xa0;: %2. Elles sont enregistrées telles quelles et pourraient désigner un autre jour&#xa0;; vérifiez-les.</source>
+        <translation>
+            <numerusform>%n datum ni zapisan v vrstnem redu %1 kataloga: %2. Shrani se takšen, kot je, in bi lahko označeval drug dan; preverite ga.</numerusform>
+            <numerusform>%n datuma nista zapisana v vrstnem redu %1 kataloga: %2. Shranita se takšna, kot sta, in bi lahko označevala drug dan; preverite ju.</numerusform>
+            <numerusform>%n datumi niso zapisani v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
+            <numerusform>%n datumov ni zapisanih v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1814,10 +1872,6 @@
 <context>
     <name>ExportExcel</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Exporter vers Excel</source>
         <translation>Izvozi v Excel</translation>
     </message>
@@ -1832,6 +1886,10 @@
     <message>
         <source>Le classeur %1 n&apos;a pas pu être préparé dans le dossier temporaire %2&#xa0;: %3</source>
         <translation>Delovnega zvezka %1 ni bilo mogoče pripraviti v začasni mapi %2: %3</translation>
+    </message>
+    <message>
+        <source>Fichier Excel</source>
+        <translation>Datoteka Excel</translation>
     </message>
 </context>
 <context>
@@ -3166,12 +3224,12 @@
 <context>
     <name>KtlgPicker</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Bibliothèque assignée</source>
         <translation>Dodeljena knjižnica</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Datoteka XML</translation>
     </message>
 </context>
 <context>
@@ -3368,10 +3426,6 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Datoteka kataloga</translation>
     </message>
     <message>
-        <source>Favori</source>
-        <translation>Priljubljeni</translation>
-    </message>
-    <message>
         <source>Vous ne pouvez pas laisser le titre vide.</source>
         <translation>Naslova ne smete pustiti praznega.</translation>
     </message>
@@ -3382,6 +3436,42 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
     <message>
         <source>C&apos;est tout bon&#xa0;!</source>
         <translation>Vse je v redu!</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Datoteka DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Datoteka ARA</translation>
+    </message>
+    <message>
+        <source>Fichier XLSX</source>
+        <translation>Datoteka XLSX</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
+    </message>
+    <message>
+        <source>Fichier FIC</source>
+        <translation>Datoteka FIC</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Datoteka KAT</translation>
+    </message>
+    <message>
+        <source>Fichier MXDB</source>
+        <translation>Datoteka MXDB</translation>
+    </message>
+    <message>
+        <source>Fichier XPWE</source>
+        <translation>Datoteka XPWE</translation>
+    </message>
+    <message>
+        <source>Favori %1</source>
+        <translation>Priljubljeni – %1</translation>
     </message>
 </context>
 <context>
@@ -3439,12 +3529,12 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Priljubljeni</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier INI</source>
+        <translation>Datoteka INI</translation>
     </message>
 </context>
 <context>
@@ -3586,12 +3676,8 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>Sinhronizacija</translation>
     </message>
     <message>
-        <source>Aucun élément a été synchronisé.</source>
+        <source>Aucun élément n&apos;a été synchronisé.</source>
         <translation>Noben element ni bil sinhroniziran.</translation>
-    </message>
-    <message>
-        <source>élément à été synchronisé.</source>
-        <translation>element je bil sinhroniziran.</translation>
     </message>
     <message>
         <source>Pour la fonction&#xa0;: &apos;%1&apos;</source>
@@ -3865,7 +3951,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <source>A propos</source>
+        <source>À propos</source>
         <translation>O programu</translation>
     </message>
     <message>
@@ -4603,10 +4689,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Izvozi priljubljene</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>L&apos;import s&apos;est correctement déroulé&#xa0;!</source>
         <translation>Uvoz je uspel!</translation>
     </message>
@@ -4617,6 +4699,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Aucun élément à exporter.</source>
         <translation>Ni elementov za izvoz.</translation>
+    </message>
+    <message>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
     </message>
 </context>
 <context>
@@ -4793,8 +4879,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier CSV</source>
+        <translation>Datoteka CSV</translation>
     </message>
 </context>
 <context>
@@ -4836,8 +4922,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier TXT</source>
+        <translation>Datoteka TXT</translation>
     </message>
 </context>
 <context>
@@ -6157,6 +6243,18 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Coller</source>
         <translation>Prilepi</translation>
     </message>
+    <message>
+        <source>Fichier VOB</source>
+        <translation>Datoteka VOB</translation>
+    </message>
+    <message>
+        <source>Fichier VOB %1</source>
+        <translation>Datoteka VOB %1</translation>
+    </message>
+    <message>
+        <source>Fichier DAT</source>
+        <translation>Datoteka DAT</translation>
+    </message>
 </context>
 <context>
     <name>WidgetCatalogNew</name>
@@ -6205,10 +6303,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Vse nastavitve tega projekta izhajajo iz STD.</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Masquer les options supplémentaires</source>
         <translation>Skrij dodatne možnosti</translation>
     </message>
@@ -6255,6 +6349,26 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Voulez-vous continuer&#xa0;?</source>
         <translation>Ali želite nadaljevati?</translation>
+    </message>
+    <message>
+        <source>Fichier Tarvelo</source>
+        <translation>Datoteka Tarvelo</translation>
+    </message>
+    <message>
+        <source>Fichier DBF</source>
+        <translation>Datoteka DBF</translation>
+    </message>
+    <message>
+        <source>Fichier ARA</source>
+        <translation>Datoteka ARA</translation>
+    </message>
+    <message>
+        <source>Fichier KAT</source>
+        <translation>Datoteka KAT</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>Datoteka XML</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7162,11 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Število znakov &apos; / &apos; ni pravilno, žal!</translation>
     </message>
     <message>
-        <source>Le numéro du jour est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du jour est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Številka dneva ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
-        <source>Le numéro du mois est non valide (égale à 0), désolé&#xa0;!</source>
+        <source>Le numéro du mois est non valide (égal à 0), désolé&#xa0;!</source>
         <translation>Številka meseca ni veljavna (enaka 0), žal!</translation>
     </message>
     <message>
@@ -7066,6 +7180,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>urejevalniku neznana različica XML »%1«</translation>
+    </message>
+    <message>
+        <source>%1 (manuel en français)</source>
+        <translation>%1 (priročnik v francoščini)</translation>
     </message>
 </context>
 <context>
@@ -7530,8 +7648,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Brez podrejenih elementov</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; existe déjà&#xa0;!</source>
-        <translation>&apos;%1&apos; že obstaja!</translation>
+        <source>«&#xa0;%1&#xa0;» existe déjà&#xa0;!</source>
+        <translation>»%1« že obstaja!</translation>
     </message>
     <message>
         <source>Que souhaitez-vous faire&#xa0;?</source>
@@ -7566,8 +7684,8 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Odstrani ta atribut s seznama</translation>
     </message>
     <message>
-        <source>Fichier</source>
-        <translation>Datoteka</translation>
+        <source>Fichier INI</source>
+        <translation>Datoteka INI</translation>
     </message>
 </context>
 </TS>

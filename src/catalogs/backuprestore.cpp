@@ -40,7 +40,7 @@ BackupRestore::BackupRestore(CatalogDatas *catalog, const QString &catalog_folde
     ui->table->setModel(backup_model);
     header_set();
     if (!backup_model_creation()) {
-        MessageDialog(tr("Aucune sauvegarde trouvé."), QString(), QMessageBox::Ok, QMessageBox::Ok,
+        MessageDialog(tr("Aucune sauvegarde trouvée."), QString(), QMessageBox::Ok, QMessageBox::Ok,
                       QStringLiteral("Ok"), QString(), QString(), QString(), information_icon);
         return;
     }

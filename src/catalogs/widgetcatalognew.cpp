@@ -366,12 +366,11 @@ void WidgetCatalogNew::tarvelo_vxp()
     const QStringList places = folders ? QStringList{folders->etc_cat_path, folders->std_cat_path,
                                                      folders->prj_path, folders->tmp_path}
                                        : QStringList();
-    const BrowserFile picker(parentWidget() ? parentWidget() : this, application_title, prj,
-                             ui->datas_path->text(), false, false, app_setting_file,
-                             QStringLiteral("path_catalog_vxp"), true,
-                             PickerFilters{{tr("Fichier") + QStringLiteral(" Tarvelo"),
-                                            {QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
-                             places);
+    const BrowserFile picker(
+        parentWidget() ? parentWidget() : this, application_title, prj, ui->datas_path->text(),
+        false, false, app_setting_file, QStringLiteral("path_catalog_vxp"), true,
+        PickerFilters{{tr("Fichier Tarvelo"), {QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
+        places);
     if (picker.result().isEmpty())
         return;
     const TarveloPaths *selected = selected_version_folders();
@@ -492,15 +491,14 @@ void WidgetCatalogNew::bdd_browser()
         places = QStringList{folders->etc_cat_path, folders->std_cat_path, folders->prj_path,
                              folders->tmp_path};
     get_bdd_paths(places, true);
-    const QString file = tr("Fichier") + QLatin1Char(' ');
     const PickerFilters filters{
         {tr("Bible externe"),
          {QStringLiteral(".DBF"), QStringLiteral(".ARA"), QStringLiteral(".KAT"),
           QStringLiteral(".XML")}},
-        {file + QStringLiteral("DBF"), {QStringLiteral(".DBF")}},
-        {file + QStringLiteral("ARA"), {QStringLiteral(".ARA")}},
-        {file + QStringLiteral("KAT"), {QStringLiteral(".KAT")}},
-        {file + QStringLiteral("XML"), {QStringLiteral(".XML")}},
+        {tr("Fichier DBF"), {QStringLiteral(".DBF")}},
+        {tr("Fichier ARA"), {QStringLiteral(".ARA")}},
+        {tr("Fichier KAT"), {QStringLiteral(".KAT")}},
+        {tr("Fichier XML"), {QStringLiteral(".XML")}},
     };
     const BrowserFile picker(this, application_title, ui->bdd_path->text(),
                              folders ? folders->std_path : QString(), false, false,

@@ -123,7 +123,7 @@ bool BddTypeDetection::search_bdd_type(const QString &path)
     if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return refuse(tr("Ce format de fichier n'est pas pris en charge.") + QStringLiteral("\n ") +
                       tr("Si ce fichier est un fichier csv, il est nécessaire de changer "
-                         "l'extention."));
+                         "l'extension."));
     if (path.startsWith(QLatin1String("https")))
         return web_address(path);
 

@@ -140,8 +140,9 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
             bool unread = false;
             encoded = m_dates.written(*encoded, &unread);
             if (unread) {
-                const QString line = QCoreApplication::translate("CatalogSaver", "%1 : %2 = %3")
-                                         .arg(name, number, value);
+                const QString line =
+                    QCoreApplication::translate("CatalogSaver", "« %1 » (%2, attribut %3)")
+                        .arg(value, name, number);
                 if (!m_unread_seen.contains(line)) {
                     m_unread_seen.insert(line);
                     m_unread_dates.append(line);

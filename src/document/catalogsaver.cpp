@@ -131,14 +131,24 @@ CatalogSaver::Result CatalogSaver::save()
 
 void CatalogSaver::tell(const Result &result)
 {
-    if (!result.unread_dates.isEmpty())
+    if (!result.unread_dates.isEmpty()) {
+        // The sentence names the first dates, the details list them all.
+        constexpr int named = 3;
+        const int count = int(result.unread_dates.size());
+        QString dates = result.unread_dates.mid(0, named).join(QStringLiteral(", "));
+        if (count > named)
+            dates = QCoreApplication::translate("CatalogSaver", "%1 et %n autres", nullptr,
+                                                count - named)
+                        .arg(dates);
         show_user_message(
             QCoreApplication::translate(
                 "CatalogSaver",
-                "Ces dates ne sont pas écrites dans l'ordre %1 du catalogue : elles sont "
-                "enregistrées telles quelles et pourraient désigner un autre jour. Vérifiez-les.")
-                .arg(result.date_order),
+                "%n dates ne sont pas écrites dans l'ordre %1 du catalogue : %2. Elles sont "
+                "enregistrées telles quelles et pourraient désigner un autre jour ; vérifiez-les.",
+                nullptr, count)
+                .arg(result.date_order, dates),
             warning_icon, result.unread_dates);
+    }
     if (!result.failures.isEmpty())
         show_user_message(result.failures.first(), error_icon,
                           result.failures.size() > 1 ? QVariant(result.failures.mid(1))

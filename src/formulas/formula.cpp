@@ -11,12 +11,12 @@
 #include "textformule.h"
 
 #include "foundation/apptext.h"
-#include "foundation/helplinks.h"
 #include "foundation/icons.h"
 #include "foundation/interfacetables.h"
 #include "foundation/logger.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/systemtools.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/messagedialog.h"
@@ -386,7 +386,7 @@ void Formula::help_menu()
     };
     for (const auto &entry : entries) {
         const QString address = help_address(entry.second);
-        menu.add_action(get_icon(help_icon), entry.first, [address] { help_open_link(address); });
+        menu.add_action(get_icon(help_icon), entry.first, [address] { open_address(address); });
     }
     menu.exec(find_global_point(ui->help));
 }

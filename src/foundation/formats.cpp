@@ -74,10 +74,10 @@ TypedDate date_typed(const QString &date, const QString &region, int current_yea
         return refused(nullptr);
     if (day_number == 0)
         return refused(
-            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égale à 0), désolé !"));
+            QT_TRANSLATE_NOOP("tools", "Le numéro du jour est non valide (égal à 0), désolé !"));
     if (month_number == 0)
         return refused(
-            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égale à 0), désolé !"));
+            QT_TRANSLATE_NOOP("tools", "Le numéro du mois est non valide (égal à 0), désolé !"));
     if (month_number > 12) {
         if (day_number > 12)
             return refused(QT_TRANSLATE_NOOP(

@@ -2,8 +2,6 @@
 
 #include "apptext.h"
 #include "languages.h"
-#include "logger.h"
-#include "platform/shell.h"
 
 #include <array>
 
@@ -78,13 +76,4 @@ QString help_get_short_link(const QString &address)
         return QString();
     const QString id = rest.left(question);
     return id.size() >= 7 ? id : QString();
-}
-
-bool help_open_link(const QString &address)
-{
-    if (Shell::open_url(address))
-        return true;
-    logger.print({QStringLiteral("tools"), QStringLiteral("help_open_link"),
-                  QStringLiteral("error : ") + address});
-    return false;
 }

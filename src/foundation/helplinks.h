@@ -15,5 +15,3 @@ QString help_get_full_link(const QString &identifier);
 QString help_get_full_link(const QString &identifier, const QString &language);
 // The identifier of an article address; empty for anything else.
 QString help_get_short_link(const QString &address);
-// Opens an address in the default web browser; false when it could not be started.
-bool help_open_link(const QString &address);

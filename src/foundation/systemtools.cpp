@@ -1,10 +1,11 @@
 #include "systemtools.h"
 
+#include "apptext.h"
 #include "icons.h"
 #include "logger.h"
 #include "pathtools.h"
+#include "platform/desktopopener.h"
 #include "platform/processlist.h"
-#include "platform/shell.h"
 #include "usermessage.h"
 
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QVariant>
 
 namespace {
 
@@ -25,27 +27,38 @@ QString translate(const char *text)
     return QCoreApplication::translate("tools", text);
 }
 
-// The shared end of open_file, open_folder and open_manual once the path is known to exist.
-// `refusal` is what the user is told when nothing on the computer opens it (a launcher such as
-// xdg-open missing, or no program for the kind of file).
-bool open_existing(const QString &path, bool message, const QString &function,
-                   const QString &refusal)
-{
-    if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
-        return copy_to_clipboard(path, true);
-    if (Shell::open_path(path))
-        return true;
-    log_line(function, QStringLiteral("the desktop could not open ") + path);
-    if (message)
-        show_user_message(refusal, error_icon);
-    return false;
-}
-
-QString nothing_opens(const QString &path)
+// What the user is told when nothing on the computer opened `target` (a launcher such as
+// xdg-open missing, or no program for that kind of file).
+QString nothing_opens(const QString &target)
 {
     return QCoreApplication::translate("tools",
                                        "Aucun programme de cet ordinateur n'a pu ouvrir %1.")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(QDir::toNativeSeparators(target));
+}
+
+// Runs `not_opened`, or tells the user `refusal` when the caller gave none.
+void refuse(const NotOpened &not_opened, const QString &refusal, const QVariant &details = {})
+{
+    if (not_opened)
+        not_opened();
+    else
+        show_user_message(refusal, error_icon, details);
+}
+
+// The shared end of open_file, open_folder, open_manual and open_address once the target is
+// known to exist: the desktop's opener is started, and `refusal` told if it answers that
+// nothing opened the target.
+bool open_existing(const QString &target, const QString &function, const NotOpened &not_opened,
+                   const QString &refusal)
+{
+    const auto failed = [target, function, not_opened, refusal] {
+        log_line(function, QStringLiteral("the desktop could not open ") + target);
+        refuse(not_opened, refusal);
+    };
+    if (DesktopOpener::open(target, failed))
+        return true;
+    failed();
+    return false;
 }
 
 } // namespace
@@ -70,41 +83,42 @@ bool copies_path_instead(Qt::KeyboardModifiers modifiers)
     return modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
 }
 
-bool open_file(const QString &path, bool message)
+bool open_file(const QString &path, const NotOpened &not_opened)
 {
     const QString file_path = path_to_str(path);
     if (file_path.isEmpty()) {
         log_line(QStringLiteral("open_file"), QStringLiteral("no path"));
-        if (message)
-            show_user_message(translate("Aucun chemin défini."), error_icon);
+        refuse(not_opened, translate("Aucun chemin défini."));
         return false;
     }
     if (!QFileInfo::exists(file_path)) {
         log_line(QStringLiteral("open_file"), QStringLiteral("missing file : ") + file_path);
-        if (message)
-            show_user_message(translate("Le fichier n'existe pas"), error_icon, file_path);
+        refuse(not_opened, translate("Le fichier n'existe pas"), file_path);
         return false;
     }
-    return open_existing(file_path, message, QStringLiteral("open_file"), nothing_opens(file_path));
+    if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
+        return copy_to_clipboard(file_path, true);
+    return open_existing(file_path, QStringLiteral("open_file"), not_opened,
+                         nothing_opens(file_path));
 }
 
-bool open_folder(const QString &path, bool message)
+bool open_folder(const QString &path, const NotOpened &not_opened)
 {
     const QString folder = path_to_str(path).isEmpty() ? QString() : find_folder_path(path);
     if (folder.isEmpty()) {
         log_line(QStringLiteral("open_folder"), QStringLiteral("no path"));
-        if (message)
-            show_user_message(translate("Aucun chemin défini."), error_icon);
+        refuse(not_opened, translate("Aucun chemin défini."));
         return false;
     }
     if (!QFileInfo(folder).isDir()) {
         log_line(QStringLiteral("open_folder"), QStringLiteral("missing folder : ") + folder);
-        if (message)
-            show_user_message(translate("Le dossier n'existe pas"), error_icon,
-                              QStringLiteral("folder_path : ") + folder);
+        refuse(not_opened, translate("Le dossier n'existe pas"),
+               QStringLiteral("folder_path : ") + folder);
         return false;
     }
-    return open_existing(folder, message, QStringLiteral("open_folder"), nothing_opens(folder));
+    if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
+        return copy_to_clipboard(folder, true);
+    return open_existing(folder, QStringLiteral("open_folder"), not_opened, nothing_opens(folder));
 }
 
 bool open_manual(const QString &path)
@@ -114,11 +128,25 @@ bool open_manual(const QString &path)
         show_user_message(translate("Le fichier n'existe pas"), error_icon, path);
         return false;
     }
-    return open_existing(path, true, QStringLiteral("open_manual"),
+    if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
+        return copy_to_clipboard(path, true);
+    return open_existing(path, QStringLiteral("open_manual"), {},
                          QCoreApplication::translate(
                              "tools", "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. "
                                       "Ouvrez-le avec un lecteur de PDF, il se trouve ici : %1")
                              .arg(QDir::toNativeSeparators(path)));
+}
+
+QString manual_entry(const QString &entry)
+{
+    if (app_text.language() == QLatin1String("FR"))
+        return entry;
+    return QCoreApplication::translate("tools", "%1 (manuel en français)").arg(entry);
+}
+
+bool open_address(const QString &address)
+{
+    return open_existing(address, QStringLiteral("open_address"), {}, nothing_opens(address));
 }
 
 bool process_is_runnig(const QString &executable_name)

@@ -248,8 +248,7 @@ void Attribute335::surface_browser()
     }
     BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
                        attribute_setting_file, QStringLiteral("path_surface"), true,
-                       PickerFilters{{tr("Fichier") + QStringLiteral(" SURF"), {".surf"}}},
-                       shortcuts);
+                       PickerFilters{{tr("Fichier SURF"), {".surf"}}}, shortcuts);
     if (!picker.result().isEmpty())
         surface_set_new_path(picker.result());
 }

@@ -31,6 +31,9 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 const QString none_index = QStringLiteral("-1");
@@ -529,17 +532,27 @@ bool AttributeFilling::parcourir_surface()
             }
         }
     }
-    PickerFilters filters{
-        {tr("Fichier image"),
-         {".jpg", ".jff", ".jtf", ".jpeg", ".tif", ".tga", ".bmp", ".mac", ".msp", ".pcd", ".pct",
-          ".pcx", ".png", ".psd", ".ras", ".wmf"}},
-        {tr("Fichier") + QStringLiteral(" JPEG"), {".jpg", ".jff", ".jtf", ".jpeg"}}};
-    for (const char *format :
-         {"TIF", "TGA", "BMP", "MAC", "MSP", "PCD", "PCT", "PCX", "PNG", "PSD", "RAS", "WMF"}) {
-        const QString name = QString::fromLatin1(format);
-        filters.append(
-            {tr("Fichier") + QLatin1Char(' ') + name, {QLatin1Char('.') + name.toLower()}});
-    }
+    PickerFilters filters{{tr("Fichier image"),
+                           {".jpg", ".jff", ".jtf", ".jpeg", ".tif", ".tga", ".bmp", ".mac", ".msp",
+                            ".pcd", ".pct", ".pcx", ".png", ".psd", ".ras", ".wmf"}},
+                          {tr("Fichier JPEG"), {".jpg", ".jff", ".jtf", ".jpeg"}}};
+    // Each format's filter is one text, which each language words as it must.
+    static const std::array<std::pair<const char *, const char *>, 12> formats = {{
+        {QT_TR_NOOP("Fichier TIF"), ".tif"},
+        {QT_TR_NOOP("Fichier TGA"), ".tga"},
+        {QT_TR_NOOP("Fichier BMP"), ".bmp"},
+        {QT_TR_NOOP("Fichier MAC"), ".mac"},
+        {QT_TR_NOOP("Fichier MSP"), ".msp"},
+        {QT_TR_NOOP("Fichier PCD"), ".pcd"},
+        {QT_TR_NOOP("Fichier PCT"), ".pct"},
+        {QT_TR_NOOP("Fichier PCX"), ".pcx"},
+        {QT_TR_NOOP("Fichier PNG"), ".png"},
+        {QT_TR_NOOP("Fichier PSD"), ".psd"},
+        {QT_TR_NOOP("Fichier RAS"), ".ras"},
+        {QT_TR_NOOP("Fichier WMF"), ".wmf"},
+    }};
+    for (const auto &format : formats)
+        filters.append({tr(format.first), {QString::fromLatin1(format.second)}});
     filters.append({tr("Tous les fichiers"), {".*"}});
     QStringList shortcuts;
     const TarveloPaths *host = tarvelo != nullptr ? tarvelo->tarvelo_paths : nullptr;

@@ -14,8 +14,7 @@ QString KtlgPicker::pick(QWidget *parent, const QString &file_path, const Tarvel
         places = QStringList{paths->usr_path + QStringLiteral("Local/"), paths->etc_cat_path,
                              paths->std_cat_path, paths->prj_path};
     const PickerFilters filters{
-        {QCoreApplication::translate("KtlgPicker", "Fichier") + QStringLiteral(" XML"),
-         {QStringLiteral(".xml")}}};
+        {QCoreApplication::translate("KtlgPicker", "Fichier XML"), {QStringLiteral(".xml")}}};
     const BrowserFile picker(
         parent, QCoreApplication::translate("KtlgPicker", "Bibliothèque assignée"), file_path,
         QString(), save, false, QString(), QString(), true, filters, places);

@@ -550,26 +550,25 @@ VobWidget::PickerSetup VobWidget::picker_setup(const QString &start_extension) c
 {
     PickerSetup setup;
     const TarveloPaths *paths = tarvelo_datas->tarvelo_paths;
-    const QString file_word = tr("Fichier");
     if (version_int() < 2027) {
         QStringList all;
         for (const Language &language : languages)
             all.append(QLatin1Char('.') + language.host_code.toString());
-        setup.filters.append({file_word + QStringLiteral(" VOB"), all});
+        setup.filters.append({tr("Fichier VOB"), all});
         QStringList done;
         const auto add = [&](const QString &code) {
             if (code.isEmpty() || done.contains(code))
                 return;
             done.append(code);
             setup.filters.append(
-                {file_word + QStringLiteral(" VOB ") + code.toUpper(), {QLatin1Char('.') + code}});
+                {tr("Fichier VOB %1").arg(code.toUpper()), {QLatin1Char('.') + code}});
         };
         add(start_extension.toLower());
         for (const Language &language : languages)
             add(language.host_code.toString());
         setup.places = QStringList{paths->etc_path};
     } else {
-        setup.filters.append({file_word + QStringLiteral(" dat"), {QStringLiteral(".dat")}});
+        setup.filters.append({tr("Fichier DAT"), {QStringLiteral(".dat")}});
         setup.places =
             QStringList{tarvelo_datas->catalog_user_path, paths->std_path, paths->etc_path};
     }

@@ -257,7 +257,6 @@ QString LibraryModify::picked_path()
 {
     if (picker_seam())
         return picker_seam()(*this);
-    const QString file = tr("Fichier") + QLatin1Char(' ');
     const QStringList favorites = favorite_extensions();
     PickerFilters filters{
         {tr("Fichier bibliothèque"),
@@ -268,19 +267,18 @@ QString LibraryModify::picked_path()
              favorites},
         {tr("Fichier Catalogue"),
          {QStringLiteral(".xml"), QStringLiteral(".vxp"), QStringLiteral(".prj")}},
-        {file + QStringLiteral("DBF"), {QStringLiteral(".DBF")}},
-        {file + QStringLiteral("ARA"), {QStringLiteral(".ARA")}},
-        {file + QStringLiteral("XSLX"), {QStringLiteral(".xlsx")}},
-        {file + QStringLiteral("CSV"), {QStringLiteral(".csv")}},
-        {file + QStringLiteral("FIC"), {QStringLiteral(".FIC")}},
-        {file + QStringLiteral("KAT"), {QStringLiteral(".KAT")}},
-        {file + QStringLiteral("MXDB"), {QStringLiteral(".mxdb")}},
-        {file + QStringLiteral("XPWE"), {QStringLiteral(".xpwe")}},
+        {tr("Fichier DBF"), {QStringLiteral(".DBF")}},
+        {tr("Fichier ARA"), {QStringLiteral(".ARA")}},
+        {tr("Fichier XLSX"), {QStringLiteral(".xlsx")}},
+        {tr("Fichier CSV"), {QStringLiteral(".csv")}},
+        {tr("Fichier FIC"), {QStringLiteral(".FIC")}},
+        {tr("Fichier KAT"), {QStringLiteral(".KAT")}},
+        {tr("Fichier MXDB"), {QStringLiteral(".mxdb")}},
+        {tr("Fichier XPWE"), {QStringLiteral(".xpwe")}},
     };
     for (const FavoriteFileKind &kind : favorite_file_kinds)
-        filters.append(
-            {tr("Favori") + QLatin1Char(' ') + QCoreApplication::translate("main_datas", kind.kind),
-             {kind.extension.toString()}});
+        filters.append({tr("Favori %1").arg(QCoreApplication::translate("main_datas", kind.kind)),
+                        {kind.extension.toString()}});
 
     QStringList places;
     TarveloDatas *tarvelo = widget_manage_tab->widget_library->tarvelo_datas;

@@ -1330,7 +1330,7 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     }
     loading->close();
     if (total == 0) {
-        MessageDialog(tr("Aucun élément a été synchronisé."), QString(), QMessageBox::Ok,
+        MessageDialog(tr("Aucun élément n'a été synchronisé."), QString(), QMessageBox::Ok,
                       QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                       valid_icon);
         return;
@@ -1338,11 +1338,9 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     document->attribute_rows().library_synchro_end();
     document->history().recorder().history_library_synchro(
         document->attribute_rows().library_synchro_list);
-    const QString text =
-        total == 1 ? QString::number(total) + QStringLiteral(" ") + tr("élément à été synchronisé.")
-                   : tr("%n éléments ont été actualisés.", nullptr, total);
-    MessageDialog(text, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
-                  QString(), QString(), QString(), valid_icon);
+    MessageDialog(tr("%n éléments ont été actualisés.", nullptr, total), QString(), QMessageBox::Ok,
+                  QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
+                  valid_icon);
 }
 
 int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_elements,

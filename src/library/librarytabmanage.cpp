@@ -834,9 +834,9 @@ void LibraryTabManage::library_help_show()
     MyContextMenu menu;
     menu.add_title(tr("Aide"));
     if (xml_exists)
-        menu.add_action(get_icon(pdf_icon), tr("Comment créer une bible externe XML"),
+        menu.add_action(get_icon(pdf_icon), manual_entry(tr("Comment créer une bible externe XML")),
                         [xml_pdf] { open_manual(xml_pdf); });
-    menu.add_action(get_icon(pdf_icon), tr("Comment créer une bible externe Excel"),
+    menu.add_action(get_icon(pdf_icon), manual_entry(tr("Comment créer une bible externe Excel")),
                     [excel_pdf] { open_manual(excel_pdf); });
     menu.exec(ui->library_help->mapToGlobal(ui->library_help->rect().bottomLeft()));
 }

@@ -13,6 +13,7 @@
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/systemtools.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "host/tarvelodatas.h"
 
@@ -121,8 +122,10 @@ std::unique_ptr<MyContextMenu> MainMenu::main_menu()
                          [window] { window->app_update(); });
     }
     menu->addSeparator();
-    menu->add_action(get_icon(information_icon), tr("A propos"), [window] { window->app_infos(); });
-    menu->add_action(get_icon(help_icon), tr("Aide"), [window] { window->app_aide(); });
+    menu->add_action(get_icon(information_icon), tr("À propos"), [window] { window->app_infos(); });
+    const QString help = tr("Aide");
+    menu->add_action(get_icon(help_icon), window->help_opens_manual() ? manual_entry(help) : help,
+                     [window] { window->app_aide(); });
     menu->addSeparator();
     menu->add_action(get_icon(exit_icon), tr("Quitter"), [window] { window->app_quitter(); });
     return menu;

@@ -30,7 +30,6 @@
 #include "foundation/apptext.h"
 #include "foundation/databasekinds.h"
 #include "foundation/formats.h"
-#include "foundation/helplinks.h"
 #include "foundation/hostprojects.h"
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
@@ -817,11 +816,16 @@ void Mainwindow::app_infos()
                   QString(), QString(), information_icon);
 }
 
+bool Mainwindow::help_opens_manual() const
+{
+    return app_text.language() != QLatin1String("IT") && !switches::help_mode;
+}
+
 void Mainwindow::app_aide()
 {
     // Italian users follow the maker's online course.
     if (app_text.language() == QLatin1String("IT")) {
-        help_open_link(italian_course_address);
+        open_address(italian_course_address);
         return;
     }
     if (switches::help_mode) {

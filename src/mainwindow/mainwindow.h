@@ -123,6 +123,9 @@ public:
     void settings_reset_param(const QString &key);
     void app_infos();
     void app_aide();
+    // Whether the help entry opens the user manual: Italian users follow the maker's online
+    // course instead, and the help mode shows the help window.
+    bool help_opens_manual() const;
     void help_request(const QString &help_id);
     void app_update();
     void app_quitter();

@@ -822,11 +822,10 @@ bool AttributesWidget::favorite_export()
     const QStringList members = get_model_to_list(group_name);
     if (members.isEmpty())
         return false;
-    const BrowserFile picker(
-        this, application_title, app_export_path + group_name, QString(), true, false,
-        attribute_setting_file, QStringLiteral("path_export"), true,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
-        picker_shortcuts());
+    const BrowserFile picker(this, application_title, app_export_path + group_name, QString(), true,
+                             false, attribute_setting_file, QStringLiteral("path_export"), true,
+                             PickerFilters{{tr("Fichier CSV"), {csv_extension}}},
+                             picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
     if (!favorite_export_action(members, picker.result()))

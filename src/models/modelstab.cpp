@@ -338,11 +338,10 @@ QStringList ModelsTab::picker_shortcuts() const
 
 void ModelsTab::favoris_importer()
 {
-    const BrowserFile picker(
-        this, application_title, QString(), app_export_path, false, false, model_setting_file,
-        QStringLiteral("path_import"), true,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
-        picker_shortcuts());
+    const BrowserFile picker(this, application_title, QString(), app_export_path, false, false,
+                             model_setting_file, QStringLiteral("path_import"), true,
+                             PickerFilters{{tr("Fichier CSV"), {csv_extension}}},
+                             picker_shortcuts());
     if (picker.result().isEmpty())
         return;
     if (favoris_lecture(picker.result()))
@@ -393,8 +392,7 @@ void ModelsTab::favoris_exporter()
     const BrowserFile picker(
         this, application_title, app_export_path + nom_onglet + csv_extension, QString(), true,
         false, model_setting_file, QStringLiteral("path_export"), true,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {csv_extension}}},
-        picker_shortcuts());
+        PickerFilters{{tr("Fichier CSV"), {csv_extension}}}, picker_shortcuts());
     if (picker.result().isEmpty())
         return;
     favoris_ecriture(numbers, picker.result());

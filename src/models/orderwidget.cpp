@@ -639,9 +639,9 @@ bool OrderWidget::order_import_clicked()
 {
     const QString start =
         QDir(import_path).exists() && !import_path.isEmpty() ? import_path : app_export_path;
-    const BrowserFile picker(
-        this, application_title, start, app_export_path, false, false, QString(), QString(), false,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {".csv"}}}, picker_shortcuts());
+    const BrowserFile picker(this, application_title, start, app_export_path, false, false,
+                             QString(), QString(), false,
+                             PickerFilters{{tr("Fichier CSV"), {".csv"}}}, picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
     const QStringList numbers = order_read_config_action(picker.result());
@@ -656,9 +656,9 @@ bool OrderWidget::order_export_clicked()
 {
     const QString start =
         QDir(export_path).exists() && !export_path.isEmpty() ? export_path : app_export_path;
-    const BrowserFile picker(
-        this, application_title, start, app_export_path, true, false, QString(), QString(), false,
-        PickerFilters{{tr("Fichier") + QStringLiteral(" CSV"), {".csv"}}}, picker_shortcuts());
+    const BrowserFile picker(this, application_title, start, app_export_path, true, false,
+                             QString(), QString(), false,
+                             PickerFilters{{tr("Fichier CSV"), {".csv"}}}, picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
     export_path = QFileInfo(picker.result()).absolutePath();

@@ -1,12 +1,10 @@
 #include "shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -38,16 +36,6 @@ QString Shell::userprofile_documents()
 bool Shell::is_admin()
 {
     return geteuid() == 0;
-}
-
-bool Shell::open_path(const QString &path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-bool Shell::open_url(const QString &url)
-{
-    return QDesktopServices::openUrl(QUrl(url));
 }
 
 bool Shell::move_to_trash(const QString &path, QString *error, int *error_number)

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// What the program asks of the desktop shell: documents folders, administrator rights,
-// opening documents and addresses, and the recycle bin.
+// What the program asks of the desktop shell: documents folders, administrator rights and the
+// recycle bin (documents and addresses are opened through DesktopOpener).
 class Shell
 {
 public:
@@ -16,10 +16,6 @@ public:
 
     // Administrator rights: the effective user is root.
     static bool is_admin();
-
-    // Opens a file or folder with the desktop's handler, never through a command line.
-    static bool open_path(const QString &path);
-    static bool open_url(const QString &url);
 
     // Moves a file or folder to the recycle bin; false when it cannot, with what failed in
     // *error (for the log) and the system's error number in *error_number (RecycleBin::move).

@@ -29,7 +29,7 @@ bool is_section(const QModelIndex &index)
 } // namespace
 
 HelpWidget::HelpWidget(QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&help_open_link)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::Help>()), open_link(&open_address)
 {
     ui->setupUi(this);
     get_look_treeview(ui->help_tree);

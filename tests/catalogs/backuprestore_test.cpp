@@ -147,7 +147,7 @@ TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldAndNoWindowShows)
     questions.clear();
     const std::unique_ptr<BackupRestore> restore = window();
     EXPECT_FALSE(restore->isVisible());
-    EXPECT_EQ(messages(), QStringList{"Aucune sauvegarde trouvé."});
+    EXPECT_EQ(messages(), QStringList{"Aucune sauvegarde trouvée."});
 }
 
 TEST_F(BackupRestoreTest, WithoutCopiesTheUserIsToldInTheInterfaceLanguage)

@@ -12,10 +12,10 @@
 #include "host/creation.h"
 #include "tree/catalogrows.h"
 
-#include <QDesktopServices>
+#include "support/openedfiles.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,20 +24,6 @@
 namespace {
 
 using Row = ExportExcel::Row;
-
-// Receives the files that the program opens with their handler.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList paths;
-
-public slots:
-    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
-};
 
 } // namespace
 
@@ -225,7 +211,7 @@ TEST_F(ExportExcelTest, CommandTellsTheUserAndOpensTheWorkbook)
     const QString path = file("ouvert.xlsx");
     EXPECT_TRUE(export_excel_run(datas(), &model, path));
     EXPECT_EQ(messages, QStringList{"L'export s'est correctement déroulé !"});
-    EXPECT_EQ(opened.paths, QStringList{path});
+    EXPECT_EQ(opened.paths(), QStringList{path});
 }
 
 // Nothing on the desktop opens workbooks: the user learns that the workbook was written all
@@ -234,7 +220,9 @@ TEST_F(ExportExcelTest, WorkbookThatNothingCanOpenIsToldAsWritten)
 {
     small_catalog();
     const QString path = file("sans lecteur.xlsx");
+    OpenedFiles nothing_opens(OpenedFiles::nothing_opens);
     EXPECT_TRUE(export_excel_run(datas(), &model, path));
+    EXPECT_EQ(nothing_opens.paths(), QStringList{path});
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_EQ(messages, (QStringList{"L'export s'est correctement déroulé !",
                                      "Le classeur a été écrit mais n'a pas pu être ouvert."}));
@@ -261,7 +249,7 @@ TEST_F(ExportExcelTest, WorkbookHeldByAnotherProgramIsNotReplaced)
     EXPECT_EQ(messages.first(), "Le fichier " + path +
                                     " n'a pas pu être écrit : Le fichier est utilisé par un "
                                     "autre programme.");
-    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_TRUE(opened.paths().isEmpty());
     QFile former(path);
     ASSERT_TRUE(former.open(QIODevice::ReadOnly));
     EXPECT_EQ(former.readAll(), "ancien");
@@ -276,5 +264,3 @@ TEST_F(ExportExcelTest, MissingTargetFolderIsReported)
     EXPECT_TRUE(exported.error().contains("Le fichier ou le dossier n'existe pas."))
         << exported.error().toStdString();
 }
-
-#include "exportexcel_test.moc"

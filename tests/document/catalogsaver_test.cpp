@@ -485,11 +485,41 @@ TEST_F(CatalogSaverTest, DatesKeepTheirDayWhenTheRegionChanges)
             catalog_lines().contains("        <Attribute id=\"209\" value=\"" + kept + "\"/>"));
         ASSERT_EQ(messages.size(), test.told ? 1 : 0);
         if (test.told) {
-            const QStringList details = messages.at(0).details.toStringList();
-            EXPECT_EQ(details, (QStringList{"Mur : 303 = " + QString::fromUtf8(test.value),
-                                            "Brique : 303 = " + QString::fromUtf8(test.value)}));
+            const QString date = "« " + QString::fromUtf8(test.value) + " »";
+            const QStringList lines = {date + " (Mur, attribut 303)",
+                                       date + " (Brique, attribut 303)"};
+            EXPECT_EQ(messages.at(0).details.toStringList(), lines);
+            const QString message = messages.at(0).message;
+            EXPECT_TRUE(message.startsWith("2 dates ne sont pas écrites dans l'ordre ") &&
+                        message.contains("du catalogue : " + lines.join(", ") + ". "))
+                << message.toStdString();
         }
     }
+}
+
+// The warning's sentence names the first dates that could not be read, so that the user knows
+// which to look for without unfolding the details, which list them all.
+TEST_F(CatalogSaverTest, TheUnreadDatesWarningNamesTheFirstDates)
+{
+    LanguageGuard language("EN");
+    model.set_region("FR");
+    const CatalogRow walls = folder_row("Murs");
+    QStringList lines;
+    for (int day = 1; day <= 5; ++day) {
+        const QString name = QString("Mur %1").arg(day);
+        const QString value = QString("%1/13/2026").arg(day);
+        value_of(walls)->appendRow(with_attributes(material_row(name), {{"303", value}}));
+        lines.append("« " + value + " » (" + name + ", attribut 303)");
+    }
+    model.appendRow(walls);
+    ASSERT_TRUE(save());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).details.toStringList(), lines);
+    const QString message = messages.at(0).message;
+    EXPECT_TRUE(message.startsWith("5 dates ne sont pas écrites dans l'ordre ") &&
+                message.contains("du catalogue : " + lines.mid(0, 3).join(", ") +
+                                 " et 2 autres. Elles sont enregistrées telles quelles"))
+        << message.toStdString();
 }
 
 // A saver writes nothing until its save is called, and tells nothing itself: its caller shows

@@ -275,7 +275,7 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
         }
         EXPECT_EQ(names, c.names) << c.answer;
         ASSERT_EQ(existing_messages.size(), 1);
-        EXPECT_TRUE(existing_messages.first().contains("'MUR 15' existe déjà !"));
+        EXPECT_TRUE(existing_messages.first().contains("« Mur 15 » existe déjà !"));
         if (c.answer == QMessageBox::Save) {
             EXPECT_NE(guid_named(model, "Mur 15"), old_guid);
         }

@@ -29,8 +29,8 @@ TEST(DateFormatting, TableOfTypedDates)
         {"FR", "32/01/2025", "", "(supérieur à 31)"},
         {"FR", "13/13/2025", "", "(supérieur à 12)"},
         {"FR", "12/13/2025", "13/12/2025", nullptr},
-        {"FR", "0/5/2025", "", "jour est non valide (égale à 0)"},
-        {"FR", "5/0/2025", "", "mois est non valide (égale à 0)"},
+        {"FR", "0/5/2025", "", "jour est non valide (égal à 0)"},
+        {"FR", "5/0/2025", "", "mois est non valide (égal à 0)"},
         {"FR", "12/05", "", "Le nombre de ' / '"},
         {"FR", "1/2/ab", "", nullptr},
         // Only a day of the calendar (years 1000 to 9999) is a date.

@@ -2,6 +2,7 @@
 #include "foundation/iconlookup.h"
 #include "foundation/maindatas.h"
 #include "foundation/systemtools.h"
+#include "support/openedfiles.h"
 #include "support/recordedmessages.h"
 #include "support/testenvironment.h"
 
@@ -48,7 +49,10 @@ TEST_F(SystemToolsTest, OpeningMissingPathsIsReported)
     EXPECT_FALSE(open_file(QString()));
     EXPECT_FALSE(open_file(environment.root() + "/absent.xml"));
     EXPECT_FALSE(open_folder(environment.root() + "/absent/"));
-    EXPECT_FALSE(open_folder(environment.root() + "/absent/file.xml", false));
+    int not_opened = 0;
+    EXPECT_FALSE(
+        open_folder(environment.root() + "/absent/file.xml", [&not_opened] { ++not_opened; }));
+    EXPECT_EQ(not_opened, 1);
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages.at(0).message, QString::fromUtf8("Aucun chemin défini."));
     EXPECT_EQ(messages.at(1).message, "Le fichier n'existe pas");
@@ -56,6 +60,45 @@ TEST_F(SystemToolsTest, OpeningMissingPathsIsReported)
     EXPECT_EQ(messages.at(2).message, "Le dossier n'existe pas");
     EXPECT_EQ(messages.at(2).details.toString(),
               "folder_path : " + environment.root() + "/absent/");
+}
+
+// Files, folders and addresses go to the desktop's opener; when it answers that nothing on the
+// computer opens them, the user is told which, or the caller does what it chose instead.
+TEST_F(SystemToolsTest, WhatNothingOpensIsTold)
+{
+    const QString file = environment.write_file("liste de prix.csv", "a;b");
+    const QString folder = environment.make_folder("Bibliothèques");
+    const QString address = "https://example.org/cours";
+    {
+        OpenedFiles desktop;
+        EXPECT_TRUE(open_file(file));
+        EXPECT_TRUE(open_folder(file));
+        EXPECT_TRUE(open_address(address));
+        // Each opener runs on its own: they reach the desktop in any order.
+        QStringList opened = desktop.paths();
+        opened.sort();
+        QStringList expected{file, environment.root(), address};
+        expected.sort();
+        EXPECT_EQ(opened, expected);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+    OpenedFiles nothing(OpenedFiles::nothing_opens);
+    EXPECT_TRUE(open_file(file));
+    EXPECT_TRUE(open_folder(folder));
+    EXPECT_TRUE(open_address(address));
+    int not_opened = 0;
+    EXPECT_TRUE(open_file(file, [&not_opened] { ++not_opened; }));
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_EQ(not_opened, 1);
+    // The openers answer in the order they end.
+    QStringList told;
+    for (int at = 0; at < messages.size(); ++at)
+        told.append(messages.at(at).message);
+    told.sort();
+    const QString sentence = "Aucun programme de cet ordinateur n'a pu ouvrir %1.";
+    QStringList expected{sentence.arg(file), sentence.arg(folder + "/"), sentence.arg(address)};
+    expected.sort();
+    EXPECT_EQ(told.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 TEST_F(SystemToolsTest, RunningProcessIsFoundWithItsExactCase)

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 using json = nlohmann::ordered_json;
@@ -428,4 +430,43 @@ TEST_F(TabStoreTest, TitlesShowAsTypedAndLongOnesAreElided)
     EXPECT_EQ(bar->elideMode(), Qt::ElideRight);
     EXPECT_LT(bar->tabRect(index).width(), bar->fontMetrics().horizontalAdvance(long_title));
     EXPECT_LE(bar->tabRect(index).right(), bar->width());
+}
+
+// Tabs that do not fit are narrowed evenly: the long titles all to one width, the short ones
+// keeping theirs, so that "Prix fournisseur" is not crushed to "Pri…eur" while a long title
+// stays long. The tabs widen again with the window.
+TEST_F(TabStoreTest, TabsThatDoNotFitAreNarrowedEvenly)
+{
+    make_window(0);
+    TabStoreBar *bar = tabs->store_bar();
+    bar->setElideMode(Qt::ElideMiddle);
+    for (const char *title :
+         {"Prix fournisseur", "Bibliothèque des ouvrages de maçonnerie 2026", "Enduits",
+          "Quincaillerie générale du dépôt de Lyon", "Menuiseries intérieures et extérieures"})
+        add(QString::fromUtf8(title));
+    const auto widths = [this, bar](int width) {
+        window->resize(width, 400);
+        tabs->resize(width, 400);
+        QApplication::processEvents();
+        QVector<int> found;
+        for (int index = 0; index < bar->stored_end(); ++index)
+            found.append(bar->tabRect(index).width());
+        return found;
+    };
+    const QVector<int> natural = widths(2400);
+    const QVector<int> narrow = widths(900);
+    const int widest = *std::max_element(narrow.cbegin(), narrow.cend());
+    int narrowed = 0;
+    for (int index = 0; index < narrow.size(); ++index) {
+        SCOPED_TRACE(tabs->tabText(index).toStdString());
+        if (narrow.at(index) < natural.at(index)) {
+            ++narrowed;
+            EXPECT_GE(narrow.at(index), widest - 1) << "narrowed more than a wider tab";
+        }
+    }
+    EXPECT_EQ(narrowed, 3);
+    EXPECT_EQ(narrow.at(0), natural.at(0));
+    EXPECT_EQ(narrow.at(2), natural.at(2));
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), tabs->width());
+    EXPECT_EQ(widths(2400), natural);
 }

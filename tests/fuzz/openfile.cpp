@@ -1,10 +1,13 @@
 // Reads one outside file the way the program does, to weigh what a hostile file costs (run it
-// under /usr/bin/time -v for the peak memory): a database or library file goes through the kind
-// detection of the library window, then through the library reader of the kind found; with
+// under /usr/bin/time -v for the peak memory): a database or library file, with the files beside
+// it that the library window reads too (a dBase table's memo, price table and code-page file),
+// goes through the kind detection of the library window, then through the library reader of the
+// kind found; with
 // --catalog the file is a catalog, followed, after its first zero byte, by its display file (the
 // catalog target's input), read by the catalog reader; with --kind the detection is passed over
-// and the library reader of that kind reads the file. Prints the kind, the time of the reading
-// alone (with the drawing of the tree's icons) and what the reader reported.
+// and the library reader of that kind reads the file. Prints the files read beside it, the kind,
+// the time of the reading alone (with the drawing of the tree's icons) and what the reader
+// reported.
 //
 //   openfile [--catalog | --kind KIND] FILE
 
@@ -13,10 +16,12 @@
 
 #include "conversion/bddtypedetection.h"
 #include "conversion/databasereaders.h"
+#include "conversion/zorvtable.h"
 #include "document/catalogload.h"
 #include "document/converttemplate.h"
 #include "foundation/catalogsidefiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +52,24 @@ int draw_icons(const QStandardItemModel &model, const QModelIndex &parent = QMod
         drawn += draw_icons(model, index);
     }
     return drawn;
+}
+
+// The files the library window reads beside `source`: those of its name and of its price
+// table's name (a dBase table's), whatever their extension and case: "VW1.DBT", "vw1.cpg",
+// "PR1.DBF", "pr1.fpt".
+QStringList files_beside(const QString &source)
+{
+    const QFileInfo table(source);
+    const QStringList names = {table.completeBaseName(),
+                               QFileInfo(ZorvTable::price_table_path(source)).completeBaseName()};
+    QStringList found;
+    const QFileInfoList entries = table.absoluteDir().entryInfoList(QDir::Files);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() != table.fileName() &&
+            names.contains(entry.completeBaseName(), Qt::CaseInsensitive))
+            found.append(entry.absoluteFilePath());
+    }
+    return found;
 }
 
 // Runs the reader, reports its errors, then draws the icons of the tree it built.
@@ -98,6 +121,18 @@ int main(int argc, char *argv[])
 
     QString path = fuzz_input_path(QFileInfo(source).fileName());
     FuzzWorld::write(path, input);
+    QStringList copied;
+    for (const QString &beside : files_beside(source)) {
+        QFile companion(beside);
+        const QString name = QFileInfo(beside).fileName();
+        if (companion.open(QIODevice::ReadOnly) &&
+            FuzzWorld::write(fuzz_input_path(name), companion.readAll()))
+            copied.append(name);
+    }
+    if (!copied.isEmpty()) {
+        copied.sort(Qt::CaseInsensitive);
+        print(QStringLiteral("with: ") + copied.join(QStringLiteral(", ")));
+    }
     QString kind = QString::fromLocal8Bit(argv[2]);
     QString title = QStringLiteral("Hostile");
     timer.start();

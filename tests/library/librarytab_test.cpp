@@ -31,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -542,6 +543,11 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
 {
     show_library(synchro_library());
     tab->get_attributes_all();
+    // The French interface's own file gives counts their singular.
+    QTranslator french;
+    ASSERT_TRUE(load_translation(french, QStringLiteral("FR")));
+    QCoreApplication::installTranslator(&french);
+    const auto uninstall = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
     struct Case
     {
         QStringList materials;
@@ -549,10 +555,10 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
         QString message;
         int undo_steps;
     } cases[] = {
-        {{"202"}, false, "1 élément à été synchronisé.", 1},     // the first namesake only
-        {{"202"}, false, "Aucun élément a été synchronisé.", 1}, // nothing left to do
-        {{"267"}, false, "Aucun élément a été synchronisé.", 1}, // missing, no creation
-        {{"267"}, true, "1 élément à été synchronisé.", 2},
+        {{"202"}, false, "1 élément a été actualisé.", 1},         // the first namesake only
+        {{"202"}, false, "Aucun élément n'a été synchronisé.", 1}, // nothing left to do
+        {{"267"}, false, "Aucun élément n'a été synchronisé.", 1}, // missing, no creation
+        {{"267"}, true, "1 élément a été actualisé.", 2},
     };
     for (const Case &c : cases) {
         questions.clear();

@@ -538,9 +538,12 @@ TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
             // One line for the date that could not be read, in the language of the save.
             const QStringList details = told.at(0).details.toStringList();
             ASSERT_EQ(details.size(), 1);
-            EXPECT_TRUE(details.first().startsWith("Porte")) << details.first().toStdString();
-            EXPECT_TRUE(details.first().endsWith("303 = 2/6/2026"))
+            EXPECT_TRUE(details.first().contains("2/6/2026") &&
+                        details.first().contains("(Porte, ") && details.first().endsWith(" 303)"))
                 << details.first().toStdString();
+            // The sentence names it too.
+            EXPECT_TRUE(told.at(0).message.contains(details.first()))
+                << told.at(0).message.toStdString();
         }
         read_region = saving;
 

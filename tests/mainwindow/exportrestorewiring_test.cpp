@@ -62,7 +62,7 @@ TEST_F(ExportRestoreWiringTest, ExportAsksForTheWorkbookWritesAndOpensIt)
     EXPECT_EQ(modes, QStringList{"save"});
     EXPECT_TRUE(QFileInfo(target).isFile());
     EXPECT_EQ(answers.messages, QStringList{"L'export s'est correctement déroulé !"});
-    EXPECT_EQ(opened.paths, QStringList{target});
+    EXPECT_EQ(opened.paths(), QStringList{target});
 }
 
 TEST_F(ExportRestoreWiringTest, ExportCancelledWritesNothing)
@@ -76,7 +76,7 @@ TEST_F(ExportRestoreWiringTest, RestoreWindowOnlyForACatalogWithBackups)
 {
     EXPECT_FALSE(main->backup_restore_menu());
     main->backup_restore_show();
-    EXPECT_EQ(answers.messages, QStringList{"Aucune sauvegarde trouvé."});
+    EXPECT_EQ(answers.messages, QStringList{"Aucune sauvegarde trouvée."});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(restore_windows().isEmpty());
 

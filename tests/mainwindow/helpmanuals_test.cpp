@@ -2,6 +2,7 @@
 // Markdown sources of resources/help, each a PDF with its pages and pictures, and each opened by
 // its entry.
 
+#include "mainwindow/mainmenu.h"
 #include "mainwindow/mainwindow.h"
 
 #include "dialoganswers.h"
@@ -14,6 +15,7 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "foundation/usermessage.h"
 #include "library/library.h"
 #include "library/librarytabmanage.h"
@@ -25,7 +27,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -136,6 +142,51 @@ int page_with_line(const QStringList &pages, const QString &text, int from = 1)
     return 0;
 }
 
+// The texts of a manual's blocks that are held with what follows them, as a reader extracts them:
+// its headings, and the paragraphs and list entries that announce what follows (ending with a
+// colon).
+QStringList held_texts(const Manual &manual)
+{
+    static const QRegularExpression heading(QStringLiteral("^#{1,3} (.+)$"));
+    static const QRegularExpression entry(QStringLiteral("^\\s*(?:- |\\d+\\. )"));
+    QStringList held;
+    QStringList block;
+    const auto close = [&held, &block] {
+        const QString text = plain(block.join(QLatin1Char(' '))).simplified();
+        if (text.endsWith(QLatin1Char(':')))
+            held.append(text);
+        block.clear();
+    };
+    bool code = false;
+    for (QString line : source_text(manual).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```")) || code) {
+            code = code != line.startsWith(QLatin1String("```"));
+            close();
+            continue;
+        }
+        line.remove(QLatin1Char('`')).remove(QStringLiteral("**"));
+        const QRegularExpressionMatch title = heading.match(line);
+        if (title.hasMatch()) {
+            close();
+            held.append(plain(title.captured(1)).simplified());
+        } else if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('|')) ||
+                   line.startsWith(QLatin1Char('@')) || line.startsWith(QLatin1String("!["))) {
+            close();
+        } else {
+            if (entry.match(line).hasMatch()) {
+                close();
+                line.remove(entry);
+            }
+            block.append(line.trimmed());
+        }
+    }
+    close();
+    // The longest first, so that a heading inside a longer text is not taken out of it.
+    std::sort(held.begin(), held.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return held;
+}
+
 // The main window on the sample host, in French.
 class HelpEntriesTest : public ::testing::Test
 {
@@ -243,6 +294,34 @@ TEST(HelpManuals, NoSignStandsAloneAtTheEdgeOfALine)
     }
 }
 
+// A heading, or a sentence announcing what follows, goes to the next page with what it
+// announces: no page holds only such blocks, as a chain of them parted by two page breaks left
+// "2. Les classeurs Excel" alone on its page.
+TEST(HelpManuals, NoPageHoldsOnlyWhatAnnouncesTheNext)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = pdf_pages(manual, false, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        const QStringList held = held_texts(manual);
+        ASSERT_FALSE(held.isEmpty());
+        QStringList alone;
+        for (int page = 1; page <= pages.size(); ++page) {
+            QString body = pages.at(page - 1).simplified().remove(page_number);
+            const QString shown = body;
+            for (const QString &text : held)
+                body.remove(text);
+            if (!shown.isEmpty() && body.simplified().isEmpty())
+                alone.append(QStringLiteral("page %1: %2").arg(page).arg(shown));
+        }
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
+    }
+}
+
 // The contents of the user manual give each chapter the page where its heading stands.
 TEST(HelpManuals, TheContentsGiveEachChapterItsPage)
 {
@@ -330,8 +409,8 @@ TEST_F(HelpEntriesTest, TheMainMenuHelpOpensTheManual)
 {
     OpenedFiles opened;
     main->app_aide();
+    EXPECT_EQ(opened.paths(), QStringList{manual_path("Mode d'emploi.pdf")});
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
-    EXPECT_EQ(opened.paths, QStringList{manual_path("Mode d'emploi.pdf")});
 }
 
 TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
@@ -349,28 +428,46 @@ TEST_F(HelpEntriesTest, TheLibraryHelpOffersBothManualsAndOpensEach)
         const QStringList shown = library_help(QString::fromUtf8(item.entry));
         EXPECT_TRUE(shown.contains(QString::fromUtf8(item.entry)))
             << shown.join(", ").toStdString();
-        EXPECT_EQ(opened.paths, QStringList{manual_path(item.pdf)}) << item.entry;
+        EXPECT_EQ(opened.paths(), QStringList{manual_path(item.pdf)}) << item.entry;
     }
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 
-// On a computer where nothing opens a PDF (no desktop handler, no launcher such as xdg-open on
-// the path), each help entry says so in the interface language and tells where the manual lies,
-// so that the user can open it another way.
+// On a computer where nothing opens a PDF, each help entry says so in the interface language
+// and tells where the manual lies, so that the user can open it another way: whether the
+// desktop's opener is missing, or answers that no program can open the manual (xdg-open with
+// no PDF reader installed, which ends with 3).
 TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
 {
-    environment.set_variable("PATH", environment.make_folder("no-programs"));
     const QString told = QStringLiteral(
         "Aucun programme de cet ordinateur n'a pu ouvrir le manuel. Ouvrez-le avec un lecteur de "
         "PDF, il se trouve ici\u00a0: %1");
-    main->app_aide();
-    library_help("Comment créer une bible externe XML");
-    library_help("Comment créer une bible externe Excel");
-    const QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
-                                  told.arg(manual_path("library - xml.pdf")),
-                                  told.arg(manual_path("library - excel.pdf"))};
-    EXPECT_EQ(answers.messages.join('\n').toStdString(), expected.join('\n').toStdString());
-    EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+    QStringList expected = {told.arg(manual_path("Mode d'emploi.pdf")),
+                            told.arg(manual_path("library - xml.pdf")),
+                            told.arg(manual_path("library - excel.pdf"))};
+    expected.sort();
+    for (const bool opener_missing : {true, false}) {
+        SCOPED_TRACE(opener_missing ? "no opener" : "no PDF reader");
+        answers.messages.clear();
+        answers.details.clear();
+        const QByteArray former_path = qgetenv("PATH");
+        std::optional<OpenedFiles> no_reader;
+        if (opener_missing)
+            qputenv("PATH", QFile::encodeName(environment.make_folder("no-programs")));
+        else
+            no_reader.emplace(OpenedFiles::nothing_opens);
+        main->app_aide();
+        library_help("Comment créer une bible externe XML");
+        library_help("Comment créer une bible externe Excel");
+        ASSERT_TRUE(wait_for_openers());
+        no_reader.reset();
+        qputenv("PATH", former_path);
+        // Each opener answers when it ends, in any order.
+        QStringList shown = answers.messages;
+        shown.sort();
+        EXPECT_EQ(shown.join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
+    }
 }
 
 // The same in English: the sentence is the interface language's, the path the same.
@@ -388,10 +485,55 @@ TEST(HelpEntries, WithNothingToOpenTheManualTheMessageIsInTheInterfaceLanguage)
     ASSERT_FALSE(main.start_failed());
     answers.messages.clear();
     main.app_aide();
+    ASSERT_TRUE(wait_for_openers());
     ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
     EXPECT_EQ(answers.messages.first().toStdString(),
               ("No program on this computer could open the manual. Open it with a PDF reader; "
                "it is here: " +
                manual_path("Mode d'emploi.pdf"))
                   .toStdString());
+}
+
+// The manuals are written in French: in another interface language, each entry that opens one
+// says so, and the Italian main entry, which opens the maker's online course, does not.
+TEST(HelpEntries, AnotherInterfaceLanguageSaysTheManualIsInFrench)
+{
+    const struct
+    {
+        const char *language;
+        const char *main_entry;
+        const char *library_entry;
+    } cases[] = {
+        {"EN", "Help (manual in French)",
+         "How to create an XML external library (manual in French)"},
+        {"IT", "Guida", "Come creare una libreria esterna XML (manuale in francese)"},
+        {"FR", "Aide", "Comment créer une bible externe XML"},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.language);
+        TestEnvironment environment;
+        environment.install_sample();
+        environment.load_main_datas();
+        LanguageGuard language{item.language};
+        ASSERT_TRUE(settings_save_value(app_setting_file, "language", item.language));
+        DialogAnswers answers;
+        Mainwindow main(false, true);
+        ASSERT_FALSE(main.start_failed());
+        MainMenu menus(&main);
+        const std::unique_ptr<MyContextMenu> menu = menus.main_menu();
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries.append(action->text());
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(item.main_entry)))
+            << entries.join(", ").toStdString();
+        QStringList shown;
+        when_popup([&shown](QMenu *popup) {
+            for (const QAction *action : popup->actions())
+                shown.append(action->text());
+            popup->close();
+        });
+        main.library_widget->widget_manage_tab->library_help_show();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(item.library_entry)))
+            << shown.join(", ").toStdString();
+    }
 }

@@ -187,7 +187,7 @@ TEST_F(MainwindowTest, MainMenuEntriesInOrder)
                                            "-",
                                            "Rechercher mise à jour",
                                            "-",
-                                           "A propos",
+                                           "À propos",
                                            "Aide",
                                            "-",
                                            "Quitter"}));

@@ -278,9 +278,12 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
             "120", "L*", "L*2", CatalogItem::from(corrected)->guid());
         EXPECT_EQ(result, c.changed);
         ASSERT_GE(messages.size(), 1);
-        EXPECT_EQ(
-            messages.first(),
-            QString("Voulez-vous corriger les %1 formules identiques ?").arg(c.others_same_number));
+        // French counts take their singular for one formula.
+        EXPECT_EQ(messages.first(),
+                  c.others_same_number == 1
+                      ? QString("Voulez-vous corriger la formule identique ?")
+                      : QString("Voulez-vous corriger les %1 formules identiques ?")
+                            .arg(c.others_same_number));
         EXPECT_TRUE(details.first().contains("Avant = L*")) << details.first().toStdString();
         EXPECT_TRUE(details.first().contains("Après = L*2"));
         for (QStandardItem *other : others) {
@@ -547,7 +550,7 @@ TEST_F(SearchBarTest, LastCorrectionEndsTheFormulaErrorMode)
     EXPECT_TRUE(main->formula_errors->formula_correct("120", "L*", "L*2",
                                                       CatalogItem::from(corrected)->guid()));
     EXPECT_EQ(other->text(), "L*2");
-    EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger les 1 formules identiques ?",
+    EXPECT_EQ(answers.messages, (QStringList{"Voulez-vous corriger la formule identique ?",
                                              "Aucune formule avec erreur trouvée !"}));
     EXPECT_EQ(states(), (std::vector<bool>{false, false, true, true, true, true}));
 }
@@ -576,7 +579,7 @@ TEST_F(SearchBarTest, AFormulaRowCorrectsThenGoesToTheNextError)
     ASSERT_TRUE(field);
     field->setPlainText("2*(1)");
     emit field->editingFinished();
-    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous corriger les 1 formules identiques ?"});
+    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous corriger la formule identique ?"});
     EXPECT_EQ(corrected->text(), "2*(1)");
     EXPECT_EQ(identical->text(), "2*(1)");
     EXPECT_EQ(identical->data(formule_ok_role).toString(), "");

@@ -553,6 +553,88 @@ QStringList loose_punctuation(const QString &text)
     return faults;
 }
 
+// --- Manuals
+
+// The manuals list, in the tables of their last section, the sentences the readers tell the user
+// about a file: each row's first cell is the sentence as the program shows it, "…" standing for
+// what the program puts in (a name, a number). A sentence changed in the code and not in the
+// manual, or added to a reader and not listed, fails here.
+struct ManualMessages
+{
+    const char *manual;  // in resources/help
+    const char *section; // the heading of the section that lists them
+    // Every sentence of these contexts is listed: the readers the manual describes.
+    std::vector<const char *> contexts;
+};
+
+const ManualMessages manual_messages[] = {
+    {"library-excel.md",
+     "## 5. Ce qui est refusé et pourquoi",
+     {"ConvertExcel", "ConvertCSV", "DbfTable", "ZorvTable", "ConvertZorvComposants",
+      "ConvertZorvMaterial", "ConvertTemplate"}},
+    {"library-xml.md",
+     "## 8. Ce qui est refusé et pourquoi",
+     {"ConvertExtern", "CatalogReadMessages", "ConvertTemplate"}},
+};
+
+// The sentences the readers of both manuals share, each listed by one manual at least.
+const char *const shared_context = "ReaderMessages";
+
+// Texts of those contexts that are no sentence of their own: the words of a question, a prefix
+// ("Ligne 4 : " before a sentence of the shared ones) and the places a sentence names.
+const QStringList not_sentences = {
+    QStringLiteral("ConvertCSV|Définir le type de base de données"),
+    QStringLiteral("ConvertCSV|Ouvrage"),
+    QStringLiteral("ConvertCSV|Composant"),
+    QStringLiteral("ConvertExcel|Ligne … :"),
+    QStringLiteral("CatalogReadMessages|au premier niveau du catalogue"),
+    QStringLiteral("CatalogReadMessages|dans le dossier « … »"),
+    QStringLiteral("CatalogReadMessages|dans l'ouvrage « … »"),
+    QStringLiteral("CatalogReadMessages|dans « … »"),
+};
+
+// A sentence as a manual shows it: placeholders as "…", plain blanks.
+QString as_listed(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+    QString listed = text;
+    listed.replace(placeholder, QStringLiteral("…"));
+    listed.replace(QChar(0x00a0), QLatin1Char(' '));
+    return listed.simplified();
+}
+
+// The first cells of the table rows of `section` in a manual's Markdown, heading rows aside.
+QStringList listed_sentences(const QString &markdown, const QString &section)
+{
+    const int start = int(markdown.indexOf(QLatin1Char('\n') + section + QLatin1Char('\n')));
+    if (start < 0)
+        return {};
+    const int end = int(markdown.indexOf(QStringLiteral("\n## "), start + 1));
+    const QStringList lines = markdown.mid(start, end < 0 ? -1 : end - start).split('\n');
+    QStringList listed;
+    for (int at = 0; at < lines.size(); ++at) {
+        const QString line = lines.at(at).trimmed();
+        const bool heading_row = at + 1 < lines.size() && lines.at(at + 1).startsWith("| ---");
+        if (!line.startsWith('|') || line.startsWith(QLatin1String("| ---")) || heading_row)
+            continue;
+        // The cells, a "\|" inside a cell being a bar of its text.
+        QString first;
+        for (int character = 1; character < line.size(); ++character) {
+            if (line.at(character) == '\\' && character + 1 < line.size() &&
+                line.at(character + 1) == '|') {
+                first += '|';
+                ++character;
+            } else if (line.at(character) == '|') {
+                break;
+            } else {
+                first += line.at(character);
+            }
+        }
+        listed.append(as_listed(first));
+    }
+    return listed;
+}
+
 } // namespace
 
 TEST_P(TranslationFile, HoldsEveryTextOfTheSources)
@@ -682,6 +764,61 @@ TEST(PluralCheck, FindsCountsWithoutTheirForms)
          {"Le fichier %1 n'a pas pu être écrit : %2", "Type impossible ici : %1 dans '%2'",
           "plus de %1 niveaux", "plus de %1 × %1 pixels", "%1 Mo", "%1 : %2 ms"})
         EXPECT_TRUE(plural_fault(message(source), "cs").isEmpty()) << source;
+}
+
+// French is the source language, yet its counts need the French file too: a "%n" source is the
+// plural, and the file gives the singular ("la formule identique", not "les 1 formules
+// identiques"). Every count of the French file has its two forms, none empty.
+TEST(SourceFile, GivesCountsTheirFrenchForms)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QString copy = refreshed_copy(source_language, folder, error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    QList<Message> messages;
+    ASSERT_TRUE(read_messages(copy, messages));
+    QStringList faults;
+    int counts = 0;
+    for (const Message &message : qAsConst(messages)) {
+        if (!is_current(message) || !message.numerus)
+            continue;
+        ++counts;
+        const QString fault = translation_fault(message);
+        if (!fault.isEmpty() || message.forms.size() != plural_forms(source_language))
+            faults.append(message.label() + QStringLiteral(" -- ") +
+                          (fault.isEmpty() ? QStringLiteral("wrong number of forms") : fault));
+    }
+    EXPECT_GT(counts, 0);
+    EXPECT_TRUE(faults.isEmpty()) << "fr.ts leaves " << faults.size()
+                                  << " count(s) without their French forms:" << listing(faults);
+}
+
+// A file kind of a picker's filter is one text ("Fichier CSV"), which each language words as it
+// must ("CSV file"): a translated "Fichier" followed by the kind in the code reads "File CSV".
+TEST(FileKinds, AreWholeTexts)
+{
+    static const QRegularExpression glued(QStringLiteral(
+        "(?:\\btr|\\btranslate)\\s*\\((?:\\s*\"[^\"]*\"\\s*,)?\\s*\"Fichier\"\\s*\\)\\s*(?:\\+\\s*"
+        "(?:QStringLiteral|QLatin1String|QLatin1Char|\")|;)"));
+    QStringList faults;
+    const QDir sources(QStringLiteral(QUILLORY_SOURCES));
+    QDirIterator files(sources.path(), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = glued.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch next = match.next();
+            faults.append(QStringLiteral("%1:%2: %3")
+                              .arg(sources.relativeFilePath(file.fileName()))
+                              .arg(text.left(next.capturedStart()).count('\n') + 1)
+                              .arg(next.captured().simplified()));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " file kind(s) glued onto \"Fichier\":" << listing(faults);
 }
 
 // Each message whose French source holds a glossary term uses that language's word for it.
@@ -1079,4 +1216,55 @@ TEST(SpreadsheetHelp, EachFunctionStandsInOneFile)
     }
     EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
     EXPECT_GT(first_file.size(), 200);
+}
+
+TEST(Manuals, ListTheSentencesTheReadersShow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString error;
+    const QString copy = refreshed_copy(source_language, folder, error);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    QList<Message> messages;
+    ASSERT_TRUE(read_messages(copy, messages));
+    QHash<QString, QStringList> sentences; // context → its sentences as listed
+    QSet<QString> shown;                   // every text of the program, as listed
+    for (const Message &message : qAsConst(messages)) {
+        if (!is_current(message))
+            continue;
+        const QString listed = as_listed(message.source);
+        shown.insert(listed);
+        if (!not_sentences.contains(message.context + QLatin1Char('|') + listed))
+            sentences[message.context].append(listed);
+    }
+    QStringList faults;
+    QSet<QString> listed_somewhere;
+    for (const ManualMessages &manual : manual_messages) {
+        QFile file(QStringLiteral(QUILLORY_HELP "/") + QLatin1String(manual.manual));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << manual.manual;
+        const QStringList listed =
+            listed_sentences(QString::fromUtf8(file.readAll()), QString::fromUtf8(manual.section));
+        EXPECT_FALSE(listed.isEmpty()) << manual.manual << ": no table under " << manual.section;
+        const QSet<QString> in_manual(listed.cbegin(), listed.cend());
+        listed_somewhere.unite(in_manual);
+        for (const QString &sentence : listed)
+            if (!shown.contains(sentence))
+                faults.append(QStringLiteral("%1 lists what the program no longer shows : %2")
+                                  .arg(QLatin1String(manual.manual), sentence));
+        for (const char *context : manual.contexts)
+            for (const QString &sentence : sentences.value(QLatin1String(context)))
+                if (!in_manual.contains(sentence))
+                    faults.append(
+                        QStringLiteral("%1 does not list (%2) : %3")
+                            .arg(QLatin1String(manual.manual), QLatin1String(context), sentence));
+    }
+    for (const QString &sentence : sentences.value(QLatin1String(shared_context)))
+        if (!listed_somewhere.contains(sentence))
+            faults.append(QStringLiteral("no manual lists (%1) : %2")
+                              .arg(QLatin1String(shared_context), sentence));
+    EXPECT_TRUE(faults.isEmpty())
+        << faults.size()
+        << " sentence(s) differ between the readers and the manuals' tables of what is refused "
+           "(resources/help; a row: the sentence, \"…\" for each placeholder, then its cause):"
+        << listing(faults);
 }

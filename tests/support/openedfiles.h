@@ -1,20 +1,32 @@
 #pragma once
 
-#include <QDesktopServices>
-#include <QObject>
+#include <QByteArray>
 #include <QStringList>
-#include <QUrl>
+#include <QTemporaryDir>
 
-// Receives the files that the program opens with their handler, in place of the desktop.
-class OpenedFiles : public QObject
+// The desktop's opener (xdg-open) while it lives: a stand-in put first on PATH, which writes
+// down what the program asks it to open and answers as xdg-open does, 0 when a program took the
+// target, or the code given (xdg-open answers 3 when no program can open it, as on a computer
+// without a PDF reader). The former PATH comes back when it ends.
+class OpenedFiles
 {
-    Q_OBJECT
-
 public:
-    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
-    QStringList paths;
+    static constexpr int nothing_opens = 3;
 
-public slots:
-    void open(const QUrl &url) { paths.append(url.toLocalFile()); }
+    explicit OpenedFiles(int exit_code = 0);
+    ~OpenedFiles();
+    OpenedFiles(const OpenedFiles &) = delete;
+    OpenedFiles &operator=(const OpenedFiles &) = delete;
+
+    // What it was asked to open once every opener started has answered, in the order the
+    // openers reached it (openers started together may reach it in any order).
+    QStringList paths() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_former_path;
 };
+
+// Waits until every opener the program started has answered, so that what it does when one
+// could not open its target is done; false when one never answers.
+bool wait_for_openers();

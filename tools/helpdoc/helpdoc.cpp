@@ -257,6 +257,8 @@ void shape(QTextDocument &document)
         format.setCellSpacing(0);
         format.setTopMargin(4);
         format.setBottomMargin(8);
+        // A table that runs onto the next page shows its heading row there again.
+        format.setHeaderRowCount(1);
         table->setFormat(format);
         // A Markdown table's first row is its heading.
         QTextCharFormat bold;
@@ -425,21 +427,32 @@ bool held_with_next(const QTextBlock &block)
            block.text().trimmed().endsWith(QLatin1Char(':'));
 }
 
-// A block held with the next (held_with_next) begins a new page when the next would stand on
-// the next one: the first that does not gets its page break in `document`. True when one was
-// added.
+bool breaks_before(const QTextBlock &block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// Blocks held with the next one (held_with_next) make a chain with the block that follows the
+// last of them. A chain whose blocks stand on two pages begins a new page: the first such chain
+// gets its page break in `document`, at its first block, so that no page is left holding only
+// the chain's first blocks (a heading, a heading and the sentence announcing a table). A chain
+// already beginning a page is longer than a page and flows on. True when a break was added.
 bool keep_with_next(const PagedLayout &layout, QTextDocument &document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const bool held = held_with_next(block);
         const QTextBlock next = block.next();
-        if (!held || !next.isValid() ||
-            block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ||
+        if (!held_with_next(block) || !next.isValid() ||
             layout.page_of(next) <= layout.page_of(block))
             continue;
-        QTextBlockFormat format = block.blockFormat();
+        QTextBlock first = block;
+        while (!breaks_before(first) && first.previous().isValid() &&
+               held_with_next(first.previous()))
+            first = first.previous();
+        if (breaks_before(first))
+            continue;
+        QTextBlockFormat format = first.blockFormat();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(format);
+        QTextCursor(first).setBlockFormat(format);
         return true;
     }
     return false;

@@ -21,12 +21,12 @@ void export_excel_command(QWidget *parent, const TarveloDatas *tarvelo_datas,
     const TarveloPaths *folders = tarvelo_datas ? tarvelo_datas->tarvelo_paths : nullptr;
     if (folders && folders->loaded)
         places << folders->std_path << folders->prj_path << folders->usr_path;
-    const BrowserFile picker(parent, application_title, QString(), app_export_path, true, false,
-                             library_setting_file, QStringLiteral("path_excel"), true,
-                             PickerFilters{{QCoreApplication::translate("ExportExcel", "Fichier") +
-                                                QStringLiteral(" Excel"),
-                                            {QStringLiteral(".xlsx")}}},
-                             places);
+    const BrowserFile picker(
+        parent, application_title, QString(), app_export_path, true, false, library_setting_file,
+        QStringLiteral("path_excel"), true,
+        PickerFilters{{QCoreApplication::translate("ExportExcel", "Fichier Excel"),
+                       {QStringLiteral(".xlsx")}}},
+        places);
     const QString path = picker.result();
     if (path.isEmpty())
         return;
@@ -51,10 +51,11 @@ bool export_excel_run(const TarveloDatas *tarvelo_datas, const QStandardItemMode
         QString(), valid_icon);
     // The workbook is there even when nothing on the desktop can open it: the user is told
     // where it lies.
-    if (!open_file(path, false))
+    open_file(path, [path] {
         MessageDialog(QCoreApplication::translate(
                           "ExportExcel", "Le classeur a été écrit mais n'a pas pu être ouvert."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, path, true);
+    });
     return true;
 }

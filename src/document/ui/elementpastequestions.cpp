@@ -25,6 +25,21 @@ QString bold(const QString &text)
     return QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>");
 }
 
+// The names of the destination's elements that `upper` holds in capitals (the namesakes found),
+// as they are written there.
+QStringList written_names(const PasteDestination &record, const QStringList &upper)
+{
+    QStringList names = upper;
+    const QStandardItem *destination = record.qstandarditem_destination.item();
+    for (int row = 0; destination && row < destination->rowCount(); ++row) {
+        const QString written = destination->child(row)->text();
+        const int at = int(upper.indexOf(written.toUpper()));
+        if (at >= 0 && names.at(at) == upper.at(at))
+            names[at] = written;
+    }
+    return names;
+}
+
 } // namespace
 
 std::optional<AddPlace> ElementPasteQuestions::place_ask(const QMap<QString, AddPlace> &places,
@@ -184,13 +199,13 @@ QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDes
         }
         if (all == All::duplicate)
             break;
-        const QStringList &found = namesakes.at(asked.at(n));
+        const QStringList found = written_names(record, namesakes.at(asked.at(n)));
         QStringList details{QStringLiteral(" --- ") + record.nom_parent + QStringLiteral(" ---"),
                             QString()};
         details.append(found);
         const QString message =
             found.size() == 1
-                ? bold(tr("'%1' existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
+                ? bold(tr("« %1 » existe déjà !").arg(found.first())) + QStringLiteral("<br>") +
                       tr("Que souhaitez-vous faire ?")
                 : bold(tr("%n éléments existent déjà !", nullptr, int(found.size()))) +
                       QStringLiteral("\n") + tr("Que souhaitez-vous faire ?");

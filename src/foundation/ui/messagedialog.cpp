@@ -56,10 +56,9 @@ bool is_remembered_answer(int code)
 // The file picker in save mode, refusing any name that does not end in ".txt".
 QString choose_text_file(QWidget *parent)
 {
-    const BrowserFile picker(
-        parent, application_name, QString(), app_export_path, true, false, QString(), QString(),
-        true,
-        PickerFilters{{QObject::tr("Fichier") + QStringLiteral(" TXT"), {QStringLiteral(".txt")}}});
+    const BrowserFile picker(parent, application_name, QString(), app_export_path, true, false,
+                             QString(), QString(), true,
+                             PickerFilters{{QObject::tr("Fichier TXT"), {QStringLiteral(".txt")}}});
     return picker.result();
 }
 

@@ -5,6 +5,10 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -22,6 +26,20 @@ const QString close_style =
 
 constexpr int add_tab_width = 40;
 constexpr int tab_min_width = 110;
+
+// The widest a tab may be for tabs of the natural `widths` to share `room` evenly: the tabs
+// narrower than it keep their width, the others all take it. INT_MAX when all fit.
+int even_width(QVector<int> widths, int room)
+{
+    std::sort(widths.begin(), widths.end());
+    for (int at = 0; at < widths.size(); ++at) {
+        const int share = room / int(widths.size() - at);
+        if (widths.at(at) > share)
+            return share;
+        room -= widths.at(at);
+    }
+    return std::numeric_limits<int>::max();
+}
 // Without fixed tabs, a dragged tab stops at the first tab's left margin.
 constexpr int first_tab_margin = 15;
 
@@ -66,8 +84,53 @@ QSize TabStoreBar::tabSizeHint(int index) const
     if (is_add_tab(index))
         size.setWidth(add_tab_width);
     else
-        size.setWidth(qMax(size.width(), tab_min_width));
+        size.setWidth(qMax(qMin(size.width(), widest_tab()), tab_min_width));
     return size;
+}
+
+int TabStoreBar::room() const
+{
+    const auto *tabs = qobject_cast<const QTabWidget *>(parentWidget());
+    if (!tabs)
+        return width();
+    int room = tabs->width();
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        const QWidget *widget = tabs->cornerWidget(corner);
+        if (widget && widget->isVisibleTo(tabs))
+            room -= widget->width();
+    }
+    return room;
+}
+
+int TabStoreBar::widest_tab() const
+{
+    int room = this->room();
+    QVector<int> widths;
+    for (int index = 0; index < count(); ++index) {
+        if (is_add_tab(index))
+            room -= add_tab_width;
+        else
+            widths.append(qMax(QTabBar::tabSizeHint(index).width(), tab_min_width));
+    }
+    return even_width(widths, room);
+}
+
+bool TabStoreBar::event(QEvent *event)
+{
+    // The room follows the tab widget's width: its resizes lay the tabs out again.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QTabBar::event(event);
+}
+
+bool TabStoreBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // Setting the elide mode is how a tab bar is told to lay its tabs out again.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setElideMode(elideMode());
+    return QTabBar::eventFilter(watched, event);
 }
 
 void TabStoreBar::tabInserted(int index)

@@ -41,7 +41,12 @@ signals:
     void move_signal(int from, int to);
 
 protected:
+    // Tabs too wide for the bar together are narrowed evenly: the widest ones all to one width,
+    // the narrower ones keeping theirs, rather than each losing the same amount, which crushes
+    // the short titles while the long ones stay long.
     QSize tabSizeHint(int index) const override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void tabInserted(int index) override;
     void tabRemoved(int index) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -49,6 +54,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The width the bar may take: that of its tab widget, less the corner widgets.
+    int room() const;
+    // The width the widest tabs are narrowed to so that all fit; INT_MAX when all fit as they
+    // are.
+    int widest_tab() const;
     void drag_clear();
     void drag_looks(bool dragging);
     void last_tab_lock();

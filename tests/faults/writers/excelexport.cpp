@@ -7,26 +7,11 @@
 #include "support/testenvironment.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
 namespace {
 
 const QString workbook = QStringLiteral("export/catalogue.xlsx");
-
-// Takes the workbook the export opens with its program.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-public slots:
-    void open(const QUrl &) {}
-};
 
 WriterCase excel_export()
 {
@@ -47,7 +32,6 @@ WriterCase excel_export()
             dialog.selectFile(target);
             return true;
         });
-        OpenedFiles opened;
         window.export_excel();
         Browser::set_responder(nullptr);
         return world.told.contains(
@@ -75,5 +59,3 @@ WriterCase excel_export()
 const bool registered = register_writer(excel_export());
 
 } // namespace
-
-#include "excelexport.moc"
