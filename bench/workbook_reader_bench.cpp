@@ -13,7 +13,7 @@
 #include "tree/catalogmodel.h"
 
 #include "foundation/apptext.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 #include "support/sampledatas.h"
 #include "support/testenvironment.h"

@@ -10,7 +10,7 @@
 #include "foundation/pathtools.h"
 #include "foundation/settingsstore.h"
 #include "foundation/textcase.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 #include "foundation/xmltools.h"
 
 #include <QDir>

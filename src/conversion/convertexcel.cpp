@@ -13,7 +13,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/pathtools.h"
 #include "foundation/readlimits.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 #include "host/creation.h"
 #include "host/tarvelodatas.h"

@@ -3,7 +3,7 @@
 #include "attributecolumns.h"
 #include "compactreader.h"
 
-#include "foundation/xlsxrowreceiver.h"
+#include "foundation/xlsx/xlsxrowreceiver.h"
 
 #include <QHash>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "workbookcells.h"
 
 #include "foundation/formats.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 #include "host/creation.h"
 

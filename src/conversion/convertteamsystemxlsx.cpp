@@ -5,7 +5,7 @@
 #include "teamsystemplacement.h"
 #include "workbookcells.h"
 
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 #include "tree/catalogmodel.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 #include "host/tarvelodatas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/xlsxtime.h"
+#include "foundation/xlsx/xlsxtime.h"
 
 #include <QString>
 #include <QVariant>

@@ -6,8 +6,8 @@
 
 #include "foundation/attributedefault.h"
 #include "foundation/readlimits.h"
-#include "foundation/xlsxreader.h"
-#include "foundation/xlsxworkbook.h"
+#include "foundation/xlsx/xlsxreader.h"
+#include "foundation/xlsx/xlsxworkbook.h"
 
 #include <QDate>
 

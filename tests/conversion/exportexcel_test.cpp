@@ -8,7 +8,7 @@
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 #include "host/creation.h"
 #include "tree/catalogrows.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/readlimits.h"
-#include "foundation/xlsxnumberformat.h"
-#include "foundation/xlsxreader.h"
-#include "foundation/xlsxrowreceiver.h"
+#include "foundation/xlsx/xlsxnumberformat.h"
+#include "foundation/xlsx/xlsxreader.h"
+#include "foundation/xlsx/xlsxrowreceiver.h"
 #include "support/testenvironment.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "fuzzworld.h"
 
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

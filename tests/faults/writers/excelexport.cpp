@@ -2,7 +2,7 @@
 #include "../writercase.h"
 
 #include "foundation/ui/browser.h"
-#include "foundation/xlsxreader.h"
+#include "foundation/xlsx/xlsxreader.h"
 #include "mainwindow/mainwindow.h"
 #include "support/testenvironment.h"
 

@@ -1,7 +1,7 @@
 #include "xlsxsharedstrings.h"
 
+#include "foundation/xmltools.h"
 #include "xlsxcellvalues.h"
-#include "xmltools.h"
 
 #include <libxml/parser.h>
 

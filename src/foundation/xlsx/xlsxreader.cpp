@@ -1,17 +1,17 @@
 #include "xlsxreader.h"
 
-#include "httpget.h"
-#include "logger.h"
-#include "pathtools.h"
-#include "readlimits.h"
+#include "foundation/httpget.h"
+#include "foundation/logger.h"
+#include "foundation/pathtools.h"
+#include "foundation/readlimits.h"
+#include "foundation/xmltools.h"
+#include "foundation/zipdirectory.h"
 #include "xlsxcellvalues.h"
 #include "xlsxnumberformat.h"
 #include "xlsxrowassembler.h"
 #include "xlsxrowreceiver.h"
 #include "xlsxsharedstrings.h"
 #include "xlsxsheetparser.h"
-#include "xmltools.h"
-#include "zipdirectory.h"
 
 #include <QBuffer>
 #include <QFile>
