@@ -6504,6 +6504,10 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Přístup byl odepřen.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Soubor je pouze pro čtení.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Médium je pouze pro čtení.</translation>
     </message>
@@ -7113,8 +7117,12 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Tento katalog obsahuje data, která editor nezachovává: %1 (první na řádku %2). Při prvním uložení budou ztracena; do té doby zůstává soubor beze změny.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Poslední uložení: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Poslední uložení</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Složka záloh %1 nemůže uchovat všechny kopie souboru %2: předchozí kopie jsou nahrazovány nebo přesouvány do koše.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

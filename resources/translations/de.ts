@@ -6499,6 +6499,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Der Zugriff wird verweigert.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
@@ -7108,8 +7112,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Dieser Katalog enthält Daten, die der Editor nicht beibehält: %1 (die ersten in Zeile %2). Sie gehen beim ersten Speichern verloren; bis dahin bleibt die Datei unverändert.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Zuletzt gespeichert: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Zuletzt gespeichert</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Der Sicherungsordner %1 kann nicht alle Kopien von %2 aufbewahren: Frühere Kopien werden ersetzt oder in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

@@ -6499,6 +6499,10 @@ For more information, contact Euriciel.</translation>
         <translation>Access is denied.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>The medium is read-only.</translation>
     </message>
@@ -7108,8 +7112,12 @@ For more information, contact Euriciel.</translation>
         <translation>This catalog holds data the editor does not keep: %1 (the first at line %2). They will be lost at the first save; until then, the file stays as it is.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Last saved: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>The backup folder %1 cannot keep all the copies of %2: earlier copies are replaced or moved to the recycle bin.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

@@ -6499,6 +6499,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Acceso denegado.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>El soporte es de solo lectura.</translation>
     </message>
@@ -7108,8 +7112,12 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Este catálogo contiene datos que el editor no conserva: %1 (los primeros en la línea %2). Se perderán al primer guardado; hasta entonces, el archivo queda tal cual.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Último guardado: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Último guardado</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>La carpeta de copias de seguridad %1 no puede conservar todas las copias de %2: las copias anteriores se sustituyen o se envían a la papelera de reciclaje.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

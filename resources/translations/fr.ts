@@ -6496,6 +6496,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7105,7 +7109,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
+        <source>Dernier enregistrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -6504,6 +6504,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Pristup je odbijen.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Datoteka je samo za čitanje.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Medij je samo za čitanje.</translation>
     </message>
@@ -7113,8 +7117,12 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Ovaj katalog sadrži podatke koje uređivač ne zadržava: %1 (prvi u retku %2). Bit će izgubljeni pri prvom spremanju; do tada datoteka ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Posljednje spremanje: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Posljednje spremanje</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Mapa sigurnosnih kopija %1 ne može zadržati sve kopije datoteke %2: prethodne kopije zamjenjuju se ili premještaju u koš za smeće.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

@@ -6499,6 +6499,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Accesso negato.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Il file è di sola lettura.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Il supporto è di sola lettura.</translation>
     </message>
@@ -7108,8 +7112,12 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Questo catalogo contiene dati che l&apos;editor non conserva: %1 (i primi alla riga %2). Andranno persi al primo salvataggio; fino ad allora il file resta invariato.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Ultimo salvataggio: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Ultimo salvataggio</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>La cartella di backup %1 non può conservare tutte le copie di %2: le copie precedenti vengono sostituite o spostate nel cestino.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

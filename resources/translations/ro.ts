@@ -6504,6 +6504,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Accesul este refuzat.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Fișierul este doar în citire.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Suportul este doar în citire.</translation>
     </message>
@@ -7113,8 +7117,12 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Acest catalog conține date pe care editorul nu le păstrează: %1 (primele la linia %2). Se vor pierde la prima salvare; până atunci, fișierul rămâne neschimbat.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Ultima salvare: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Ultima salvare</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Folderul de copii de rezervă %1 nu poate păstra toate copiile lui %2: copiile anterioare sunt înlocuite sau mutate în coșul de reciclare.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

@@ -6504,6 +6504,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Доступ запрещён.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Файл доступен только для чтения.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Носитель доступен только для чтения.</translation>
     </message>
@@ -7113,8 +7117,12 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Этот каталог содержит данные, которые редактор не сохраняет: %1 (первые в строке %2). Они будут потеряны при первом сохранении; до тех пор файл остаётся без изменений.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Последнее сохранение: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Последнее сохранение</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Папка резервных копий %1 не может хранить все копии %2: предыдущие копии заменяются или перемещаются в корзину.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

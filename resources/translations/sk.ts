@@ -6504,6 +6504,10 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Prístup bol odmietnutý.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Súbor je iba na čítanie.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Médium je iba na čítanie.</translation>
     </message>
@@ -7113,8 +7117,12 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Tento katalóg obsahuje údaje, ktoré editor nezachováva: %1 (prvé na riadku %2). Pri prvom uložení sa stratia; dovtedy zostáva súbor nezmenený.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Posledné uloženie: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Posledné uloženie</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Priečinok záloh %1 nemôže uchovať všetky kópie súboru %2: predchádzajúce kópie sa nahrádzajú alebo presúvajú do koša.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

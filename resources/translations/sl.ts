@@ -6509,6 +6509,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Dostop je zavrnjen.</translation>
     </message>
     <message>
+        <source>Le fichier est en lecture seule.</source>
+        <translation>Datoteka je samo za branje.</translation>
+    </message>
+    <message>
         <source>Le support est en lecture seule.</source>
         <translation>Nosilec je samo za branje.</translation>
     </message>
@@ -7118,8 +7122,12 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Ta katalog vsebuje podatke, ki jih urejevalnik ne ohrani: %1 (prvi v vrstici %2). Ob prvem shranjevanju bodo izgubljeni; do takrat datoteka ostane nespremenjena.</translation>
     </message>
     <message>
-        <source>Dernier enregistrement&#xa0;: %1</source>
-        <translation>Zadnje shranjevanje: %1</translation>
+        <source>Dernier enregistrement</source>
+        <translation>Zadnje shranjevanje</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde %1 ne peut pas garder toutes les copies de %2&#xa0;: des copies précédentes sont remplacées ou mises à la corbeille.</source>
+        <translation>Mapa varnostnih kopij %1 ne more hraniti vseh kopij datoteke %2: prejšnje kopije se zamenjajo ali premaknejo v koš.</translation>
     </message>
     <message>
         <source>%1&#xa0;: %2</source>

@@ -101,8 +101,8 @@ QString project_side_folder(const QString &copy_path, QString *failure)
     return QString();
 }
 
-// One project's copy and its side files, put in place together: each former file is backed up,
-// then every new file is written beside its target, and only then are they renamed into place,
+// One project's copy and its side files, put in place together: every new file is written
+// beside its target, each former file is backed up, and only then are they renamed into place,
 // the copy last. A side file that cannot take its place gets its former content back, so
 // that a project is either updated or left as it was. The sentence telling what failed, or
 // empty.
@@ -123,13 +123,6 @@ QString update_one_copy(const QByteArray &content, const QList<SideFile> &sides,
         }
     }
 
-    if (!make_backup(copy_path, false, default_backup_limit, false, &failure))
-        return failure;
-    for (const auto &side : qAsConst(side_targets)) {
-        if (!make_backup(side.second, false, default_backup_limit, false, &failure))
-            return failure;
-    }
-
     std::vector<std::unique_ptr<StagedFile>> staged;
     for (const auto &side : qAsConst(side_targets)) {
         staged.push_back(std::make_unique<StagedFile>(side.second));
@@ -145,6 +138,19 @@ QString update_one_copy(const QByteArray &content, const QList<SideFile> &sides,
             return false;
         }))
         return file_write_failure(copy_path, copy.error());
+
+    // The files replaced go into the backups once every new content is complete and can take
+    // its place: a refused update adds no copy.
+    for (const auto &file : staged) {
+        if (!file->replaceable())
+            return file_write_failure(file->target(), file->error());
+    }
+    if (!make_backup(copy_path, false, default_backup_limit, false, &failure))
+        return failure;
+    for (const auto &side : qAsConst(side_targets)) {
+        if (!make_backup(side.second, false, default_backup_limit, false, &failure))
+            return failure;
+    }
 
     // What the side files held, for putting them back.
     QList<std::optional<QByteArray>> former;

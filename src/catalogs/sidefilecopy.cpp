@@ -39,6 +39,8 @@ bool SideFileCopy::commit()
 {
     if (!m_staged)
         return true;
+    if (!m_copy.replaceable())
+        return fail(file_write_failure(m_target, m_copy.error()));
     // The former file is copied before anything changes: bringing it back is then one rename.
     struct stat former;
     m_had_former = ::stat(QFile::encodeName(m_target).constData(), &former) == 0;

@@ -115,18 +115,43 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
 CatalogSaver::Result CatalogSaver::save()
 {
     m_result = Result();
-    // A failed copy is told to the user; the save goes on, the old files stay whole until
-    // their new content is complete. What failed is told once, at the end.
-    QString failure;
-    const QStringList backed_up{m_catalog_path, m_display_path,
-                                m_path_file ? m_path_file->target() : QString()};
-    for (const QString &path : backed_up) {
-        if (!path.isEmpty() && QFile::exists(path) &&
-            !make_backup(path, false, default_backup_limit, false, &failure))
-            m_result.failures.append(failure);
-    }
+    m_backups = true;
     m_result.written = save_catalog();
     return m_result;
+}
+
+bool CatalogSaver::back_up_replaced(const QList<StagedFile *> &files, QString *failure)
+{
+    for (StagedFile *file : files) {
+        if (!file->replaceable()) {
+            *failure = file_write_failure(file->target(), file->error());
+            return false;
+        }
+    }
+    // A failed copy is told to the user, once, at the end; the save goes on.
+    for (StagedFile *file : files) {
+        QString backup_failure;
+        if (m_backups && QFile::exists(file->target()) &&
+            !make_backup(file->target(), false, default_backup_limit, false, &backup_failure))
+            m_result.failures.append(backup_failure);
+    }
+    return true;
+}
+
+bool CatalogSaver::write_file(const QString &path, const XmlStreamProducer &produce,
+                              QString *failure)
+{
+    StagedFile file(path);
+    if (!xml_stage_stream(file, produce)) {
+        *failure = file_write_failure(path, file.error());
+        return false;
+    }
+    if (!back_up_replaced({&file}, failure))
+        return false;
+    if (file.commit())
+        return true;
+    *failure = file_write_failure(path, file.error());
+    return false;
 }
 
 void CatalogSaver::tell(const Result &result)
@@ -198,7 +223,7 @@ bool CatalogSaver::save_display_only(const CatalogModel *model, const QStringLis
 
 bool CatalogSaver::save_display_file(const XmlDocument &display_root, QString *failure)
 {
-    return xml_write_stream(
+    const bool written = write_file(
         m_display_path,
         [this, &display_root](XmlStreamWriter &display) {
             start_root(display, display_root, [](XmlStreamWriter &) {});
@@ -206,7 +231,10 @@ bool CatalogSaver::save_display_file(const XmlDocument &display_root, QString *f
             display.end_element();
             return !display.failed();
         },
-        false, failure);
+        failure);
+    if (!written)
+        log_line(QStringLiteral("save_display_file"), *failure);
+    return written;
 }
 
 bool CatalogSaver::save_catalog()
@@ -271,13 +299,22 @@ bool CatalogSaver::save_catalog()
 
 bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *failure)
 {
-    if (!m_path_file)
-        return xml_write_stream(m_catalog_path, produce, false, failure);
+    if (!m_path_file) {
+        const bool written = write_file(m_catalog_path, produce, failure);
+        if (!written)
+            log_line(QStringLiteral("save_catalog"), *failure);
+        return written;
+    }
     StagedFile catalog(m_catalog_path);
     int refused = 0;
-    if (xml_stage_stream(catalog, produce) &&
+    const bool staged = xml_stage_stream(catalog, produce);
+    if (staged && back_up_replaced({&catalog, m_path_file}, failure) &&
         commit_staged_files({&catalog, m_path_file}, &refused))
         return true;
+    if (staged && !failure->isEmpty()) {
+        log_line(QStringLiteral("save_catalog"), *failure);
+        return false;
+    }
     const StagedFile &failed = refused == 1 ? *m_path_file : catalog;
     log_line(QStringLiteral("save_catalog"),
              QStringLiteral("error : ") + failed.target() + QStringLiteral(" : ") + failed.error());

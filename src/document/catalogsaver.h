@@ -21,9 +21,10 @@ class XmlDocument;
 class XmlStreamWriter;
 
 // Writes a catalog tree into its catalog file and its display file. save() performs the whole
-// save: copies of both files into their backup folders, then the catalog file and then the
-// display file written anew, each through a temporary file renamed over the old one; when the
-// catalog cannot be written the display file is left as it was. The files are streamed from the
+// save: the catalog file and then the display file written anew, each through a temporary file
+// renamed over the old one, and copied into its backup folder once the new content is complete
+// and can take its place (a refused save adds no copy); when the catalog cannot be written the
+// display file is left as it was. The files are streamed from the
 // tree, element by element, so that a big catalog is never held twice. The save tells the user
 // nothing: its caller shows what it returns (tell).
 //
@@ -88,6 +89,12 @@ private:
 
     // The catalog file written, and put in place with the path file when there is one.
     bool write_catalog(const XmlStreamProducer &produce, QString *failure);
+    // One file written and put in place, its former content backed up first.
+    bool write_file(const QString &path, const XmlStreamProducer &produce, QString *failure);
+    // Once the files' new contents are complete: false, with the failure, when one cannot take
+    // its target's place (the user made it read-only); else the targets they replace copied
+    // into their backup folders (in a save), the copies that failed noted in the result.
+    bool back_up_replaced(const QList<StagedFile *> &files, QString *failure);
 
     // Writes the display file under that root (with its last-save marker); false, with the
     // failure in `failure`, when it was not written.
@@ -133,6 +140,8 @@ private:
     QString m_catalog_path;
     QString m_display_path;
     StagedFile *m_path_file = nullptr;
+    // The files replaced go into the backups: a save, not the display file written alone.
+    bool m_backups = false;
 
     // Materials that take another name in the file than in the tree.
     QHash<const QStandardItem *, QString> m_renamed;

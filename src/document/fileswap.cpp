@@ -5,6 +5,7 @@
 #include "foundation/fileerrors.h"
 #include "foundation/filerename.h"
 #include "foundation/logger.h"
+#include "platform/renames.h"
 #include "platform/stagedwrite.h"
 
 #include <QFile>
@@ -32,19 +33,13 @@ bool present(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-bool no_links(int error_number)
-{
-    return error_number == EPERM || error_number == EOPNOTSUPP || error_number == EMLINK ||
-           error_number == ENOSYS;
-}
-
 // A second name for a file: a link, else a complete copy.
 bool second_name(const QString &from, const QString &to, QString *reason)
 {
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     const int error_number = errno;
-    if (!no_links(error_number)) {
+    if (!links_unsupported(error_number)) {
         *reason = file_error_reason(error_number);
         return false;
     }
@@ -59,7 +54,7 @@ bool put_over(const QString &from, const QString &to, QString *reason)
     const QString staged = staged_name(to);
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(staged).constData()) != 0) {
         const int error_number = errno;
-        if (!no_links(error_number)) {
+        if (!links_unsupported(error_number)) {
             *reason = file_error_reason(error_number);
             return false;
         }
@@ -77,21 +72,6 @@ bool remove_name(const QString &path, QString *reason)
         return true;
     *reason = file_error_reason(errno);
     return false;
-}
-
-bool same_content(const QString &first, const QString &second)
-{
-    QFile one(first);
-    QFile other(second);
-    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) ||
-        one.size() != other.size())
-        return false;
-    constexpr qint64 block = 1 << 16;
-    while (!one.atEnd()) {
-        if (one.read(block) != other.read(block))
-            return false;
-    }
-    return true;
 }
 
 // The exchange where the file system cannot make it in one step: the first content gets the
@@ -160,10 +140,10 @@ bool swap_leftover_settle(const QString &first, const QString &second, QString *
     if (!present(second))
         return rename_keeping(temporary, second, reason);
     // Cut before the second content took the first name: the exchange had not begun.
-    if (same_content(temporary, first))
+    if (same_file_content(temporary, first))
         return remove_name(temporary, reason);
     // Cut after: the second content is under both names, the first one takes the second.
-    if (same_content(first, second))
+    if (same_file_content(first, second))
         return rename_replacing(temporary, second, reason);
     return false;
 }

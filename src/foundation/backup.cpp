@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -46,23 +47,37 @@ QString backup_failure(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
-// The plain copy first, then the numbered copies of the file in the order of their names.
-QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file)
+// The name the ring gives a file's copies: "<stem> - <number><extension>", the number on as
+// many digits as the limit has.
+QRegularExpression own_copy_pattern(const QFileInfo &file, int limit)
 {
-    const QRegularExpression numbered(
-        QStringLiteral("^%1 - \\d+%2$")
+    return QRegularExpression(
+        QStringLiteral("^%1 - (\\d{%2})%3$")
             .arg(QRegularExpression::escape(file.completeBaseName()),
+                 QString::number(QString::number(limit).size()),
                  QRegularExpression::escape(
                      file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix())),
         QRegularExpression::CaseInsensitiveOption);
+}
+
+// The plain copy first, then the numbered copies of the file in the order of their names: only
+// the names the ring gives, numbered from 1 to the limit. A file of the user's named otherwise
+// ("Maison - 3.xml", "Maison - 007.xml") is no copy of the ring's and stays as it is.
+QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file, int limit)
+{
+    const QRegularExpression numbered = own_copy_pattern(file, limit);
     QStringList candidates;
     const QStringList entries = backup_folder.entryList(QDir::AllEntries | QDir::Hidden |
                                                             QDir::System | QDir::NoDotAndDotDot,
                                                         QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries) {
-        if (entry.compare(file.fileName(), Qt::CaseInsensitive) == 0)
+        if (entry.compare(file.fileName(), Qt::CaseInsensitive) == 0) {
             candidates.prepend(entry);
-        else if (numbered.match(entry).hasMatch())
+            continue;
+        }
+        const QRegularExpressionMatch match = numbered.match(entry);
+        const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+        if (number >= 1 && number <= limit)
             candidates.append(entry);
     }
     return candidates;
@@ -103,12 +118,7 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
     const QString stem = file.completeBaseName();
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     const int width = QString::number(limit).size();
-    const QStringList candidates = backup_candidates(backup_folder, file);
-    const QRegularExpression own_copy(QStringLiteral("^%1 - \\d{%2}%3$")
-                                          .arg(QRegularExpression::escape(stem),
-                                               QString::number(width),
-                                               QRegularExpression::escape(suffix)),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const QStringList candidates = backup_candidates(backup_folder, file, limit);
     Rotation rotation;
     bool renaming = true;
     for (int place = candidates.size() - 1; place >= 0; --place) {
@@ -116,9 +126,8 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
         if (place >= limit || !renaming) {
             QString error = go_to_trash(current);
             // A copy beyond the limit kept would stop the ring for good: without a recycle bin
-            // it is removed, when its name is one this program gives its copies.
-            if (!error.isEmpty() && place >= limit &&
-                own_copy.match(candidates.at(place)).hasMatch() && remove_for_good(current))
+            // it is removed, as every copy of the ring is one of this program's.
+            if (!error.isEmpty() && place >= limit && remove_for_good(current))
                 error.clear();
             if (!error.isEmpty())
                 rotation.failures.append(error);
@@ -147,7 +156,40 @@ Rotation rotate(const QDir &backup_folder, const QFileInfo &file, int limit)
     return rotation;
 }
 
+// Told once for each backup folder in a session, not at every save: the folder keeps the newest
+// copy, only the older ones lack room.
+void tell_ring_trouble(const QString &backup_folder, const QString &path,
+                       const QStringList &failures)
+{
+    static QSet<QString> told;
+    if (told.contains(backup_folder))
+        return;
+    told.insert(backup_folder);
+    show_user_message(
+        QCoreApplication::translate("tools",
+                                    "Le dossier de sauvegarde %1 ne peut pas garder toutes les "
+                                    "copies de %2 : des copies précédentes sont remplacées ou "
+                                    "mises à la corbeille.")
+            .arg(QDir::toNativeSeparators(backup_folder), QDir::toNativeSeparators(path)),
+        warning_icon, failures);
+}
+
 } // namespace
+
+bool same_file_content(const QString &first, const QString &second)
+{
+    QFile one(first);
+    QFile other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) ||
+        one.size() != other.size())
+        return false;
+    constexpr qint64 block = 1 << 16;
+    while (!one.atEnd()) {
+        if (one.read(block) != other.read(block))
+            return false;
+    }
+    return one.error() == QFileDevice::NoError && other.error() == QFileDevice::NoError;
+}
 
 bool make_backup(const QString &file_path, bool cut, int limit, bool message, QString *error)
 {
@@ -191,6 +233,14 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
     const QDir backup_folder(backup_path);
     const QString target = backup_folder.absoluteFilePath(file.fileName());
 
+    // The newest copy holds this content already: the ring keeps it once.
+    if (QFileInfo(target).isFile() && same_file_content(file.absoluteFilePath(), target)) {
+        QString reason;
+        if (cut && !rename_replacing(file.absoluteFilePath(), target, &reason))
+            return fail(backup_failure(path, reason), QStringLiteral("move error : ") + reason);
+        return true;
+    }
+
     // The copy is complete before the older copies move up, so that a refused copy leaves
     // them as they were.
     StagedFile copy(target);
@@ -214,8 +264,8 @@ bool make_backup(const QString &file_path, bool cut, int limit, bool message, QS
                         (cut ? reason : copy.error()));
     }
     // Older copies that could not move up or go are no reason to refuse the save.
-    if (!rotation.failures.isEmpty() && message)
-        show_user_message(translated_error(), error_icon, rotation.failures);
+    if (!rotation.failures.isEmpty())
+        tell_ring_trouble(backup_path, path, rotation.failures);
     return true;
 }
 
@@ -223,32 +273,37 @@ bool save_with_backup(const QString &file_path, const QByteArray &content, int l
                       QString *error)
 {
     const QString path = path_to_str(file_path);
-    QString reason;
-    // A folder in the file's place is no file to back up or replace.
-    const QFileInfo present(path);
-    if (!path.isEmpty() && present.exists() && !present.isFile()) {
-        const QString failure = file_write_failure(path, file_error_reason(EISDIR));
-        log_line(QStringLiteral("save_with_backup"), QStringLiteral("not a file : ") + path);
+    const auto fail = [&](const QString &failure, const QString &logged) {
+        log_line(QStringLiteral("save_with_backup"), logged);
         if (error)
             *error = failure;
         tell({failure}, message);
         return false;
-    }
-    if (!make_backup(path, false, limit, false, &reason)) {
-        if (error)
-            *error = reason;
-        tell({reason}, message);
+    };
+    // A folder in the file's place is no file to back up or replace.
+    const QFileInfo present(path);
+    if (!path.isEmpty() && present.exists() && !present.isFile())
+        return fail(file_write_failure(path, file_error_reason(EISDIR)),
+                    QStringLiteral("not a file : ") + path);
+    // The former content goes into the backups only once the new one is complete and can take
+    // its place: a refused save leaves the copies as they were.
+    StagedFile file(path);
+    const bool written = file.write([&content](QIODevice &device, QString *reason) {
+        if (device.write(content) == content.size())
+            return true;
+        *reason = device.errorString();
         return false;
-    }
-    if (write_file_atomic(path, content, &reason))
-        return true;
-    log_line(QStringLiteral("save_with_backup"),
-             QStringLiteral("error : ") + path + QStringLiteral(" : ") + reason);
-    const QString failure = file_write_failure(path, reason);
-    if (error)
-        *error = failure;
-    tell({failure}, message);
-    return false;
+    });
+    if (!written || !file.replaceable())
+        return fail(file_write_failure(path, file.error()),
+                    QStringLiteral("error : ") + path + QStringLiteral(" : ") + file.error());
+    QString reason;
+    if (!make_backup(path, false, limit, false, &reason))
+        return fail(reason, QStringLiteral("backup error : ") + path);
+    if (!file.commit())
+        return fail(file_write_failure(path, file.error()),
+                    QStringLiteral("error : ") + path + QStringLiteral(" : ") + file.error());
+    return true;
 }
 
 QString go_to_trash(const QString &path)

@@ -112,10 +112,13 @@ XmlDocument catalog_display_new_init(bool marker)
 
 QString catalog_last_save_text(const QDateTime &date)
 {
-    return marker_hyphens + QLatin1Char(' ') +
-           QCoreApplication::translate("tools", "Dernier enregistrement : %1")
-               .arg(catalog_xml_date(date)) +
-           QLatin1Char(' ') + marker_hyphens;
+    // The file's format, the same in every language: only the words are translated, and the
+    // blanks are plain ones, whatever the interface's typography.
+    return QStringLiteral("%1 %2 : %3 %1")
+        .arg(marker_hyphens,
+             QCoreApplication::translate("tools", "Dernier enregistrement")
+                 .replace(QChar::Nbsp, QLatin1Char(' ')),
+             catalog_xml_date(date));
 }
 
 void catalog_last_save(xmlNodePtr root)

@@ -33,7 +33,9 @@ XmlDocument catalog_new_init(const QString &version = catalog_format_version, bo
 // A new display document: root Quillorie, then (with `marker`) the last-save marker.
 XmlDocument catalog_display_new_init(bool marker = true);
 
-// The last-save text: 19 hyphens, "Dernier enregistrement : " and the date, 19 hyphens.
+// The last-save text, as the file format has it in every language: 19 hyphens, a blank, the
+// words "Dernier enregistrement" in the interface language, a blank, a colon, a blank, the
+// date, a blank and 19 hyphens.
 QString catalog_last_save_text(const QDateTime &date = QDateTime::currentDateTime());
 
 // Appends to the root the element Node named with the last-save text.

@@ -1,5 +1,7 @@
 #include "fileerrors.h"
 
+#include "platform/stagedwrite.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -16,6 +18,7 @@ const struct
     {EDQUOT, QT_TRANSLATE_NOOP("files", "Le quota d'espace disque est atteint.")},
     {EACCES, QT_TRANSLATE_NOOP("files", "L'accès est refusé.")},
     {EPERM, QT_TRANSLATE_NOOP("files", "L'accès est refusé.")},
+    {read_only_target, QT_TRANSLATE_NOOP("files", "Le fichier est en lecture seule.")},
     {EROFS, QT_TRANSLATE_NOOP("files", "Le support est en lecture seule.")},
     {EIO, QT_TRANSLATE_NOOP("files", "Erreur de lecture ou d'écriture du support.")},
     {ENOENT, QT_TRANSLATE_NOOP("files", "Le fichier ou le dossier n'existe pas.")},

@@ -2,6 +2,8 @@
 
 #include "fileerrors.h"
 
+#include "platform/renames.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -18,12 +20,6 @@ bool failed(QString *error, int error_number)
     return false;
 }
 
-// The file systems that know no renameat2 flags answer one of these.
-bool flags_unsupported(int error_number)
-{
-    return error_number == EINVAL || error_number == ENOSYS || error_number == EOPNOTSUPP;
-}
-
 } // namespace
 
 bool rename_replacing(const QString &from, const QString &to, QString *error)
@@ -35,22 +31,8 @@ bool rename_replacing(const QString &from, const QString &to, QString *error)
 
 bool rename_keeping(const QString &from, const QString &to, QString *error)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    if (!flags_unsupported(errno))
-        return failed(error, errno);
-    // A second name, then the first one taken away: the file never lacks a name.
-    if (::link(source.constData(), target.constData()) != 0)
-        return failed(error, errno);
-    if (::unlink(source.constData()) != 0) {
-        const int reason = errno;
-        ::unlink(target.constData());
-        return failed(error, reason);
-    }
-    return true;
+    const int error_number = rename_no_replace(from, to);
+    return error_number == 0 || failed(error, error_number);
 }
 
 bool rename_exchanging(const QString &first, const QString &second, QString *error,
@@ -62,6 +44,6 @@ bool rename_exchanging(const QString &first, const QString &second, QString *err
                     QFile::encodeName(second).constData(), RENAME_EXCHANGE) == 0)
         return true;
     if (unsupported)
-        *unsupported = flags_unsupported(errno);
+        *unsupported = rename_flags_unsupported(errno);
     return failed(error, errno);
 }

@@ -9,7 +9,8 @@
 // `from` takes the name `to`, replacing a file of that name in one step.
 bool rename_replacing(const QString &from, const QString &to, QString *error);
 
-// `from` takes the name `to` only while nothing has that name.
+// `from` takes the name `to` only while nothing has that name (rename_no_replace: on a file
+// system without rename flags and links, a rename once the name is checked free).
 bool rename_keeping(const QString &from, const QString &to, QString *error);
 
 // The two files exchange their names in one step. *unsupported tells a file system that cannot

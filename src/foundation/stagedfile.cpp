@@ -86,6 +86,18 @@ bool StagedFile::write(const ContentProducer &produce)
     return true;
 }
 
+bool StagedFile::replaceable()
+{
+    if (!m_written) {
+        if (m_error.isEmpty())
+            m_error = file_error_reason(ENOENT);
+        return false;
+    }
+    if (const int error_number = m_write.replaceable())
+        return fail(error_number);
+    return true;
+}
+
 bool StagedFile::commit()
 {
     if (!m_written) {

@@ -2,6 +2,7 @@
 
 #include "platform/stagedwrite.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,10 @@ public:
 
     // First removes what killed writes left in the folder (remove_write_leftovers).
     bool write(const ContentProducer &produce);
+    // Whether the written file can take its target's place, to know before anything else
+    // changes (a copy of the target into the backups): false, the file discarded and the
+    // reason in error(), when the user made the target read-only.
+    bool replaceable();
     bool commit();
     void discard();
     // Discards the file for a reason of the caller's, which error() then gives; false.
@@ -43,6 +48,7 @@ public:
     const QString &error() const { return m_error; }
 
 private:
+    friend bool commit_staged_files(const QList<StagedFile *> &files, int *failed);
     bool fail(int error_number);
 
     StagedWrite m_write;

@@ -8,6 +8,7 @@
 class FileLock
 {
 public:
-    // True when the file is locked by someone else, or cannot be examined at all.
+    // True when the file is locked by someone else, or cannot be examined at all; false where
+    // the file system has no locks.
     static bool is_held(const QString &path);
 };

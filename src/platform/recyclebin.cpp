@@ -1,5 +1,7 @@
 #include "recyclebin.h"
 
+#include "renames.h"
+
 #include "stagedwrite.h"
 
 #include <QDateTime>
@@ -168,11 +170,8 @@ bool RecycleBin::move(const QString &path, int *error_number)
         return fail(EEXIST);
 
     // Renamed, never copied: a file of another file system stays where it is.
-    const QByteArray target = native(bin + QStringLiteral("/files/") + trashed);
-    if (::renameat2(AT_FDCWD, native(absolute).constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) != 0 &&
-        (errno != EINVAL || std::rename(native(absolute).constData(), target.constData()) != 0)) {
-        const int rename_error = errno;
+    if (const int rename_error =
+            rename_no_replace(absolute, bin + QStringLiteral("/files/") + trashed)) {
         ::unlink(native(information).constData());
         return fail(rename_error);
     }

@@ -92,7 +92,7 @@ TEST(TitleCheck, Rules)
 {
     const QStringList forbidden{"MUR", "DALLE", "STRASSE"};
     const QString marker =
-        QString(19, '-') + " Dernier enregistrement : 12/01/2026 " + QString(19, '-');
+        QString(19, '-') + " Dernier enregistrement : 12/01/2026 " + QString(19, '-');
     const struct
     {
         QString text;

@@ -407,8 +407,8 @@ TEST_F(CatalogSaverTest, FailedCatalogWriteLeavesBothOldFilesAndTellsTheUser)
 
     for (int number = 0; number < 20; ++number)
         model.appendRow(folder_row(QString("Folder %1").arg(number)));
-    // A file-size limit above the old files (their backup copies succeed) and below the new
-    // catalog fails the catalog's write, for every user.
+    // A file-size limit above the old files and below the new catalog fails the catalog's
+    // write, for every user.
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
     const auto previous_handler = signal(SIGXFSZ, SIG_IGN);
@@ -422,7 +422,8 @@ TEST_F(CatalogSaverTest, FailedCatalogWriteLeavesBothOldFilesAndTellsTheUser)
     EXPECT_FALSE(result);
     EXPECT_EQ(read_file(catalog_path), old_catalog);
     EXPECT_EQ(read_file(display_path), old_display);
-    EXPECT_EQ(read_file(folder + "Backup/Maison.xml"), old_catalog);
+    // A refused save adds no copy to the backups.
+    EXPECT_FALSE(QFileInfo::exists(folder + "Backup/Maison.xml"));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-// "------------------- Dernier enregistrement : 13-12-2026 - 18:05:09 ------------------- "
+// "------------------- Dernier enregistrement : 13-12-2026 - 18:05:09 ------------------- "
 const QString marker_pattern = QStringLiteral(
-    "------------------- Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d "
+    "------------------- Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d "
     "------------------- ");
 
 } // namespace

@@ -244,9 +244,9 @@ TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
     }
 }
 
-// A file under a temporary name that is not the other half of an exchange is not the program's
-// to place: the user learns where it is, and the catalog opens as it is.
-TEST_F(RestoreTest, AnUnknownFileUnderTheTemporaryNameIsTold)
+// A file under a temporary name that is not the other half of an exchange is the user's: it
+// stays as it is, the catalog opens as it is, and no start tells of a restore cut short.
+TEST_F(RestoreTest, AUsersFileUnderTheTemporaryNameIsLeftAlone)
 {
     const QString copy = make_copies("02");
     const QString leftover =
@@ -254,9 +254,7 @@ TEST_F(RestoreTest, AnUnknownFileUnderTheTemporaryNameIsTold)
     questions.clear();
     document->catalog_load_start(catalog);
     EXPECT_EQ(document->files().catalog_path, catalog);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE((questions.at(0).message + questions.at(0).details).contains(leftover))
-        << questions.at(0).message.toStdString() << questions.at(0).details.toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.value(0).message.toStdString();
     EXPECT_EQ(read(catalog), catalog_content("current"));
     EXPECT_EQ(read(copy), catalog_content("copy 02"));
     EXPECT_EQ(read(leftover), catalog_content("other"));

@@ -77,8 +77,8 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     EXPECT_EQ(mode(), mode_t(0444));
     EXPECT_TRUE(document->change_made);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.at(0).message,
-              "Le fichier " + catalog + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(told.at(0).message, "Le fichier " + catalog +
+                                      " n'a pas pu être écrit : Le fichier est en lecture seule.");
 }
 
 TEST_F(SavingTest, SaveQuestionAnswers)
@@ -127,11 +127,14 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Toits\""));
 }
 
+// Each save of a changed catalog keeps a copy of the one it replaces, up to 26 copies.
 TEST_F(SavingTest, ManySavesKeepTwentySixCopies)
 {
     show_rows();
-    for (int save = 0; save < 27; ++save)
+    for (int save = 0; save < 27; ++save) {
+        model->item(0)->setText(QStringLiteral("Murs %1").arg(save));
         ASSERT_TRUE(document->files().catalog_save_action());
+    }
     QStringList expected{"Walls.xml"};
     for (int number = 1; number <= 25; ++number)
         expected.append(QStringLiteral("Walls - %1.xml").arg(number, 2, 10, QLatin1Char('0')));

@@ -2,6 +2,7 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/stagedgroup.h"
+#include "platform/stagedwrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -163,7 +167,7 @@ TEST_F(AtomicWrite, PermissionsAreKeptAndAReadOnlyFileIsRefused)
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
     QString error;
     EXPECT_FALSE(write_file_atomic(target, QByteArray("new"), &error));
-    EXPECT_EQ(error.toStdString(), "L'accès est refusé.");
+    EXPECT_EQ(error.toStdString(), "Le fichier est en lecture seule.");
     EXPECT_EQ(read(target), "former");
     EXPECT_EQ(mode(), mode_t(0444));
     EXPECT_EQ(entries(), QStringList{"Walls.xml"});
@@ -233,7 +237,9 @@ TEST_F(AtomicWrite, FilesPutInPlaceTogetherWithoutLinks)
         for (StagedFile *file : {&first, &second})
             EXPECT_TRUE(
                 file->write([](QIODevice &device, QString *) { return device.write("new") == 3; }));
-        const QString without_links = QStringLiteral("link {}/** errno=EPERM");
+        // Nor permissions: a FUSE file system answers ENOSYS, as a plain write meets it.
+        const QString without_links =
+            QStringLiteral("link {}/** errno=EPERM; chmod {}/** errno=ENOSYS");
         FaultPlan plan(rule(rules.isEmpty() ? without_links : without_links + "; " + rules));
         int failed = -1;
         const bool done = commit_staged_files({&first, &second}, &failed);
@@ -249,4 +255,118 @@ TEST_F(AtomicWrite, FilesPutInPlaceTogetherWithoutLinks)
     EXPECT_EQ(read(target), "new");
     EXPECT_EQ(read(last), "new");
     EXPECT_EQ(entries(), (QStringList{"Last.ini", "Walls.xml"}));
+}
+
+// Where flock fails (an NFS mount whose lock service does not answer), files are written without
+// the lock; a lock refused for another reason fails the write, and each attempt's temporary
+// file goes.
+TEST_F(AtomicWrite, AFileSystemWithoutLocksIsWrittenWithoutThem)
+{
+    for (const char *answer : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
+        write_raw(target, "former");
+        FaultPlan plan(rule(QStringLiteral("lock {}/** errno=%1").arg(answer)));
+        QString error;
+        EXPECT_TRUE(write_file_atomic(target, QByteArray("new"), &error))
+            << answer << ": " << error.toStdString();
+        EXPECT_GE(plan.fired(), 1) << answer;
+        EXPECT_EQ(read(target), "new") << answer;
+        EXPECT_EQ(entries(), QStringList{"Walls.xml"}) << answer;
+    }
+    write_raw(target, "former");
+    FaultPlan plan(rule("lock {}/** errno=EINTR"));
+    EXPECT_FALSE(write_file_atomic(target, QByteArray("new")));
+    EXPECT_EQ(read(target), "former");
+    EXPECT_EQ(entries(), QStringList{"Walls.xml"});
+}
+
+// Without locks, what a killed write left is told by its name: the next write removes a
+// temporary file of a process that ended on this computer, and leaves one of a process that
+// still runs, or of another computer.
+TEST_F(AtomicWrite, WithoutLocksLeftoversOfEndedProcessesGo)
+{
+    write_raw(target, "former");
+    // A process that wrote its temporary file and ended.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QByteArray name = QFile::encodeName(staged_name(target));
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::_exit(descriptor >= 0 && ::write(descriptor, "half", 4) == 4 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    const QString running = staged_name(folder.filePath("Other.ini"));
+    write_raw(running, "being written");
+    const QString elsewhere = folder.filePath(".Walls.xml.00000000000000010000000100000001.tmp");
+    write_raw(elsewhere, "another computer's");
+    ASSERT_EQ(entries().size(), 4) << entries().join(", ").toStdString();
+
+    FaultPlan plan(rule("lock {}/** errno=ENOLCK"));
+    ASSERT_TRUE(write_file_atomic(target, QByteArray("new")));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(entries(), (QStringList{QFileInfo(running).fileName(),
+                                      QFileInfo(elsewhere).fileName(), "Walls.xml"}));
+}
+
+// A named pipe named as a temporary file never holds a write up: the cleaning looks at regular
+// files only, and never waits.
+TEST_F(AtomicWrite, ANamedPipeBesideTheTargetHoldsNoWriteUp)
+{
+    write_raw(target, "former");
+    const QByteArray pipe =
+        QFile::encodeName(folder.filePath(".Walls.xml.0123456789abcdef0123456789abcdef.tmp"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    auto written = std::async(std::launch::async,
+                              [this] { return write_file_atomic(target, QByteArray("new")); });
+    if (written.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        // An opening for writing lets the waiting one go, so that the test can end.
+        ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+        written.wait();
+        FAIL() << "the write waited on the pipe";
+    }
+    EXPECT_TRUE(written.get());
+    EXPECT_EQ(read(target), "new");
+    struct stat info;
+    ASSERT_EQ(::lstat(pipe.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A replaced file keeps its group, as it keeps its mode, where the system allows it.
+TEST_F(AtomicWrite, TheGroupIsKeptWhereTheSystemAllowsIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator gives a file any group";
+    const gid_t other = ::getegid() == 65534 ? 0 : 65534;
+    write_raw(target, "former");
+    const QByteArray name = QFile::encodeName(target);
+    ASSERT_EQ(::chown(name.constData(), uid_t(-1), other), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0664), 0);
+    ASSERT_TRUE(write_file_atomic(target, QByteArray("new")));
+    struct stat info;
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, other);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
+    // A file system that keeps no owners (a memory stick) writes all the same.
+    FaultPlan plan(rule("chown {}/** errno=EPERM; chmod {}/** errno=ENOSYS"));
+    ASSERT_TRUE(write_file_atomic(target, QByteArray("newer")));
+    EXPECT_EQ(read(target), "newer");
+}
+
+// A target whose name takes up to the 255 bytes a name may hold is written: the temporary
+// file's name gives way.
+TEST_F(AtomicWrite, ATargetOfTheLongestNameIsWritten)
+{
+    for (const QString &name : {QString(214, 'n') + ".xml", QString(251, 'n') + ".xml",
+                                QString(125, QChar(0x00e9)) + "n.xml"}) {
+        const QString path = folder.filePath(name);
+        ASSERT_EQ(QFile::encodeName(name).size() <= 255, true);
+        QString error;
+        EXPECT_TRUE(write_file_atomic(path, QByteArray("new"), &error))
+            << name.size() << ": " << error.toStdString();
+        EXPECT_EQ(read(path), "new");
+        EXPECT_TRUE(write_file_atomic(path, QByteArray("newer"), &error)) << error.toStdString();
+        EXPECT_EQ(read(path), "newer");
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    EXPECT_EQ(entries(), QStringList());
 }

@@ -111,3 +111,19 @@ TEST_F(BrantwellFaults, AReadOnlyMenuFolderIsARefusal)
     EXPECT_EQ(menu_files(), QStringList{entry_xml});
     EXPECT_EQ(read(menu + entry_xml), "earlier entry");
 }
+
+// A menu file the user made read-only is told as such (exit code 2): running the program as an
+// administrator could not help, and it is not asked for.
+TEST_F(BrantwellFaults, AReadOnlyMenuFileIsToldAsSuch)
+{
+    ASSERT_TRUE(QFile::setPermissions(menu + entry_xml,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const ChildRun result = run(QString());
+    ASSERT_TRUE(result.finished && !result.killed) << result.output.toStdString();
+    EXPECT_EQ(result.exit_code, 2) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains("Le fichier est en lecture seule."))
+        << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(entry_xml)) << result.output.toStdString();
+    EXPECT_FALSE(result.output.contains("Administrateur")) << result.output.toStdString();
+    EXPECT_EQ(read(menu + entry_xml), "earlier entry");
+}

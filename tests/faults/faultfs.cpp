@@ -11,8 +11,10 @@
 //   open for writing), write (write, pwrite, writev, sendfile, fwrite, fputs, fputc), sync
 //   (fsync, fdatasync, fflush of a stream), close (close, fclose: the descriptor is closed all
 //   the same), rename (either name), exchange (a rename that exchanges two names: a rename
-//   rule acts on it too), link (either name), unlink (unlink, remove, rmdir), mkdir; "dir"
-//   stands for create,rename,link,unlink,mkdir: what a read-only folder refuses.
+//   rule acts on it too), renameflags (a rename with any flag, the exchange included: a rename
+//   rule acts on it too), link (either name), unlink (unlink, remove, rmdir), mkdir, lock
+//   (flock, on any descriptor), chmod and chown (on a path or a descriptor); "dir" stands for
+//   create,rename,link,unlink,mkdir: what a read-only folder refuses.
 // - pattern: an fnmatch pattern over the absolute path, '*' staying within one folder; a
 //   pattern ending in "/**" takes everything below its folder. A write, sync or
 //   close is matched against the path its descriptor was opened with (a file opened with
@@ -38,6 +40,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -61,6 +64,10 @@ enum Operation : unsigned
     op_unlink = 1u << 7,
     op_mkdir = 1u << 8,
     op_exchange = 1u << 9,
+    op_rename_flags = 1u << 10,
+    op_lock = 1u << 11,
+    op_chmod = 1u << 12,
+    op_chown = 1u << 13,
 };
 
 enum class Action
@@ -122,6 +129,7 @@ const struct
     {"EIO", EIO},       {"EDQUOT", EDQUOT}, {"EXDEV", EXDEV},   {"EINVAL", EINVAL},
     {"ENOENT", ENOENT}, {"EEXIST", EEXIST}, {"EBUSY", EBUSY},   {"ENOTDIR", ENOTDIR},
     {"EFBIG", EFBIG},   {"EMFILE", EMFILE}, {"ENOSYS", ENOSYS}, {"EOPNOTSUPP", EOPNOTSUPP},
+    {"ENOLCK", ENOLCK}, {"EINTR", EINTR},   {"EMLINK", EMLINK},
 };
 
 const struct
@@ -136,6 +144,10 @@ const struct
     {"close", op_close},
     {"rename", op_rename},
     {"exchange", op_exchange},
+    {"renameflags", op_rename_flags},
+    {"lock", op_lock},
+    {"chmod", op_chmod},
+    {"chown", op_chown},
     {"link", op_link},
     {"unlink", op_unlink},
     {"mkdir", op_mkdir},
@@ -417,6 +429,16 @@ void forget(int fd)
     Locker locker;
     ensure_state();
     descriptors[fd] = Descriptor();
+}
+
+// The path a descriptor was opened with, whether for reading or writing.
+std::string any_descriptor_path(int fd)
+{
+    Locker locker;
+    ensure_state();
+    if (fd < 0 || fd >= descriptor_limit)
+        return std::string();
+    return descriptors[fd].path;
 }
 
 // How many of `size` bytes a write to `fd` may write: `size` for all, -1 with errno set for
@@ -814,7 +836,9 @@ extern "C" int renameat2(int from_directory, const char *from, int to_directory,
                          unsigned int flags)
 {
     REAL(renameat2);
-    const unsigned operation = (flags & RENAME_EXCHANGE) ? op_rename | op_exchange : op_rename;
+    unsigned operation = flags != 0 ? op_rename | op_rename_flags : op_rename;
+    if (flags & RENAME_EXCHANGE)
+        operation |= op_exchange;
     const int verdict =
         before(operation, absolute(from, from_directory), absolute(to, to_directory));
     if (verdict < 0)
@@ -895,4 +919,78 @@ extern "C" int mkdirat(int directory, const char *path, mode_t mode)
     if (verdict < 0)
         return -1;
     return after_call(verdict, real_mkdirat(directory, path, mode));
+}
+
+// ---- locks and owners
+
+extern "C" int flock(int fd, int operation)
+{
+    REAL(flock);
+    const int verdict = before(op_lock, any_descriptor_path(fd));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_flock(fd, operation));
+}
+
+extern "C" int fchmod(int fd, mode_t mode)
+{
+    REAL(fchmod);
+    const int verdict = before(op_chmod, any_descriptor_path(fd));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_fchmod(fd, mode));
+}
+
+extern "C" int chmod(const char *path, mode_t mode)
+{
+    REAL(chmod);
+    const int verdict = before(op_chmod, absolute(path));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_chmod(path, mode));
+}
+
+extern "C" int fchmodat(int directory, const char *path, mode_t mode, int flags)
+{
+    REAL(fchmodat);
+    const int verdict = before(op_chmod, absolute(path, directory));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_fchmodat(directory, path, mode, flags));
+}
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group)
+{
+    REAL(fchown);
+    const int verdict = before(op_chown, any_descriptor_path(fd));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_fchown(fd, owner, group));
+}
+
+extern "C" int chown(const char *path, uid_t owner, gid_t group)
+{
+    REAL(chown);
+    const int verdict = before(op_chown, absolute(path));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_chown(path, owner, group));
+}
+
+extern "C" int lchown(const char *path, uid_t owner, gid_t group)
+{
+    REAL(lchown);
+    const int verdict = before(op_chown, absolute(path));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_lchown(path, owner, group));
+}
+
+extern "C" int fchownat(int directory, const char *path, uid_t owner, gid_t group, int flags)
+{
+    REAL(fchownat);
+    const int verdict = before(op_chown, absolute(path, directory));
+    if (verdict < 0)
+        return -1;
+    return after_call(verdict, real_fchownat(directory, path, owner, group, flags));
 }

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The fault layer itself: each rule acts on the calls it names, on the paths it names, and
@@ -151,6 +153,59 @@ TEST_F(FaultLayer, AnExchangeRuleLeavesPlainRenamesAlone)
               -1);
     EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(renames.fired(), 1);
+}
+
+// The answers of file systems beyond a local disk: a share without rename flags or locks, a
+// stick without links or permissions.
+TEST_F(FaultLayer, FlagsLocksLinksAndOwnersAnswerAsTheirFileSystem)
+{
+    write("a", "a");
+    const int descriptor = ::open(name("a").constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    const struct
+    {
+        const char *rule;
+        std::function<int()> call;
+        int error;
+    } cases[] = {
+        {"renameflags {}/** errno=EINVAL",
+         [this] {
+             return ::renameat2(AT_FDCWD, name("a").constData(), AT_FDCWD, name("b").constData(),
+                                RENAME_NOREPLACE);
+         },
+         EINVAL},
+        {"renameflags {}/** errno=EINVAL",
+         [this] {
+             return ::renameat2(AT_FDCWD, name("a").constData(), AT_FDCWD, name("a").constData(),
+                                RENAME_EXCHANGE);
+         },
+         EINVAL},
+        {"lock {}/a errno=ENOLCK", [descriptor] { return ::flock(descriptor, LOCK_EX); }, ENOLCK},
+        {"lock {}/* errno=EOPNOTSUPP",
+         [descriptor] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }, EOPNOTSUPP},
+        {"chmod {}/a errno=ENOSYS", [descriptor] { return ::fchmod(descriptor, 0600); }, ENOSYS},
+        {"chmod {}/a errno=EPERM", [this] { return ::chmod(name("a").constData(), 0600); }, EPERM},
+        {"chown {}/a errno=EPERM", [descriptor] { return ::fchown(descriptor, -1, 0); }, EPERM},
+        {"link {}/** errno=EPERM",
+         [this] { return ::link(name("a").constData(), name("b").constData()); }, EPERM},
+    };
+    for (const auto &c : cases) {
+        FaultPlan plan(rule(c.rule));
+        errno = 0;
+        EXPECT_EQ(c.call(), -1) << c.rule;
+        EXPECT_EQ(errno, c.error) << c.rule;
+        EXPECT_EQ(plan.fired(), 1) << c.rule;
+    }
+    EXPECT_FALSE(QFile::exists(path("b")));
+    {
+        // A plain rename is no rename with flags; a lock of another file is left alone.
+        FaultPlan plan(rule("renameflags {}/** errno=EINVAL; lock {}/b errno=ENOLCK"));
+        EXPECT_EQ(::flock(descriptor, LOCK_EX), 0);
+        EXPECT_EQ(::flock(descriptor, LOCK_UN), 0);
+        EXPECT_EQ(std::rename(name("a").constData(), name("b").constData()), 0);
+        EXPECT_EQ(plan.fired(), 0);
+    }
+    ::close(descriptor);
 }
 
 TEST_F(FaultLayer, StreamsAndCopiesFailToo)

@@ -127,11 +127,17 @@ TEST(PathFileFaults, TheCatalogAndItsPathFileChangeTogetherOrNeither)
         EXPECT_TRUE(run.told.first().contains(entry.reason)) << run.told.first().toStdString();
         EXPECT_TRUE(run.told.first().contains(entry.file)) << run.told.first().toStdString();
     }
-    // Without a fault both change.
-    const ModifyRun run = modify_under(QString());
-    EXPECT_NE(run.path_file_after, run.path_file_before);
-    EXPECT_NE(run.catalog_after, run.catalog_before);
-    EXPECT_NE(run.attribute_after, run.attribute_before);
-    EXPECT_FALSE(run.dialog_open);
-    EXPECT_TRUE(run.told.isEmpty()) << run.told.join("\n--\n").toStdString();
+    // Without a fault both change, on a local disk as on a memory stick whose file system has
+    // no links and answers ENOSYS to a change of permissions, as a plain save meets it.
+    for (const QString &file_system :
+         {QString(), QStringLiteral("link {}/** errno=EPERM; chmod {}/** errno=ENOSYS")}) {
+        SCOPED_TRACE(file_system.toStdString());
+        const ModifyRun run = modify_under(file_system);
+        EXPECT_NE(run.path_file_after, run.path_file_before);
+        EXPECT_NE(run.catalog_after, run.catalog_before);
+        EXPECT_NE(run.attribute_after, run.attribute_before);
+        EXPECT_FALSE(run.dialog_open);
+        EXPECT_TRUE(run.told.isEmpty()) << run.told.join("\n--\n").toStdString();
+        EXPECT_EQ(run.leftovers.join(", ").toStdString(), "");
+    }
 }

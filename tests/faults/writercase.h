@@ -78,6 +78,13 @@ struct WriterCase
     // What parts of a target change between two runs (a date, a random name) taken out, so
     // that a target can be told to be the new content; the bytes as they stand when empty.
     std::function<QByteArray(const QByteArray &)> comparable;
+    // What the next start of the program does in the world after a run killed at a file
+    // operation (the catalog opened again), in the test program; nothing of the killed run may
+    // be left beside the targets then. None when the next action is what settles them.
+    std::function<void(WriterWorld &)> next_start;
+    // Targets that change together: after a kill and the next start they hold their earlier
+    // contents together or their new contents together (a catalog and its path file).
+    QStringList together;
     // Checked after a run killed at a file operation, once the world's files were found whole:
     // what the next start or the next action makes of them. By default the action runs again,
     // succeeds, and leaves nothing of the killed run beside the targets.

@@ -12,11 +12,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -36,15 +39,24 @@ std::string test_name(const ::testing::TestParamInfo<QString> &info)
     return name.toStdString();
 }
 
-class Writers : public ::testing::TestWithParam<QString>
+// The file systems users save to beyond a local disk, as the fault layer plays them ("{}" the
+// world's folder): a network share (SMB, or NFS whose lock service does not answer) that knows
+// no rename flags, no links and no locks, and a memory stick (FAT through FUSE) that has no
+// links and keeps no permissions or owners. Their answers are the file system's, not faults met.
+const struct
+{
+    const char *name;
+    const char *rules;
+} file_systems[] = {
+    {"network share", "renameflags \"{}/**\" errno=EINVAL fired=no; link \"{}/**\" errno=EPERM "
+                      "fired=no; lock \"{}/**\" errno=ENOLCK fired=no"},
+    {"stick", "link \"{}/**\" errno=EPERM fired=no; chmod \"{}/**\" errno=ENOSYS fired=no; "
+              "chown \"{}/**\" errno=EPERM fired=no"},
+};
+
+class WriterRuns
 {
 protected:
-    void SetUp() override
-    {
-        writer = writer_case(GetParam());
-        ASSERT_NE(writer, nullptr);
-    }
-
     // A world arranged afresh: the earlier files in place and their content noted.
     void arrange()
     {
@@ -64,8 +76,10 @@ protected:
     QString rules_with_file_system(const QString &rules) const
     {
         QString all = rules;
-        if (!writer->file_system.isEmpty())
-            all += (all.isEmpty() ? QString() : QStringLiteral(";")) + writer->file_system;
+        for (const QString &file_system : {writer->file_system, disk}) {
+            if (!file_system.isEmpty())
+                all += (all.isEmpty() ? QString() : QStringLiteral(";")) + file_system;
+        }
         return all.replace(QStringLiteral("{}"), world.root);
     }
 
@@ -100,8 +114,11 @@ protected:
                                rules_with_file_system(QString()), variables);
     }
 
-    QByteArray comparable(const QByteArray &bytes) const
+    // The world's folder differs from one arrangement to the next: files that name it are
+    // compared with its name taken out.
+    QByteArray comparable(QByteArray bytes) const
     {
+        bytes.replace(QFile::encodeName(world.root), "{}");
         return writer->comparable ? writer->comparable(bytes) : bytes;
     }
 
@@ -122,7 +139,8 @@ protected:
         QStringList found;
         for (const QString &folder : target_folders()) {
             for (const QString &entry :
-                 QDir(folder).entryList({QStringLiteral(".*.tmp"), QStringLiteral("*.??????")},
+                 QDir(folder).entryList({QStringLiteral(".*.tmp"), QStringLiteral(".*.commit"),
+                                         QStringLiteral("*.??????")},
                                         QDir::Files | QDir::Hidden | QDir::System)) {
                 for (const QString &target : writer->targets) {
                     if (entry.contains(QFileInfo(target).fileName()))
@@ -189,12 +207,116 @@ protected:
         }
     }
 
+    // Runs the action to its end, then kills it at each call of those operations in turn,
+    // each in a fresh world: each target holds its earlier or its new content, and what the
+    // next start and the next action make of the files is checked.
+    void kill_at_each(const QString &operations, int limit)
+    {
+        // The new content, from a run to its end.
+        arrange();
+        const ChildRun reference = act_in_child(QString());
+        ASSERT_TRUE(reference.finished && !reference.killed && reference.exit_code == 0)
+            << reference.output.toStdString();
+        QList<QByteArray> written;
+        for (const QString &target : writer->targets)
+            written.append(comparable(read_bytes(world.path(target))));
+
+        int kills = 0;
+        bool finished = false;
+        for (int step = 1; step <= limit; ++step) {
+            arrange();
+            const ChildRun run = act_in_child(QStringLiteral("%1 \"%2/**\" action=kill nth=%3")
+                                                  .arg(operations, world.root)
+                                                  .arg(step));
+            ASSERT_TRUE(run.finished) << run.output.toStdString();
+            if (!run.killed) {
+                EXPECT_EQ(run.exit_code, 0) << run.output.toStdString();
+                finished = true;
+                break;
+            }
+            ++kills;
+            const std::string name =
+                "killed at step " + std::to_string(step) + " (" + operations.toStdString() + ")";
+            for (int index = 0; index < writer->targets.size(); ++index) {
+                const QByteArray now =
+                    comparable(read_bytes(world.path(writer->targets.at(index))));
+                EXPECT_TRUE(now == comparable(earlier.at(index)) || now == written.at(index))
+                    << name << ": " << writer->targets.at(index).toStdString() << " holds "
+                    << now.left(300).toStdString() << "\nwhere a run to its end writes "
+                    << written.at(index).left(300).toStdString();
+            }
+            if (writer->next_start) {
+                // The next start settles what the killed run left, before anything is written.
+                writer->next_start(world);
+                EXPECT_EQ(leftovers().join(", ").toStdString(), "") << name << ", next start";
+                if (!writer->together.isEmpty()) {
+                    bool all_earlier = true;
+                    bool all_written = true;
+                    for (const QString &target : writer->together) {
+                        const int index = writer->targets.indexOf(target);
+                        const QByteArray now = comparable(read_bytes(world.path(target)));
+                        all_earlier = all_earlier && now == comparable(earlier.at(index));
+                        all_written = all_written && now == written.at(index);
+                    }
+                    EXPECT_TRUE(all_earlier || all_written)
+                        << name << ": after the next start, "
+                        << writer->together.join(", ").toStdString()
+                        << " hold neither their earlier nor their new contents together";
+                }
+            }
+            if (writer->after_kill) {
+                writer->after_kill(world);
+            } else {
+                const ChildRun again = act_in_child(QString());
+                EXPECT_EQ(again.exit_code, 0) << name << ": " << again.output.toStdString();
+                EXPECT_EQ(leftovers(), QStringList()) << name;
+            }
+        }
+        EXPECT_GE(kills, 1) << "the writer does none of " << operations.toStdString();
+        EXPECT_TRUE(finished) << "the action makes more than " << limit << " calls of "
+                              << operations.toStdString() << ": the last ones were not met";
+    }
+
     const WriterCase *writer = nullptr;
+    // The rules of the file system the world lies on, beyond the writer's own; none for a
+    // local disk.
+    QString disk;
     LanguageGuard language{QStringLiteral("FR")};
     std::unique_ptr<TestEnvironment> environment;
     WriterWorld world;
     QList<QByteArray> earlier;
 };
+
+class Writers : public WriterRuns, public ::testing::TestWithParam<QString>
+{
+protected:
+    void SetUp() override
+    {
+        writer = writer_case(GetParam());
+        ASSERT_NE(writer, nullptr);
+    }
+};
+
+// Each writer on each file system beyond a local disk.
+class WritersBeyondALocalDisk : public WriterRuns,
+                                public ::testing::TestWithParam<std::tuple<QString, int>>
+{
+protected:
+    void SetUp() override
+    {
+        writer = writer_case(std::get<0>(GetParam()));
+        ASSERT_NE(writer, nullptr);
+        disk = QString::fromUtf8(file_systems[std::get<1>(GetParam())].rules);
+    }
+};
+
+std::string disk_test_name(const ::testing::TestParamInfo<std::tuple<QString, int>> &info)
+{
+    QString name = std::get<0>(info.param) + QLatin1Char('_') +
+                   QString::fromUtf8(file_systems[std::get<1>(info.param)].name);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    return name.toStdString();
+}
 
 } // namespace
 
@@ -267,48 +389,36 @@ TEST_P(Writers, UserFilesBesideTheTargetsStay)
         EXPECT_EQ(read_bytes(path), "the user's") << path.toStdString();
 }
 
-TEST_P(Writers, KilledAtEachRename)
+// Files hold their format, never the interface's typography: a file written with the French
+// interface holds no no-break space and no guillemet, where the world held none before.
+TEST_P(Writers, WrittenFilesHoldNoInterfaceTypography)
 {
-    // The new content, from a run to its end.
     arrange();
-    const ChildRun reference = act_in_child(QString());
-    ASSERT_TRUE(reference.finished && !reference.killed && reference.exit_code == 0)
-        << reference.output.toStdString();
-    QList<QByteArray> written;
-    for (const QString &target : writer->targets)
-        written.append(comparable(read_bytes(world.path(target))));
-
-    int kills = 0;
-    bool finished = false;
-    for (int rename = 1; rename <= 40; ++rename) {
-        arrange();
-        const ChildRun run = act_in_child(
-            QStringLiteral("rename,link \"%1/**\" action=kill nth=%2").arg(world.root).arg(rename));
-        ASSERT_TRUE(run.finished) << run.output.toStdString();
-        if (!run.killed) {
-            EXPECT_EQ(run.exit_code, 0) << run.output.toStdString();
-            finished = true;
-            break;
-        }
-        ++kills;
-        const std::string step = "killed at rename " + std::to_string(rename);
-        for (int index = 0; index < writer->targets.size(); ++index) {
-            const QByteArray now = comparable(read_bytes(world.path(writer->targets.at(index))));
-            EXPECT_TRUE(now == comparable(earlier.at(index)) || now == written.at(index))
-                << step << ": " << writer->targets.at(index).toStdString() << " holds "
-                << now.left(300).toStdString() << "\nwhere a run to its end writes "
-                << written.at(index).left(300).toStdString();
-        }
-        if (writer->after_kill) {
-            writer->after_kill(world);
-        } else {
-            const ChildRun again = act_in_child(QString());
-            EXPECT_EQ(again.exit_code, 0) << step << ": " << again.output.toStdString();
-            EXPECT_EQ(leftovers(), QStringList()) << step;
+    int fired = 0;
+    ASSERT_TRUE(act_under(QString(), &fired)) << world.told.join("\n--\n").toStdString();
+    for (const QString &target : writer->targets) {
+        const QString now = QString::fromUtf8(read_bytes(world.path(target)));
+        for (const QChar sign : {QChar(0x00a0), QChar(0x00ab), QChar(0x00bb)}) {
+            const int at = now.indexOf(sign);
+            EXPECT_LT(at, 0) << target.toStdString() << " holds U+" << std::hex << sign.unicode()
+                             << ": " << now.mid(std::max(0, at - 60), 120).toStdString();
         }
     }
-    EXPECT_GE(kills, 1) << "the writer renames nothing";
-    EXPECT_TRUE(finished) << "the action renames more than 40 times: the last ones were not met";
+}
+
+TEST_P(Writers, KilledAtEachRename)
+{
+    kill_at_each(QStringLiteral("rename,link"), 40);
+}
+
+// Killed at every step that changes a folder: the files made, renamed, linked and removed.
+TEST_P(WritersBeyondALocalDisk, KilledAtEachStep)
+{
+    kill_at_each(QStringLiteral("create,rename,link,unlink"), 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Writers, ::testing::ValuesIn(writer_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(Every, WritersBeyondALocalDisk,
+                         ::testing::Combine(::testing::ValuesIn(writer_names()),
+                                            ::testing::Range(0, int(std::size(file_systems)))),
+                         disk_test_name);

@@ -131,6 +131,48 @@ TEST_F(BackupTest, WithoutARecycleBinAFileNotNamedAsACopyStays)
     EXPECT_EQ(read(backup + numbered("Maison", 25)), "copy 24");
 }
 
+// The ring takes only the names it gives, numbered 01 to 25: files of the user's named like
+// copies under other numbers stay as they are through as many saves as turn the whole ring,
+// even where no recycle bin takes the oldest copies.
+TEST_F(BackupTest, TheRingTakesOnlyTheNamesItGives)
+{
+    environment.write_file("home/.local/share/Trash", "not a folder");
+    const QStringList users{"Maison - 3.xml", "Maison - 007.xml", "Maison - 00.xml",
+                            "Maison - 26.xml", "Maison - 1234.xml"};
+    for (const QString &name : users)
+        environment.write_file("catalogs/Backup/" + name, "the user's " + name.toUtf8());
+    for (int save = 1; save <= 27; ++save) {
+        environment.write_file("catalogs/Maison.xml", "v" + QByteArray::number(save));
+        ASSERT_TRUE(make_backup(file, false, 25, false)) << save;
+    }
+    for (const QString &name : users)
+        EXPECT_EQ(read(backup + name), "the user's " + name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(read(backup + "Maison.xml"), "v27");
+    EXPECT_EQ(read(backup + numbered("Maison", 1)), "v26");
+    EXPECT_EQ(read(backup + numbered("Maison", 25)), "v2");
+    EXPECT_EQ(backup_entries().size(), 26 + users.size());
+}
+
+// A file equal to the newest copy adds none, copied or moved: the ring keeps distinct copies.
+TEST_F(BackupTest, AFileEqualToTheNewestCopyAddsNone)
+{
+    for (int round = 0; round < 3; ++round)
+        ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(), QStringList{"Maison.xml"});
+
+    environment.write_file("catalogs/Maison.xml", "newer");
+    ASSERT_TRUE(make_backup(file, false));
+    ASSERT_TRUE(make_backup(file, false));
+    EXPECT_EQ(backup_entries(), (QStringList{"Maison - 01.xml", "Maison.xml"}));
+
+    ASSERT_TRUE(make_backup(file, true));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(backup_entries(), (QStringList{"Maison - 01.xml", "Maison.xml"}));
+    EXPECT_EQ(read(backup + "Maison.xml"), "newer");
+    EXPECT_EQ(read(backup + "Maison - 01.xml"), "current");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // A name holding "%1" is a name like any other.
 TEST_F(BackupTest, ANameWithAPercentSignIsNumberedAsAnyOther)
 {
@@ -254,9 +296,28 @@ TEST_F(BackupTest, SaveWithBackupLeavesTheFileWhenTheWriteFails)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(file), "current");
-    EXPECT_EQ(read(backup + "Maison.xml"), "current");
+    // A refused save adds no copy to the ring.
+    EXPECT_EQ(backup_entries(), QStringList());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Maison.xml"});
     EXPECT_EQ(messages.size(), 1);
+}
+
+// A file the user made read-only is refused with that reason, and the ring keeps its copies.
+TEST_F(BackupTest, SaveWithBackupRefusesAReadOnlyFileWithoutACopy)
+{
+    LanguageGuard language("FR");
+    environment.write_file("catalogs/Backup/Maison.xml", "copy 0");
+    ASSERT_TRUE(
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    for (int save = 0; save < 3; ++save)
+        EXPECT_FALSE(save_with_backup(file, "new content " + QByteArray::number(save)));
+    EXPECT_EQ(read(file), "current");
+    EXPECT_EQ(backup_entries(), QStringList{"Maison.xml"});
+    EXPECT_EQ(read(backup + "Maison.xml"), "copy 0");
+    ASSERT_EQ(messages.size(), 3);
+    const std::string told = messages.at(0).message.toStdString();
+    EXPECT_NE(told.find(file.toStdString()), std::string::npos) << told;
+    EXPECT_NE(told.find("Le fichier est en lecture seule."), std::string::npos) << told;
 }
 
 // A file no recycle bin can take stays, and the reason is a sentence naming it.

@@ -111,7 +111,7 @@ TEST(CatalogXml, NewRootsAsWritten)
     const xmlNodePtr marker = catalog.root()->children;
     ASSERT_NE(marker, nullptr);
     const QString name = attribute(marker, "name");
-    EXPECT_TRUE(name.startsWith(QString(19, '-') + " Dernier enregistrement : "))
+    EXPECT_TRUE(name.startsWith(QString(19, '-') + " Dernier enregistrement : "))
         << name.toStdString();
     EXPECT_TRUE(name.endsWith(" " + QString(19, '-')));
     EXPECT_FALSE(name.endsWith(QString(20, '-')));

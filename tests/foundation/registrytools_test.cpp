@@ -62,11 +62,13 @@ TEST(RegistryTools, ARefusedWriteIsToldInASentence)
     const RegistryTools value(HKEY_CURRENT_USER, "Software\\Quillory\\Test", "Count");
     QString error;
     EXPECT_FALSE(value.set_key_value(3, false, &error));
-    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(error,
+              "Le fichier " + file + " n'a pas pu être écrit : Le fichier est en lecture seule.");
     EXPECT_EQ(value.get_key_value().toInt(), 1);
     error.clear();
     EXPECT_FALSE(value.remove_key(&error));
-    EXPECT_EQ(error, "Le fichier " + file + " n'a pas pu être écrit : L'accès est refusé.");
+    EXPECT_EQ(error,
+              "Le fichier " + file + " n'a pas pu être écrit : Le fichier est en lecture seule.");
 
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
     environment.write_file("registry.json", "{\"HKEY_CURRENT_USER\": ");

@@ -15,6 +15,7 @@
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/jsontools.h"
+#include "foundation/languages.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/ui/browser.h"
@@ -415,7 +416,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
          "DE",
          {"231 a", "232 L", "233 SA", "235 SIT", "267 @220@*@222@", "267 (@220@+1)*2"},
          {"231 a", "232 L", "233 ZU", "235 TF", "267 @220@*@222@", "267 (@220@+1)*2"},
-         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
+         "Dernier enregistrement : \\d\\d-\\d\\d-\\d{4} - \\d\\d:\\d\\d:\\d\\d -"},
         {"IT",
          "ES",
          {"231 a", "232 L", "233 ZU", "235 ST", "267 @220@*@222@", "267 (@220@+1)*2"},
@@ -554,6 +555,36 @@ TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
         EXPECT_EQ(attribute_text(*main, "Porte", "303"), "2/6/2026");
         EXPECT_EQ(attribute_text(*main, "Mur", "304"), "06/02/2026");
         EXPECT_EQ(attribute_text(*main, "Mur", "207"), "06/02/2026");
+    }
+}
+
+// The last-save marker of a catalog and of its display file follows the file format in every
+// interface language: 19 hyphens, a blank, the words in that language, a blank, a colon, a
+// blank, the date, a blank and 19 hyphens, with no typography of the interface's.
+TEST_F(CatalogWindowTest, TheLastSaveMarkerFollowsTheFileFormatInEveryLanguage)
+{
+    const QString path = environment.write_file(
+        "Cat/Marker.xml", "<?xml version='1.0' encoding='UTF-8'?>\n<TarveloCatalog Region=\"FR\" "
+                          "version=\"1.0\">\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n");
+    const QString display = environment.root() + "/Cat/QLY_settings/Marker_display.ini";
+    static const QRegularExpression marker(
+        QStringLiteral("<Node name=\"-{19} ([^\"]*?) : (\\d[^\"]*\\d(?: [AP]M)?) -{19}\"/>"));
+    for (const QString &code : language_codes()) {
+        SCOPED_TRACE(code.toStdString());
+        app_text.set_language(code);
+        const auto main = window(path);
+        ASSERT_TRUE(main->catalog->files().catalog_save_action());
+        // The words as the interface names the backups' dates.
+        const QString words = QCoreApplication::translate("BackupRestore", "Dernier enregistrement")
+                                  .replace(QChar::Nbsp, QLatin1Char(' '));
+        for (const QString &file : {path, display}) {
+            const QString text = read_text(file);
+            const QRegularExpressionMatch found = marker.match(text);
+            ASSERT_TRUE(found.hasMatch()) << file.toStdString() << ":\n"
+                                          << text.left(400).toStdString();
+            EXPECT_EQ(found.captured(1), words);
+            EXPECT_FALSE(text.contains(QChar::Nbsp)) << text.left(400).toStdString();
+        }
     }
 }
 

@@ -110,10 +110,10 @@ TEST_F(ManageMenuTest, RepeatedCreationRotatesTheEarlierFilesIntoBackup)
     EXPECT_EQ(files_in(backup), (QStringList{entry_bat, entry_xml}));
     EXPECT_EQ(read_bytes(backup + entry_bat), line(first));
 
+    // The menu file names the same batch file each time: the ring keeps one copy of it.
     qly_exe_path = environment.root() + "/Third/Tarvelo - Quillory.exe";
     ManageMenu("2027", false, true);
-    EXPECT_EQ(files_in(backup), (QStringList{"Tarvelo - Quillory - 01.bat",
-                                             "Tarvelo - Quillory - 01.xml", entry_bat, entry_xml}));
+    EXPECT_EQ(files_in(backup), (QStringList{"Tarvelo - Quillory - 01.bat", entry_bat, entry_xml}));
     EXPECT_EQ(read_bytes(backup + "Tarvelo - Quillory - 01.bat"), line(first));
     EXPECT_EQ(read_bytes(backup + entry_bat), line(second));
     EXPECT_EQ(read_bytes(menu("2027") + entry_bat), line(qly_exe_path));

@@ -23,6 +23,7 @@
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
+#include "platform/stagedwrite.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
@@ -184,10 +185,11 @@ std::unique_ptr<StagedFile> CatalogFiles::catalog_path_file_stage(const QString 
 
 namespace {
 
-// As every write of the path file: the former one goes into the backups first.
-void path_file_backup(const StagedFile &path_file)
+// As every write of the path file: the former one goes into the backups first, once the new
+// one can take its place.
+void path_file_backup(StagedFile &path_file)
 {
-    if (QFileInfo::exists(path_file.target()))
+    if (QFileInfo::exists(path_file.target()) && path_file.replaceable())
         make_backup(path_file.target(), false, default_backup_limit, true);
 }
 
@@ -256,7 +258,12 @@ bool CatalogFiles::catalog_create_new_action(const QString &version, const QStri
         tell(path, staged.error());
         return false;
     }
-    // A catalog already under that name keeps a backup copy.
+    // A catalog already under that name keeps a backup copy, once the new one can take its
+    // place.
+    if (!staged.replaceable()) {
+        tell(path, staged.error());
+        return false;
+    }
     if (!make_backup(path, false, default_backup_limit, false, &error)) {
         log_line(function, error);
         MessageDialog(error, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
@@ -590,6 +597,12 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
          HostPath::child(side_folder, name + QStringLiteral("_display.ini")),
          QRegularExpression::escape(name) + QStringLiteral("_display(?: - \\d\\d)?\\.ini\\.bak")},
     };
+    // A commit with the path file finished, and the stray copies of killed writes gone (on a
+    // memory stick they are whole copies of the files), before anything is read.
+    for (const QString &place : {folder, side_folder, kinds[0].copies, kinds[1].copies}) {
+        if (QFileInfo(place).isDir())
+            remove_write_leftovers(place);
+    }
     QStringList left;
     QStringList reasons;
     for (const auto &kind : kinds) {
@@ -611,6 +624,9 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
                 continue;
             log_line(QStringLiteral("exchange_leftovers_settle"),
                      leftover + QStringLiteral(" -- ") + reason);
+            // The user's own file of that name.
+            if (reason.isEmpty())
+                continue;
             left.append(QDir::toNativeSeparators(leftover));
             if (!reason.isEmpty())
                 reasons.append(reason);

@@ -119,9 +119,12 @@ public:
     // *display_failure (when given) then names it with the reason.
     QString backup_restore_action(const QString &backup_path, const QString &backup_index,
                                   bool *told = nullptr, QString *display_failure = nullptr);
-    // Puts back in place what restores of this catalog cut short by the end of the program
-    // left beside its copies and its display file's copies (swap_leftover_settle). A file that
-    // stays there is told, with where it is; true when the user was told.
+    // Puts back in place what writes and restores of this catalog cut short by the end of the
+    // program left: the commit of the catalog with its path file is finished, what killed
+    // writes left beside the catalog, its side files and their copies goes
+    // (remove_write_leftovers), and restores are finished (swap_leftover_settle). A restore's
+    // file that stays is told, with where it is; a file that is not the other half of an
+    // exchange is the user's and stays untold. True when the user was told.
     bool exchange_leftovers_settle(const QString &catalog_path);
 
 private:

@@ -128,7 +128,7 @@ WriterCase backup_restore()
     // Each arrangement saves the catalog anew: the last-save marker holds the time of that save.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
             .toUtf8();
     };
     return writer;

@@ -3,6 +3,7 @@
 #include "../writercase.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/maindatas.h"
 #include "mainwindow/mainwindow.h"
 #include "support/testenvironment.h"
 
@@ -36,10 +37,18 @@ WriterCase catalog_save()
                                         folder + QStringLiteral("QLY_settings/Backup")};
     writer.all_or_nothing = false;
     writer.backup_optional = true;
+    // The next start opens the catalog again: what the killed save left beside it goes then,
+    // not only at the next save.
+    writer.next_start = [](WriterWorld &world) {
+        load_main_datas();
+        WorldMessages messages(world, QMessageBox::Ok);
+        Mainwindow window(false, true, world.path(catalog));
+        window.close();
+    };
     // The last-save marker holds the time of the save.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
             .toUtf8();
     };
     return writer;

@@ -47,7 +47,7 @@ WriterCase catalog_save_as()
     // The last-save marker holds the time of the save.
     writer.comparable = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes)
-            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+            .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
             .toUtf8();
     };
     return writer;

@@ -93,8 +93,18 @@ bool confirm_dialog(WriterWorld &world, const QString &name, int questions,
 QByteArray without_time(const QByteArray &bytes)
 {
     return QString::fromUtf8(bytes)
-        .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
+        .remove(QRegularExpression(QStringLiteral("Dernier enregistrement : [^\"]*")))
         .toUtf8();
+}
+
+// The next start opens the catalog that was open: what the killed creation left in its folder
+// is settled then, the new catalog with its path file, or neither.
+void next_start(WriterWorld &world)
+{
+    load_main_datas();
+    WorldMessages messages(world, QMessageBox::Ok);
+    Mainwindow window(false, true, world.path(open_catalog));
+    window.close();
 }
 
 // What a killed creation leaves: a catalog that exists opens with its path file beside it; one
@@ -141,7 +151,9 @@ WriterCase new_catalog()
         });
     };
     writer.targets = QStringList{catalog_of(name), path_file_of(name), display_of(name)};
+    writer.together = QStringList{catalog_of(name), path_file_of(name)};
     writer.all_or_nothing = false;
+    writer.next_start = next_start;
     writer.comparable = without_time;
     writer.after_kill = after_kill(name, writer.name);
     return writer;
@@ -164,8 +176,11 @@ WriterCase conversion()
             return dialog->personnalisation(false, false, true, world.path(database));
         });
     };
+    // The path file goes first, the converted catalog after it: a path file may stand alone
+    // after a kill, never the catalog (after_kill).
     writer.targets = QStringList{catalog_of(name), path_file_of(name), display_of(name)};
     writer.all_or_nothing = false;
+    writer.next_start = next_start;
     writer.questions = QStringList{warning};
     writer.comparable = without_time;
     writer.after_kill = after_kill(name, writer.name);
