@@ -48,15 +48,25 @@ protected:
     void element_added()
     {
         if (m_progress && ++m_added % 1024 == 0)
-            progress();
+            progress(true);
+    }
+    // A reader calls it now and then while it reads what comes before its rows (a table read
+    // whole, the texts of a workbook), or what it adds no row for: the busy window stays
+    // painted.
+    void still_reading()
+    {
+        if (m_progress)
+            progress(false);
     }
 
 private:
-    void progress();
+    // Calls the progress: at once for the first rows, then every progress_interval_ms.
+    void progress(bool rows);
 
     std::unique_ptr<CompactRows> m_rows = std::make_unique<CompactRows>();
     bool m_kept_compact = false;
     std::function<void()> m_progress;
     QElapsedTimer m_progress_timer;
     quint64 m_added = 0;
+    bool m_rows_shown = false;
 };
