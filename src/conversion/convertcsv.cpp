@@ -279,7 +279,7 @@ bool ConvertCSV::read()
     m_stopped = false;
     m_estimate = Estimate();
     m_elements_read = 0;
-    if (const QString refusal = file_size_refusal(file_path, text_file_size_limit);
+    if (const QString refusal = file_size_refusal(file_path, price_list_size_limit);
         !refusal.isEmpty()) {
         report(refusal);
         return false;
