@@ -152,7 +152,7 @@ void BM_RecordStream(benchmark::State &state)
         file.open(QIODevice::ReadOnly);
         TextLines lines(&file);
         DelimitedRecords records(lines, QLatin1Char(';'));
-        QStringList fields;
+        DelimitedRecords::Fields fields;
         qint64 count = 0;
         while (records.next(&fields))
             count += fields.size();

@@ -1,21 +1,29 @@
 // A library tab over big price lists, as the user meets it in the main window (offscreen) with a
-// small catalog open: from the click on the tab to its rows shown, then the folder opened, the
-// click on a row in the middle of the list up to its attributes painted in the panel, a search
-// of the tab and its clearing, and "Ajouter" of 1,000 selected rows into the catalog up to the
-// main tree painted.
+// small catalog open: from the click on the tab to its rows shown, then the click on the list's
+// folder row, the folder opened, the click on a row in the middle of the list up to its
+// attributes painted in the panel, "Déplier > Tous le catalogue" and "Replier > Tous le
+// catalogue" picked from the buttons' menus, searches of the tab (a code, "99", and a text looked
+// for in every attribute, chosen in the popup) and their clearing, "Ajouter" of 1,000 selected
+// rows into the catalog up to the main tree painted, and at last a double click on the folder row
+// in add mode, which adds the whole list with its children.
 //
 // The lists, generated once (BENCH_DATA names a folder that keeps them between runs):
-// - csv-long and csv-short: the two price lists of csv_reader_bench, 100 MB each
-//   (QUILLORY_CSV_BENCH_MB sets another size), with the bare line read of each beside them;
+// - csv-long and csv-short: price lists of the shapes of csv_reader_bench's, 100 MB each
+//   (QUILLORY_CSV_BENCH_MB sets another size), each row with a description of its own, with the
+//   bare line read of each beside them;
 // - xlsx: a workbook of 300,000 component rows (code, description, unit, price, long text),
 //   written as spreadsheets write it: texts in the shared-string table, prices as numbers;
 // - dbase: a Zorv component database of 300,000 records (3,000 folders of 99 components with
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
 //   its two tables through shapelib beside it.
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
-// of each step (3), BENCH_STEPS the steps after the opening (expand,select,search,add). Each
-// step gives its first run in the process, which is what a user meets, and the fastest one,
-// with the process's processor time, and the peak of resident memory the step added.
+// of each step (3), BENCH_STEPS the steps after the opening
+// (folder,expand,select,expandall,search,allsearch,add by default; dclick, the whole list added,
+// only when named, in the first run). Each step gives its first run in the process, which is what
+// a user meets, and the fastest one, with the process's processor time, the peak of resident
+// memory the step added, the memory it kept once done, and the longest time the event loop was
+// held (nothing is painted meanwhile, the busy window included) and whether the busy window
+// showed.
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/databasekinds.h"
@@ -24,11 +32,13 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
+#include "foundation/ui/splash.h"
 #include "library/library.h"
 #include "library/libraryforms.h"
 #include "library/librarytab.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "search/searchfilterform.h"
 #include "search/searchfilterwidget.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -36,16 +46,21 @@
 #include "benchmemory.h"
 #include "benchsample.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <shapefil.h>
@@ -83,7 +98,7 @@ const QByteArray long_text =
                    "contrôle de l'aplomb et de la planéité, \"tolérance\" 5 mm, ")
         .toUtf8();
 
-// The price lists of csv_reader_bench.
+// Price lists of the shapes of csv_reader_bench's.
 void write_csv(const QString &path, bool long_rows)
 {
     QFile file(path);
@@ -93,14 +108,16 @@ void write_csv(const QString &path, bool long_rows)
     const qint64 size = csv_size();
     for (qint64 line = 0; written < size; ++line) {
         QByteArray row;
+        // Descriptions differ from row to row, as a supplier's do.
         if (long_rows)
             row = "ART-" + QByteArray::number(line).rightJustified(7, '0') +
-                  ";\"Bloc béton creux " + QByteArray::number(line % 40) + " cm\";m²;" +
-                  QByteArray::number(line % 900) + "," + QByteArray::number(line % 100) + ";\"" +
+                  ";\"Bloc béton creux " + QByteArray::number(line % 40) + " cm, réf. " +
+                  QByteArray::number(line) + "\";m²;" + QByteArray::number(line % 900) + "," +
+                  QByteArray::number(line % 100) + ";\"" +
                   QByteArray(long_text).replace("\"", "\"\"") + QByteArray::number(line) + "\"\r\n";
         else
-            row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc creux " +
-                  QByteArray::number(line % 40) + ";u;" + QByteArray::number(line % 900) + "," +
+            row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc " +
+                  QByteArray::number(line) + ";u;" + QByteArray::number(line % 900) + "," +
                   QByteArray::number(line % 100) + ";Court\r\n";
         written += file.write(row);
     }
@@ -221,6 +238,9 @@ struct Figures
     double fastest = -1;
     double cpu = -1;
     double added = 0;
+    double kept = 0;
+    double frozen = 0;
+    bool busy = false;
 
     void keep(double seconds, double cpu_seconds, double added_mib)
     {
@@ -232,6 +252,50 @@ struct Figures
         }
         added = std::max(added, added_mib);
     }
+};
+
+// The longest time between two passes of the event loop, and whether a busy window showed: the
+// busy window and every other window are painted only while events are processed.
+class FreezeWatch : public QObject
+{
+public:
+    FreezeWatch()
+    {
+        m_clock.start();
+        m_last = 0;
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                [this] { pass(); });
+        qApp->installEventFilter(this);
+    }
+    ~FreezeWatch() override { qApp->removeEventFilter(this); }
+
+    double longest()
+    {
+        pass();
+        return double(m_longest) / 1e9;
+    }
+    bool busy_shown() const { return m_busy; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Splash *>(watched) != nullptr)
+            m_busy = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void pass()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    bool m_busy = false;
 };
 
 void settle()
@@ -251,10 +315,19 @@ template <typename Step> void measure(Figures &figures, const Step &step)
     const double before = resident_mib();
     const double cpu_before = process_cpu_seconds();
     QElapsedTimer timer;
-    timer.start();
-    step();
-    const double seconds = seconds_since(timer);
+    double seconds = 0;
+    {
+        FreezeWatch watch;
+        timer.start();
+        step();
+        seconds = seconds_since(timer);
+        figures.frozen = std::max(figures.frozen, watch.longest());
+        figures.busy = figures.busy || watch.busy_shown();
+    }
     figures.keep(seconds, process_cpu_seconds() - cpu_before, peak_resident_mib() - before);
+    settle();
+    trim_heap();
+    figures.kept = std::max(figures.kept, resident_mib() - before);
 }
 
 double bare_line_read(const QString &path)
@@ -425,6 +498,107 @@ public:
         });
     }
 
+    // A click on the list's folder row, the first top-level row, up to the tree and the panel
+    // painted; then a click on the row in the middle of the list, as select() clicks it.
+    static void folder_click(LibraryTab *tab, Figures &figures)
+    {
+        QTreeView *tree = view(tab);
+        const QModelIndex folder = tree->model()->index(0, 0);
+        tree->selectionModel()->clear();
+        settle();
+        measure(figures, [&] {
+            tree->setCurrentIndex(folder);
+            QCoreApplication::processEvents();
+            tree->viewport()->repaint();
+            tab->ui->library_details->repaint();
+        });
+    }
+
+    // The button's menu popped by a click and its entry of that text picked, up to the tree
+    // painted.
+    static void menu_entry(LibraryTab *tab, QPushButton *button, const char *entry,
+                           Figures &figures)
+    {
+        QTreeView *tree = view(tab);
+        const QString text = QCoreApplication::translate("Hierarchy", entry);
+        bool picked = false;
+        settle();
+        measure(figures, [&] {
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (menu == nullptr)
+                    return;
+                for (QAction *action : menu->actions()) {
+                    if (action->text() == text && !picked) {
+                        picked = true;
+                        menu->close();
+                        action->trigger();
+                    }
+                }
+                menu->close();
+            });
+            button->click();
+            QCoreApplication::processEvents();
+            tree->viewport()->repaint();
+        });
+        if (!picked)
+            std::printf("  (no entry \"%s\" in the menu)\n", entry);
+    }
+
+    // "Dans tous les attributs" chosen in the popup the text opened, then its OK, up to the tree
+    // painted; then the search button, which takes the search away. The popup is set back on
+    // the code afterwards.
+    static void all_search(LibraryTab *tab, const QString &text, Figures &found, Figures &cleared,
+                           int *shown)
+    {
+        QTreeView *tree = view(tab);
+        tab->search_text(text);
+        settle();
+        Ui::SearchFilter *form = tab->search_filter()->form();
+        form->search_in_attribute_all->click();
+        settle();
+        measure(found, [&] {
+            form->ok->click();
+            QCoreApplication::processEvents();
+            tree->viewport()->repaint();
+        });
+        *shown = tree->model()->rowCount(element_parent(tree));
+        QTest::qWait(200);
+        measure(cleared, [&] {
+            QTest::mouseClick(tab->ui->search_bt, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            tree->viewport()->repaint();
+        });
+        tab->search_text(text);
+        settle();
+        form->search_in_code->click();
+        tab->search_filter()->search_quit_clicked();
+        tab->search_clear();
+        settle();
+    }
+
+    // A double click on the list's folder row in add mode, the catalog's first folder the
+    // target: the whole list is added with its children, up to the main tree painted. The
+    // rows the added folder holds.
+    void folder_double_click(LibraryTab *tab, Figures &figures, int *added)
+    {
+        QTreeView *tree = view(tab);
+        QStandardItem *under = target();
+        main_view()->tree_select_list({under->data(guid_role).toString()}, false, false);
+        library()->hierarchy_selection_changed(under);
+        const QModelIndex folder = tree->model()->index(0, 0);
+        tree->setCurrentIndex(folder);
+        settle();
+        const int before = under->rowCount();
+        measure(figures, [&] {
+            // As a double click on the row does (see select()).
+            emit tree->doubleClicked(folder);
+            QCoreApplication::processEvents();
+            main_view()->viewport()->repaint();
+        });
+        *added = under->rowCount() > before ? under->child(under->rowCount() - 1)->rowCount() : 0;
+    }
+
     // The parent whose rows are the list's elements: the folder, or its first sub-folder.
     static QModelIndex element_parent(QTreeView *tree)
     {
@@ -545,11 +719,19 @@ private:
     std::unique_ptr<Mainwindow> m_window;
 };
 
-// Whether BENCH_STEPS (open always runs; expand,select,search,add by default) names the step.
+// Whether BENCH_STEPS names the step.
+bool step_named(const char *step)
+{
+    return qEnvironmentVariable("BENCH_STEPS")
+        .split(QLatin1Char(','))
+        .contains(QLatin1String(step));
+}
+
+// Whether the step runs: named, or every step but dclick when BENCH_STEPS is not set (the
+// opening always runs).
 bool step_wanted(const char *step)
 {
-    const QString steps = qEnvironmentVariable("BENCH_STEPS");
-    return steps.isEmpty() || steps.split(QLatin1Char(',')).contains(QLatin1String(step));
+    return qEnvironmentVariableIsEmpty("BENCH_STEPS") || step_named(step);
 }
 
 void print(const char *step, const Figures &figures, double bare = -1)
@@ -560,7 +742,9 @@ void print(const char *step, const Figures &figures, double bare = -1)
                 figures.fastest, figures.cpu);
     if (bare > 0)
         std::printf(" = %6.2f x bare", figures.fastest / bare);
-    std::printf(", added memory %7.0f MiB\n", figures.added);
+    std::printf(", added memory %7.0f MiB, kept %6.0f MiB, held the events %7.3f s%s\n",
+                figures.added, figures.kept, figures.frozen,
+                figures.busy ? " (busy window shown)" : "");
 }
 
 void run_case(BenchSample &sample, const Case &list)
@@ -574,7 +758,15 @@ void run_case(BenchSample &sample, const Case &list)
     Figures searching_many;
     Figures clearing_many;
     Figures adding;
+    Figures folder_clicking;
+    Figures expanding_all;
+    Figures collapsing_all;
+    Figures searching_all;
+    Figures clearing_all;
+    Figures double_clicking;
     bool shown = false;
+    int found_all = 0;
+    int double_added = 0;
     int found_one = 0;
     int found_many = 0;
     int added = 0;
@@ -586,18 +778,32 @@ void run_case(BenchSample &sample, const Case &list)
                 std::printf("%s: no rows shown\n", qPrintable(list.name));
                 return;
             }
+            if (step_wanted("folder"))
+                Session::folder_click(tab, folder_clicking);
             if (step_wanted("expand"))
                 Session::expand(tab, expanding);
             if (step_wanted("select"))
                 Session::select(tab, run, selecting, &shown);
+            if (step_wanted("expandall")) {
+                Session::menu_entry(tab, tab->ui->library_expand_all, "Tous le catalogue",
+                                    expanding_all);
+                Session::menu_entry(tab, tab->ui->library_collapse_all, "Tous le catalogue",
+                                    collapsing_all);
+            }
             if (step_wanted("search")) {
                 Session::search(tab, QStringLiteral("ART-0012345"), searching_one, clearing_one,
                                 &found_one);
                 Session::search(tab, QStringLiteral("99"), searching_many, clearing_many,
                                 &found_many);
             }
+            if (step_wanted("allsearch"))
+                Session::all_search(tab, QStringLiteral("ART-0012345"), searching_all, clearing_all,
+                                    &found_all);
             if (step_wanted("add"))
                 session.add(tab, run, adding, &added);
+            // The whole list goes into the catalog: the last step of the last run.
+            if (run == runs - 1 && step_named("dclick"))
+                session.folder_double_click(tab, double_clicking, &double_added);
         }
     }
     std::printf("\n%s: %s, %.1f MiB\n", qPrintable(list.name), qPrintable(list.kind),
@@ -609,16 +815,25 @@ void run_case(BenchSample &sample, const Case &list)
     if (first_rows.first >= 0)
         std::printf("    first rows painted after     first %8.3f s, fastest %8.3f s\n",
                     first_rows.first, first_rows.fastest);
+    print("folder row clicked", folder_clicking);
     print("folder opened", expanding);
     print("row selected to panel", selecting);
     std::printf("    panel filled: %s\n", shown ? "yes" : "no");
+    print("Déplier > Tous le catalogue", expanding_all);
+    print("Replier > Tous le catalogue", collapsing_all);
     print("search of one code", searching_one);
     print("  its clearing", clearing_one);
     print("search of \"99\"", searching_many);
     print("  its clearing", clearing_many);
     std::printf("    rows shown by the searches: %d and %d\n", found_one, found_many);
+    print("all-attribute search", searching_all);
+    print("  its clearing", clearing_all);
+    std::printf("    rows shown by it: %d\n", found_all);
     print("1,000 rows added", adding);
     std::printf("    rows added to the target: %d\n", added);
+    print("folder row double-clicked", double_clicking);
+    if (double_clicking.first >= 0)
+        std::printf("    rows the added folder holds: %d\n", double_added);
     std::fflush(stdout);
 }
 

@@ -56,6 +56,7 @@ void CompactReader::start_rows_again()
     const std::unique_ptr<CompactRows> dropped = std::move(m_rows);
     m_rows = std::make_unique<CompactRows>();
     m_added = 0;
+    m_rows_shown = false;
     // Only a tab that was shown rows is told.
     if (m_progress && m_progress_timer.isValid()) {
         m_progress_timer.start();
@@ -63,9 +64,11 @@ void CompactReader::start_rows_again()
     }
 }
 
-void CompactReader::progress()
+void CompactReader::progress(bool rows)
 {
-    if (m_progress_timer.isValid() && m_progress_timer.elapsed() < progress_interval_ms)
+    if (rows && !m_rows_shown)
+        m_rows_shown = true;
+    else if (m_progress_timer.isValid() && m_progress_timer.elapsed() < progress_interval_ms)
         return;
     m_progress_timer.start();
     m_progress();

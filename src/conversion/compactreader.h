@@ -48,11 +48,20 @@ protected:
     void element_added()
     {
         if (m_progress && ++m_added % 1024 == 0)
-            progress();
+            progress(true);
+    }
+    // A reader calls it now and then while it reads what comes before its rows (a table read
+    // whole, the texts of a workbook), or what it adds no row for: the busy window stays
+    // painted.
+    void still_reading()
+    {
+        if (m_progress)
+            progress(false);
     }
 
 private:
-    void progress();
+    // Calls the progress: at once for the first rows, then every progress_interval_ms.
+    void progress(bool rows);
     // What the catalog rows made of `rows` take, with a fifth more: measured at some 1,000
     // bytes an element row and 500 an attribute row.
     static qint64 tree_memory(const CompactRows &rows);
@@ -64,4 +73,5 @@ private:
     std::function<void()> m_progress;
     QElapsedTimer m_progress_timer;
     quint64 m_added = 0;
+    bool m_rows_shown = false;
 };

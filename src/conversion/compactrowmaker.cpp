@@ -41,11 +41,11 @@ CatalogRow CompactRowMaker::element_row(CompactRows::Node node) const
     }
 }
 
-CatalogRow CompactRowMaker::make(CompactRows::Node node) const
+CatalogRow CompactRowMaker::make(CompactRows::Node node, bool branch) const
 {
     const CatalogRow row = element_row(node);
     if (!row.isEmpty())
-        fill(row.first(), node);
+        fill(row.first(), node, branch);
     return row;
 }
 
@@ -60,15 +60,11 @@ QString CompactRowMaker::attribute_text(CompactRows::Node node,
     Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
     if (creation == nullptr)
         return attribute.value.toString();
-    const CatalogRow row =
-        creation->attribute_line(attribute.value.toString(), attribute.number.toString(),
-                                 attribute.filling_list ? filling_list_of(node) : nullptr);
-    const QString text = row.isEmpty() ? attribute.value.toString() : row.first()->text();
-    qDeleteAll(row);
-    return text;
+    return creation->attribute_text(attribute.value.toString(), attribute.number.toString(),
+                                    attribute.filling_list ? filling_list_of(node) : nullptr);
 }
 
-void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node) const
+void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node, bool branch) const
 {
     Creation *creation = m_tarvelo->creation_line;
     QStandardItemModel *list = nullptr;
@@ -83,6 +79,8 @@ void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node) const
                                         attribute.filling_list ? list : nullptr));
         return true;
     });
+    if (!branch)
+        return;
     const int children = m_rows.child_count(node);
     for (int row = 0; row < children; ++row) {
         const CompactRows::Node child = m_rows.child(node, row);

@@ -17,8 +17,9 @@ class CompactRowMaker
 public:
     CompactRowMaker(const CompactRows &rows, TarveloDatas *tarvelo);
 
-    // The element's row with its whole branch, detached; empty when the node is no element.
-    CatalogRow make(CompactRows::Node node) const;
+    // The element's row with its attribute rows and, with `branch`, its whole branch,
+    // detached; empty when the node is no element.
+    CatalogRow make(CompactRows::Node node, bool branch = true) const;
     // The rows of every top-level element, appended under `root` in order.
     void make_all(QStandardItem *root) const;
     // The text the attribute's row shows (a choice's display text, a decimal with the host's
@@ -28,8 +29,9 @@ public:
     QStandardItemModel *filling_list_of(CompactRows::Node node) const;
 
 private:
-    // Fills `element` (the value cell of the node's row) with its attribute rows and children.
-    void fill(QStandardItem *element, CompactRows::Node node) const;
+    // Fills `element` (the value cell of the node's row) with its attribute rows and, with
+    // `branch`, its children.
+    void fill(QStandardItem *element, CompactRows::Node node, bool branch = true) const;
     CatalogRow element_row(CompactRows::Node node) const;
     static void append(QStandardItem *parent, const CatalogRow &row);
 

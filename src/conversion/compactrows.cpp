@@ -1,7 +1,11 @@
 #include "compactrows.h"
 
+#include "platform/largeblock.h"
+
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -26,7 +30,7 @@ void CompactRows::clear()
 {
     // Nothing is allocated here: a reading that ran out of memory clears its rows.
     if (m_records.empty())
-        m_records.push_back(std::make_unique<Record[]>(records_per_block));
+        m_records.push_back(new_record_block());
     else
         m_records.resize(1);
     m_records.front()[top] = Record();
@@ -35,6 +39,23 @@ void CompactRows::clear()
     m_columns.clear();
     m_column_index.clear();
     m_count = 0;
+}
+
+void CompactRows::BlockFree::operator()(void *block) const
+{
+    free_large_block(block);
+}
+
+CompactRows::RecordBlock CompactRows::new_record_block()
+{
+    // Every record is written when its element is added, before it is read.
+    static_assert(std::is_trivially_copyable<Record>::value, "records are plain data");
+    // A whole huge page, its last part unused.
+    void *block =
+        allocate_large_block(std::max(records_per_block * sizeof(Record), large_block_unit));
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return RecordBlock(static_cast<Record *>(block));
 }
 
 CompactRows::Record &CompactRows::record(Node node)
@@ -59,7 +80,10 @@ char16_t *CompactRows::reserve(quint32 length)
     TextBlock fresh;
     fresh.capacity = std::max(text_block_size, 2 * (kept + length));
     // Left uninitialised: every character is written before it is read.
-    fresh.text.reset(new char16_t[fresh.capacity]);
+    fresh.text.reset(
+        static_cast<char16_t *>(allocate_large_block(size_t(fresh.capacity) * sizeof(char16_t))));
+    if (!fresh.text)
+        throw std::bad_alloc();
     if (moving) {
         std::memcpy(fresh.text.get(), block->text.get() + last.offset, kept * sizeof(char16_t));
         block->used = last.offset;
@@ -134,7 +158,7 @@ CompactRows::Node CompactRows::add_element(Node parent, ItemKind kind, QStringVi
     }
     const Node node = m_count + 1;
     if (node % records_per_block == 0)
-        m_records.push_back(std::make_unique<Record[]>(records_per_block));
+        m_records.push_back(new_record_block());
     Record &parent_record = record(parent);
     if (parent_record.children == 0) {
         m_children.emplace_back();

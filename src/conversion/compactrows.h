@@ -99,9 +99,17 @@ private:
         quint32 children = 0; // 1 + index of the children list; 0 without children
         ItemKind kind = ItemKind::folder;
     };
+    // Records and texts are filled as the rows are read: their blocks are large blocks (huge
+    // pages).
+    struct BlockFree
+    {
+        void operator()(void *block) const;
+    };
+    using RecordBlock = std::unique_ptr<Record[], BlockFree>;
+    static RecordBlock new_record_block();
     struct TextBlock
     {
-        std::unique_ptr<char16_t[]> text;
+        std::unique_ptr<char16_t[], BlockFree> text;
         quint32 capacity = 0;
         quint32 used = 0;
     };
@@ -128,7 +136,7 @@ private:
     static QStringView read_text(const char16_t *&at);
     const char16_t *texts(Node node) const;
 
-    std::vector<std::unique_ptr<Record[]>> m_records;
+    std::vector<RecordBlock> m_records;
     std::vector<TextBlock> m_blocks;
     std::vector<std::vector<Node>> m_children;
     QVector<Column> m_columns;

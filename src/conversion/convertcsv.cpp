@@ -78,15 +78,15 @@ qint64 texts_memory(const QStringList &texts)
     return memory;
 }
 
-bool all_blank(const QStringList &fields)
+bool all_blank(const DelimitedRecords::Fields &fields)
 {
     return std::all_of(fields.cbegin(), fields.cend(),
-                       [](const QString &field) { return field.trimmed().isEmpty(); });
+                       [](QStringView field) { return field.trimmed().isEmpty(); });
 }
 
 // Whether a record becomes an element: records without a separator, or with nothing but
 // separators, hold none.
-bool holds_element(const QStringList &fields)
+bool holds_element(const DelimitedRecords::Fields &fields)
 {
     return fields.size() >= 2 && !all_blank(fields);
 }
@@ -199,7 +199,7 @@ ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
         buffer.open(QIODevice::ReadOnly);
         TextLines lines(&buffer);
         DelimitedRecords records(lines, m_separator);
-        QStringList fields;
+        DelimitedRecords::Fields fields;
         if (sample == 0)
             records.next(&fields); // the titles
         while (records.next(&fields) && !records.too_long() && !lines.too_long()) {
@@ -279,7 +279,7 @@ QString ConvertCSV::too_long(int row_number)
 // The next record (from `first` when given); false at the end of the file, and when the reading
 // has to stop, with its error line.
 bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
-                             int row_number, QStringList *fields)
+                             int row_number, DelimitedRecords::Fields *fields)
 {
     const bool read = first ? records.next(*first, fields) : records.next(fields);
     if (records.too_long() || lines.too_long()) {
@@ -301,7 +301,7 @@ bool ConvertCSV::read()
     m_stopped = false;
     m_estimate = Estimate();
     m_elements_read = 0;
-    if (const QString refusal = file_size_refusal(file_path, text_file_size_limit);
+    if (const QString refusal = file_size_refusal(file_path, price_list_size_limit);
         !refusal.isEmpty()) {
         report(refusal);
         return false;
@@ -335,12 +335,12 @@ bool ConvertCSV::read()
     m_separator = separator;
 
     DelimitedRecords records(lines, m_separator);
-    QStringList titles;
+    DelimitedRecords::Fields titles;
     if (!next_record(records, lines, &title_line, 1, &titles))
         return false;
     AttributeColumns table;
     for (int index = 0; index < titles.size(); ++index) {
-        const QString title = titles.at(index).trimmed();
+        const QString title = titles.at(index).trimmed().toString();
         if (title.isEmpty() || title == QLatin1String("0"))
             continue;
         bool whole = false;
@@ -374,7 +374,7 @@ bool ConvertCSV::read()
         columns.append(rows().column(column.number));
     const ItemKind kind = m_materials ? ItemKind::material : ItemKind::component;
     // Rows are counted as a spreadsheet shows them: a quoted line break stays in its row.
-    QStringList fields;
+    DelimitedRecords::Fields fields;
     for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
          ++row_number) {
         if (!holds_element(fields))
@@ -394,9 +394,9 @@ bool ConvertCSV::read()
                        QStringLiteral("code or description column > column_count"));
             continue;
         }
-        const QString &name = fields.at(table.code_index());
-        const QString description =
-            table.description_index() < 0 ? QString() : fields.at(table.description_index());
+        const QStringView name = fields.at(table.code_index());
+        const QStringView description =
+            table.description_index() < 0 ? QStringView() : fields.at(table.description_index());
         rows().add_element(folder, kind, name, description);
         for (int index = 0; index < columns.size(); ++index) {
             const int field = table.attributes().at(index).index;

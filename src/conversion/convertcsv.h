@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVector>
 
 #include <functional>
 
@@ -68,7 +70,7 @@ private:
     // are left.
     QString memory_refusal_text(qint64 needed, qint64 available) const;
     bool next_record(DelimitedRecords &records, TextLines &lines, const QString *first,
-                     int row_number, QStringList *fields);
+                     int row_number, QVector<QStringView> *fields);
     static QString too_long(int row_number);
     // Tells the user `message` and logs it with `detail`.
     void report(const QString &message, const QString &detail = QString());

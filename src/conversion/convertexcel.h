@@ -55,6 +55,7 @@ private:
     // The rows of the sheet, as the workbook reader gives them.
     bool take_row(int number, const QVector<QVariant> &values) override;
     void start_again() override;
+    void reading() override { still_reading(); }
     // Forgets everything read.
     void start_reading();
 

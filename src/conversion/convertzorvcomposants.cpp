@@ -52,11 +52,18 @@ bool ConvertZorvComposants::load()
     get_all_prices();
     ZorvTable table;
     bool read = table.open(file_path, DbfTable::Decoding::strict);
+    // The whole table is read before its tree can be built: the busy window stays painted.
     for (int record = 0; read && record < table.record_count(); ++record) {
+        if (record % ZorvTable::records_between_calls == 0)
+            still_reading();
         read = table.read_record(record);
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
+    // The prices and shared texts served the records only.
+    prices_dict = QHash<QString, QString>();
+    m_texts = QSet<QString>();
+    m_formula_blocks = QHash<QString, DatabaseFormulas>();
     errors_list.append(table.take_read_errors());
     if (!read) {
         report(QStringLiteral("run"), table.message(), table.error());
@@ -93,7 +100,8 @@ void ConvertZorvComposants::end_reading()
 
 void ConvertZorvComposants::get_all_prices()
 {
-    prices_dict = ZorvTable::read_prices(file_path, errors_list, DbfTable::Decoding::strict);
+    prices_dict = ZorvTable::read_prices(file_path, errors_list, DbfTable::Decoding::strict,
+                                         [this] { still_reading(); });
 }
 
 void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
@@ -200,6 +208,7 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, Compac
         if (article.type_ele == component_code) {
             rows().add_element(parent, ItemKind::component, article.code, article.desc);
             attributes_add(article);
+            element_added();
             continue;
         }
         if (!pid_dict.contains(article.cid_index)) {
@@ -219,8 +228,10 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, Compac
             report(function, reader_too_deep(article.code));
             continue;
         }
-        zorv_load_hierarchy(article.cid_index, rows().add_element(parent, ItemKind::folder,
-                                                                  article.code, article.desc));
+        const CompactRows::Node folder =
+            rows().add_element(parent, ItemKind::folder, article.code, article.desc);
+        element_added();
+        zorv_load_hierarchy(article.cid_index, folder);
     }
     m_building.remove(parent_id);
 }

@@ -9,31 +9,39 @@ constexpr int kept_capacity = 64 * 1024;
 
 } // namespace
 
-bool DelimitedRecords::next(QStringList *fields)
+bool DelimitedRecords::next(Fields *fields)
 {
     QString line;
     return m_lines.next(&line) && next(line, fields);
 }
 
-bool DelimitedRecords::next(const QString &first, QStringList *fields)
+bool DelimitedRecords::next(const QString &first, Fields *fields)
 {
     m_unclosed = false;
     m_too_long = false;
+    m_line = first;
+    fields->resize(0);
     // Blanks go, separators stay: a trimmed tab would shift every later field of a record
     // whose first or last field is empty.
     int start = 0;
-    int end = first.size();
-    while (start < end && is_blank(first.at(start)))
+    int end = m_line.size();
+    while (start < end && is_blank(m_line.at(start)))
         ++start;
-    if (!has_quoted_field(first, start)) {
-        while (end > start && is_blank(first.at(end - 1)))
-            --end;
-        *fields = first.mid(start, end - start).split(m_separator);
+    if (has_quoted_field(m_line, start)) {
+        // The line's end may lie inside a quoted field: the record's last line loses its
+        // blanks once it is known.
+        split_quoted(start, fields);
         return true;
     }
-    // The line's end may lie inside a quoted field: the record's last line loses its blanks
-    // once it is known.
-    split_quoted(first.mid(start), fields);
+    while (end > start && is_blank(m_line.at(end - 1)))
+        --end;
+    const QStringView record = QStringView(m_line).mid(start, end - start);
+    int from = 0;
+    for (int at = record.indexOf(m_separator); at >= 0; at = record.indexOf(m_separator, from)) {
+        fields->append(record.mid(from, at - from));
+        from = at + 1;
+    }
+    fields->append(record.mid(from));
     return true;
 }
 
@@ -49,29 +57,30 @@ bool DelimitedRecords::has_quoted_field(const QString &line, int start) const
     return line.indexOf(m_quote_opening, start) >= 0;
 }
 
-// The quoted field read, copied at its length: the tree keeps every field, and a text grown by
-// appends holds up to twice what it needs. An empty field is an empty text, never a null one.
-void DelimitedRecords::take_quoted(QStringList *fields)
+void DelimitedRecords::end_field(int from)
 {
-    fields->append(QString(m_quoted.constData(), m_quoted.size()));
-    // A field of many lines does not keep its room for the rest of the file.
-    if (m_quoted.capacity() > kept_capacity)
-        m_quoted = QString();
-    else
-        m_quoted.resize(0);
+    m_spans.append({from, m_texts.size() - from});
 }
 
-// `text` is the record's first line without its leading blanks; the lines of a quoted field
-// that goes on are read on as they stand, and only the blanks that end the record go.
-void DelimitedRecords::split_quoted(QString text, QStringList *fields)
+// The record's lines are read on as they stand while a quoted field goes on, and only the
+// blanks that end the record go. Every field is copied into m_texts, viewed once the record
+// is whole.
+void DelimitedRecords::split_quoted(int start, Fields *fields)
 {
-    // Emptied without freeing: the list takes about as many fields at every record.
-    fields->erase(fields->begin(), fields->end());
-    m_quoted.resize(0);
-    QString &field = m_quoted;
+    // A record of many lines does not keep its room for the rest of the file.
+    if (m_texts.capacity() > kept_capacity)
+        m_texts = QString();
+    m_texts.resize(0);
+    m_spans.resize(0);
+    QString text = m_line.mid(start);
     int position = 0;
     int record_length = text.size();
+    const auto view_fields = [this, fields] {
+        for (const QPair<int, int> &span : qAsConst(m_spans))
+            fields->append(QStringView(m_texts).mid(span.first, span.second));
+    };
     for (;;) {
+        const int field_start = m_texts.size();
         // At the start of a field.
         if (position < text.size() && text.at(position) == quote) {
             ++position;
@@ -80,27 +89,29 @@ void DelimitedRecords::split_quoted(QString text, QStringList *fields)
                 const int next_quote = text.indexOf(quote, position);
                 if (next_quote < 0) {
                     // The field goes on on the next line.
-                    field += text.midRef(position);
+                    m_texts += QStringView(text).mid(position);
                     QString line;
                     if (!m_lines.next(&line)) {
                         m_unclosed = true;
-                        take_quoted(fields);
+                        end_field(field_start);
+                        view_fields();
                         return;
                     }
                     record_length += line.size() + 1;
                     if (record_length > record_length_limit) {
                         m_too_long = true;
-                        take_quoted(fields);
+                        end_field(field_start);
+                        view_fields();
                         return;
                     }
-                    field += QLatin1Char('\n');
+                    m_texts += QLatin1Char('\n');
                     text = line;
                     position = 0;
                     continue;
                 }
-                field += text.midRef(position, next_quote - position);
+                m_texts += QStringView(text).mid(position, next_quote - position);
                 if (next_quote + 1 < text.size() && text.at(next_quote + 1) == quote) {
-                    field += quote;
+                    m_texts += quote;
                     position = next_quote + 2;
                 } else {
                     position = next_quote + 1;
@@ -116,10 +127,12 @@ void DelimitedRecords::split_quoted(QString text, QStringList *fields)
                 while (end > position && text.at(end - 1).isSpace())
                     --end;
             }
-            field += text.midRef(position, end - position);
-            take_quoted(fields);
-            if (last)
+            m_texts += QStringView(text).mid(position, end - position);
+            end_field(field_start);
+            if (last) {
+                view_fields();
                 return;
+            }
             position = end + 1;
             continue;
         }
@@ -129,11 +142,13 @@ void DelimitedRecords::split_quoted(QString text, QStringList *fields)
             int length = text.size();
             while (length > position && text.at(length - 1).isSpace())
                 --length;
-            const QStringRef rest = text.midRef(position, length - position);
-            fields->append(rest.toString());
+            m_texts += QStringView(text).mid(position, length - position);
+            end_field(field_start);
+            view_fields();
             return;
         }
-        fields->append(text.mid(position, end - position));
+        m_texts += QStringView(text).mid(position, end - position);
+        end_field(field_start);
         position = end + 1;
     }
 }

@@ -38,7 +38,8 @@ QString ZorvTable::price_table_path(const QString &main_table)
 }
 
 QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStringList &errors,
-                                               DbfTable::Decoding decoding)
+                                               DbfTable::Decoding decoding,
+                                               const std::function<void()> &reading)
 {
     QHash<QString, QString> prices;
     const QString path = price_table_path(main_table);
@@ -57,6 +58,8 @@ QHash<QString, QString> ZorvTable::read_prices(const QString &main_table, QStrin
     const int price_field = table.field_index(QStringLiteral("PREPB"));
     prices.reserve(table.records_in_file());
     for (int record = 0; record < table.record_count(); ++record) {
+        if (reading && record % records_between_calls == 0)
+            reading();
         if (!table.read_record(record)) {
             errors.append(table.message());
             errors.append(table.take_read_errors());

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 
 // The main table of a Zorv database (VW*.DBF) read record by record, its fields looked up once
 // by name. A field the table lacks reads as an invalid value, which no type test accepts.
@@ -61,9 +62,14 @@ public:
     // Record identifier to unit price with two decimals ("12.50"); prices of 0 are left out and
     // the first price of an identifier wins. A missing table gives no price and no error; a
     // failure while reading adds its sentence (DbfTable::message) to `errors` and keeps what was
-    // read; values that cannot be read are told there too.
+    // read; values that cannot be read are told there too. `reading`, when given, is called
+    // every records_between_calls records.
     static QHash<QString, QString> read_prices(const QString &main_table, QStringList &errors,
-                                               DbfTable::Decoding decoding);
+                                               DbfTable::Decoding decoding,
+                                               const std::function<void()> &reading = {});
+
+    // Records read between two calls of a reader's progress.
+    static constexpr int records_between_calls = 4096;
 
 private:
     DbfTable m_table;

@@ -74,22 +74,38 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
         return -1;
     }
     const QStandardItem *source = row.first();
-    QStandardItem *element = nullptr;
-    int attribute_count = 0;
     if (!update) {
-        element = coller_creation(destination, position, row, top_level);
-        if (element == nullptr)
+        // A copy is built whole before it enters the catalog: the tree and every view of it
+        // take its rows at once, however many it holds.
+        bool own = true;
+        const std::vector<CatalogRow> built = copy_built(destination, row, with_children, &own);
+        if (built.size() == 1 && built.front().isEmpty())
             return -1;
-        attribute_count = element->rowCount();
-    } else {
-        const int namesake = recherche_index_valeur(destination, source, current_index);
-        if (!update_with(destination, namesake, row))
-            return -1;
-        element = destination->child(namesake, col_cat_value);
+        // The children of a row the destination may not hold go after its rows.
+        int at = !own || position < 0 || position > destination->rowCount()
+                     ? destination->rowCount()
+                     : position;
+        for (const CatalogRow &copy : built) {
+            if (!insert_catalog_row(destination, at, copy, QStringLiteral("ElementPlacer"),
+                                    QStringLiteral("coller_creation"))) {
+                qDeleteAll(copy);
+                return -1;
+            }
+            ++at;
+            if (own && top_level && m_hooks.record_paste)
+                m_hooks.record_paste(copy.first());
+        }
+        links_placed();
+        return 0;
     }
-    if (!with_children || is_placeholder(element))
+    const int namesake = recherche_index_valeur(destination, source, current_index);
+    if (!update_with(destination, namesake, row))
+        return -1;
+    QStandardItem *element = destination->child(namesake, col_cat_value);
+    if (!with_children)
         return 0;
     const auto *source_item = CatalogItem::from(source);
+    const int attribute_count = element->rowCount();
     int k = 0;
     for (const CatalogRow &child : source_item->get_children_qs(true, false)) {
         if (coller_update(element, child, attribute_count + k, k, true, update, false) == -1)
@@ -97,6 +113,76 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
         ++k;
     }
     return 0;
+}
+
+std::vector<CatalogRow> ElementPlacer::copy_built(QStandardItem *holder, const CatalogRow &row,
+                                                  bool with_children, bool *own_row)
+{
+    std::vector<CatalogRow> built;
+    CatalogRow copy;
+    QStandardItem *element = copy_made(holder, row, &copy);
+    if (element == nullptr) {
+        built.emplace_back();
+        return built;
+    }
+    if (is_placeholder(element))
+        return built;
+    if (m_hooks.building && ++m_copied % 512 == 0)
+        m_hooks.building();
+    // A holder that may not take the row's kind takes its children in its place.
+    const bool own = element != holder;
+    if (own_row != nullptr)
+        *own_row = own;
+    if (own)
+        built.push_back(copy);
+    if (!with_children)
+        return built;
+    const auto *source = CatalogItem::from(row.first());
+    for (const CatalogRow &child : source->get_children_qs(true, false)) {
+        std::vector<CatalogRow> below = copy_built(element, child, true);
+        if (below.size() == 1 && below.front().isEmpty()) {
+            for (const CatalogRow &made : built)
+                qDeleteAll(made);
+            return below;
+        }
+        for (const CatalogRow &made : below) {
+            if (own)
+                element->appendRow(made);
+            else
+                built.push_back(made);
+        }
+    }
+    return built;
+}
+
+void ElementPlacer::forbid_links(const QString &name, QSet<QString> &names) const
+{
+    if (names.contains(name))
+        return;
+    names.insert(name);
+    for (const QStandardItem *cell : m_registry.cells_named(name)) {
+        if (CatalogItem::is_kind(cell, ItemKind::link) && cell->parent() != nullptr)
+            forbid_links(cell->parent()->text(), names);
+    }
+    for (const PendingLink &link : qAsConst(m_pending_links)) {
+        if (link.target == name)
+            forbid_links(link.holder, names);
+    }
+}
+
+void ElementPlacer::links_placed()
+{
+    // Once in the catalog, a link shows its material's description as it is now, not as it was
+    // at the copy, and the material counts it: the material may have come with the same copy.
+    for (const PendingLink &link : qAsConst(m_pending_links)) {
+        const CatalogItem *material =
+            CatalogItem::from(m_registry.get_qs_by_material_name(link.target));
+        if (material != nullptr && link.description != nullptr)
+            link.description->setText(
+                material->get_attribute_value_by_number(QStringLiteral("207")));
+        m_registry.material_update_link_number(link.target);
+    }
+    m_pending_links.clear();
 }
 
 QSet<QString> &ElementPlacer::upper_names() const
@@ -127,7 +213,10 @@ bool ElementPlacer::link_accepted(const QStandardItem *destination, const QStrin
     if (!upper_names().contains(target.toUpper()))
         return false;
     QSet<QString> forbidden;
-    if (!m_registry.link_get_forbidden_list(destination->text(), forbidden))
+    // A copy being built is not in the catalog yet.
+    if (destination->model() == nullptr)
+        forbid_links(destination->text(), forbidden);
+    else if (!m_registry.link_get_forbidden_list(destination->text(), forbidden))
         return false;
     if (forbidden.contains(target)) {
         log(QStringLiteral("coller_creation"),
@@ -137,8 +226,8 @@ bool ElementPlacer::link_accepted(const QStandardItem *destination, const QStrin
     return true;
 }
 
-QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int position,
-                                              const CatalogRow &row, bool top_level)
+QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const CatalogRow &row,
+                                        CatalogRow *clones)
 {
     if (destination == nullptr || !row_is_sound(row)) {
         log(QStringLiteral("coller_creation"), QStringLiteral("malformed row"));
@@ -162,36 +251,19 @@ QStandardItem *ElementPlacer::coller_creation(QStandardItem *destination, int po
     if (is_link && !link_accepted(destination, target))
         return m_placeholder.get();
 
-    CatalogRow clones;
     for (const QStandardItem *cell : row)
-        clones.append(CatalogItem::from(cell)->clone_creation(true));
-    QStandardItem *element = clones.first();
+        clones->append(CatalogItem::from(cell)->clone_creation(true));
+    QStandardItem *element = clones->first();
     coller_gestion_nom_ouvrage(element);
     if (is_link) {
         element->setText(target);
         link_list.append(target);
         if (!material_with_link_list.contains(destination->text().toUpper()))
             material_with_link_list.append(destination->text().toUpper());
-        // A link shows its material's description as it is now, not as it was at the copy.
-        const CatalogItem *material = CatalogItem::from(m_registry.get_qs_by_material_name(target));
-        if (material != nullptr && clones.value(col_cat_desc) != nullptr)
-            clones.at(col_cat_desc)
-                ->setText(material->get_attribute_value_by_number(QStringLiteral("207")));
+        m_pending_links.append({clones->value(col_cat_desc), target, destination->text()});
     }
     if (source->hasChildren())
         CatalogItem::clone_attributes(source, element, true);
-    const int at =
-        position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
-    if (!insert_catalog_row(destination, at, clones, QStringLiteral("ElementPlacer"),
-                            QStringLiteral("coller_creation"))) {
-        qDeleteAll(clones);
-        return nullptr;
-    }
-    if (is_link)
-        m_registry.material_update_link_number(target);
-
-    if (top_level && m_hooks.record_paste)
-        m_hooks.record_paste(element);
     return element;
 }
 

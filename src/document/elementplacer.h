@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MaterialRegistry;
 class QStandardItem;
@@ -39,6 +40,9 @@ public:
         std::function<void(const QStandardItem *element, const AttributeData &row,
                            const QString &number)>
             record_add_row;
+        // Called every few hundred rows copied while a copy is built, before it enters the
+        // catalog: a copy of a whole price list takes seconds.
+        std::function<void()> building;
     };
 
     ElementPlacer(const MaterialRegistry &registry, Hooks hooks);
@@ -48,10 +52,10 @@ public:
     // more.
     int coller_update(QStandardItem *destination, const CatalogRow &row, int position,
                       int current_index, bool with_children, bool update, bool top_level);
-    // The new value cell; the destination itself when it may not hold the row's kind; the
+    // The copy of a row with its attribute rows for `destination`, not in any tree yet, in
+    // `clones`: its value cell; the destination itself when it may not hold the row's kind; the
     // placeholder when a link is refused; null for a malformed row.
-    QStandardItem *coller_creation(QStandardItem *destination, int position, const CatalogRow &row,
-                                   bool top_level);
+    QStandardItem *copy_made(QStandardItem *destination, const CatalogRow &row, CatalogRow *clones);
     // Moves the row of a cut element of the tree, with everything below it, to `position`
     // under the destination (a position counted with the element still in its place) and
     // records the move. False, and nothing moves, when the destination may not hold it or
@@ -78,6 +82,16 @@ public:
     static QString element_key(const CatalogRow &row);
 
 private:
+    // The copies of a row, with their children (`with_children`), built outside the tree for
+    // `holder`: the row's copy, or the copies of its children when the holder may not take the
+    // row's kind (*own_row then false), or none for a refused link; one empty row on failure.
+    std::vector<CatalogRow> copy_built(QStandardItem *holder, const CatalogRow &row,
+                                       bool with_children, bool *own_row = nullptr);
+    // After copies came into the catalog: their links show and count their materials.
+    void links_placed();
+    // The materials that may not hold a link to `name`: itself, and every material holding a
+    // link to one of them, in the catalog or among the copies still being built.
+    void forbid_links(const QString &name, QSet<QString> &names) const;
     bool link_accepted(const QStandardItem *destination, const QString &target) const;
     // The material a copied link names now: its own name, or, when the material was renamed
     // since the copy, the name of the link the copy was taken from (the guid still finds it,
@@ -94,4 +108,13 @@ private:
     mutable QSet<QString> m_upper_names;
     mutable bool m_upper_names_read = false;
     QStringList m_links_without_material;
+    // The links copied since the copies last came into the catalog.
+    struct PendingLink
+    {
+        QStandardItem *description;
+        QString target;
+        QString holder;
+    };
+    QList<PendingLink> m_pending_links;
+    int m_copied = 0;
 };

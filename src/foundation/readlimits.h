@@ -26,9 +26,13 @@ constexpr qint64 xml_file_size_limit = qint64(1) << 30;
 constexpr qint64 catalog_memory_per_file_byte = 16;
 
 // Bytes of a text file read whole (host text files, library files): it is held several times
-// over while it is decoded and split into lines. Price lists read line by line keep to it too:
-// their trees take many times their size.
+// over while it is decoded and split into lines.
 constexpr qint64 text_file_size_limit = qint64(256) << 20;
+
+// Bytes of a price list read line by line into compact rows: below it the memory the rows
+// would take decides whether the list is read, past it the list is refused whatever the
+// machine holds.
+constexpr qint64 price_list_size_limit = qint64(1) << 30;
 
 // What the entries of an archive may unpack into, in all: never more than
 // archive_size_limit, and past archive_ratio_floor never more than archive_ratio times the

@@ -153,6 +153,36 @@ bool Creation::keeps_value_as_given(const QString &number) const
     return option == type_unknown || !option.contains(combo_marker);
 }
 
+QString Creation::attribute_text(const QString &value, const QString &number,
+                                 QStandardItemModel *enumeration)
+{
+    // The rules of attribute_line, where they give the text without a row.
+    const AttributeDatasPtr definition = m_tarvelo_datas->attributes_dict.value(number);
+    if (!definition)
+        return value;
+    const QString &option = definition->option;
+    if (number != number_111 && !code_attr_formula_list.contains(option)) {
+        if (number == number_335) {
+            if (value.startsWith(QLatin1String("\\\\")))
+                return value.mid(2);
+            return value.startsWith(QLatin1Char('\\')) ? value.mid(1) : value;
+        }
+        if (option == code_attr_float)
+            return format_float_value(value, m_tarvelo_datas->version_tarvelo_current);
+        if (option == type_unknown || !option.contains(combo_marker))
+            return value;
+        const auto cached = attributes_datas.constFind(
+            {number, value, enumeration != nullptr ? enumeration : definition->enumeration.get()});
+        if (cached != attributes_datas.constEnd())
+            return cached.value().first;
+    }
+    // A formula, a filling, a choice not met yet: as its row shows it.
+    const CatalogRow row = attribute_line(value, number, enumeration);
+    const QString text = row.isEmpty() ? value : row.first()->text();
+    qDeleteAll(row);
+    return text;
+}
+
 CatalogRow Creation::attribute_line(const QVariant &value_data, const QVariant &number_data,
                                     QStandardItemModel *enumeration, bool use_default)
 {

@@ -47,6 +47,11 @@ public:
     // Whether attribute_line shows every value of that number as it was given (no default asked
     // for): no formula, decimal, choice or path rule of its definition reshapes it.
     bool keeps_value_as_given(const QString &number) const;
+    // The text of the value cell attribute_line makes of the value (no default asked for),
+    // found without making the row where the rule is a mere reshaping of the text: a decimal,
+    // a path, a choice seen before. Searches of lists of millions of values ask it.
+    QString attribute_text(const QString &value, const QString &number,
+                           QStandardItemModel *enumeration = nullptr);
 
     // Empties both caches (at each load of the host definitions).
     void clear_caches();

@@ -8,6 +8,7 @@
 #include "librarytabbar.h"
 #include "librarytabmanage.h"
 
+#include "conversion/ui/csvrowkindquestion.h"
 #include "foundation/databasekinds.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"
@@ -332,6 +333,16 @@ void Library::tab_open_folder(const QString &folder)
 
 // -------------------------------------------------------------------------------------------
 // Reset and the window
+
+bool Library::csv_row_kind(const QString &path, bool ask)
+{
+    const auto known = m_row_kinds.constFind(path);
+    if (!ask && known != m_row_kinds.constEnd())
+        return known.value();
+    const bool materials = csv_row_kind_question();
+    m_row_kinds.insert(path, materials);
+    return materials;
+}
 
 void Library::tabs_reset_all()
 {

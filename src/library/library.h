@@ -2,6 +2,7 @@
 
 #include "foundation/ui/windowsizekeeper.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -68,6 +69,11 @@ public:
     void tab_menu_show(const QPoint &point);
     static void tab_open_folder(const QString &folder);
 
+    // Whether the lines of the CSV list at `path` are materials, as the user answered for it in
+    // this session: asked at its first reading, and again when the user reads it again
+    // (`ask`), never after a reset of the window (a language switch, a catalog opened).
+    bool csv_row_kind(const QString &path, bool ask);
+
     // The library tab at an index; null for the management tab and outside the bar.
     LibraryTabBase *library_tab(int tab_index) const;
     QTabWidget *tabs() const;
@@ -101,5 +107,7 @@ private:
     // What a language switch closed: the window was shown in add mode, on that tab.
     bool m_shown_at_switch = false;
     QString m_tab_at_switch;
+    // The answers of the session to the row kind of CSV lists, by path.
+    QHash<QString, bool> m_row_kinds;
     WindowSizeKeeper m_size{this, WindowSizeKeeper::Refit::when_not_maximized};
 };

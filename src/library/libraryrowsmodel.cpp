@@ -259,9 +259,15 @@ bool LibraryRowsModel::hasChildren(const QModelIndex &parent) const
 
 Qt::ItemFlags LibraryRowsModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    const Node element = node(index);
+    if (element == CompactRows::top)
         return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    // Rows that never hold rows are neither walked nor remembered by the view when it opens
+    // every row: links, and once the rows are read, every element without children.
+    if (m_rows->kind(element) == ItemKind::link || (m_owned && m_rows->child_count(element) == 0))
+        flags |= Qt::ItemNeverHasChildren;
+    return flags;
 }
 
 QVariant LibraryRowsModel::data(const QModelIndex &index, int role) const
@@ -308,21 +314,22 @@ QVariant LibraryRowsModel::headerData(int section, Qt::Orientation orientation, 
 // -------------------------------------------------------------------------------------------
 // Search
 
+bool LibraryRowsModel::shows_as_stored(const CompactRows::Attribute &attribute)
+{
+    // The description has no column of its own.
+    if (m_plain_columns.size() <= size_t(attribute.column + 1))
+        m_plain_columns.resize(size_t(attribute.column + 1) + 1, -1);
+    qint8 &plain = m_plain_columns[size_t(attribute.column + 1)];
+    if (plain < 0) {
+        Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
+        plain = creation == nullptr || creation->keeps_value_as_given(attribute.number.toString());
+    }
+    return plain;
+}
+
 QString LibraryRowsModel::shown_text(Node node, const CompactRows::Attribute &attribute)
 {
-    if (attribute.column >= 0) {
-        if (m_plain_columns.size() <= size_t(attribute.column))
-            m_plain_columns.resize(size_t(attribute.column) + 1, -1);
-        qint8 &plain = m_plain_columns[size_t(attribute.column)];
-        if (plain < 0) {
-            Creation *creation = m_tarvelo ? m_tarvelo->creation_line : nullptr;
-            plain =
-                creation == nullptr || creation->keeps_value_as_given(attribute.number.toString());
-        }
-        if (plain)
-            return attribute.value.toString();
-    }
-    // A filling's text depends on its element's list: made each time.
+    // A filling's text depends on its element's list: found each time.
     if (attribute.filling_list)
         return CompactRowMaker(*m_rows, m_tarvelo).attribute_text(node, attribute);
     const QPair<int, QString> key(attribute.column, attribute.value.toString());
@@ -330,6 +337,9 @@ QString LibraryRowsModel::shown_text(Node node, const CompactRows::Attribute &at
     if (known != m_shown_texts.constEnd())
         return known.value();
     const QString text = CompactRowMaker(*m_rows, m_tarvelo).attribute_text(node, attribute);
+    // Values repeat (units, prices): the texts of the last ones met are kept, never all.
+    if (m_shown_texts.size() >= shown_texts_limit)
+        m_shown_texts.clear();
     m_shown_texts.insert(key, text);
     return text;
 }
@@ -377,16 +387,20 @@ bool LibraryRowsModel::filter(const Search &search, const Matcher &matches,
             }
         } else if (kind_filtered[slot]) {
             own = (number.isEmpty() || number == code_number) && matches(m_rows->name(node));
+            // Values are compared as they are stored, unless their rows show them otherwise.
+            const auto value_matches = [&](const CompactRows::Attribute &attribute) {
+                return shows_as_stored(attribute) ? matches(attribute.value)
+                                                  : matches(shown_text(node, attribute));
+            };
             if (!own && kind != ItemKind::link && (number.isEmpty() || number == number_207)) {
-                const CompactRows::Attribute description{-1, QStringView(number_207),
-                                                         m_rows->description(node), false};
-                own = matches(shown_text(node, description));
+                own =
+                    value_matches({-1, QStringView(number_207), m_rows->description(node), false});
             }
             if (!own) {
                 m_rows->visit_attributes(node, [&](const CompactRows::Attribute &attribute) {
                     if (!number.isEmpty() && attribute.number != number)
                         return true;
-                    own = matches(shown_text(node, attribute));
+                    own = value_matches(attribute);
                     return !own;
                 });
             }
@@ -416,6 +430,8 @@ bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits)
     if (!found && search.mode != 4 && search.column != col_cat_number &&
         QRegularExpression(search.text).isValid())
         found = filter(search, Matcher(search, false), flags);
+    // The texts found for this search are not kept for the next.
+    m_shown_texts = QHash<QPair<int, QString>, QString>();
     if (!found)
         return false;
 
@@ -454,13 +470,15 @@ bool LibraryRowsModel::search_clear()
 // -------------------------------------------------------------------------------------------
 // Made rows
 
-QStandardItem *LibraryRowsModel::made(Node node)
+QStandardItem *LibraryRowsModel::made(Node node, bool branch)
 {
     if (!m_rows || node == CompactRows::top || !m_rows->contains(node))
         return nullptr;
-    if (QStandardItem *cell = m_made_cells.value(node))
-        return cell;
-    const CatalogRow row = CompactRowMaker(*m_rows, m_tarvelo).make(node);
+    // A row made without its branch is made again for one that wants it.
+    QStandardItem *known = m_made_cells.value(node);
+    if (known != nullptr && (!branch || !m_made_alone.contains(node)))
+        return known;
+    const CatalogRow row = CompactRowMaker(*m_rows, m_tarvelo).make(node, branch);
     if (row.isEmpty() || !m_made_model->appendRow(row)) {
         qDeleteAll(row);
         logger.print({QStringLiteral("library"), QStringLiteral("LibraryRowsModel"),
@@ -468,11 +486,16 @@ QStandardItem *LibraryRowsModel::made(Node node)
         return nullptr;
     }
     m_made_cells.insert(node, row.first());
+    if (branch)
+        m_made_alone.remove(node);
+    else
+        m_made_alone.insert(node);
     return row.first();
 }
 
 void LibraryRowsModel::forget_made()
 {
     m_made_cells.clear();
+    m_made_alone.clear();
     m_made_model->removeRows(0, m_made_model->rowCount());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "librarytree.h"
+
 #include "conversion/compactrows.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVector>
 
 #include <memory>
@@ -32,19 +35,7 @@ class LibraryRowsModel : public QAbstractItemModel
 public:
     using Node = CompactRows::Node;
 
-    // A search of the tab's popup: the text, the column it is looked for in (col_cat_value or
-    // col_cat_number), the number the rows must have, the pattern of the kinds searched, the
-    // mode (0 contains, 1 whole text, 2 starts with, 3 ends with, 4 regular expression) and
-    // the case.
-    struct Search
-    {
-        QString text;
-        int column = 0;
-        QString number;
-        QString kinds;
-        int mode = 0;
-        QRegularExpression::PatternOptions case_option = QRegularExpression::CaseInsensitiveOption;
-    };
+    using Search = LibraryTree::Search;
 
     explicit LibraryRowsModel(TarveloDatas *tarvelo, QObject *parent = nullptr);
     ~LibraryRowsModel() override;
@@ -57,6 +48,8 @@ public:
     // Shows the elements added to the rows since the last call, while a reading goes on.
     void publish();
     const CompactRows *rows() const { return m_rows; }
+    // Whether the rows shown are those of a reading still going on.
+    bool shows_reading() const { return m_rows != nullptr && m_owned == nullptr; }
     bool has_rows() const;
 
     // The element of a position (top for an invalid one).
@@ -65,6 +58,9 @@ public:
     QModelIndex index_of(Node node, int column = 0) const;
     // The kind code of a node ("Folder", "Material", ...).
     static const QString &kind_code(ItemKind kind);
+    // The rows shown below a node, and the node of each.
+    int shown_count(Node node) const;
+    Node shown_child(Node node, int row) const;
 
     // Filters the tree on the search; false, with the tree as it was, when nothing is found.
     // `hits` gets the elements found, in tree order.
@@ -72,11 +68,13 @@ public:
     // Shows every row again; false when no search was shown.
     bool search_clear();
     bool searching() const { return m_searching; }
+    // The texts of values met by the last search, kept until the next one.
+    int shown_texts_kept() const { return m_shown_texts.size(); }
 
-    // The value cell of the element's catalog row, with its attribute rows and its branch, made
-    // by the row factory as the reader made it; null for the top or a node not held. The made
-    // rows stay until forget_made().
-    QStandardItem *made(Node node);
+    // The value cell of the element's catalog row, with its attribute rows and, with `branch`,
+    // its branch, made by the row factory as the reader made it; null for the top or a node not
+    // held. The made rows stay until forget_made().
+    QStandardItem *made(Node node, bool branch = true);
     void forget_made();
     int made_count() const { return int(m_made_cells.size()); }
 
@@ -98,13 +96,12 @@ public:
 private:
     class Matcher;
 
-    // The shown children of a node.
-    int shown_count(Node node) const;
-    Node shown_child(Node node, int row) const;
     int shown_row(Node node) const;
     // The rows a search shows: per node, whether it matched itself (or by an attribute row) and
     // whether it shows. False when no top-level row shows.
     bool filter(const Search &search, const Matcher &matches, std::vector<quint8> &flags);
+    // Whether the rows of the attribute's number show its values as they are stored.
+    bool shows_as_stored(const CompactRows::Attribute &attribute);
     // The text an attribute row shows, as the row factory would make it.
     QString shown_text(Node node, const CompactRows::Attribute &attribute);
     const CatalogItem *look_of(ItemKind kind) const;
@@ -126,13 +123,17 @@ private:
     QHash<Node, QVector<Node>> m_found_children;
     std::vector<qint32> m_found_row;
 
-    // Whether each column shows its values as given, and the texts of the others.
+    // Whether each column (the description first) shows its values as they are stored, and
+    // the texts of the others met last.
     std::vector<qint8> m_plain_columns;
     QHash<QPair<int, QString>, QString> m_shown_texts;
+    static constexpr int shown_texts_limit = 65536;
 
     // One cell of each element kind and an Info cell, for the looks of the rows.
     std::vector<std::unique_ptr<CatalogItem>> m_looks;
 
     CatalogModel *m_made_model;
     QHash<Node, QStandardItem *> m_made_cells;
+    // The nodes whose rows were made without their branch.
+    QSet<Node> m_made_alone;
 };

@@ -13,29 +13,17 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/rowdrag.h"
+#include "tree/view/valuecolumn.h"
 
 #include <QCoreApplication>
-#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMimeData>
-#include <QPixmap>
-#include <QPointer>
+#include <QMouseEvent>
 #include <QScrollBar>
-
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-namespace {
-
-// The catalog trees' menu texts.
-QString tree_text(const char *text)
-{
-    return QCoreApplication::translate("Hierarchy", text);
-}
-
-} // namespace
 
 LibraryRowsView::LibraryRowsView(QWidget *parent) : QTreeView(parent)
 {
@@ -77,18 +65,8 @@ void LibraryRowsView::header_manage()
     if (!switches::debug)
         setColumnHidden(col_cat_number, true);
     header()->setFixedHeight(Hierarchy::header_height);
-    if (model() == nullptr || model()->rowCount() == 0)
-        return;
-    const int limit = header()->width() - 50;
-    const int former = columnWidth(col_cat_value);
-    if (former > limit) {
-        setColumnWidth(col_cat_value, limit);
-        return;
-    }
-    resizeColumnToContents(col_cat_value);
-    if (columnWidth(col_cat_value) < former)
-        setColumnWidth(col_cat_value, former);
-    header()->setSectionResizeMode(col_cat_value, QHeaderView::Interactive);
+    if (model() != nullptr && model()->rowCount() > 0)
+        fit_value_column(*this);
 }
 
 QVector<LibraryRowsView::Node> LibraryRowsView::selected_nodes() const
@@ -196,14 +174,207 @@ void LibraryRowsView::startDrag(Qt::DropActions supportedActions)
 {
     Q_UNUSED(supportedActions)
     m_drag_obj = drag_get_datas();
-    auto *data = new QMimeData;
-    data->setData(Hierarchy::drag_format, QByteArrayLiteral("1"));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    const QPixmap cursor(copy_icon);
-    if (!cursor.isNull())
-        drag->setDragCursor(cursor, Qt::CopyAction);
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    run_row_drag(this);
+    // The drop is over: the rows made for it are not needed any more.
+    m_drag_obj.reset();
+    if (m_model != nullptr)
+        m_model->forget_made();
+}
+
+// --- Opening and closing rows
+
+QVector<LibraryRowsView::Node> LibraryRowsView::holders(Node node, ItemKind kind, bool recursive,
+                                                        bool with_node) const
+{
+    QVector<Node> found;
+    if (m_model == nullptr || m_model->rows() == nullptr)
+        return found;
+    const CompactRows &rows = *m_model->rows();
+    if (with_node && m_model->shown_count(node) > 0)
+        found.append(node);
+    // Only folders and materials hold rows; elements without rows are passed over at once.
+    QVector<Node> pending{node};
+    while (!pending.isEmpty()) {
+        const Node parent = pending.takeLast();
+        const int count = m_model->shown_count(parent);
+        for (int row = 0; row < count; ++row) {
+            const Node child = m_model->shown_child(parent, row);
+            if (m_model->shown_count(child) == 0)
+                continue;
+            if (kind == ItemKind::attribute || rows.kind(child) == kind)
+                found.append(child);
+            if (recursive)
+                pending.append(child);
+        }
+    }
+    return found;
+}
+
+qint64 LibraryRowsView::rows_below(const QVector<Node> &nodes) const
+{
+    qint64 count = 0;
+    for (const Node node : nodes)
+        count += m_model->shown_count(node);
+    return count;
+}
+
+void LibraryRowsView::open_rows(const QVector<Node> &nodes)
+{
+    if (m_model == nullptr)
+        return;
+    QVector<Node> closed;
+    for (const Node node : nodes) {
+        const QModelIndex index = m_model->index_of(node);
+        if (index.isValid() && !isExpanded(index))
+            closed.append(node);
+    }
+    if (!closed.isEmpty()) {
+        // The view lays out every row it shows: past some hundred thousand rows that takes
+        // long enough to want the busy window.
+        const BusyWindow busy(m_busy_window, rows_below(closed) >= busy_rows_threshold
+                                                 ? BusyWindow::element_rows_threshold
+                                                 : 0);
+        {
+            // Rows opened from now on are only noted, and each would fit the value column
+            // again: the view lays itself out once, below.
+            const QSignalBlocker blocker(this);
+            scheduleDelayedItemsLayout();
+            for (const Node node : qAsConst(closed))
+                expand(m_model->index_of(node));
+            executeDelayedItemsLayout();
+        }
+    }
+    header_manage();
+}
+
+void LibraryRowsView::close_rows(const QVector<Node> &nodes)
+{
+    if (m_model == nullptr)
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        scheduleDelayedItemsLayout();
+        for (const Node node : nodes) {
+            const QModelIndex index = m_model->index_of(node);
+            if (index.isValid())
+                collapse(index);
+        }
+        executeDelayedItemsLayout();
+    }
+    header_manage();
+}
+
+void LibraryRowsView::open_or_close(const QModelIndex &index)
+{
+    if (m_model == nullptr || !index.isValid())
+        return;
+    const Node node = m_model->node(index);
+    if (isExpanded(index)) {
+        close_rows({node});
+        return;
+    }
+    open_rows({node});
+    scrollTo(m_model->index_of(node), QAbstractItemView::PositionAtCenter);
+}
+
+void LibraryRowsView::mousePressEvent(QMouseEvent *event)
+{
+    // The arrow stands left of the row's first cell.
+    const QModelIndex index = indexAt(event->pos());
+    const bool opening = index.isValid() && !isExpanded(index) &&
+                         event->pos().x() < visualRect(index).x() && m_model != nullptr &&
+                         rows_below({m_model->node(index)}) >= busy_rows_threshold;
+    const BusyWindow busy(m_busy_window, opening ? BusyWindow::element_rows_threshold : 0);
+    QTreeView::mousePressEvent(event);
+}
+
+void LibraryRowsView::expand_all()
+{
+    open_rows(holders(CompactRows::top, ItemKind::attribute, true));
+}
+
+void LibraryRowsView::expand_all_folders(bool recursive)
+{
+    open_rows(holders(CompactRows::top, ItemKind::folder, recursive));
+}
+
+bool LibraryRowsView::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
+{
+    if (type_ele != folder_code && type_ele != material_code)
+        return false;
+    const QVector<Node> selected = selected_nodes();
+    if (selected.isEmpty()) {
+        log(QStringLiteral("expand_all_sub_items_selected"), QStringLiteral("nothing selected"));
+        return false;
+    }
+    // The element, then the folders and materials below it.
+    QVector<Node> opened;
+    for (const Node node : selected) {
+        if (m_model->shown_count(node) > 0)
+            opened.append(node);
+        if (recursive)
+            opened += holders(node, ItemKind::folder, true);
+        if (type_ele == material_code)
+            opened += holders(node, ItemKind::material, recursive);
+    }
+    open_rows(opened);
+    return true;
+}
+
+void LibraryRowsView::collapse_all()
+{
+    {
+        const QSignalBlocker blocker(this);
+        collapseAll();
+    }
+    header_manage();
+}
+
+void LibraryRowsView::collapse_all_materials(bool recursive)
+{
+    close_rows(holders(CompactRows::top, ItemKind::material, recursive));
+}
+
+void LibraryRowsView::collapse_all_sub_items(bool recursive, const QString &type_ele)
+{
+    if (type_ele != folder_code && type_ele != material_code)
+        return;
+    const QVector<Node> selected = selected_nodes();
+    if (selected.isEmpty()) {
+        log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("nothing selected"));
+        return;
+    }
+    // Each selected row stays open, with the materials below it (and the folders, for the
+    // kind folder) closed.
+    open_rows(selected);
+    QVector<Node> closed;
+    for (const Node node : selected) {
+        closed += holders(node, ItemKind::material, recursive);
+        if (type_ele == folder_code)
+            closed += holders(node, ItemKind::folder, recursive);
+    }
+    close_rows(closed);
+}
+
+std::unique_ptr<MyContextMenu> LibraryRowsView::expand_menu_creation()
+{
+    if (m_model == nullptr || !m_model->has_rows())
+        return nullptr;
+    const QVector<Node> selected = selected_nodes();
+    return expand_menu(*this, selected.isEmpty() ? QString()
+                                                 : LibraryRowsModel::kind_code(
+                                                       m_model->rows()->kind(selected.first())));
+}
+
+std::unique_ptr<MyContextMenu> LibraryRowsView::collapse_menu_creation()
+{
+    if (m_model == nullptr || !m_model->has_rows())
+        return nullptr;
+    const QModelIndex current = currentIndex();
+    return collapse_menu(
+        *this, current.isValid()
+                   ? LibraryRowsModel::kind_code(m_model->rows()->kind(m_model->node(current)))
+                   : QString());
 }
 
 // --- Search
@@ -211,31 +382,11 @@ void LibraryRowsView::startDrag(Qt::DropActions supportedActions)
 QVector<LibraryRowsView::Node> LibraryRowsView::expanded_nodes() const
 {
     QVector<Node> nodes;
-    if (m_model == nullptr)
-        return nodes;
-    // Only folders and elements with elements below them open.
-    QVector<QModelIndex> pending{QModelIndex()};
-    while (!pending.isEmpty()) {
-        const QModelIndex parent = pending.takeLast();
-        const int count = m_model->rowCount(parent);
-        for (int row = 0; row < count; ++row) {
-            const QModelIndex index = m_model->index(row, 0, parent);
-            if (m_model->rows()->child_count(m_model->node(index)) > 0 && isExpanded(index)) {
-                nodes.append(m_model->node(index));
-                pending.append(index);
-            }
-        }
+    for (const Node node : holders(CompactRows::top, ItemKind::attribute, true)) {
+        if (isExpanded(m_model->index_of(node)))
+            nodes.append(node);
     }
     return nodes;
-}
-
-void LibraryRowsView::expand_nodes(const QVector<Node> &nodes)
-{
-    for (const Node node : nodes) {
-        const QModelIndex index = m_model->index_of(node);
-        if (index.isValid())
-            expand(index);
-    }
 }
 
 void LibraryRowsView::save_expansion()
@@ -260,7 +411,7 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
         no_result_message();
         return false;
     }
-    batch([this] { expandAll(); });
+    expand_all();
     if (!hits.isEmpty())
         select_nodes({hits.first()});
     return true;
@@ -270,150 +421,6 @@ bool LibraryRowsView::search_clear()
 {
     if (m_model == nullptr || !m_model->search_clear())
         return false;
-    batch([this] { expand_nodes(m_expanded_before); });
+    open_rows(m_expanded_before);
     return true;
-}
-
-// --- Expansion menus
-
-QModelIndexList LibraryRowsView::rows_of_kind(const QModelIndex &parent, ItemKind kind,
-                                              bool recursive) const
-{
-    QModelIndexList found;
-    const int count = model()->rowCount(parent);
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex index = model()->index(row, 0, parent);
-        const ItemKind row_kind = m_model->rows()->kind(m_model->node(index));
-        if (row_kind == kind)
-            found.append(index);
-        // Only folders and materials hold elements.
-        if (recursive && (row_kind == ItemKind::folder || row_kind == ItemKind::material) &&
-            model()->hasChildren(index))
-            found += rows_of_kind(index, kind, true);
-    }
-    return found;
-}
-
-void LibraryRowsView::batch(const std::function<void()> &change)
-{
-    {
-        // Each row opened would fit the value column to its rows again.
-        const QSignalBlocker blocker(this);
-        change();
-    }
-    header_manage();
-}
-
-void LibraryRowsView::expand_kind(ItemKind kind, bool recursive)
-{
-    for (const QModelIndex &index : rows_of_kind(QModelIndex(), kind, recursive))
-        expand(index);
-}
-
-void LibraryRowsView::collapse_kind(ItemKind kind, bool recursive)
-{
-    for (const QModelIndex &index : rows_of_kind(QModelIndex(), kind, recursive))
-        collapse(index);
-}
-
-void LibraryRowsView::expand_selection(bool recursive, bool folders_only)
-{
-    for (const Node node : selected_nodes()) {
-        const QModelIndex index = m_model->index_of(node);
-        if (!index.isValid())
-            continue;
-        expand(index);
-        if (!recursive)
-            continue;
-        if (folders_only) {
-            for (const QModelIndex &folder : rows_of_kind(index, ItemKind::folder, true))
-                expand(folder);
-        } else {
-            expandRecursively(index);
-        }
-    }
-}
-
-void LibraryRowsView::collapse_selection(ItemKind kind)
-{
-    // Each selected row stays open, with the materials below it (and the folders, for the
-    // kind folder) closed.
-    for (const Node node : selected_nodes()) {
-        const QModelIndex index = m_model->index_of(node);
-        if (!index.isValid())
-            continue;
-        for (const QModelIndex &below : rows_of_kind(index, ItemKind::material, true))
-            collapse(below);
-        if (kind != ItemKind::folder)
-            continue;
-        for (const QModelIndex &below : rows_of_kind(index, ItemKind::folder, true))
-            collapse(below);
-    }
-}
-
-std::unique_ptr<MyContextMenu> LibraryRowsView::expand_menu_creation()
-{
-    if (m_model == nullptr || !m_model->has_rows())
-        return nullptr;
-    const QVector<Node> selected = selected_nodes();
-    const ItemKind kind =
-        selected.isEmpty() ? ItemKind::attribute : m_model->rows()->kind(selected.first());
-    auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), false);
-    const QPointer<LibraryRowsView> view(this);
-    const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {
-        menu->add_action(get_icon(icon), tree_text(text), [view, run] {
-            if (view)
-                view->batch([&view, &run] { run(*view); });
-        });
-    };
-    menu->add_title(tree_text("Catalogue"));
-    entry(catalog_icon, "Tous le catalogue", [](LibraryRowsView &view) { view.expandAll(); });
-    entry(catalog_icon, "Tous le catalogue (Dossiers)",
-          [](LibraryRowsView &view) { view.expand_kind(ItemKind::folder, true); });
-    entry(catalog_icon, "Tous le catalogue (Dossiers du 1er niveau)",
-          [](LibraryRowsView &view) { view.expand_kind(ItemKind::folder, false); });
-    if (kind != ItemKind::folder && kind != ItemKind::material)
-        return menu;
-    menu->add_title(tree_text("Sélection"));
-    entry(selection_all_icon, "Sélection",
-          [](LibraryRowsView &view) { view.expand_selection(true, false); });
-    if (kind != ItemKind::folder)
-        return menu;
-    entry(selection_all_icon, "Sélection (Dossiers)",
-          [](LibraryRowsView &view) { view.expand_selection(true, true); });
-    menu->add_title(tree_text("Sélection (1er niveau)"));
-    entry(selection_1_icon, "Sélection (1er niveau)",
-          [](LibraryRowsView &view) { view.expand_selection(false, false); });
-    return menu;
-}
-
-std::unique_ptr<MyContextMenu> LibraryRowsView::collapse_menu_creation()
-{
-    if (m_model == nullptr || !m_model->has_rows())
-        return nullptr;
-    const QModelIndex current = currentIndex();
-    const ItemKind kind =
-        current.isValid() ? m_model->rows()->kind(m_model->node(current)) : ItemKind::attribute;
-    auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), false);
-    const QPointer<LibraryRowsView> view(this);
-    const auto entry = [&menu, view](const QString &icon, const char *text, auto run) {
-        menu->add_action(get_icon(icon), tree_text(text), [view, run] {
-            if (view)
-                view->batch([&view, &run] { run(*view); });
-        });
-    };
-    menu->add_title(tree_text("Catalogue"));
-    entry(catalog_icon, "Tous le catalogue", [](LibraryRowsView &view) { view.collapseAll(); });
-    entry(catalog_icon, "Tous le catalogue (Ouvrages)",
-          [](LibraryRowsView &view) { view.collapse_kind(ItemKind::material, true); });
-    if (kind != ItemKind::folder && kind != ItemKind::material)
-        return menu;
-    menu->add_title(tree_text("Sélection"));
-    entry(selection_all_icon, "Sélection",
-          [](LibraryRowsView &view) { view.collapse_selection(ItemKind::folder); });
-    if (kind != ItemKind::folder)
-        return menu;
-    entry(selection_all_icon, "Sélection (Ouvrages)",
-          [](LibraryRowsView &view) { view.collapse_selection(ItemKind::material); });
-    return menu;
 }

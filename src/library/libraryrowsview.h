@@ -3,29 +3,40 @@
 #include "libraryrowsmodel.h"
 
 #include "tree/dragsource.h"
+#include "tree/view/expansionmenus.h"
 
 #include <QTreeView>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class MyContextMenu;
 class QStandardItem;
+class Splash;
 
 // The tree of a library tab whose rows are kept compact (LibraryRowsModel): set up as the tab's
 // catalog tree is, it selects rows of one kind at a time, drags the catalog rows made for the
 // selected elements into the catalog tree, keeps its expansion across a search and offers the
-// expand and collapse menus of the catalog trees.
-class LibraryRowsView : public QTreeView, public DragSource
+// expand and collapse menus of the catalog trees. Rows are opened by the elements that hold
+// rows, found in the compact rows, never by a walk of every row shown: a list of millions of
+// rows has a few such elements. The view lays out what many rows opened at once behind the
+// busy window.
+class LibraryRowsView : public QTreeView, public DragSource, public ExpandableTree
 {
     Q_OBJECT
 
 public:
     using Node = LibraryRowsModel::Node;
 
+    // Rows shown at once from which opening them shows the busy window: the view lays out
+    // some two million rows a second.
+    static constexpr int busy_rows_threshold = 500000;
+
     explicit LibraryRowsView(QWidget *parent = nullptr);
     ~LibraryRowsView() override;
+
+    // The busy window shown while many rows open.
+    void set_busy_window(Splash *splash) { m_busy_window = splash; }
 
     LibraryRowsModel *rows_model() const { return m_model; }
     void set_rows_model(LibraryRowsModel *model);
@@ -53,28 +64,42 @@ public:
     bool search_text(const LibraryRowsModel::Search &search);
     // Shows every row again, open as they were when the expansion was kept.
     bool search_clear();
+    // Closes the row when it is open, else opens it and scrolls it to the middle.
+    void open_or_close(const QModelIndex &index);
 
     std::unique_ptr<MyContextMenu> expand_menu_creation();
     std::unique_ptr<MyContextMenu> collapse_menu_creation();
 
+    // The menus' entries.
+    QWidget *expandable_view() override { return this; }
+    void expand_all() override;
+    void expand_all_folders(bool recursive) override;
+    bool expand_all_sub_items_selected(bool recursive, const QString &type_ele) override;
+    void collapse_all() override;
+    void collapse_all_materials(bool recursive) override;
+    void collapse_all_sub_items(bool recursive, const QString &type_ele) override;
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    // A click on the arrow of an element holding many rows opens it behind the busy window.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // Runs a change that opens or closes many rows, the value column fitted once afterwards.
-    void batch(const std::function<void()> &change);
+    // The elements below `node` (the node itself first with `with_node`) that hold rows shown:
+    // of that kind, or of any kind for ItemKind::attribute, at every level with `recursive`.
+    QVector<Node> holders(Node node, ItemKind kind, bool recursive, bool with_node = false) const;
+    // Opens or closes the rows of those elements, the view laid out once afterwards and the
+    // value column fitted.
+    void open_rows(const QVector<Node> &nodes);
+    void close_rows(const QVector<Node> &nodes);
+    // The rows the elements show once open.
+    qint64 rows_below(const QVector<Node> &nodes) const;
     QVector<Node> expanded_nodes() const;
-    void expand_nodes(const QVector<Node> &nodes);
-    // The rows of that kind below `parent`, at every level with `recursive`.
-    QModelIndexList rows_of_kind(const QModelIndex &parent, ItemKind kind, bool recursive) const;
-    void expand_kind(ItemKind kind, bool recursive);
-    void collapse_kind(ItemKind kind, bool recursive);
-    void expand_selection(bool recursive, bool folders_only);
-    void collapse_selection(ItemKind kind);
     void no_result_message() const;
     void log(const QString &function, const QString &detail) const;
 
     LibraryRowsModel *m_model = nullptr;
+    Splash *m_busy_window = nullptr;
     std::optional<DragObject> m_drag_obj;
     // The rows open before a search.
     QVector<Node> m_expanded_before;

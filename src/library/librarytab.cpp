@@ -4,6 +4,8 @@
 
 #include "library.h"
 #include "libraryattributegroups.h"
+#include "librarycatalogtree.h"
+#include "librarycompacttree.h"
 #include "libraryconfig.h"
 #include "libraryrowsmodel.h"
 #include "libraryrowsview.h"
@@ -48,6 +50,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -62,11 +65,6 @@ const QString search_style_off =
 bool number_less(const QString &a, const QString &b)
 {
     return a.toLongLong() < b.toLongLong();
-}
-
-void sort_numbers(QStringList &numbers)
-{
-    std::stable_sort(numbers.begin(), numbers.end(), number_less);
 }
 
 bool is_kind(const QStandardItem *item, ItemKind kind)
@@ -96,10 +94,14 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     rows_view->setObjectName(QStringLiteral("rows_view"));
     rows_view->set_rows_model(rows_model);
     rows_view->setMinimumSize(hierarchy->minimumSize());
+    rows_view->set_busy_window(loading.get());
     m_trees = new QStackedWidget;
     ui->bible_splitter->replaceWidget(ui->bible_splitter->indexOf(hierarchy), m_trees);
     m_trees->addWidget(hierarchy);
     m_trees->addWidget(rows_view);
+    m_catalog_tree = std::make_unique<LibraryCatalogTree>(hierarchy);
+    m_compact_tree = std::make_unique<LibraryCompactTree>(rows_view, rows_model);
+    m_tree = m_catalog_tree.get();
     // The splitter gives the new widget the state of the one it replaces, hidden until the tab
     // shows.
     m_trees->show();
@@ -190,26 +192,18 @@ Hierarchy *LibraryTab::hierarchy_main() const
 
 QWidget *LibraryTab::focus_widget()
 {
-    return shown_tree();
-}
-
-bool LibraryTab::compact_shown() const
-{
-    return m_trees->currentWidget() == rows_view;
-}
-
-QTreeView *LibraryTab::shown_tree() const
-{
-    if (compact_shown())
-        return rows_view;
-    return hierarchy;
+    return m_tree->view();
 }
 
 bool LibraryTab::tree_has_rows() const
 {
-    if (compact_shown())
-        return rows_model->has_rows();
-    return hierarchy->cat_model() && hierarchy->cat_model()->rowCount() > 0;
+    return m_tree->has_rows();
+}
+
+void LibraryTab::show_tree(LibraryTree *tree)
+{
+    m_tree = tree;
+    m_trees->setCurrentWidget(tree->view());
 }
 
 void LibraryTab::show_rows(std::unique_ptr<CompactRows> rows)
@@ -217,29 +211,9 @@ void LibraryTab::show_rows(std::unique_ptr<CompactRows> rows)
     const bool compact = rows != nullptr;
     rows_model->set_title(title);
     rows_model->set_rows(std::move(rows));
-    m_trees->setCurrentWidget(compact ? static_cast<QWidget *>(rows_view) : hierarchy);
+    show_tree(compact ? static_cast<LibraryTree *>(m_compact_tree.get()) : m_catalog_tree.get());
     if (compact)
         rows_view->header_manage();
-}
-
-int LibraryTab::selection_count() const
-{
-    QItemSelectionModel *selection = shown_tree()->selectionModel();
-    return selection ? selection->selectedRows(col_cat_value).size() : 0;
-}
-
-QList<QStandardItem *> LibraryTab::selected_elements()
-{
-    if (!compact_shown())
-        return hierarchy->get_qs_selection_list();
-    // The rows made for a former selection, add or drag are not wanted any more.
-    rows_model->forget_made();
-    QList<QStandardItem *> elements;
-    for (const quint32 node : rows_view->selected_nodes()) {
-        if (QStandardItem *element = rows_model->made(node))
-            elements.append(element);
-    }
-    return elements;
 }
 
 void LibraryTab::log(const QString &function, const QString &detail) const
@@ -349,14 +323,7 @@ void LibraryTab::creation_bottom_message()
 
 bool LibraryTab::library_possible_to_add() const
 {
-    if (!compact_shown())
-        return Hierarchy::library_possible_to_add(hierarchy, current_qs);
-    // The kind of the first selected element decides, as in the catalog tree.
-    const QVector<quint32> selected = rows_view->selected_nodes();
-    if (selected.isEmpty())
-        return false;
-    return Hierarchy::library_kind_possible_to_add(
-        LibraryRowsModel::kind_code(rows_model->rows()->kind(selected.first())), current_qs);
+    return m_tree->possible_to_add(current_qs);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -381,8 +348,11 @@ void LibraryTab::loading_model()
     }
     // A CSV file's question is asked before the busy window shows: the read runs no event loop,
     // so a question answered during it would stay painted over the busy window until its end.
+    // The session's answer is kept across the window's resets; reading the list again asks.
     if (auto *csv = qobject_cast<ConvertCSV *>(reader.get())) {
-        const bool materials = csv_row_kind_question();
+        const bool ask = std::exchange(m_ask_row_kind, false);
+        const bool materials = widget_library ? widget_library->csv_row_kind(bdd_path_file, ask)
+                                              : csv_row_kind_question();
         csv->set_question([materials] { return materials; });
     }
     // Price lists stay compact: the tab makes catalog rows of what it shows or copies.
@@ -392,10 +362,14 @@ void LibraryTab::loading_model()
         // The rows read so far show while the reading goes on, the busy window on top: what
         // the user does waits for the end, as for every reading.
         compact->set_progress([this, compact] {
-            if (!compact_shown() || rows_model->rows() != &compact->rows_read()) {
+            const bool elsewhere =
+                m_tree != m_compact_tree.get() || rows_model->rows() != &compact->rows_read();
+            // Before the first rows the tab shows what it showed, but never rows the reading
+            // has dropped.
+            if (elsewhere && (!compact->rows_read().is_empty() || rows_model->shows_reading())) {
                 rows_model->set_title(title);
                 rows_model->show_reading(&compact->rows_read());
-                m_trees->setCurrentWidget(rows_view);
+                show_tree(m_compact_tree.get());
             }
             rows_model->publish();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -495,28 +469,20 @@ void LibraryTab::details_header_manage()
 void LibraryTab::library_hierarchy_selection_changed()
 {
     details_select = false;
-    if (compact_shown())
-        rows_view->tree_selection_manage();
-    else
-        hierarchy->tree_selection_manage();
+    m_tree->selection_changed();
     if (library_detail_model->rowCount() > 0)
         details_reset();
     if (!tree_has_rows())
         return;
-    if (compact_shown())
-        rows_view->header_manage();
-    else
-        hierarchy->header_manage();
-    // Only a single element shows its details: the rows of one are made, never of a selection.
-    const QList<QStandardItem *> selected =
-        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
-    if (selected.size() != 1) {
+    if (m_tree->selection_count() != 1) {
         manage_add_button();
         details_reset();
         return;
     }
-    QStandardItem *item = selected.first();
-    if (!is_kind(item, ItemKind::material) && !is_kind(item, ItemKind::component)) {
+    // Only a single material or component shows its details: the rows of one element are
+    // made, never those of a folder or of a selection.
+    const QStandardItem *item = m_tree->selected_element();
+    if (item == nullptr) {
         manage_add_button();
         return;
     }
@@ -588,10 +554,7 @@ void LibraryTab::search_filter_show()
     }
     // The button stays unchecked until the popup's OK starts the search.
     ui->search_bt->setChecked(false);
-    if (compact_shown())
-        rows_view->save_expansion();
-    else
-        hierarchy->save_qm_model_expanded_list();
+    m_tree->save_expansion();
     search_filter()->search_show(ui->search_line->text().trimmed());
 }
 
@@ -606,10 +569,7 @@ void LibraryTab::search_filter_enter_pressed()
 void LibraryTab::search_filter_changed()
 {
     // A text search already applied keeps its saved expansion.
-    const bool update =
-        compact_shown()
-            ? rows_model->searching()
-            : hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
+    const bool update = m_tree->searching();
     ui->search_bt->setChecked(true);
     search_action(update);
 }
@@ -620,10 +580,8 @@ void LibraryTab::search_action(bool update)
         search_clear();
         return;
     }
-    if (!update && compact_shown())
-        rows_view->save_expansion();
-    else if (!update)
-        hierarchy->save_qm_model_expanded_list();
+    if (!update)
+        m_tree->save_expansion();
     ui->search_line->setStyleSheet(search_style_on);
     ui->search_bt->setIcon(get_icon(search_clear_icon));
     ui->search_bt->setToolTip(tr("Supprimer la recherche"));
@@ -638,14 +596,8 @@ void LibraryTab::search_refresh()
         return;
     }
     const SearchFilterWidget *filter = search_filter();
-    const bool found =
-        compact_shown()
-            ? rows_view->search_text({text, filter->search_column, filter->search_number,
-                                      filter->search_type, filter->search_mode,
-                                      filter->search_case})
-            : hierarchy->search_text(text, filter->search_column, filter->search_number,
-                                     filter->search_type, filter->search_mode, filter->search_case);
-    if (!found) {
+    if (!m_tree->search({text, filter->search_column, filter->search_number, filter->search_type,
+                         filter->search_mode, filter->search_case})) {
         search_clear();
         return;
     }
@@ -670,10 +622,7 @@ void LibraryTab::search_clear()
     ui->search_line->setStyleSheet(search_style_off);
     ui->search_bt->setIcon(get_icon(search_icon));
     ui->search_bt->setToolTip(tr("Lancer la recherche"));
-    if (compact_shown())
-        rows_view->search_clear();
-    else
-        hierarchy->search_clear();
+    m_tree->search_clear();
 }
 
 void LibraryTab::get_search_current_text()
@@ -689,20 +638,16 @@ void LibraryTab::get_search_current_text()
             }
         }
     }
-    const QList<QStandardItem *> selected =
-        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
-    if (selected.size() == 1 && !selected.first()->text().isEmpty())
-        search_text(selected.first()->text());
+    const QString selected = m_tree->selected_text();
+    if (!selected.isEmpty())
+        search_text(selected);
 }
 
 void LibraryTab::search_text(const QString &text)
 {
     if (text.isEmpty() || ui->search_bt->isChecked())
         return;
-    if (compact_shown())
-        rows_view->save_expansion();
-    else
-        hierarchy->save_qm_model_expanded_list();
+    m_tree->save_expansion();
     const bool blocked = ui->search_line->blockSignals(true);
     ui->search_line->setText(text);
     ui->search_line->blockSignals(blocked);
@@ -712,6 +657,7 @@ void LibraryTab::search_text(const QString &text)
 
 void LibraryTab::library_refresh()
 {
+    m_ask_row_kind = true;
     search_clear();
     details_reset();
     loading_model();
@@ -732,28 +678,25 @@ void LibraryTab::library_hierarchy_menu_show(const QPoint &point)
     std::unique_ptr<MyContextMenu> expand_menu;
     std::unique_ptr<MyContextMenu> collapse_menu;
     if (ui->library_expand_all->isEnabled()) {
-        expand_menu =
-            compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
+        expand_menu = m_tree->expand_menu();
         QAction *action = menu.add_action(get_icon(expand_all_icon), tr("Déplier"), {},
                                           ui->library_expand_all->toolTip());
         if (expand_menu)
             action->setMenu(expand_menu.get());
     }
     if (ui->library_collapse_all->isEnabled()) {
-        collapse_menu = compact_shown() ? rows_view->collapse_menu_creation()
-                                        : hierarchy->collapse_menu_creation();
+        collapse_menu = m_tree->collapse_menu();
         QAction *action = menu.add_action(get_icon(collapse_all_icon), tr("Replier"), {},
                                           ui->library_collapse_all->toolTip());
         if (collapse_menu)
             action->setMenu(collapse_menu.get());
     }
-    menu.exec(shown_tree()->viewport()->mapToGlobal(point));
+    menu.exec(m_tree->view()->viewport()->mapToGlobal(point));
 }
 
 void LibraryTab::expand_menu_show()
 {
-    std::unique_ptr<MyContextMenu> menu =
-        compact_shown() ? rows_view->expand_menu_creation() : hierarchy->expand_menu_creation();
+    std::unique_ptr<MyContextMenu> menu = m_tree->expand_menu();
     if (menu)
         menu->exec(
             ui->library_expand_all->mapToGlobal(ui->library_expand_all->rect().bottomLeft()));
@@ -761,8 +704,7 @@ void LibraryTab::expand_menu_show()
 
 void LibraryTab::collapse_menu_show()
 {
-    std::unique_ptr<MyContextMenu> menu =
-        compact_shown() ? rows_view->collapse_menu_creation() : hierarchy->collapse_menu_creation();
+    std::unique_ptr<MyContextMenu> menu = m_tree->collapse_menu();
     if (menu)
         menu->exec(
             ui->library_collapse_all->mapToGlobal(ui->library_collapse_all->rect().bottomLeft()));
@@ -910,7 +852,7 @@ bool LibraryTab::add_items_action()
         log(QStringLiteral("add_items_action"), QStringLiteral("refused under the target"));
         return false;
     }
-    const QList<QStandardItem *> elements = selected_elements();
+    const QList<QStandardItem *> elements = m_tree->selected_elements();
     if (elements.isEmpty()) {
         log(QStringLiteral("add_items_action"), QStringLiteral("no selection"));
         return false;
@@ -936,19 +878,17 @@ bool LibraryTab::add_items_action()
         clipboard.append(item->text(), ClipboardValue::references({item, description, number}));
     }
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()));
+    m_tree->added();
     return true;
 }
 
 void LibraryTab::add_attributes_action()
 {
-    const QList<QStandardItem *> selected =
-        selection_count() == 1 ? selected_elements() : QList<QStandardItem *>();
-    if (selected.size() != 1 || (!is_kind(selected.first(), ItemKind::material) &&
-                                 !is_kind(selected.first(), ItemKind::component))) {
+    const CatalogItem *item = CatalogItem::from(m_tree->selected_element());
+    if (item == nullptr) {
         log(QStringLiteral("add_attributes_action"), QStringLiteral("one material or component"));
         return;
     }
-    const CatalogItem *item = CatalogItem::from(selected.first());
     const QModelIndexList rows = details_selection();
     if (rows.isEmpty()) {
         log(QStringLiteral("add_attributes_action"), QStringLiteral("no details selection"));
@@ -1029,27 +969,14 @@ void LibraryTab::library_hierarchy_double_clicked()
         ajouter_datas_action();
         return;
     }
-    QTreeView *tree = shown_tree();
+    QTreeView *tree = m_tree->view();
     QModelIndex index = tree->currentIndex();
     if (!index.isValid())
         return;
     index = index.siblingAtColumn(col_cat_value);
     if (!index.isValid())
         return;
-    bool folder = false;
-    bool holds_elements = false;
-    if (compact_shown()) {
-        const quint32 node = rows_model->node(index);
-        folder = rows_model->rows()->kind(node) == ItemKind::folder;
-        holds_elements = rows_model->rows()->child_count(node) > 0;
-    } else {
-        const CatalogItem *catalog_item = CatalogItem::from(hierarchy->get_qs_by_qm(index));
-        if (catalog_item == nullptr)
-            return;
-        folder = catalog_item->kind() == ItemKind::folder;
-        holds_elements = !catalog_item->get_children_qs(true, false).isEmpty();
-    }
-    if (!folder && !holds_elements) {
+    if (!m_tree->opens(index)) {
         if (add_mode())
             return;
         MessageDialog(tr("Pour la fonction : '%1'").arg(tr("Rechercher et Remplacer")) +
@@ -1059,12 +986,7 @@ void LibraryTab::library_hierarchy_double_clicked()
                       QString(), QString(), warning_icon);
         return;
     }
-    if (tree->isExpanded(index)) {
-        tree->collapse(index);
-        return;
-    }
-    tree->expand(index);
-    tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_tree->open_or_close(index);
 }
 
 void LibraryTab::remplacer_choisir_attribut()
@@ -1085,196 +1007,14 @@ void LibraryTab::remplacer_choisir_attribut()
 // -------------------------------------------------------------------------------------------
 // Gathering for the synchronisation
 
-void LibraryTab::add_numbers(const QStringList &numbers, QStringList &into)
-{
-    for (const QString &number : numbers) {
-        if (number != attribut_default_obj.current && !into.contains(number))
-            into.append(number);
-    }
-}
-
-QStringList LibraryTab::node_numbers(quint32 node) const
-{
-    // The rows the factory makes: the description's (207) but for links, then the attributes.
-    const CompactRows &rows = *rows_model->rows();
-    QStringList numbers;
-    if (rows.kind(node) != ItemKind::link)
-        numbers.append(QStringLiteral("207"));
-    rows.visit_attributes(node, [&numbers](const CompactRows::Attribute &attribute) {
-        numbers.append(attribute.number.toString());
-        return true;
-    });
-    return numbers;
-}
-
 LibraryTab::KindNumbers LibraryTab::get_attributes_all()
 {
-    folders_all_list.clear();
-    materials_all_list.clear();
-    component_all_list.clear();
-    KindNumbers numbers;
-    if (compact_shown()) {
-        const CompactRows &rows = *rows_model->rows();
-        QStringList kind_numbers[3];
-        for (QVector<quint32> &nodes : synchro_all_nodes)
-            nodes.clear();
-        for (quint32 node = 1; node <= rows.element_count(); ++node) {
-            const ItemKind kind = rows.kind(node);
-            if (kind == ItemKind::link)
-                continue;
-            const int slot = int(kind) - int(ItemKind::folder);
-            synchro_all_nodes[slot].append(node);
-            if (kind == ItemKind::folder)
-                add_numbers({QStringLiteral("207")}, kind_numbers[slot]);
-            else
-                add_numbers(node_numbers(node), kind_numbers[slot]);
-        }
-        const QString codes[3] = {folder_code, material_code, component_code};
-        for (int slot = 0; slot < 3; ++slot) {
-            sort_numbers(kind_numbers[slot]);
-            if (!kind_numbers[slot].isEmpty())
-                numbers.insert(codes[slot], kind_numbers[slot]);
-        }
-        return numbers;
-    }
-    CatalogModel *model = hierarchy->cat_model();
-    if (model == nullptr || model->rowCount() == 0)
-        return numbers;
-    for (const QString &kind : {folder_code, material_code, component_code}) {
-        const QModelIndexList found = model->match(model->index(0, col_cat_value), type_role, kind,
-                                                   -1, Qt::MatchExactly | Qt::MatchRecursive);
-        if (found.isEmpty())
-            continue;
-        const QStringList kind_numbers = get_attributes(found, kind);
-        if (!kind_numbers.isEmpty())
-            numbers.insert(kind, kind_numbers);
-    }
-    return numbers;
-}
-
-QStringList LibraryTab::get_attributes(const QModelIndexList &search_list, const QString &item_type)
-{
-    QList<QStandardItem *> *elements = nullptr;
-    if (item_type == folder_code)
-        elements = &folders_all_list;
-    else if (item_type == material_code)
-        elements = &materials_all_list;
-    else if (item_type == component_code)
-        elements = &component_all_list;
-    else
-        return {};
-    QStringList numbers;
-    CatalogModel *model = hierarchy->cat_model();
-    for (const QModelIndex &index : search_list) {
-        QStandardItem *item = model->itemFromIndex(index);
-        const CatalogItem *catalog_item = CatalogItem::from(item);
-        if (catalog_item == nullptr)
-            continue;
-        elements->append(item);
-        if (catalog_item->kind() == ItemKind::folder) {
-            if (!numbers.contains(QLatin1String("207")))
-                numbers.append(QStringLiteral("207"));
-            continue;
-        }
-        for (const QString &number : catalog_item->get_attribute_numbers_list()) {
-            if (number != attribut_default_obj.current && !numbers.contains(number))
-                numbers.append(number);
-        }
-    }
-    sort_numbers(numbers);
-    return numbers;
-}
-
-void LibraryTab::gather_node_selection(quint32 node, QStringList &folders, QStringList &materials,
-                                       QStringList &components)
-{
-    const CompactRows &rows = *rows_model->rows();
-    const ItemKind kind = rows.kind(node);
-    if (kind == ItemKind::link)
-        return;
-    synchro_select_nodes[int(kind) - int(ItemKind::folder)].append(node);
-    if (kind == ItemKind::folder)
-        add_numbers({QStringLiteral("207")}, folders);
-    else
-        add_numbers(node_numbers(node), kind == ItemKind::material ? materials : components);
-    if (kind == ItemKind::component)
-        return;
-    for (int row = 0; row < rows.child_count(node); ++row)
-        gather_node_selection(rows.child(node, row), folders, materials, components);
+    return m_tree->gather_all();
 }
 
 LibraryTab::KindNumbers LibraryTab::get_attributes_selection()
 {
-    folders_select_list.clear();
-    materials_select_list.clear();
-    component_select_list.clear();
-    for (QVector<quint32> &nodes : synchro_select_nodes)
-        nodes.clear();
-    QStringList folders;
-    QStringList materials;
-    QStringList components;
-    KindNumbers numbers;
-    if (compact_shown()) {
-        for (const quint32 node : rows_view->selected_nodes())
-            gather_node_selection(node, folders, materials, components);
-    } else {
-        const QList<QStandardItem *> selected = hierarchy->get_qs_selection_list();
-        for (QStandardItem *item : selected) {
-            if (is_kind(item, ItemKind::folder) || is_kind(item, ItemKind::material) ||
-                is_kind(item, ItemKind::component))
-                get_attributes_child_selection(item, folders, materials, components);
-        }
-    }
-    sort_numbers(materials);
-    sort_numbers(components);
-    if (!folders.isEmpty())
-        numbers.insert(folder_code, folders);
-    if (!materials.isEmpty())
-        numbers.insert(material_code, materials);
-    if (!components.isEmpty())
-        numbers.insert(component_code, components);
-    return numbers;
-}
-
-void LibraryTab::get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
-                                                QStringList &materials_list,
-                                                QStringList &components_list)
-{
-    const CatalogItem *catalog_item = CatalogItem::from(item);
-    if (catalog_item == nullptr)
-        return;
-    const auto own_numbers = [&](QStringList &list) {
-        for (const QString &number : catalog_item->get_attribute_numbers_list()) {
-            if (number != attribut_default_obj.current && !list.contains(number))
-                list.append(number);
-        }
-    };
-    const auto children = [&] {
-        for (const CatalogRow &row : catalog_item->get_children_qs(true, false)) {
-            if (row.size() == col_cat_count)
-                get_attributes_child_selection(row.first(), folders_list, materials_list,
-                                               components_list);
-        }
-    };
-    switch (catalog_item->kind()) {
-    case ItemKind::folder:
-        folders_select_list.append(item);
-        if (!folders_list.contains(QLatin1String("207")))
-            folders_list.append(QStringLiteral("207"));
-        children();
-        break;
-    case ItemKind::material:
-        materials_select_list.append(item);
-        own_numbers(materials_list);
-        children();
-        break;
-    case ItemKind::component:
-        component_select_list.append(item);
-        own_numbers(components_list);
-        break;
-    default:
-        break;
-    }
+    return m_tree->gather_selection();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -1300,33 +1040,13 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     if (document == nullptr)
         return;
     document->attribute_rows().library_synchro_list.clear();
-    const QList<QStandardItem *> &folder_elements =
-        selection ? folders_select_list : folders_all_list;
-    const QList<QStandardItem *> &material_elements =
-        selection ? materials_select_list : materials_all_list;
-    const QList<QStandardItem *> &component_elements =
-        selection ? component_select_list : component_all_list;
     loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."), this);
     int total = 0;
-    const struct
-    {
-        const QStringList &numbers;
-        const QList<QStandardItem *> &elements;
-        const QVector<quint32> &nodes;
-        const QString &kind;
-    } runs[] = {{folders, folder_elements,
-                 selection ? synchro_select_nodes[0] : synchro_all_nodes[0], folder_code},
-                {materials, material_elements,
-                 selection ? synchro_select_nodes[1] : synchro_all_nodes[1], material_code},
-                {components, component_elements,
-                 selection ? synchro_select_nodes[2] : synchro_all_nodes[2], component_code}};
-    for (const auto &run : runs) {
-        if (run.numbers.isEmpty())
-            continue;
-        if (compact_shown() && !run.nodes.isEmpty())
-            total += library_synchro_nodes(run.nodes, run.numbers, run.kind, creation);
-        else if (!compact_shown() && !run.elements.isEmpty())
-            total += library_synchro_action(run.elements, run.numbers, run.kind, creation);
+    const std::pair<const QString &, const QStringList &> runs[] = {
+        {folder_code, folders}, {material_code, materials}, {component_code, components}};
+    for (const auto &[kind, numbers] : runs) {
+        if (!numbers.isEmpty())
+            total += m_tree->synchronise(*document, selection, kind, numbers, creation);
     }
     loading->close();
     if (total == 0) {
@@ -1341,81 +1061,4 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     MessageDialog(tr("%n éléments ont été actualisés.", nullptr, total), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
                   valid_icon);
-}
-
-int LibraryTab::library_synchro_action(const QList<QStandardItem *> &library_elements,
-                                       const QStringList &numbers, const QString &kind,
-                                       bool creation)
-{
-    CatalogDatas *document = catalog();
-    if (document == nullptr)
-        return 0;
-    int count = 0;
-    QSet<QString> names;
-    for (QStandardItem *element : library_elements) {
-        if (!is_kind(element, ItemKind::folder) && !is_kind(element, ItemKind::material) &&
-            !is_kind(element, ItemKind::component))
-            continue;
-        const QVariant name_data = element->data(Qt::DisplayRole);
-        if (name_data.type() != QVariant::String)
-            continue;
-        const QString name = name_data.toString();
-        // Among namesakes of one kind only the first counts.
-        if (names.contains(name))
-            continue;
-        names.insert(name);
-        count += synchro_element(element, numbers, kind, creation);
-    }
-    return count;
-}
-
-int LibraryTab::synchro_element(QStandardItem *element, const QStringList &numbers,
-                                const QString &kind, bool creation)
-{
-    CatalogDatas *document = catalog();
-    if (document == nullptr)
-        return 0;
-    const QString name = element->data(Qt::DisplayRole).toString();
-    int count = 0;
-    for (int row = 0; row < element->rowCount(); ++row) {
-        const QStandardItem *number = element->child(row, col_cat_number);
-        const QStandardItem *value = element->child(row, col_cat_value);
-        const QStandardItem *index = element->child(row, col_cat_index);
-        if (!is_kind(number, ItemKind::info) || !numbers.contains(number->text()))
-            continue;
-        if (!is_kind(value, ItemKind::attribute) || !is_kind(index, ItemKind::info))
-            continue;
-        count += document->attribute_rows().library_synchro(name, number->text(), value->text(),
-                                                            index->text(), kind, creation);
-    }
-    return count;
-}
-
-int LibraryTab::library_synchro_nodes(const QVector<quint32> &nodes, const QStringList &numbers,
-                                      const QString &kind, bool creation)
-{
-    CatalogDatas *document = catalog();
-    const CatalogModel *model = document ? document->catalog_model() : nullptr;
-    if (model == nullptr)
-        return 0;
-    const CompactRows &rows = *rows_model->rows();
-    int count = 0;
-    QSet<QString> names;
-    rows_model->forget_made();
-    for (const quint32 node : nodes) {
-        const QString name = rows.name(node).toString();
-        // Among namesakes of one kind only the first counts.
-        if (names.contains(name))
-            continue;
-        names.insert(name);
-        // Only elements the catalog holds by name take values: the others are never made.
-        if (model->elements_named(name).isEmpty())
-            continue;
-        if (QStandardItem *element = rows_model->made(node))
-            count += synchro_element(element, numbers, kind, creation);
-        if (rows_model->made_count() > 1000)
-            rows_model->forget_made();
-    }
-    rows_model->forget_made();
-    return count;
 }

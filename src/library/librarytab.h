@@ -1,6 +1,7 @@
 #pragma once
 
 #include "librarytabbase.h"
+#include "librarytree.h"
 
 #include "tree/clipboarddatas.h"
 
@@ -16,6 +17,8 @@
 class CatalogDatas;
 class CompactRows;
 class Hierarchy;
+class LibraryCatalogTree;
+class LibraryCompactTree;
 class LibraryRowsModel;
 class LibraryRowsView;
 class QStackedWidget;
@@ -34,17 +37,17 @@ class LibraryTab;
 // The tab of one library in use: its database read into a read-only catalog tree, with the
 // attribute details of the selected element. A reader that keeps its rows compact (price lists
 // of millions of rows) is shown by a list of the tab's own (rows_view) instead of the catalog
-// tree; the catalog rows of its elements are made when the tab shows, copies or drags them. In add
-// mode its selection goes into the open catalog through the document's paste; in choice mode one
-// attribute of the details is handed to the search and replace. Its synchronise button copies
-// chosen attribute values onto the catalog's elements of the same name and kind.
+// tree; the tab works on whichever it shows through one LibraryTree. In add mode its selection
+// goes into the open catalog through the document's paste; in choice mode one attribute of the
+// details is handed to the search and replace. Its synchronise button copies chosen attribute
+// values onto the catalog's elements of the same name and kind.
 class LibraryTab : public LibraryTabBase
 {
     Q_OBJECT
 
 public:
     // Attribute numbers per element kind code ("Folder", "Material", "Component").
-    using KindNumbers = QMap<QString, QStringList>;
+    using KindNumbers = LibraryTree::KindNumbers;
 
     LibraryTab(Library *widget_library, const QString &bdd_type, const QString &bdd_path_file,
                const QString &title);
@@ -95,25 +98,20 @@ public:
     bool remplacer_verif_possibilite() const;
     void remplacer_choisir_attribut();
 
-    // Gathering for the synchronisation
+    // Gathering for the synchronisation: the list's attribute numbers per kind, over the
+    // whole list or the selection; the elements are kept for the synchronisation.
     KindNumbers get_attributes_all();
-    QStringList get_attributes(const QModelIndexList &search_list, const QString &item_type);
     KindNumbers get_attributes_selection();
-    void get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
-                                        QStringList &materials_list, QStringList &components_list);
 
     // Synchronisation
     void library_synchro_clicked();
     void library_synchro_started(bool selection, const QStringList &folders,
                                  const QStringList &materials, const QStringList &components,
                                  bool creation);
-    int library_synchro_action(const QList<QStandardItem *> &library_elements,
-                               const QStringList &numbers, const QString &kind, bool creation);
-    // The same over compact rows: only the elements whose name the catalog holds are made.
-    int library_synchro_nodes(const QVector<quint32> &nodes, const QStringList &numbers,
-                              const QString &kind, bool creation);
 
     bool add_mode() const { return current_mode == QLatin1String("Ajout"); }
+    // The tree of the reader's catalog rows, with the elements it gathered last.
+    LibraryCatalogTree &catalog_tree() const { return *m_catalog_tree; }
     // The details rows as (number, name, value), for the window and its tests.
     QList<QStringList> details_rows() const;
 
@@ -128,16 +126,6 @@ public:
     QStandardItemModel *library_detail_model = nullptr;
     bool details_select = false;
 
-    QList<QStandardItem *> folders_all_list;
-    QList<QStandardItem *> materials_all_list;
-    QList<QStandardItem *> component_all_list;
-    QList<QStandardItem *> folders_select_list;
-    QList<QStandardItem *> materials_select_list;
-    QList<QStandardItem *> component_select_list;
-    // The same for compact rows, as their nodes: folders, materials and components.
-    QVector<quint32> synchro_all_nodes[3];
-    QVector<quint32> synchro_select_nodes[3];
-
 signals:
     void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard);
 
@@ -149,25 +137,10 @@ protected:
 private:
     CatalogDatas *catalog() const;
     TarveloDatas *tarvelo() const;
-    // Whether the tab shows compact rows (rows_view) rather than the catalog tree.
-    bool compact_shown() const;
-    // The tree the tab shows.
-    QTreeView *shown_tree() const;
     // Shows the reader's compact rows, or the catalog tree when there are none.
     void show_rows(std::unique_ptr<CompactRows> rows);
-    // How many elements are selected, and their value cells in row order (made for compact
-    // rows).
-    int selection_count() const;
-    QList<QStandardItem *> selected_elements();
-    // The attribute numbers of an element's leading rows, the code's left out, for the
-    // synchronisation; compact rows give theirs without rows being made.
-    static void add_numbers(const QStringList &numbers, QStringList &into);
-    QStringList node_numbers(quint32 node) const;
-    void gather_node_selection(quint32 node, QStringList &folders, QStringList &materials,
-                               QStringList &components);
-    // Synchronises one element of the library (its value cell).
-    int synchro_element(QStandardItem *element, const QStringList &numbers, const QString &kind,
-                        bool creation);
+    // Shows the list of compact rows rather than the catalog tree, or the other way round.
+    void show_tree(LibraryTree *tree);
     Hierarchy *hierarchy_main() const;
     // The host's name of an attribute number; null text without definition.
     QString attribute_name(const QString &number) const;
@@ -177,7 +150,13 @@ private:
     void log(const QString &function, const QString &detail) const;
 
     QStackedWidget *m_trees = nullptr;
+    std::unique_ptr<LibraryCatalogTree> m_catalog_tree;
+    std::unique_ptr<LibraryCompactTree> m_compact_tree;
+    // The one of the two the tab shows.
+    LibraryTree *m_tree = nullptr;
     bool m_load_completed = false;
+    // Set by a reading the user asked for again: a CSV list's question is asked again.
+    bool m_ask_row_kind = false;
     // Parented to the main window like every popup: the tab deletes it with itself.
     QPointer<SearchFilterWidget> search_filter_widget;
 };

@@ -294,22 +294,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 10),
                              return std::string(quoted_cases().at(info.param).name);
                          });
 
-// The tree a price list becomes takes many times the file: past the bound of the other text
-// files it is refused, before anything is read.
-TEST_F(ConvertCSVTest, AFilePastTheBoundIsRefusedWithItsSize)
+// A price list is weighed by the memory its rows would take, past the bound of the text files
+// read whole; past the bound of price lists it is refused by its size, before anything is read.
+TEST_F(ConvertCSVTest, TheMemoryDecidesUpToTheBoundOfPriceLists)
 {
-    const QString path = host.environment.write_file("Grand.csv", "83;207\nA;Mur\n");
+    const struct
     {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        // Sparse: the test needs no disk for it.
-        ASSERT_TRUE(file.resize(text_file_size_limit + 1));
+        qint64 size;
+        qint64 available;
+        const char *refusal; // the start of the first error
+    } cases[] = {
+        {text_file_size_limit + 1, qint64(64) << 30, "La ligne 3"},
+        {text_file_size_limit + 1, qint64(64) << 20, "Le fichier"},
+        {price_list_size_limit + 1, qint64(64) << 30, "Le fichier est trop volumineux"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString path = host.environment.write_file("Grand.csv", "83;207\nA;Mur\n");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            // Sparse: the test needs no disk for it. Past the rows, one line of zeros.
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        set_available_memory(c.available);
+        ConvertCSV reader(datas(), path, "Grand");
+        const ReadResult result = run_reader(reader);
+        set_available_memory(-1);
+        EXPECT_EQ(result.model->rowCount(), 0);
+        ASSERT_FALSE(result.errors.isEmpty());
+        EXPECT_TRUE(result.errors.first().contains(QString::fromUtf8(c.refusal)))
+            << result.errors.first().toStdString();
+        const bool by_size =
+            result.errors.first() == file_size_refusal(path, price_list_size_limit);
+        EXPECT_EQ(by_size, c.size > price_list_size_limit);
+        QFile::remove(path);
     }
-    ConvertCSV reader(datas(), path, "Grand");
-    const ReadResult result = run_reader(reader);
-    EXPECT_EQ(result.model->rowCount(), 0);
-    ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_EQ(result.errors.first(), file_size_refusal(path, text_file_size_limit));
 }
 
 namespace {

@@ -267,8 +267,9 @@ TEST_F(ConvertExcelTest, RowsComeWhileTheSheetIsRead)
             [&reader, &shown] { shown.append(reader.rows_read().element_count()); });
         const ReadResult result = run_reader(reader);
         const std::unique_ptr<CompactRows> rows = reader.take_rows();
+        // Called before the rows too, while the workbook's texts are read.
+        shown.removeAll(0u);
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_GT(shown.first(), 0u);
         if (damaged) {
             EXPECT_EQ(result.errors, QStringList{reader_no_workbook(path)});
             EXPECT_EQ(rows->element_count(), 0u);

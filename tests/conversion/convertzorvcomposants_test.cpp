@@ -157,3 +157,40 @@ TEST_F(ConvertZorvComposantsTest, FoldersDeeperThanACatalogGoesAreLeftOut)
 }
 
 } // namespace
+
+// A table is read whole before its tree can be built: while it is, the library tab is called
+// often enough to keep its busy window painted, and its rows show as they are built.
+TEST_F(ConvertZorvComposantsTest, ATabIsCalledWhileTheTableIsReadAndShownTheRowsBuilt)
+{
+    QVector<ZorvRow> records = {{"X", "R", "", "0", "", "Racine"}};
+    QVector<QPair<QByteArray, QByteArray>> prices;
+    for (int folder_index = 0; folder_index < 3; ++folder_index) {
+        const QByteArray folder_id = "F" + QByteArray::number(folder_index);
+        records.append({"E", folder_id, "", QByteArray::number(folder_index), folder_id, "Lot"});
+        for (int position = 0; position < 4000; ++position) {
+            const QByteArray id = folder_id + "P" + QByteArray::number(position);
+            records.append(
+                {"P", id, folder_id, QByteArray::number(position), id, "Brique", "", "u"});
+            prices.append({id, "1.50"});
+        }
+    }
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), records));
+    ASSERT_TRUE(write_zorv_prices(path(QStringLiteral("pr1.dbf")), prices));
+    ConvertZorvComposants reader(host.datas.get(), path(QStringLiteral("VW1.DBF")),
+                                 QStringLiteral("Composants"));
+    reader.set_rows_kept_compact(true);
+    int before_rows = 0;
+    QVector<quint32> shown;
+    reader.set_progress([&] {
+        if (reader.rows_read().is_empty())
+            ++before_rows;
+        else
+            shown.append(reader.rows_read().element_count());
+    });
+    const ReadResult result = run_reader(reader);
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
+    EXPECT_GE(before_rows, 1);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_LT(shown.first(), 3u * 4001u);
+    EXPECT_EQ(reader.take_rows()->element_count(), 3u * 4001u);
+}

@@ -1,6 +1,7 @@
 #include "../document/editingfixture.h"
 
 #include "library/library.h"
+#include "library/librarycatalogtree.h"
 #include "library/libraryforms.h"
 #include "library/libraryrowsmodel.h"
 #include "library/libraryrowsview.h"
@@ -27,12 +28,14 @@
 #include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
+#include "foundation/ui/mycontextmenu.h"
 #include "tree/history/actioninfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 // A library tab over the sample catalog opened in the document: the library window has no main
@@ -204,6 +207,34 @@ TEST_F(LibraryTabTest, CsvLibraryAsksItsRowKind)
     EXPECT_EQ(row.data(type_role).toString(), component_code);
 }
 
+// The answer is the session's: the tab a language switch rebuilds reads the list as it was
+// answered, and only reading it again (F5) asks again.
+TEST_F(LibraryTabTest, CsvRowKindIsAskedOncePerSessionAndOnRefresh)
+{
+    const QString path = environment.write_file("bib/prix.csv", "83;207\nC1;Coffrage\n");
+    const auto read_in_new_tab = [&] {
+        tab = std::make_unique<LibraryTab>(library.get(), bdd_type_excel, path,
+                                           QStringLiteral("Bib"));
+        tab->loading_model();
+    };
+    answers = {QMessageBox::No}; // components
+    read_in_new_tab();
+    ASSERT_EQ(questions.size(), 1);
+    for (int language = 0; language < 3; ++language) {
+        library->language_changed();
+        read_in_new_tab();
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_EQ(tab_row("C1").data(type_role).toString(), component_code);
+    }
+    answers = {QMessageBox::Ok}; // materials
+    tab->library_refresh();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(tab_row("C1").data(type_role).toString(), material_code);
+    read_in_new_tab();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(tab_row("C1").data(type_role).toString(), material_code);
+}
+
 // What a library's reader found wrong with its file reaches the user as a sentence of the
 // interface language saying what to do, never as the reader's own notes.
 TEST_F(LibraryTabTest, ReadingProblemsAreToldInTheInterfaceLanguage)
@@ -233,10 +264,13 @@ TEST_F(LibraryTabTest, CsvOfItsTitleLineOnlyIsTold)
     const QByteArray contents[] = {"83;207\n", "83;207", "83;207\r\n", "83;207\n\n",
                                    "\xEF\xBB\xBF"
                                    "83;207;202\r\n"};
+    int list = 0;
     for (const QByteArray &content : contents) {
         questions.clear();
         tab->bdd_type = bdd_type_excel;
-        tab->bdd_path_file = environment.write_file("bib/titres.csv", content);
+        // A list of its own each time: the row kind is asked at a list's first reading.
+        tab->bdd_path_file =
+            environment.write_file(QStringLiteral("bib/titres%1.csv").arg(++list), content);
         answers = {QMessageBox::Ok};
         tab->loading_model();
         EXPECT_FALSE(tab->tree_has_rows()) << content.toStdString();
@@ -504,13 +538,13 @@ TEST_F(LibraryTabTest, GatheringPerKind)
     const LibraryTab::KindNumbers all = tab->get_attributes_all();
     EXPECT_EQ(all.value(folder_code), QStringList({"207"}));
     EXPECT_EQ(all.value(material_code), QStringList({"202", "207"}));
-    EXPECT_EQ(tab->component_all_list.size(), 3);
+    EXPECT_EQ(tab->catalog_tree().component_all_list.size(), 3);
 
     library_select({"Bib A"});
     const LibraryTab::KindNumbers selection = tab->get_attributes_selection();
     EXPECT_EQ(selection.value(folder_code), QStringList({"207"}));
     EXPECT_EQ(selection.value(material_code), QStringList({"202", "207"}));
-    EXPECT_EQ(tab->materials_select_list.size(), 2);
+    EXPECT_EQ(tab->catalog_tree().materials_select_list.size(), 2);
 
     auto *folders_only = new CatalogModel;
     folders_only->appendRow(with_children(folder_row("F1"), {folder_row("F2")}));
@@ -830,10 +864,11 @@ QStringList tree_rows(const QTreeView &view, const QModelIndex &parent = QModelI
     const QAbstractItemModel *model = view.model();
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, col_cat_value, parent);
+        // Open as the user sees it: a row without rows below shows no difference.
         rows.append(QString(depth * 2, ' ') + index.data(type_role).toString() + ' ' +
                     index.data().toString() + " [" +
                     index.siblingAtColumn(col_cat_desc).data().toString() + ']' +
-                    (view.isExpanded(index) ? " +" : ""));
+                    (view.isExpanded(index) && model->rowCount(index) > 0 ? " +" : ""));
         rows += tree_rows(view, index, depth + 1);
     }
     return rows;
@@ -963,6 +998,95 @@ TEST_F(LibraryCompactTest, TheListShowsTheRowsOfTheTreeAndTheirDetails)
     select_both({"ART-02", "BRI-10"});
     EXPECT_TRUE(tab->details_rows().isEmpty());
     EXPECT_EQ(tab->rows_model->made_count(), 0);
+}
+
+// The first click most users make, on the list's folder row, shows no details and makes no
+// catalog rows: a folder has no panel, and its branch is the whole list. Ctrl+F on it searches
+// its name, without its rows either.
+TEST_F(LibraryCompactTest, AClickOnTheFolderRowMakesNoRows)
+{
+    load(write_list());
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.visualRect(folder).center());
+    EXPECT_EQ(selected_texts(view), QStringList{"prix"});
+    EXPECT_TRUE(tab->details_rows().isEmpty());
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+    view.setFocus();
+    QTest::keyClick(tab.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(tab->ui->search_line->text(), "prix");
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+    // A material's row shows its details, from the rows made for it alone.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.visualRect(folder).center());
+    view.expand(folder);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.visualRect(view.model()->index(1, 0, folder)).center());
+    EXPECT_EQ(selected_texts(view), QStringList{"ART-02"});
+    EXPECT_FALSE(tab->details_rows().isEmpty());
+    EXPECT_EQ(tab->rows_model->made_count(), 1);
+}
+
+// "Tous le catalogue" opens the rows that hold rows, and nothing of the others is kept by the
+// view: the list's folder alone here, of a list of thousands of rows.
+TEST_F(LibraryCompactTest, TheWholeListOpensByItsFolder)
+{
+    QByteArray content = "83;207;202\n";
+    for (int row = 0; row < 5000; ++row)
+        content += "ART-" + QByteArray::number(row) + ";Bloc;u\n";
+    load(write_list(content));
+    tab->show();
+    LibraryRowsView &view = *tab->rows_view;
+    int opened = 0;
+    QObject::connect(&view, &QTreeView::expanded, [&opened] { ++opened; });
+    view.expand_all();
+    const QModelIndex folder = view.model()->index(0, 0);
+    EXPECT_TRUE(view.isExpanded(folder));
+    EXPECT_EQ(view.model()->rowCount(folder), 5000);
+    // Every row the view opens is kept as a persistent position of the model.
+    EXPECT_EQ(view.model()->index(0, 0, folder).flags() & Qt::ItemNeverHasChildren,
+              Qt::ItemNeverHasChildren);
+    int kept = 0;
+    for (int row = 0; row < 5000; ++row)
+        kept += view.isExpanded(view.model()->index(row, 0, folder)) ? 1 : 0;
+    EXPECT_EQ(kept, 0);
+    view.collapse_all();
+    EXPECT_FALSE(view.isExpanded(folder));
+    // The menus of the buttons are the catalog trees' own.
+    std::unique_ptr<MyContextMenu> menu = view.expand_menu_creation();
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (QAction *action : menu->actions())
+        entries.append(action->text());
+    EXPECT_TRUE(entries.contains("Tous le catalogue (Dossiers du 1er niveau)"));
+}
+
+// A search in every attribute compares the values as they are stored: the texts of the rows
+// that show them otherwise (prices, units) are kept for the search alone, never all of them.
+TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
+{
+    QByteArray content = "83;207;202;203\n";
+    for (int row = 0; row < 3000; ++row)
+        content += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;" +
+                   QByteArray::number(row) + ",5\n";
+    load(write_list(content));
+    LibraryTree::Search search;
+    search.text = "Bloc 2999";
+    search.kinds = SearchFilterOptions::type_pattern({true, true, true, true});
+    QVector<quint32> hits;
+    ASSERT_TRUE(tab->rows_model->search(search, &hits));
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(tab->rows_model->rows()->name(hits.first()), QStringLiteral("ART-2999"));
+    EXPECT_EQ(tab->rows_model->shown_texts_kept(), 0);
+    // A price is found as its row shows it, with the host's decimal separator.
+    search.text = QStringLiteral("1234,5");
+    hits.clear();
+    ASSERT_TRUE(tab->rows_model->search(search, &hits));
+    EXPECT_EQ(hits.size(), 1);
+    EXPECT_EQ(tab->rows_model->shown_texts_kept(), 0);
+    tab->rows_model->search_clear();
 }
 
 TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)

@@ -24,6 +24,7 @@
 #include "foundation/tabstorefile.h"
 #include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/ui/splash.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -759,6 +760,11 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
                                        const QString &number) {
         recorder.history_add_attribute(element->data(guid_role).toString(), {row}, element->text(),
                                        HistoryRecorder::number_label(number));
+    };
+    // Copies are built outside the tree: what the windows paint meanwhile is as it was.
+    hooks.building = [this] {
+        if (m_document.loading && m_document.loading->isVisible())
+            BusyWindow::keep_painted();
     };
     return hooks;
 }

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Children named in the question about a row's children.
+constexpr int children_named = 1000;
+
 QString kind_code_of(const QStandardItem *item)
 {
     const CatalogItem *cell = CatalogItem::from(item);
@@ -127,9 +130,15 @@ std::optional<QList<int>> ElementPasteQuestions::recherche_enfants(const Element
             break;
         const auto *element = CatalogItem::from(plan.rows().at(row).cells.first());
         const QList<CatalogRow> children = element->get_children_qs(true, false);
+        // The names of the first children: a price list's folder holds millions.
         QStringList names;
-        for (const CatalogRow &child : children)
+        for (const CatalogRow &child : children) {
+            if (names.size() == children_named) {
+                names.append(QStringLiteral("…"));
+                break;
+            }
             names.append(child.first()->text());
+        }
         const bool one = children.size() == 1;
         const QString message = bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
                                 QStringLiteral(" ") +

@@ -2,6 +2,8 @@
 
 #include "splash.h"
 
+#include <QElapsedTimer>
+
 BusyWindow::BusyWindow(Splash *splash, int element_rows)
 {
     if (splash == nullptr || !needed(element_rows) || splash->isVisible())
@@ -13,6 +15,15 @@ BusyWindow::BusyWindow(Splash *splash, int element_rows)
 BusyWindow::~BusyWindow()
 {
     end();
+}
+
+void BusyWindow::keep_painted()
+{
+    static QElapsedTimer since;
+    if (since.isValid() && since.elapsed() < 100)
+        return;
+    since.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void BusyWindow::end()

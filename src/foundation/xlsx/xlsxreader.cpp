@@ -306,6 +306,7 @@ public:
     bool read_active_rows(XlsxRowReceiver &receiver, QString *error)
     {
         m_error = error;
+        m_receiver = &receiver;
         QVector<Worksheet> worksheets;
         int active_index = 0;
         if (!open(&worksheets, &active_index))
@@ -441,10 +442,30 @@ private:
         return found;
     }
 
+    // Read as the part is unpacked: the table of a long list is never held whole.
     bool read_shared_strings(const QString &part)
     {
-        const std::optional<QByteArray> content = m_package.entry(part, m_error);
-        return content && xlsx_read_shared_strings(*content, part, m_values, m_error);
+        XlsxSharedStrings strings(part, m_values);
+        const bool unpacked =
+            m_package.read_entry(part, m_error, [this, &strings](const char *bytes, int size) {
+                reading();
+                return strings.parse(bytes, size);
+            });
+        if (!unpacked)
+            return false;
+        if (strings.error().isEmpty())
+            strings.finish();
+        if (!strings.error().isEmpty()) {
+            *m_error = strings.error();
+            return false;
+        }
+        return true;
+    }
+
+    void reading()
+    {
+        if (m_receiver != nullptr)
+            m_receiver->reading();
     }
 
     // Styles only tell which cells hold dates and times; a workbook without them still reads.
@@ -474,7 +495,8 @@ private:
     {
         XlsxSheetParser parser(part, m_values, m_grid, take);
         const bool unpacked =
-            m_package.read_entry(part, m_error, [&parser](const char *bytes, int size) {
+            m_package.read_entry(part, m_error, [this, &parser](const char *bytes, int size) {
+                reading();
                 return parser.parse(bytes, size);
             });
         if (!unpacked)
@@ -519,6 +541,8 @@ private:
     QString *m_error = nullptr;
     XlsxCellValues m_values;
     qint64 m_grid = 0; // cells of the sheets read so far, as laid out
+    // Told while the parts are read, when the rows go to a receiver.
+    XlsxRowReceiver *m_receiver = nullptr;
 };
 } // namespace
 

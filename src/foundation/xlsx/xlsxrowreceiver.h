@@ -18,4 +18,7 @@ public:
     // The rows given so far are void: the sheet's cells are not in the order of its rows, and
     // its rows come again from the first once the whole sheet is read.
     virtual void start_again() = 0;
+    // Called at each piece of a part unpacked, rows or not: the shared strings of a long list
+    // take a while before the first row comes.
+    virtual void reading() {}
 };

@@ -3,25 +3,21 @@
 #include "foundation/xmltools.h"
 #include "xlsxcellvalues.h"
 
-#include <libxml/parser.h>
-
 #include <cstring>
-#include <memory>
 
 namespace {
-
-// What libxml2 looks at to tell the encoding.
-constexpr int encoding_bytes = 4;
 
 bool named(const xmlChar *name, const char *wanted)
 {
     return name && std::strcmp(reinterpret_cast<const char *>(name), wanted) == 0;
 }
 
+} // namespace
+
 // The state of the reading: where it is in the string items, and the text gathered.
-struct StringsReading
+struct XlsxSharedStrings::Reading
 {
-    explicit StringsReading(XlsxCellValues &taker) : values(taker) {}
+    explicit Reading(XlsxCellValues &taker) : values(taker) {}
 
     XlsxCellValues &values;
     int depth = 0;
@@ -37,8 +33,12 @@ struct StringsReading
     QByteArray piece;
     QString text;
     bool declares_type = false;
-    xmlParserCtxtPtr context = nullptr;
+    XmlChunkParser *parser = nullptr;
 };
+
+namespace {
+
+using StringsReading = XlsxSharedStrings::Reading;
 
 void start_element(void *reading, const xmlChar *local_name, const xmlChar *prefix,
                    const xmlChar *uri, int, const xmlChar **, int, int, const xmlChar **)
@@ -116,19 +116,13 @@ void document_type(void *reading, const xmlChar *, const xmlChar *, const xmlCha
     auto *state = static_cast<StringsReading *>(reading);
     // Package parts hold no document type; one declaring entities would have them expanded.
     state->declares_type = true;
-    if (state->context)
-        xmlStopParser(state->context);
+    if (state->parser)
+        state->parser->stop();
 }
 
-} // namespace
-
-bool xlsx_read_shared_strings(const QByteArray &content, const QString &part,
-                              XlsxCellValues &values, QString *error)
+xmlSAXHandler strings_handler()
 {
-    StringsReading state(values);
-    xmlSAXHandler handler;
-    std::memset(&handler, 0, sizeof handler);
-    handler.initialized = XML_SAX2_MAGIC;
+    xmlSAXHandler handler = XmlChunkParser::handler();
     handler.startElementNs = &start_element;
     handler.endElementNs = &end_element;
     handler.characters = &characters;
@@ -137,29 +131,53 @@ bool xlsx_read_shared_strings(const QByteArray &content, const QString &part,
     handler.comment = &comment;
     handler.processingInstruction = &other_node;
     handler.internalSubset = &document_type;
-    const QByteArray url = part.toUtf8();
-    const int first = qMin(content.size(), encoding_bytes);
-    std::unique_ptr<xmlParserCtxt, decltype(&xml_free_parser_context)> context(
-        xmlCreatePushParserCtxt(&handler, &state, content.constData(), first, url.constData()),
-        &xml_free_parser_context);
-    if (!context) {
-        *error = part + QStringLiteral(" : no parser");
+    return handler;
+}
+
+} // namespace
+
+XlsxSharedStrings::XlsxSharedStrings(const QString &part, XlsxCellValues &values)
+    : m_part(part), m_reading(std::make_unique<Reading>(values)),
+      m_parser(strings_handler(), m_reading.get(), part)
+{
+    m_reading->parser = &m_parser;
+}
+
+XlsxSharedStrings::~XlsxSharedStrings() = default;
+
+QString XlsxSharedStrings::error() const
+{
+    return m_error;
+}
+
+bool XlsxSharedStrings::parse(const char *bytes, int size)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (!m_parser.push(bytes, size))
+        m_error = m_part + QStringLiteral(" : no parser");
+    return outcome();
+}
+
+bool XlsxSharedStrings::finish()
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (!m_parser.finish())
+        m_error = m_part + QStringLiteral(" : no parser");
+    return outcome();
+}
+
+bool XlsxSharedStrings::outcome()
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (m_reading->declares_type) {
+        m_error = m_part + QStringLiteral(" : the document declares a document type");
         return false;
     }
-    state.context = context.get();
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    // Pushed piece by piece: libxml2 refuses a pushed chunk past its lookup bound (10 MB).
-    constexpr int piece_size = 64 * 1024;
-    for (int at = first; at < content.size() && !state.declares_type; at += piece_size)
-        xmlParseChunk(context.get(), content.constData() + at,
-                      qMin(piece_size, content.size() - at), 0);
-    xmlParseChunk(context.get(), nullptr, 0, 1);
-    if (state.declares_type) {
-        *error = part + QStringLiteral(" : the document declares a document type");
-        return false;
-    }
-    if (!context->wellFormed) {
-        *error = part + QStringLiteral(" : malformed part");
+    if (m_parser.context() != nullptr && !m_parser.well_formed()) {
+        m_error = m_part + QStringLiteral(" : malformed part");
         return false;
     }
     return true;

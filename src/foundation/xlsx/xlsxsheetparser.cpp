@@ -11,8 +11,6 @@ namespace {
 // Sheet limits of the format: column XFD, row 1,048,576.
 constexpr int column_limit = 16384;
 constexpr int row_limit = 1048576;
-// What libxml2 looks at to tell the encoding.
-constexpr int encoding_bytes = 4;
 // libxml2 refuses a text node longer than this (a cell holds 32,767 characters at most).
 constexpr qint64 text_node_limit = 10000000;
 // Digits a whole number of 64 bits always holds.
@@ -126,75 +124,55 @@ bool plain_reference(const QByteArray &reference, bool *within, int *column, int
 
 } // namespace
 
+xmlSAXHandler XlsxSheetParser::sax_handler()
+{
+    xmlSAXHandler handler = XmlChunkParser::handler();
+    handler.startElementNs = &XlsxSheetParser::start_element;
+    handler.endElementNs = &XlsxSheetParser::end_element;
+    handler.characters = &XlsxSheetParser::characters;
+    handler.ignorableWhitespace = &XlsxSheetParser::characters;
+    handler.cdataBlock = &XlsxSheetParser::cdata;
+    handler.comment = &XlsxSheetParser::comment;
+    handler.processingInstruction = &XlsxSheetParser::other_node;
+    handler.internalSubset = &XlsxSheetParser::document_type;
+    return handler;
+}
+
 XlsxSheetParser::XlsxSheetParser(const QString &part, const XlsxCellValues &values,
                                  qint64 grid_before, Taker taker)
-    : m_part(part), m_values(values), m_grid_before(grid_before), m_taker(std::move(taker))
+    : m_part(part), m_values(values), m_grid_before(grid_before), m_taker(std::move(taker)),
+      m_parser(sax_handler(), this, part)
 {
 }
 
-XlsxSheetParser::~XlsxSheetParser()
-{
-    if (m_context) {
-        if (m_context->myDoc)
-            xmlFreeDoc(m_context->myDoc);
-        m_context->myDoc = nullptr;
-        xmlFreeParserCtxt(m_context);
-    }
-}
+XlsxSheetParser::~XlsxSheetParser() = default;
 
 bool XlsxSheetParser::parse(const char *bytes, int size)
 {
-    return push(bytes, size, false);
+    if (!m_error.isEmpty() || m_stopped)
+        return false;
+    if (!m_parser.push(bytes, size))
+        m_error = QStringLiteral("unreadable part ") + m_part;
+    return outcome();
 }
 
 bool XlsxSheetParser::finish()
 {
-    return push(nullptr, 0, true);
-}
-
-bool XlsxSheetParser::push(const char *bytes, int size, bool last)
-{
     if (!m_error.isEmpty() || m_stopped)
         return false;
-    if (!m_context) {
-        // The parser is made with the part's first bytes, as libxml2's text reader makes it.
-        const int taken = qMin(size, encoding_bytes - m_first.size());
-        m_first.append(bytes, qMax(taken, 0));
-        bytes += qMax(taken, 0);
-        size -= qMax(taken, 0);
-        if (m_first.size() < encoding_bytes && !last)
-            return true;
-        xmlSAXHandler handler;
-        std::memset(&handler, 0, sizeof handler);
-        handler.initialized = XML_SAX2_MAGIC;
-        handler.startElementNs = &XlsxSheetParser::start_element;
-        handler.endElementNs = &XlsxSheetParser::end_element;
-        handler.characters = &XlsxSheetParser::characters;
-        handler.ignorableWhitespace = &XlsxSheetParser::characters;
-        handler.cdataBlock = &XlsxSheetParser::cdata;
-        handler.comment = &XlsxSheetParser::comment;
-        handler.processingInstruction = &XlsxSheetParser::other_node;
-        handler.internalSubset = &XlsxSheetParser::document_type;
-        const QByteArray url = m_part.toUtf8();
-        const bool whole_start = m_first.size() == encoding_bytes;
-        m_context =
-            xmlCreatePushParserCtxt(&handler, this, whole_start ? m_first.constData() : nullptr,
-                                    whole_start ? encoding_bytes : 0, url.constData());
-        if (!m_context) {
-            m_error = QStringLiteral("unreadable part ") + m_part;
-            return false;
-        }
-        xmlCtxtUseOptions(m_context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (!whole_start && !m_first.isEmpty())
-            xmlParseChunk(m_context, m_first.constData(), m_first.size(), 0);
-    }
-    if (size > 0 || last)
-        xmlParseChunk(m_context, bytes, size, last ? 1 : 0);
+    if (!m_parser.finish())
+        m_error = QStringLiteral("unreadable part ") + m_part;
+    return outcome();
+}
+
+bool XlsxSheetParser::outcome()
+{
     if (m_thrown)
         std::rethrow_exception(std::exchange(m_thrown, nullptr));
     if (!m_error.isEmpty() || m_stopped)
         return false;
-    if (!m_context->wellFormed) {
+    // Before the first four bytes there is no parser yet, and nothing wrong.
+    if (m_parser.context() != nullptr && !m_parser.well_formed()) {
         m_error = m_part + QStringLiteral(" : malformed sheet");
         return false;
     }
@@ -204,7 +182,7 @@ bool XlsxSheetParser::push(const char *bytes, int size, bool last)
 void XlsxSheetParser::refuse(const QString &reason)
 {
     m_error = m_part + QStringLiteral(" : ") + reason;
-    xmlStopParser(m_context);
+    m_parser.stop();
 }
 
 template <typename Work> void XlsxSheetParser::guarded(const Work &work)
@@ -215,7 +193,7 @@ template <typename Work> void XlsxSheetParser::guarded(const Work &work)
         work();
     } catch (...) {
         m_thrown = std::current_exception();
-        xmlStopParser(m_context);
+        m_parser.stop();
     }
 }
 
@@ -224,14 +202,11 @@ void XlsxSheetParser::start_element(void *parser, const xmlChar *local_name, con
                                     int, const xmlChar **attributes)
 {
     auto *self = static_cast<XlsxSheetParser *>(parser);
-    // Written "<v/>": libxml2 reports the start with the "/>" still ahead.
-    const xmlParserInputPtr input = self->m_context ? self->m_context->input : nullptr;
-    const bool empty = input && input->cur && input->cur[0] == '/' && input->cur[1] == '>';
     self->guarded([&] {
         self->m_text_run = 0;
         // A prefix that names no namespace stays part of the name: no element of ours.
         const char *name = prefix && !uri ? nullptr : reinterpret_cast<const char *>(local_name);
-        self->start(name, attributes, attribute_count, empty);
+        self->start(name, attributes, attribute_count);
     });
 }
 
@@ -241,8 +216,6 @@ void XlsxSheetParser::end_element(void *parser, const xmlChar *local_name, const
     auto *self = static_cast<XlsxSheetParser *>(parser);
     self->guarded([&] {
         self->m_text_run = 0;
-        if (std::exchange(self->m_skip_end, false))
-            return;
         self->end(prefix && !uri ? nullptr : reinterpret_cast<const char *>(local_name));
     });
 }
@@ -277,10 +250,10 @@ void XlsxSheetParser::document_type(void *parser, const xmlChar *, const xmlChar
     self->guarded([&] { self->refuse(QStringLiteral("the part declares a document type")); });
 }
 
-void XlsxSheetParser::start(const char *name, const xmlChar **attributes, int attribute_count,
-                            bool empty)
+// An element written empty ("<v/>") comes as its start and its end at once: everything is
+// done with at the ends, a cell stored at its "</c>".
+void XlsxSheetParser::start(const char *name, const xmlChar **attributes, int attribute_count)
 {
-    m_skip_end = empty;
     if (named(name, "row")) {
         const qlonglong given = whole_number(attribute(attributes, attribute_count, "r"));
         m_row = given > 0 && given <= row_limit ? static_cast<int>(given) : m_row + 1;
@@ -322,18 +295,15 @@ void XlsxSheetParser::start(const char *name, const xmlChar **attributes, int at
         m_value.clear();
         m_inline_text.clear();
         m_text = Text::none;
-        if (empty && !store())
-            return;
     } else if (named(name, "v")) {
-        // An empty <v/> ends at once: no text follows it.
-        m_text = empty ? Text::none : Text::value;
+        m_text = Text::value;
         m_has_value = true;
         m_value.clear();
     } else if (named(name, "is")) {
-        m_in_inline = !empty;
+        m_in_inline = true;
     } else if (named(name, "rPh")) {
-        m_in_phonetic = !empty;
-    } else if (named(name, "t") && m_in_inline && !m_in_phonetic && !empty) {
+        m_in_phonetic = true;
+    } else if (named(name, "t") && m_in_inline && !m_in_phonetic) {
         m_text = Text::inline_text;
         m_inline_piece.clear();
     }
@@ -398,7 +368,7 @@ bool XlsxSheetParser::store()
     }
     if (!m_taker(m_row, m_column, cell)) {
         m_stopped = true;
-        xmlStopParser(m_context);
+        m_parser.stop();
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/xmlchunkparser.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVector>
-
-#include <libxml/parser.h>
 
 #include <exception>
 #include <functional>
@@ -48,6 +48,8 @@ public:
     qint64 grid() const { return m_grid; }
 
 private:
+    static xmlSAXHandler sax_handler();
+
     enum class Text
     {
         none,
@@ -68,9 +70,11 @@ private:
 
     // Runs a handler's work, keeping what it throws from libxml2's frames.
     template <typename Work> void guarded(const Work &work);
-    bool push(const char *bytes, int size, bool last);
+    // What the parser made of the bytes handed: false once the part is refused or the reading
+    // stopped.
+    bool outcome();
     void refuse(const QString &reason);
-    void start(const char *name, const xmlChar **attributes, int attribute_count, bool empty);
+    void start(const char *name, const xmlChar **attributes, int attribute_count);
     void end(const char *name);
     void text(const xmlChar *text, int length, bool cdata);
     // Stores the cell read: false when the reading stops.
@@ -80,9 +84,7 @@ private:
     const XlsxCellValues &m_values;
     qint64 m_grid_before = 0;
     Taker m_taker;
-    xmlParserCtxtPtr m_context = nullptr;
-    // The first bytes of the part, from which libxml2 tells its encoding.
-    QByteArray m_first;
+    XmlChunkParser m_parser;
     QString m_error;
     bool m_stopped = false;
     std::exception_ptr m_thrown;
@@ -102,8 +104,6 @@ private:
     Text m_text = Text::none;
     bool m_in_inline = false;
     bool m_in_phonetic = false;
-    // An element written empty ("<v/>") is done with at its start: its end is passed over.
-    bool m_skip_end = false;
     // Bytes of the text being read that libxml2 would hold as one text node.
     qint64 m_text_run = 0;
 

@@ -25,7 +25,7 @@ struct MenuEntry
     const char *text;
     const QString *icon;
     MenuScope scope;
-    void (*run)(Hierarchy &view);
+    void (*run)(ExpandableTree &view);
 };
 
 constexpr const QString *catalog_picture = &catalog_icon;
@@ -35,39 +35,40 @@ constexpr const QString *selection_1_picture = &selection_1_icon;
 constexpr MenuEntry expand_entries[] = {
     {QT_TRANSLATE_NOOP("Hierarchy", "Catalogue"),
      QT_TRANSLATE_NOOP("Hierarchy", "Tous le catalogue"), catalog_picture, MenuScope::catalog,
-     [](Hierarchy &view) { view.expand_all(); }},
+     [](ExpandableTree &view) { view.expand_all(); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Catalogue"),
      QT_TRANSLATE_NOOP("Hierarchy", "Tous le catalogue (Dossiers)"), catalog_picture,
-     MenuScope::catalog, [](Hierarchy &view) { view.expand_all_folders(true); }},
+     MenuScope::catalog, [](ExpandableTree &view) { view.expand_all_folders(true); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Catalogue"),
      QT_TRANSLATE_NOOP("Hierarchy", "Tous le catalogue (Dossiers du 1er niveau)"), catalog_picture,
-     MenuScope::catalog, [](Hierarchy &view) { view.expand_all_folders(false); }},
+     MenuScope::catalog, [](ExpandableTree &view) { view.expand_all_folders(false); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Sélection"), QT_TRANSLATE_NOOP("Hierarchy", "Sélection"),
      selection_all_picture, MenuScope::element,
-     [](Hierarchy &view) { view.expand_all_sub_items_selected(true, material_code); }},
+     [](ExpandableTree &view) { view.expand_all_sub_items_selected(true, material_code); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Sélection"),
      QT_TRANSLATE_NOOP("Hierarchy", "Sélection (Dossiers)"), selection_all_picture,
      MenuScope::folder,
-     [](Hierarchy &view) { view.expand_all_sub_items_selected(true, folder_code); }},
+     [](ExpandableTree &view) { view.expand_all_sub_items_selected(true, folder_code); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Sélection (1er niveau)"),
      QT_TRANSLATE_NOOP("Hierarchy", "Sélection (1er niveau)"), selection_1_picture,
      MenuScope::folder,
-     [](Hierarchy &view) { view.expand_all_sub_items_selected(false, material_code); }},
+     [](ExpandableTree &view) { view.expand_all_sub_items_selected(false, material_code); }},
 };
 
 constexpr MenuEntry collapse_entries[] = {
     {QT_TRANSLATE_NOOP("Hierarchy", "Catalogue"),
      QT_TRANSLATE_NOOP("Hierarchy", "Tous le catalogue"), catalog_picture, MenuScope::catalog,
-     [](Hierarchy &view) { view.collapse_all(); }},
+     [](ExpandableTree &view) { view.collapse_all(); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Catalogue"),
      QT_TRANSLATE_NOOP("Hierarchy", "Tous le catalogue (Ouvrages)"), catalog_picture,
-     MenuScope::catalog, [](Hierarchy &view) { view.collapse_all_materials(true); }},
+     MenuScope::catalog, [](ExpandableTree &view) { view.collapse_all_materials(true); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Sélection"), QT_TRANSLATE_NOOP("Hierarchy", "Sélection"),
      selection_all_picture, MenuScope::element,
-     [](Hierarchy &view) { view.collapse_all_sub_items(true, folder_code); }},
+     [](ExpandableTree &view) { view.collapse_all_sub_items(true, folder_code); }},
     {QT_TRANSLATE_NOOP("Hierarchy", "Sélection"),
      QT_TRANSLATE_NOOP("Hierarchy", "Sélection (Ouvrages)"), selection_all_picture,
-     MenuScope::folder, [](Hierarchy &view) { view.collapse_all_sub_items(true, material_code); }},
+     MenuScope::folder,
+     [](ExpandableTree &view) { view.collapse_all_sub_items(true, material_code); }},
 };
 
 MenuScope scope_of(const QString &kind)
@@ -80,7 +81,7 @@ MenuScope scope_of(const QString &kind)
 }
 
 template <std::size_t Count>
-std::unique_ptr<MyContextMenu> build_menu(Hierarchy &view, const MenuEntry (&entries)[Count],
+std::unique_ptr<MyContextMenu> build_menu(ExpandableTree &view, const MenuEntry (&entries)[Count],
                                           const QString &kind)
 {
     auto menu = std::make_unique<MyContextMenu>(QString(), QIcon(), false);
@@ -94,23 +95,24 @@ std::unique_ptr<MyContextMenu> build_menu(Hierarchy &view, const MenuEntry (&ent
             menu->add_title(Hierarchy::tr(section));
         }
         // The menu may outlive the view it was made for.
-        menu->add_action(get_icon(*entry.icon), Hierarchy::tr(entry.text),
-                         [target = QPointer<Hierarchy>(&view), run = entry.run] {
-                             if (target)
-                                 run(*target);
-                         });
+        menu->add_action(
+            get_icon(*entry.icon), Hierarchy::tr(entry.text),
+            [alive = QPointer<QWidget>(view.expandable_view()), target = &view, run = entry.run] {
+                if (alive)
+                    run(*target);
+            });
     }
     return menu;
 }
 
 } // namespace
 
-std::unique_ptr<MyContextMenu> expand_menu(Hierarchy &view, const QString &kind)
+std::unique_ptr<MyContextMenu> expand_menu(ExpandableTree &view, const QString &kind)
 {
     return build_menu(view, expand_entries, kind);
 }
 
-std::unique_ptr<MyContextMenu> collapse_menu(Hierarchy &view, const QString &kind)
+std::unique_ptr<MyContextMenu> collapse_menu(ExpandableTree &view, const QString &kind)
 {
     return build_menu(view, collapse_entries, kind);
 }

@@ -1,6 +1,8 @@
 #include "hierarchy.h"
 
 #include "expansionmenus.h"
+#include "rowdrag.h"
+#include "valuecolumn.h"
 #include "viewrows.h"
 
 #include "tree/catalogitem.h"
@@ -142,19 +144,8 @@ void Hierarchy::header_manage()
         setColumnHidden(col_cat_number, true);
     setColumnHidden(col_cat_desc, !m_description_show);
     header()->setFixedHeight(header_height);
-    if (!m_description_show || model()->rowCount() == 0)
-        return;
-
-    const int limit = header()->width() - 50;
-    const int former = columnWidth(col_cat_value);
-    if (former > limit) {
-        setColumnWidth(col_cat_value, limit);
-        return;
-    }
-    resizeColumnToContents(col_cat_value);
-    if (columnWidth(col_cat_value) < former)
-        setColumnWidth(col_cat_value, former);
-    header()->setSectionResizeMode(col_cat_value, QHeaderView::Interactive);
+    if (m_description_show && model()->rowCount() > 0)
+        fit_value_column(*this);
 }
 
 QModelIndex Hierarchy::map_to_model(const QModelIndex &index) const
@@ -973,14 +964,7 @@ void Hierarchy::startDrag(Qt::DropActions supportedActions)
 {
     Q_UNUSED(supportedActions)
     m_drag_obj = drag_get_datas();
-    auto *data = new QMimeData;
-    data->setData(drag_format, QByteArrayLiteral("1"));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    const QPixmap cursor(copy_icon);
-    if (!cursor.isNull())
-        drag->setDragCursor(cursor, Qt::CopyAction);
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    run_row_drag(this);
 }
 
 void Hierarchy::dragEnterEvent(QDragEnterEvent *event)

@@ -3,6 +3,7 @@
 #include "tree/dragobject.h"
 #include "tree/dragsource.h"
 #include "tree/dropplacement.h"
+#include "tree/view/expansionmenus.h"
 
 #include "foundation/elementkinds.h"
 
@@ -42,7 +43,7 @@ class SpecialFilterProxyModel;
 //
 // Library trees start drags, the main tree accepts drops: a drop copies the dragged library
 // rows with new guids. The drag data carry no rows; the target reads them from the source view.
-class Hierarchy : public QTreeView, public DragSource
+class Hierarchy : public QTreeView, public DragSource, public ExpandableTree
 {
     Q_OBJECT
 
@@ -145,9 +146,10 @@ public:
     // of the current row.
     std::unique_ptr<MyContextMenu> expand_menu_creation();
     std::unique_ptr<MyContextMenu> collapse_menu_creation();
-    void expand_all();
-    void expand_all_folders(bool recursive);
-    bool expand_all_sub_items_selected(bool recursive, const QString &type_ele);
+    QWidget *expandable_view() override { return this; }
+    void expand_all() override;
+    void expand_all_folders(bool recursive) override;
+    bool expand_all_sub_items_selected(bool recursive, const QString &type_ele) override;
     bool expand_all_sub_items(const QStringList &guid_list, bool recursive = true,
                               const QString &type_ele = material_code);
     // Opens the element, and below it the folders (with `recursive`) and, for the kind
@@ -159,11 +161,11 @@ public:
     // Guids of the expanded folders, then of the expanded materials, depth first.
     QStringList get_qm_model_expanded_list() const;
     void save_qm_model_expanded_list();
-    void collapse_all();
-    void collapse_all_materials(bool recursive);
+    void collapse_all() override;
+    void collapse_all_materials(bool recursive) override;
     // Leaves each selected row open with the materials below it (and the folders, for the
     // kind "Folder") closed.
-    void collapse_all_sub_items(bool recursive, const QString &type_ele);
+    void collapse_all_sub_items(bool recursive, const QString &type_ele) override;
 
     // --- Drag and drop
 

@@ -1,0 +1,256 @@
+#include "librarycompacttree.h"
+
+#include "libraryrowsmodel.h"
+#include "libraryrowsview.h"
+
+#include "document/ui/catalogdatas.h"
+#include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
+#include "foundation/ui/mycontextmenu.h"
+#include "tree/catalogmodel.h"
+#include "tree/view/hierarchy.h"
+
+#include <QSet>
+
+namespace {
+
+// Where the elements of a kind are kept: folders, materials, components.
+int kind_slot(ItemKind kind)
+{
+    return int(kind) - int(ItemKind::folder);
+}
+
+} // namespace
+
+LibraryCompactTree::LibraryCompactTree(LibraryRowsView *view, LibraryRowsModel *model)
+    : m_view(view), m_model(model)
+{
+}
+
+QTreeView *LibraryCompactTree::view() const
+{
+    return m_view;
+}
+
+bool LibraryCompactTree::has_rows() const
+{
+    return m_model->has_rows();
+}
+
+void LibraryCompactTree::selection_changed()
+{
+    m_view->tree_selection_manage();
+    if (has_rows())
+        m_view->header_manage();
+}
+
+int LibraryCompactTree::selection_count() const
+{
+    QItemSelectionModel *selection = m_view->selectionModel();
+    return selection ? selection->selectedRows(col_cat_value).size() : 0;
+}
+
+bool LibraryCompactTree::possible_to_add(QStandardItem *target) const
+{
+    // The kind of the first selected element decides, as in the catalog tree.
+    const QVector<Node> selected = m_view->selected_nodes();
+    if (selected.isEmpty())
+        return false;
+    return Hierarchy::library_kind_possible_to_add(
+        LibraryRowsModel::kind_code(m_model->rows()->kind(selected.first())), target);
+}
+
+QString LibraryCompactTree::selected_text() const
+{
+    const QVector<Node> selected = m_view->selected_nodes();
+    return selected.size() == 1 ? m_model->rows()->name(selected.first()).toString() : QString();
+}
+
+QStandardItem *LibraryCompactTree::selected_element()
+{
+    const QVector<Node> selected = m_view->selected_nodes();
+    if (selected.size() != 1)
+        return nullptr;
+    // Only a material or a component shows its rows: a folder's branch is never made for it.
+    const ItemKind kind = m_model->rows()->kind(selected.first());
+    if (kind != ItemKind::material && kind != ItemKind::component)
+        return nullptr;
+    // The rows made for a former selection, add or drag are not wanted any more.
+    m_model->forget_made();
+    return m_model->made(selected.first());
+}
+
+QList<QStandardItem *> LibraryCompactTree::selected_elements()
+{
+    m_model->forget_made();
+    QList<QStandardItem *> elements;
+    for (const Node node : m_view->selected_nodes()) {
+        if (QStandardItem *element = m_model->made(node))
+            elements.append(element);
+    }
+    return elements;
+}
+
+void LibraryCompactTree::added()
+{
+    // The rows made for an add of the whole list take gigabytes.
+    m_model->forget_made();
+}
+
+bool LibraryCompactTree::opens(const QModelIndex &index) const
+{
+    const Node node = m_model->node(index);
+    return m_model->rows()->kind(node) == ItemKind::folder ||
+           m_model->rows()->child_count(node) > 0;
+}
+
+void LibraryCompactTree::open_or_close(const QModelIndex &index)
+{
+    m_view->open_or_close(index);
+}
+
+void LibraryCompactTree::save_expansion()
+{
+    m_view->save_expansion();
+}
+
+bool LibraryCompactTree::searching() const
+{
+    return m_model->searching();
+}
+
+bool LibraryCompactTree::search(const Search &search)
+{
+    return m_view->search_text(search);
+}
+
+void LibraryCompactTree::search_clear()
+{
+    m_view->search_clear();
+}
+
+std::unique_ptr<MyContextMenu> LibraryCompactTree::expand_menu()
+{
+    return m_view->expand_menu_creation();
+}
+
+std::unique_ptr<MyContextMenu> LibraryCompactTree::collapse_menu()
+{
+    return m_view->collapse_menu_creation();
+}
+
+// --- Synchronisation
+
+QStringList LibraryCompactTree::node_numbers(Node node) const
+{
+    const CompactRows &rows = *m_model->rows();
+    QStringList numbers;
+    if (rows.kind(node) != ItemKind::link)
+        numbers.append(QStringLiteral("207"));
+    rows.visit_attributes(node, [&numbers](const CompactRows::Attribute &attribute) {
+        numbers.append(attribute.number.toString());
+        return true;
+    });
+    return numbers;
+}
+
+LibraryTree::KindNumbers LibraryCompactTree::gather_all()
+{
+    for (QVector<Node> &nodes : m_all)
+        nodes.clear();
+    KindNumbers numbers;
+    const CompactRows *rows = m_model->rows();
+    if (rows == nullptr)
+        return numbers;
+    QStringList kind_numbers[3];
+    for (Node node = 1; node <= rows->element_count(); ++node) {
+        const ItemKind kind = rows->kind(node);
+        if (kind == ItemKind::link)
+            continue;
+        const int slot = kind_slot(kind);
+        m_all[slot].append(node);
+        if (kind == ItemKind::folder)
+            add_numbers({QStringLiteral("207")}, kind_numbers[slot]);
+        else
+            add_numbers(node_numbers(node), kind_numbers[slot]);
+    }
+    const QString codes[3] = {folder_code, material_code, component_code};
+    for (int slot = 0; slot < 3; ++slot) {
+        sort_numbers(kind_numbers[slot]);
+        if (!kind_numbers[slot].isEmpty())
+            numbers.insert(codes[slot], kind_numbers[slot]);
+    }
+    return numbers;
+}
+
+void LibraryCompactTree::gather_node(Node node, QStringList &folders, QStringList &materials,
+                                     QStringList &components)
+{
+    const CompactRows &rows = *m_model->rows();
+    const ItemKind kind = rows.kind(node);
+    if (kind == ItemKind::link)
+        return;
+    m_selected[kind_slot(kind)].append(node);
+    if (kind == ItemKind::folder)
+        add_numbers({QStringLiteral("207")}, folders);
+    else
+        add_numbers(node_numbers(node), kind == ItemKind::material ? materials : components);
+    if (kind == ItemKind::component)
+        return;
+    for (int row = 0; row < rows.child_count(node); ++row)
+        gather_node(rows.child(node, row), folders, materials, components);
+}
+
+LibraryTree::KindNumbers LibraryCompactTree::gather_selection()
+{
+    for (QVector<Node> &nodes : m_selected)
+        nodes.clear();
+    QStringList folders;
+    QStringList materials;
+    QStringList components;
+    for (const Node node : m_view->selected_nodes())
+        gather_node(node, folders, materials, components);
+    sort_numbers(materials);
+    sort_numbers(components);
+    KindNumbers numbers;
+    if (!folders.isEmpty())
+        numbers.insert(folder_code, folders);
+    if (!materials.isEmpty())
+        numbers.insert(material_code, materials);
+    if (!components.isEmpty())
+        numbers.insert(component_code, components);
+    return numbers;
+}
+
+int LibraryCompactTree::synchronise(CatalogDatas &document, bool selection, const QString &kind,
+                                    const QStringList &numbers, bool creation)
+{
+    const CatalogModel *model = document.catalog_model();
+    const int slot = kind == folder_code      ? 0
+                     : kind == material_code  ? 1
+                     : kind == component_code ? 2
+                                              : -1;
+    if (model == nullptr || slot < 0 || m_model->rows() == nullptr)
+        return 0;
+    const CompactRows &rows = *m_model->rows();
+    int count = 0;
+    QSet<QString> names;
+    m_model->forget_made();
+    for (const Node node : selection ? m_selected[slot] : m_all[slot]) {
+        const QString name = rows.name(node).toString();
+        // Among namesakes of one kind only the first counts.
+        if (names.contains(name))
+            continue;
+        names.insert(name);
+        // Only elements the catalog holds by name take values: the others are never made.
+        if (model->elements_named(name).isEmpty())
+            continue;
+        // Its own rows: a folder's branch may be the whole list.
+        if (const QStandardItem *element = m_model->made(node, false))
+            count += synchronise_element(document, element, numbers, kind, creation);
+        if (m_model->made_count() > 1000)
+            m_model->forget_made();
+    }
+    m_model->forget_made();
+    return count;
+}

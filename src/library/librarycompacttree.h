@@ -1,0 +1,61 @@
+#pragma once
+
+#include "librarytree.h"
+
+#include "conversion/compactrows.h"
+
+#include <QVector>
+
+class LibraryRowsModel;
+class LibraryRowsView;
+
+// The list of a library tab whose reader kept its rows compact (price lists of millions of
+// rows): the tab's list view over its rows model. Only what the tab takes of the elements is
+// made into catalog rows: the one material or component selected, the elements added, the
+// namesakes of the catalog a synchronisation gives values; a folder's selection makes none.
+class LibraryCompactTree : public LibraryTree
+{
+public:
+    using Node = CompactRows::Node;
+
+    LibraryCompactTree(LibraryRowsView *view, LibraryRowsModel *model);
+
+    QTreeView *view() const override;
+    bool has_rows() const override;
+
+    void selection_changed() override;
+    int selection_count() const override;
+    bool possible_to_add(QStandardItem *target) const override;
+    QString selected_text() const override;
+    QStandardItem *selected_element() override;
+    QList<QStandardItem *> selected_elements() override;
+    void added() override;
+    bool opens(const QModelIndex &index) const override;
+    void open_or_close(const QModelIndex &index) override;
+
+    void save_expansion() override;
+    bool searching() const override;
+    bool search(const Search &search) override;
+    void search_clear() override;
+
+    std::unique_ptr<MyContextMenu> expand_menu() override;
+    std::unique_ptr<MyContextMenu> collapse_menu() override;
+
+    KindNumbers gather_all() override;
+    KindNumbers gather_selection() override;
+    int synchronise(CatalogDatas &document, bool selection, const QString &kind,
+                    const QStringList &numbers, bool creation) override;
+
+private:
+    // The numbers of the rows the factory makes of an element: the description's (207) but
+    // for links, then its attributes'.
+    QStringList node_numbers(Node node) const;
+    void gather_node(Node node, QStringList &folders, QStringList &materials,
+                     QStringList &components);
+
+    LibraryRowsView *m_view;
+    LibraryRowsModel *m_model;
+    // The elements gathered last, per kind: folders, materials and components.
+    QVector<Node> m_all[3];
+    QVector<Node> m_selected[3];
+};

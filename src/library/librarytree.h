@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CatalogDatas;
+class MyContextMenu;
+class QModelIndex;
+class QStandardItem;
+class QTreeView;
+
+// What a library tab asks of the list it shows, whichever form its reader gave the rows: the
+// reader's catalog tree (LibraryCatalogTree) or its compact rows (LibraryCompactTree). The
+// catalog rows of a compact element are made only when the tab asks for that element: the one
+// selected material or component whose details it shows, the elements an add copies, the
+// namesakes a synchronisation takes values from.
+class LibraryTree
+{
+public:
+    // Attribute numbers per element kind code ("Folder", "Material", "Component").
+    using KindNumbers = QMap<QString, QStringList>;
+
+    // A search of the tab's popup: the text, the column it is looked for in (col_cat_value or
+    // col_cat_number), the number the rows must have, the pattern of the kinds searched, the
+    // mode (0 contains, 1 whole text, 2 starts with, 3 ends with, 4 regular expression) and
+    // the case.
+    struct Search
+    {
+        QString text;
+        int column = 0;
+        QString number;
+        QString kinds;
+        int mode = 0;
+        QRegularExpression::PatternOptions case_option = QRegularExpression::CaseInsensitiveOption;
+    };
+
+    virtual ~LibraryTree() = default;
+
+    virtual QTreeView *view() const = 0;
+    virtual bool has_rows() const = 0;
+
+    // --- Selection
+
+    // After a change of the selection: only the rows of the kind selected last stay selected,
+    // and the value column fits its rows.
+    virtual void selection_changed() = 0;
+    virtual int selection_count() const = 0;
+    // Whether the selection may be added under the catalog's element `target`.
+    virtual bool possible_to_add(QStandardItem *target) const = 0;
+    // The text of the one row selected; empty for another count of rows.
+    virtual QString selected_text() const = 0;
+    // The value cell of the one selected material or component, with its attribute rows; null
+    // for a folder, a link, or another count of rows.
+    virtual QStandardItem *selected_element() = 0;
+    // The value cells of the selected elements in the order of their rows, each with its
+    // branch: what an add copies.
+    virtual QList<QStandardItem *> selected_elements() = 0;
+    // The elements an add copied are not needed any more.
+    virtual void added() {}
+    // Whether a double click on the row opens or closes it: a folder, or an element holding
+    // elements.
+    virtual bool opens(const QModelIndex &index) const = 0;
+    // Closes the row when it is open, else opens it and scrolls it to the middle.
+    virtual void open_or_close(const QModelIndex &index) = 0;
+
+    // --- Search
+
+    // Keeps the rows open now, to open them again when a search ends.
+    virtual void save_expansion() = 0;
+    virtual bool searching() const = 0;
+    // Filters the rows, opens those found and selects the first element found; false, after
+    // telling the user, when nothing is found.
+    virtual bool search(const Search &search) = 0;
+    // Shows every row again, open as before the search.
+    virtual void search_clear() = 0;
+
+    // --- Menus of the expand and collapse buttons
+
+    virtual std::unique_ptr<MyContextMenu> expand_menu() = 0;
+    virtual std::unique_ptr<MyContextMenu> collapse_menu() = 0;
+
+    // --- Synchronisation
+
+    // The attribute numbers per kind of every folder, material and component, or of the
+    // selected ones and every one below them; the elements are kept for synchronise().
+    virtual KindNumbers gather_all() = 0;
+    virtual KindNumbers gather_selection() = 0;
+    // Copies the values of `numbers` from the elements of `kind` gathered last (over the whole
+    // list, or the selection) onto the catalog's elements of the same name and kind; among
+    // namesakes of the list only the first counts. The values copied.
+    virtual int synchronise(CatalogDatas &document, bool selection, const QString &kind,
+                            const QStringList &numbers, bool creation) = 0;
+
+protected:
+    // Copies the values of `numbers` from one element of the list (its value cell).
+    static int synchronise_element(CatalogDatas &document, const QStandardItem *element,
+                                   const QStringList &numbers, const QString &kind, bool creation);
+    // Appends the numbers `into` lacks, the catalog's code attribute left out.
+    static void add_numbers(const QStringList &numbers, QStringList &into);
+    // Sorted by their whole values.
+    static void sort_numbers(QStringList &numbers);
+};
