@@ -183,16 +183,6 @@ bool AttributeCombobox::combo_apply(const QString &text, int chosen_row)
     return combo_update_datas();
 }
 
-bool AttributeCombobox::combo_refresh_index(int index_row)
-{
-    if (index_row < 0) {
-        combo_restore();
-        return true;
-    }
-    combo_select(index_row);
-    return combo_update_datas();
-}
-
 bool AttributeCombobox::combo_update_datas()
 {
     if (!may_commit() || qs_value == nullptr)

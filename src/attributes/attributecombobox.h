@@ -49,7 +49,6 @@ public slots:
     bool combo_changed();
     // The end of a typed edit: the field left, Return or Enter.
     bool combo_edit_finished();
-    bool combo_refresh_index(int index_row);
     bool combo_update_datas();
 
 protected:

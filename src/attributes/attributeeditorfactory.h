@@ -35,7 +35,6 @@ public:
 
     // Replaces the maker of a kind; without a maker, the rows of the kind are read-only.
     void register_editor(EditorKind kind, Maker maker, Reuse reuse = Reuse::none);
-    bool has_editor(EditorKind kind) const { return m_makers.contains(kind); }
     // Whether the present maker of the kind makes editors that bind again.
     bool reusable(EditorKind kind) const { return m_reusable.contains(kind); }
     // Never null.

@@ -23,7 +23,6 @@ public:
 
     // Asked before run(): the rows stay compact for the caller to take, the tree stays empty.
     void set_rows_kept_compact(bool compact) { m_kept_compact = compact; }
-    bool rows_kept_compact() const { return m_kept_compact; }
     // The rows of the last run; the reader keeps none afterwards.
     std::unique_ptr<CompactRows> take_rows();
     // The rows being read, for a caller that shows them while the reading goes on.

@@ -288,14 +288,6 @@ QString CompactRows::attribute_value(Node node, QStringView number) const
     return value;
 }
 
-QStringList CompactRows::column_numbers() const
-{
-    QStringList numbers;
-    for (const Column &column : m_columns)
-        numbers.append(column.number);
-    return numbers;
-}
-
 qint64 CompactRows::memory_use() const
 {
     qint64 bytes = qint64(m_records.size()) * records_per_block * qint64(sizeof(Record));

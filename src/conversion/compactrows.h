@@ -78,8 +78,6 @@ public:
     template <typename Visit> void visit_attributes(Node node, const Visit &visit) const;
     // The first value of that number, null when the node has none.
     QString attribute_value(Node node, QStringView number) const;
-    // The attribute numbers of the columns, in the order they were registered.
-    QStringList column_numbers() const;
     int column_count() const { return m_columns.size(); }
 
     // Bytes the store holds.

@@ -86,11 +86,6 @@ int FormulaFavorite::family_count() const
     return qMax(0, ui->onglet->count() - 1);
 }
 
-QString FormulaFavorite::tab_tooltip(int index) const
-{
-    return m_store.tooltip(index);
-}
-
 void FormulaFavorite::families_reload(const QString &ancien_titre, const QString &nouveau_titre)
 {
     for (FormulaFavoriteTab *tab : m_store.pages<FormulaFavoriteTab>())

@@ -69,7 +69,6 @@ public:
     // The family tab at an index; null for the add tab.
     FormulaFavoriteTab *family_tab(int index) const;
     int family_count() const;
-    QString tab_tooltip(int index) const;
 
     // The family titles in the bar's order.
     const QStringList &tabs_list = m_store.titles();

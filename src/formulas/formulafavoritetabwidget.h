@@ -12,6 +12,4 @@ public:
         : TabStoreWidget({0, true, true}, parent)
     {
     }
-
-    FormulaFavoriteTabBar *favorite_bar() const { return store_bar(); }
 };

@@ -50,12 +50,6 @@ bool FormulaServices::tarvelo_vbs_functions_loading(const TarveloPaths *paths)
            load_vbs_functions(paths->std_path, functions_vbs_dict);
 }
 
-bool FormulaServices::tarvelo_vbs_functions_reading(const QStringList &content)
-{
-    read_vbs_functions(content, functions_vbs_dict);
-    return true;
-}
-
 QList<QPair<QString, int>> FormulaServices::get_object_datas(const TarveloPaths *paths) const
 {
     if (paths == nullptr)

@@ -33,8 +33,6 @@ public:
     // stay as they were.
     bool tarvelo_python_functions_loading(const TarveloPaths *paths);
     bool tarvelo_vbs_functions_loading(const TarveloPaths *paths);
-    // Adds the functions of one VBScript file's lines.
-    bool tarvelo_vbs_functions_reading(const QStringList &content);
     // (name, number) of the host's object types, read anew at each call.
     QList<QPair<QString, int>> get_object_datas(const TarveloPaths *paths) const;
     // The name pattern from the registered names; cached conversions are forgotten.

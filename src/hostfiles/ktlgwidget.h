@@ -82,7 +82,6 @@ private:
     int version_int() const;
     void message(const QString &text, const QString &icon) const;
     void after_load();
-    void save_changed();
 
     TarveloDatas *tarvelo_datas;
 };

@@ -16,5 +16,5 @@ LibraryPlaceholderTab::LibraryPlaceholderTab(const QString &bdd_type, const QStr
 
 void LibraryPlaceholderTab::loading_model()
 {
-    ++m_loading_count;
+    // Nothing to read: the tab only names the database.
 }

@@ -14,9 +14,7 @@ public:
                           const QString &title, QWidget *parent = nullptr);
 
     void loading_model() override;
-    int loading_count() const { return m_loading_count; }
 
 private:
     QLabel *m_label = nullptr;
-    int m_loading_count = 0;
 };

@@ -156,8 +156,7 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
                 CatalogDatas *document = catalog();
                 ClipboardDatas source = clipboard;
                 ClipboardDatas cut = cut_clipboard;
-                if (document == nullptr ||
-                    !document->elements().attribute_paste_manage(&source, &cut)) {
+                if (document == nullptr || !document->elements().elements_paste(&source, &cut)) {
                     if (this->widget_library)
                         this->widget_library->ne_pas_fermer_ui();
                     close_ui = false;

@@ -709,12 +709,6 @@ void ActionBar::redo_action(const QList<int> &action_ids)
 // -------------------------------------------------------------------------------------------
 // Tree commands
 
-void ActionBar::hierarchie_description()
-{
-    hierarchy->set_description_show(!hierarchy->description_show());
-    hierarchy->header_manage();
-}
-
 void ActionBar::expand_menu_show()
 {
     const std::unique_ptr<MyContextMenu> menu = hierarchy->expand_menu_creation();
@@ -760,7 +754,7 @@ void ActionBar::item_ajouter_action(const QList<QPair<QString, QString>> &titles
 {
     qly->formula_widget_close();
     if (catalog)
-        catalog->elements().item_ajouter_action(titles, kind, creation_liste_attributs(model_name));
+        catalog->elements().elements_add(titles, kind, creation_liste_attributs(model_name));
 }
 
 void ActionBar::add_command(const QString &kind, const QString &model_name)
@@ -972,7 +966,7 @@ void ActionBar::lien_ajouter_action(const QList<QStringList> &links)
         }
         choices.append({link.at(0), link.at(1)});
     }
-    catalog->elements().lien_ajouter_action(choices);
+    catalog->elements().links_add(choices);
 }
 
 // The edit buttons' object names carry the kind they act on (delete_Attribute, copy_Folder...).
@@ -1078,7 +1072,7 @@ void ActionBar::hierarchy_modele_save()
     if (!catalog || ui->attributes_detail->count() == 0)
         return;
     const QList<QStandardItem *> selection = hierarchy->get_qs_selection_list();
-    const QString name = catalog->elements().hierarchy_modele_save();
+    const QString name = catalog->elements().attribute_model_save();
     if (name.isEmpty())
         return;
     const MessageDialog question(tr("Voulez-vous afficher les modèles d'attributs ?"), QString(),

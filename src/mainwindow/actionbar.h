@@ -87,8 +87,6 @@ public:
 
     // --- Tree commands
 
-    // Shows or hides the tree's description column.
-    void hierarchie_description();
     void expand_menu_show();
     void collapse_menu_show();
     void monter();

@@ -1137,11 +1137,6 @@ void Mainwindow::catalog_load_title()
                        QStringLiteral(" -- ") + secondary);
 }
 
-void Mainwindow::bouton_expand_collapse()
-{
-    ui->hierarchy->header_manage();
-}
-
 void Mainwindow::first_catalog_open(const QString &command_line_path)
 {
     // Each file is checked in the pass that reads it. The catalog the user asked for is told

@@ -157,7 +157,6 @@ public:
     // catalog dialog's conversion. Without `add` only tells whether the drop is welcome.
     bool verification_drop(const QString &path, bool add);
     void catalog_load_title();
-    void bouton_expand_collapse();
 
     // The form, and the state other windows read.
     std::unique_ptr<Ui_MainWindow> ui;

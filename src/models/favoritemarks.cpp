@@ -38,12 +38,6 @@ void FavoriteMarks::set_names(const QString &material, const QString &component,
     m_formula_name = formula;
 }
 
-bool FavoriteMarks::is_favorite_name(const QString &name) const
-{
-    return !name.isEmpty() &&
-           (name == m_material_name || name == m_component_name || name == m_formula_name);
-}
-
 QStringList *FavoriteMarks::list_of(const QString &group_name) const
 {
     if (m_lists == nullptr || group_name.isEmpty())

@@ -20,8 +20,6 @@ public:
     QString material_name() const { return m_material_name; }
     QString component_name() const { return m_component_name; }
     QString formula_name() const { return m_formula_name; }
-    // One of the three names, or empty.
-    bool is_favorite_name(const QString &name) const;
 
     // Marks or unmarks each number in the table and its list. A number the table lacks is
     // passed over and, with `missing`, reported there; false when there was one.

@@ -630,11 +630,6 @@ QStringList OrderWidget::picker_shortcuts() const
             tarvelo->tarvelo_paths->usr_path};
 }
 
-bool OrderWidget::order_import_verification(const QString &file_path) const
-{
-    return !order_read_config_action(file_path).isEmpty();
-}
-
 bool OrderWidget::order_import_clicked()
 {
     const QString start =

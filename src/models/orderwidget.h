@@ -69,7 +69,6 @@ public:
     void order_display_cut_clear();
     bool order_paste_clicked();
     void order_delete_clicked();
-    bool order_import_verification(const QString &file_path) const;
     bool order_import_clicked();
     bool order_export_clicked();
     void order_table_menu_show(const QPoint &point);

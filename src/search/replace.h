@@ -95,7 +95,6 @@ public:
     QStandardItemModel *results() const { return results_model; }
     QStandardItemModel *attributes() const { return attribute_model; }
     bool is_maximized_on() const { return m_size.maximized(); }
-    QString remembered_text() const { return str_save; }
 
 signals:
     // The library button: the library window is to be shown in its choice mode over this one.

@@ -82,7 +82,6 @@ public:
     // For the owner and the tests.
     Ui::SearchFilter *form() const { return ui.get(); }
     QStandardItemModel *model() const { return search_model; }
-    bool changes_made() const { return change_made; }
     static QString settings_path();
 
 signals:

@@ -18,7 +18,6 @@ public:
     static ClipboardValue copies(const CatalogRow &cells);
     static ClipboardValue references(const CatalogRow &cells);
 
-    bool holds_copies() const { return m_holds_copies; }
     // The copies, or the referenced cells as they are found now (null where one is gone).
     CatalogRow cells() const;
     int size() const;

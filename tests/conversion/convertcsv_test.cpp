@@ -161,7 +161,7 @@ TEST_P(CsvCases, ReadsAsExpected)
     EXPECT_EQ(errors, test.errors) << joined(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, 18),
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCases, ::testing::Range(0, int(csv_cases().size())),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(csv_cases().at(info.param).name);
                          });
@@ -289,7 +289,7 @@ TEST_P(QuotedCsvCases, ReadsAsExpected)
     EXPECT_EQ(errors, test.errors) << joined(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, 10),
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedCsvCases, ::testing::Range(0, int(quoted_cases().size())),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(quoted_cases().at(info.param).name);
                          });

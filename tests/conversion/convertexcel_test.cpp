@@ -209,7 +209,7 @@ TEST_P(ElementListCases, ReadsAsExpected)
     EXPECT_EQ(result.errors, test.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ElementListCases, ::testing::Range(0, 9),
+INSTANTIATE_TEST_SUITE_P(Cases, ElementListCases, ::testing::Range(0, int(element_cases().size())),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(element_cases().at(info.param).name);
                          });

@@ -570,7 +570,7 @@ TEST_P(DbfMemoCases, MissingOrDamagedMemoFilesGiveEmptyTextsAndTheirReasons)
                             "ne peut pas être lue : elle reste vide.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, DbfMemoCases, ::testing::Range(0, 3),
+INSTANTIATE_TEST_SUITE_P(Writers, DbfMemoCases, ::testing::Range(0, int(memo_cases().size())),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(memo_cases().at(info.param).name);
                          });

@@ -98,21 +98,21 @@ TEST_F(AddingTest, FoldersAtTheRootTakeFreeDefaultNames)
 {
     model->appendRow(folder_row("Dossier"));
     view->selectionModel()->clear();
-    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}, {" ", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().elements_add({{"", ""}, {" ", ""}}, folder_code));
     EXPECT_EQ(children("").mid(model->rowCount() - 2), QStringList({"Dossier - 1", "Dossier - 2"}));
     // One command, one undo step.
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(document->history().undo_list.newest()->action_name, "Ajout : 2 éléments");
     EXPECT_EQ(selected_names(*view), QStringList({"Dossier - 2"}));
     view->selectionModel()->clear();
-    EXPECT_FALSE(document->elements().item_ajouter_action({{"", ""}}, material_code));
+    EXPECT_FALSE(document->elements().elements_add({{"", ""}}, material_code));
 }
 
 TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
 {
     select({"B"});
-    EXPECT_TRUE(document->elements().item_ajouter_action({{"X", ""}, {"Y", ""}, {"mur 15", ""}},
-                                                         material_code));
+    EXPECT_TRUE(
+        document->elements().elements_add({{"X", ""}, {"Y", ""}, {"mur 15", ""}}, material_code));
     EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "Y", "mur 16", "C", "D", "E"}));
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"mur 16"}));
@@ -122,7 +122,7 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
 
     // A folder holding materials takes a new one first among its elements.
     select({"Lot"});
-    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, material_code));
+    EXPECT_TRUE(document->elements().elements_add({{"", ""}}, material_code));
     EXPECT_EQ(children("Lot").first(), "Ouvrage");
     EXPECT_EQ(location_questions, 0);
 }
@@ -131,14 +131,14 @@ TEST_F(AddingTest, FolderOfFoldersAsksWhere)
 {
     select({"Murs"});
     location_answers = {QMessageBox::Yes};
-    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().elements_add({{"", ""}}, folder_code));
     EXPECT_EQ(children("Murs"), QStringList({"Dossier", "Béton", "Brique"}));
     select({"Murs"});
     location_answers = {QMessageBox::No};
-    EXPECT_TRUE(document->elements().item_ajouter_action({{"", ""}}, folder_code));
+    EXPECT_TRUE(document->elements().elements_add({{"", ""}}, folder_code));
     EXPECT_EQ(children("").at(1), "Dossier");
     select({"Murs"});
-    EXPECT_FALSE(document->elements().item_ajouter_action({{"", ""}}, folder_code)); // cancelled
+    EXPECT_FALSE(document->elements().elements_add({{"", ""}}, folder_code)); // cancelled
     EXPECT_EQ(location_questions, 3);
 }
 
@@ -168,7 +168,7 @@ TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
 {
     // Mur 20 links to Dalle: a link to Mur 20 would close a loop in Dalle, not in Mur 15.
     select({"Mur 15", "Dalle"});
-    EXPECT_TRUE(document->elements().lien_ajouter_action({{"Mur 20", "voile"}}));
+    EXPECT_TRUE(document->elements().links_add({{"Mur 20", "voile"}}));
     EXPECT_EQ(cell("Mur 15")->rowCount(), 3);
     EXPECT_EQ(cell("Mur 15")->child(2)->text(), "Mur 20");
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
@@ -178,8 +178,7 @@ TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
 
     // Several links go to one row: they stand in the reverse order of the list.
     select({"Brique 10"});
-    EXPECT_TRUE(document->elements().lien_ajouter_action(
-        {{"Dalle", ""}, {"DALLE BA", ""}, {"Absent", ""}}));
+    EXPECT_TRUE(document->elements().links_add({{"Dalle", ""}, {"DALLE BA", ""}, {"Absent", ""}}));
     const QStandardItem *brique = cell("Brique 10");
     ASSERT_EQ(brique->rowCount(), 3);
     EXPECT_EQ(brique->child(1)->text(), "DALLE BA");
@@ -204,7 +203,7 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
         file.write(damaged);
     }
     questions.clear();
-    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().attribute_model_save(), QString());
     EXPECT_EQ(read(path), damaged);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().message.contains(path))
@@ -222,7 +221,7 @@ TEST_F(AddingTest, AModelIsNotSavedOverADamagedModelsFile)
         file.write(content);
     }
     questions.clear();
-    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().attribute_model_save(), QString());
     EXPECT_EQ(read(path), models);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().message.contains(backup))
@@ -235,7 +234,7 @@ TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)
     add_layer("Mur 15");
     CatalogItem::from(cell("Mur 15"))->appendRow(attribute_row("120", "1"));
     select({"Mur 15"});
-    EXPECT_EQ(document->elements().hierarchy_modele_save(), "Mur 15");
+    EXPECT_EQ(document->elements().attribute_model_save(), "Mur 15");
     const nlohmann::ordered_json config = settings_read(model_config_file);
     ASSERT_TRUE(config.contains("Mur 15"));
     const nlohmann::ordered_json &model = config.at("Mur 15");
@@ -243,7 +242,7 @@ TEST_F(AddingTest, ModelSavedWithGroupsReducedToTheirFirstMember)
     EXPECT_EQ(model.at("icon"), "material.png");
     EXPECT_EQ(model.at("attributes"), nlohmann::ordered_json::array({"207", "141", "202", "120"}));
     // Saved again: a free name.
-    EXPECT_EQ(document->elements().hierarchy_modele_save(), "Mur 16");
+    EXPECT_EQ(document->elements().attribute_model_save(), "Mur 16");
     select({"Béton"});
-    EXPECT_EQ(document->elements().hierarchy_modele_save(), QString());
+    EXPECT_EQ(document->elements().attribute_model_save(), QString());
 }

@@ -313,7 +313,7 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     };
 
     view->selectionModel()->clear();
-    ASSERT_TRUE(document->elements().item_ajouter_action(titles, folder_code));
+    ASSERT_TRUE(document->elements().elements_add(titles, folder_code));
     done("Ajout");
     select(names);
     ASSERT_TRUE(document->elements().elements_move(true, true));
@@ -353,10 +353,9 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     for (int i = 0; i < 55; ++i) {
         if (i == 5)
             after_five = state();
-        ASSERT_TRUE(
-            document->elements().item_ajouter_action({{QStringLiteral("G%1a").arg(i), QString()},
-                                                      {QStringLiteral("G%1b").arg(i), QString()}},
-                                                     folder_code));
+        ASSERT_TRUE(document->elements().elements_add({{QStringLiteral("G%1a").arg(i), QString()},
+                                                       {QStringLiteral("G%1b").arg(i), QString()}},
+                                                      folder_code));
     }
     EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
     while (document->history().undo_list.newest())

@@ -250,7 +250,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 
     // A link of the small folder names a material of the big one: the delete is refused.
     select("Seul");
-    ASSERT_TRUE(main->catalog->elements().lien_ajouter_action({{"Ouvrage 5", QString()}}));
+    ASSERT_TRUE(main->catalog->elements().links_add({{"Ouvrage 5", QString()}}));
     std::optional<bool> seen_at_refusal;
     answers.rule = [&](const QString &message) -> std::optional<QMessageBox::StandardButton> {
         if (message.contains("lien"))

@@ -135,14 +135,14 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
         {"a component below the deepest material",
          [&] {
              ASSERT_TRUE(select("Fond"));
-             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, component_code);
+             main->catalog->elements().elements_add({{"Trop", ""}}, component_code);
          }},
         {"a material below a new deepest folder",
          [&] {
              ASSERT_TRUE(select("Vide"));
-             main->catalog->elements().item_ajouter_action({{"Dernier", ""}}, folder_code);
+             main->catalog->elements().elements_add({{"Dernier", ""}}, folder_code);
              ASSERT_TRUE(select("Dernier"));
-             main->catalog->elements().item_ajouter_action({{"Trop", ""}}, material_code);
+             main->catalog->elements().elements_add({{"Trop", ""}}, material_code);
          }},
         {"a folder pasted into its own descendant",
          [&] {

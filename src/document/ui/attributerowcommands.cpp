@@ -1,14 +1,14 @@
 #include "attributerowcommands.h"
 
-#include "attributepastequestions.h"
 #include "catalogdatas.h"
 
-#include "document/attributepasteplacement.h"
-#include "document/attributepasteplan.h"
 #include "document/attributerowgroups.h"
 #include "document/elementrows.h"
 #include "document/guidlookup.h"
 #include "document/outofboundsvalues.h"
+#include "document/paste/attributepasteplacement.h"
+#include "document/paste/attributepasteplan.h"
+#include "document/paste/ui/attributepastequestions.h"
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -382,8 +382,8 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     // element since the cut) are pasted as the copies taken at the cut.
     QStandardItem *source = nullptr;
     QHash<QString, AttributeCutData> moves;
-    if (move && !AttributePastePlan::attribute_get_cut_datas(clipboards.clipboard_attribute_cut,
-                                                             &source, &moves)) {
+    if (move &&
+        !AttributePastePlan::cut_moves(clipboards.clipboard_attribute_cut, &source, &moves)) {
         source = nullptr;
         moves.clear();
     }

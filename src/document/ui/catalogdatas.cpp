@@ -218,12 +218,12 @@ const LoaderKind &loader_kind(const QString &code)
 } // namespace
 
 void CatalogDatas::catalog_load_start(const QString &path, const QString &loader,
-                                      const QString &chemin_bdd)
+                                      const QString &database_path)
 {
     if (&loader_kind(loader) == &loader_kinds[0])
         catalog_open(path);
     else
-        catalog_convert(path, loader, chemin_bdd);
+        catalog_convert(path, loader, database_path);
 }
 
 bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)

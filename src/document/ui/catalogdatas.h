@@ -74,12 +74,12 @@ public:
     // --- Opening
 
     // Opens a catalog ("xml") or builds one from a database ("ZORV", "VELKOR", "PENDRIX" with
-    // `chemin_bdd`, see catalog_convert). The new catalog is checked first: when it cannot be
+    // `database_path`, see catalog_convert). The new catalog is checked first: when it cannot be
     // opened, the user is told and the open catalog, its lock and its paths stay as they were.
     // An empty path puts the default host version in force and opens nothing.
     void catalog_load_start(const QString &catalog_path,
                             const QString &loader = QStringLiteral("xml"),
-                            const QString &chemin_bdd = QString());
+                            const QString &database_path = QString());
     // Reads a database with the reader of the loader code, in the settings of the new
     // catalog's path file, writes the tree read as the new catalog and its display file, then
     // opens it with the reader's error lines. The path file is written beforehand, or given

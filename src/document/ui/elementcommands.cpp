@@ -2,16 +2,16 @@
 
 #include "attributerowcommands.h"
 #include "catalogdatas.h"
-#include "elementpastemessages.h"
-#include "elementpastequestions.h"
 
-#include "document/elementpasteplacement.h"
-#include "document/elementpasteplan.h"
 #include "document/elementplacer.h"
 #include "document/elementrows.h"
 #include "document/guidlookup.h"
 #include "document/historyreplay.h"
 #include "document/outofboundsvalues.h"
+#include "document/paste/elementpasteplacement.h"
+#include "document/paste/elementpasteplan.h"
+#include "document/paste/ui/elementpastemessages.h"
+#include "document/paste/ui/elementpastequestions.h"
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -82,9 +82,8 @@ CatalogModel *ElementCommands::model() const
     return m_document.catalog_model();
 }
 
-bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
-                                          const QString &kind_given,
-                                          const QStringList &model_numbers)
+bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QString &kind_given,
+                                   const QStringList &model_numbers)
 {
     if (!model() || m_document.tarvelo_datas == nullptr ||
         m_document.tarvelo_datas->creation_line == nullptr)
@@ -116,7 +115,7 @@ bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
             const CatalogRow row = creation->folder_line(name, title.second);
             if (row.size() != col_cat_count ||
                 !insert_catalog_row(root, -1, row, QStringLiteral("ElementCommands"),
-                                    QStringLiteral("item_ajouter_action"))) {
+                                    QStringLiteral("elements_add"))) {
                 qDeleteAll(row);
                 continue;
             }
@@ -200,7 +199,7 @@ bool ElementCommands::item_ajouter_action(const QList<TitleEntry> &titles,
             }
             if (!insert_catalog_row(
                     destination, std::min(place.row + added, destination->rowCount()), row,
-                    QStringLiteral("ElementCommands"), QStringLiteral("item_ajouter_action"))) {
+                    QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
                 qDeleteAll(row);
                 continue;
             }
@@ -294,7 +293,7 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     return true;
 }
 
-bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
+bool ElementCommands::links_add(const QList<TitleEntry> &choices)
 {
     if (!model() || m_document.tarvelo_datas == nullptr ||
         m_document.tarvelo_datas->creation_line == nullptr)
@@ -319,9 +318,9 @@ bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
         for (const TitleEntry &choice : choices) {
             if (forbidden.contains(choice.first) ||
                 !material_upper_list.contains(choice.first.toUpper())) {
-                refuse(QStringLiteral("lien_ajouter_action"),
-                       QStringLiteral("refused link ") + choice.first + QStringLiteral(" in ") +
-                           destination->text());
+                refuse(QStringLiteral("links_add"), QStringLiteral("refused link ") + choice.first +
+                                                        QStringLiteral(" in ") +
+                                                        destination->text());
                 continue;
             }
             const CatalogRow cells =
@@ -329,7 +328,7 @@ bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
             if (cells.size() != col_cat_count ||
                 !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
                                     QStringLiteral("ElementCommands"),
-                                    QStringLiteral("lien_ajouter_action"))) {
+                                    QStringLiteral("links_add"))) {
                 qDeleteAll(cells);
                 continue;
             }
@@ -348,7 +347,7 @@ bool ElementCommands::lien_ajouter_action(const QList<TitleEntry> &choices)
     return !last.isEmpty();
 }
 
-QString ElementCommands::hierarchy_modele_save()
+QString ElementCommands::attribute_model_save()
 {
     const QList<QStandardItem *> selection = m_document.selected_elements();
     if (selection.size() != 1 || (!CatalogItem::is_kind(selection.first(), ItemKind::material) &&
@@ -575,7 +574,7 @@ void ElementCommands::catalog_delete()
         m_document.change_made = true;
 }
 
-CatalogRow ElementCommands::catalog_copy_search_column(const QStandardItem *parent, int row) const
+CatalogRow ElementCommands::element_row_copy(const QStandardItem *parent, int row) const
 {
     const CatalogRow cells = catalog_row_at(parent, row);
     if (cells.isEmpty() || !CatalogItem::is_element(cells.first()))
@@ -608,7 +607,7 @@ void ElementCommands::catalog_copy_action(bool cut)
             continue;
         QStandardItem *parent = catalog_parent(element);
         const QString key = ElementPlacer::element_key(catalog_row_at(parent, element->row()));
-        const CatalogRow clone = catalog_copy_search_column(parent, element->row());
+        const CatalogRow clone = element_row_copy(parent, element->row());
         if (clone.isEmpty()) {
             emit m_document.paste_buttons_signal(QString());
             return;
@@ -627,7 +626,7 @@ void ElementCommands::catalog_paste(const QString &kind)
     const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
         m_document.clipboards().get_clipboard(kind);
     if (clipboards.first != nullptr)
-        attribute_paste_manage(clipboards.first, clipboards.second);
+        elements_paste(clipboards.first, clipboards.second);
 }
 
 bool ElementCommands::hierarchy_paste_action(const QString &title, const QString &kind,
@@ -641,11 +640,10 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
     bool pasted = false;
     if (whole) {
         pasted = attributes ? m_document.attribute_rows().attribute_paste()
-                            : attribute_paste_manage(clipboards.first, clipboards.second);
+                            : elements_paste(clipboards.first, clipboards.second);
     } else if (clipboards.first->check_title_exist(title)) {
-        pasted = attributes
-                     ? m_document.attribute_rows().attribute_paste(title, id)
-                     : attribute_paste_manage(clipboards.first, clipboards.second, title, id);
+        pasted = attributes ? m_document.attribute_rows().attribute_paste(title, id)
+                            : elements_paste(clipboards.first, clipboards.second, title, id);
     } else {
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
         return false;
@@ -658,9 +656,8 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
     return true;
 }
 
-bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
-                                             ClipboardDatas *clipboard_cut, const QString &title,
-                                             const QString &id)
+bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                                     const QString &title, const QString &id)
 {
     if (clipboard == nullptr || !model())
         return false;
@@ -678,13 +675,13 @@ bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
     // A cut moves whole, without questions; a copy's rows take their branch as answered.
     QList<int> with_children;
     if (!plan.moving()) {
-        const std::optional<QList<int>> answer = ElementPasteQuestions::recherche_enfants(plan);
+        const std::optional<QList<int>> answer = ElementPasteQuestions::children_ask(plan);
         if (!answer)
             return false;
         with_children = *answer;
     }
     plan.branches_set(with_children);
-    QList<PasteDestination> records = ElementPasteQuestions::recherche_localisation(
+    QList<PasteDestination> records = ElementPasteQuestions::destinations_ask(
         m_document.selected_elements(), model()->root(), clipboard->type_element(), plan.titles());
     if (records.isEmpty())
         return false;
@@ -694,8 +691,7 @@ bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
             return false;
         }
     } else {
-        records =
-            ElementPasteQuestions::recherche_existant(records, plan.real_title(), plan.titles());
+        records = ElementPasteQuestions::namesakes_ask(records, plan.real_title(), plan.titles());
         if (records.isEmpty())
             return false;
     }
@@ -715,7 +711,7 @@ bool ElementCommands::attribute_paste_manage(ClipboardDatas *clipboard,
                                     m_document.history().recorder());
     placement.place(records);
     if (plan.moving())
-        hierarchie_couper_coller_action(clipboard_cut);
+        cut_end(clipboard_cut);
     const QStringList placed_guids = placement.placed_guids();
     command->set_name(HistoryRecorder::command_name(
         plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
@@ -769,7 +765,7 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
     return hooks;
 }
 
-void ElementCommands::hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut)
+void ElementCommands::cut_end(ClipboardDatas *clipboard_cut)
 {
     // The cut elements moved during the paste: the cut is over.
     if (clipboard_cut == nullptr)

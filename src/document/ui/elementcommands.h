@@ -34,8 +34,8 @@ public:
     // Adds one element per title at the selection (the end of the root for folders when nothing
     // is selected), with the model's attribute rows for materials and components; one record
     // per element. False when nothing was added or the location question was cancelled.
-    bool item_ajouter_action(const QList<TitleEntry> &titles, const QString &kind,
-                             const QStringList &model_numbers = QStringList());
+    bool elements_add(const QList<TitleEntry> &titles, const QString &kind,
+                      const QStringList &model_numbers = QStringList());
     // Moves the selected elements by one row, or to the top (bottom) of their parent with
     // `to_end`, one record per moved row; false when nothing could move.
     bool elements_move(bool up, bool to_end);
@@ -49,10 +49,10 @@ public:
     // Inserts one link per choice (material name, description) under each selected material (a
     // selected component or link stands for its material), refusing for each destination the
     // materials that would close a loop; one record per link.
-    bool lien_ajouter_action(const QList<TitleEntry> &choices);
+    bool links_add(const QList<TitleEntry> &choices);
     // Saves the selected material's or component's attribute numbers as a new attribute model
     // (groups reduced to their first member) named after it; the model's name, or empty.
-    QString hierarchy_modele_save();
+    QString attribute_model_save();
 
     // --- Deleting, copying and pasting elements
 
@@ -60,23 +60,22 @@ public:
     void catalog_copy_action(bool cut = false);
     // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
     // cell is not a catalog cell.
-    CatalogRow catalog_copy_search_column(const QStandardItem *parent, int row) const;
+    CatalogRow element_row_copy(const QStandardItem *parent, int row) const;
     void catalog_paste(const QString &kind);
     // Pastes the entry of `title` and `id` of the clipboard, or the whole clipboard, at the
     // selection: a plan of what goes where (ElementPastePlan), the questions that settle it
     // (ElementPasteQuestions), the placement (ElementPastePlacement) as one undo step, then
     // what the user is to learn (ElementPasteMessages). True when the paste ran to its end,
     // false when it ended before placing anything.
-    bool attribute_paste_manage(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
-                                const QString &title = QString(),
-                                const QString &id = QStringLiteral("0"));
+    bool elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
+                        const QString &title = QString(), const QString &id = QStringLiteral("0"));
     // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
     // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).
     bool hierarchy_paste_action(const QString &title, const QString &kind,
                                 const QString &id = QStringLiteral("0"), bool whole = false);
     // Ends a cut once its paste moved the cut elements: empties the cut clipboard.
-    void hierarchie_couper_coller_action(ClipboardDatas *clipboard_cut);
+    void cut_end(ClipboardDatas *clipboard_cut);
 
 private:
     CatalogModel *model() const;

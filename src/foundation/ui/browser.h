@@ -37,8 +37,6 @@ public:
     QString result() const { return m_result; }
     // Every choice (one for a single choice).
     QStringList results_list() const { return m_results_list; }
-    // The names as the dialog gave them.
-    QStringList path_str_list() const { return m_path_str_list; }
     // Where the dialog started and the name it proposed.
     QString folder_path() const { return m_folder_path; }
     QString file_name() const { return m_file_name; }

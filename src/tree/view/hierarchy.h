@@ -69,7 +69,6 @@ public:
     const QStringList &expanded_list() const { return m_expanded_list; }
     // The last non-empty selection, written by the window that shows the view on every
     // non-empty selection change outside a search; a search and its clearing select it again.
-    const QStringList &selected_guid_list() const { return m_selected_guid_list; }
     void set_selected_guid_list(const QStringList &guids) { m_selected_guid_list = guids; }
     // The payload of the last drag started from this view.
     const std::optional<DragObject> &drag_obj() const override { return m_drag_obj; }

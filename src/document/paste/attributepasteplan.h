@@ -62,13 +62,13 @@ public:
     static bool closes(const QString &number);
 
     // The rows of one clipboard entry, added to `paste_map` by number.
-    static void attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
-                                       QList<QPair<QString, CatalogRow>> &paste_map,
-                                       const QString &id = QStringLiteral("0"));
+    static void entry_rows(const ClipboardDatas *clipboard, const QString &key,
+                           QList<QPair<QString, CatalogRow>> &paste_map,
+                           const QString &id = QStringLiteral("0"));
     // The move data of a pending attribute cut, by number, and its source element; false when
     // a row or its element is gone.
-    static bool attribute_get_cut_datas(const ClipboardDatas &clipboard_cut, QStandardItem **source,
-                                        QHash<QString, AttributeCutData> *moves);
+    static bool cut_moves(const ClipboardDatas &clipboard_cut, QStandardItem **source,
+                          QHash<QString, AttributeCutData> *moves);
 
 private:
     QList<QPair<QString, CatalogRow>> m_rows;

@@ -1,10 +1,10 @@
 // The plans of the pastes, without a window: what an element paste places and where, which
 // branches go with their rows, and what an attribute paste does with each row at each element.
 
-#include "../tree/viewcatalog.h"
+#include "../../tree/viewcatalog.h"
 
-#include "document/attributepasteplan.h"
-#include "document/elementpasteplan.h"
+#include "document/paste/attributepasteplan.h"
+#include "document/paste/elementpasteplan.h"
 #include "foundation/apptext.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
@@ -197,21 +197,21 @@ TEST_F(ElementPastePlanTest, WhereTheRowsGoAndTheirNamesakes)
     QStandardItem *mur20 = cell("Mur 20");
     const PasteDestination at_root =
         ElementPastePlan::destination(root, root, 3, folder_code, root, "Racine");
-    EXPECT_EQ(at_root.nom_parent, "Racine");
-    EXPECT_EQ(at_root.index_insertion, 3);
-    EXPECT_EQ(at_root.parent_ses_enfants, (QStringList{"MURS", "DALLES", "VIDE"}));
+    EXPECT_EQ(at_root.destination_name, "Racine");
+    EXPECT_EQ(at_root.insertion_row, 3);
+    EXPECT_EQ(at_root.child_names, (QStringList{"MURS", "DALLES", "VIDE"}));
 
     const PasteDestination in_folder =
         ElementPastePlan::destination(mur20, beton, 1, material_code, root, "Racine");
-    EXPECT_EQ(in_folder.nom_parent, "Béton");
-    EXPECT_EQ(in_folder.index_insertion, 1);
-    EXPECT_EQ(in_folder.qs_actuel.item(), mur20);
-    EXPECT_EQ(in_folder.parent_ses_enfants, (QStringList{"MUR 20", "MUR 15"}));
+    EXPECT_EQ(in_folder.destination_name, "Béton");
+    EXPECT_EQ(in_folder.insertion_row, 1);
+    EXPECT_EQ(in_folder.selected.item(), mur20);
+    EXPECT_EQ(in_folder.child_names, (QStringList{"MUR 20", "MUR 15"}));
 
     const PasteDestination link =
         ElementPastePlan::destination(mur20, mur20, 0, link_code, root, "Racine");
-    EXPECT_EQ(link.index_insertion, mur20->rowCount());
-    EXPECT_EQ(link.parent_ses_enfants, QStringList{"DALLE"});
+    EXPECT_EQ(link.insertion_row, mur20->rowCount());
+    EXPECT_EQ(link.child_names, QStringList{"DALLE"});
 
     QList<PasteDestination> records{in_folder, in_folder, at_root};
     QList<int> asked;
@@ -219,8 +219,8 @@ TEST_F(ElementPastePlanTest, WhereTheRowsGoAndTheirNamesakes)
         ElementPastePlan::namesakes(records, "Mur 15", {"MUR 15"}, &asked);
     EXPECT_EQ(by_title, (QList<QStringList>{{"Mur 15"}, {"Mur 15"}, {}}));
     EXPECT_EQ(asked, (QList<int>{0, 1}));
-    EXPECT_FALSE(records.at(0).ignorer);
-    EXPECT_TRUE(records.at(1).ignorer);
+    EXPECT_FALSE(records.at(0).ignored);
+    EXPECT_TRUE(records.at(1).ignored);
 
     records = {in_folder, at_root};
     const QList<QStringList> by_titles =

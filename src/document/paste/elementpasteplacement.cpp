@@ -1,12 +1,12 @@
 #include "elementpasteplacement.h"
 
 #include "elementpasteplan.h"
-#include "elementplacer.h"
-#include "historyrecorder.h"
-#include "materialregistry.h"
-#include "outofboundsvalues.h"
 #include "pasteplaces.h"
 
+#include "document/elementplacer.h"
+#include "document/historyrecorder.h"
+#include "document/materialregistry.h"
+#include "document/outofboundsvalues.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -26,14 +26,14 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
     const QList<ElementPastePlan::Row> &rows = m_plan.rows();
     PastePlaces places;
     for (const PasteDestination &record : records)
-        places.hold(record.qstandarditem_destination.item());
+        places.hold(record.destination.item());
 
     QSet<const QStandardItem *> moved;
     bool stopped = false;
     for (const PasteDestination &record : records) {
-        QStandardItem *destination = record.qstandarditem_destination.item();
-        QStandardItem *current = record.qs_actuel.item();
-        if (destination == nullptr || current == nullptr || record.ignorer)
+        QStandardItem *destination = record.destination.item();
+        QStandardItem *current = record.selected.item();
+        if (destination == nullptr || current == nullptr || record.ignored)
             continue;
         int current_index =
             current == m_model->root() ? m_model->root()->rowCount() : current->row();
@@ -41,7 +41,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
         int placed_here = 0;
         for (int k = 0; k < rows.size(); ++k) {
             const CatalogRow &row = rows.at(k).cells;
-            int counted = record.index_insertion + placed_here;
+            int counted = record.insertion_row + placed_here;
             int position = places.tree_row(destination, counted);
             if (rows.at(k).carried)
                 continue;
@@ -63,7 +63,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
             const bool children = rows.at(k).branch;
             // Whether the row goes at the record's insertion row, not in a namesake's place.
             bool in_turn = true;
-            if (record.remplacer) {
+            if (record.replace) {
                 const int namesake =
                     ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
                 QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;

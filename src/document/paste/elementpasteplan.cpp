@@ -1,7 +1,6 @@
 #include "elementpasteplan.h"
 
-#include "outofboundsvalues.h"
-
+#include "document/outofboundsvalues.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -121,16 +120,16 @@ PasteDestination ElementPastePlan::destination(QStandardItem *selected, QStandar
     if (kind == link_code && CatalogItem::is_kind(parent, ItemKind::material))
         row = parent->rowCount();
     PasteDestination record;
-    record.qstandarditem_destination = ItemReference(parent);
-    record.nom_parent = parent == root ? root_name : parent->text();
+    record.destination = ItemReference(parent);
+    record.destination_name = parent == root ? root_name : parent->text();
     // Namesakes are elements of the pasted kind: a component may bear a link's name.
     for (int at = 0; at < parent->rowCount(); ++at) {
         const QStandardItem *cell = parent->child(at, col_cat_value);
         if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
-            record.parent_ses_enfants.append(cell->text().toUpper());
+            record.child_names.append(cell->text().toUpper());
     }
-    record.qs_actuel = ItemReference(selected);
-    record.index_insertion = row;
+    record.selected = ItemReference(selected);
+    record.insertion_row = row;
     return record;
 }
 
@@ -147,11 +146,11 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
         PasteDestination &record = records[i];
         QStringList found;
         if (!title.isEmpty()) {
-            if (record.parent_ses_enfants.contains(title.toUpper()))
+            if (record.child_names.contains(title.toUpper()))
                 found.append(title);
         } else {
             QSet<QString> seen;
-            for (const QString &name : qAsConst(record.parent_ses_enfants)) {
+            for (const QString &name : qAsConst(record.child_names)) {
                 if (pasted.contains(name) && !seen.contains(name)) {
                     seen.insert(name);
                     found.append(name);
@@ -161,9 +160,9 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
         namesakes.append(found);
         if (found.isEmpty())
             continue;
-        const QStandardItem *destination = record.qstandarditem_destination.item();
+        const QStandardItem *destination = record.destination.item();
         if (destinations_asked.contains(destination))
-            record.ignorer = true;
+            record.ignored = true;
         destinations_asked.insert(destination);
         asked->append(i);
     }
@@ -176,7 +175,7 @@ bool ElementPastePlan::cut_into_itself(const QList<PasteDestination> &records) c
         if (row.cut == nullptr)
             continue;
         for (const PasteDestination &record : records) {
-            if (is_within(record.qstandarditem_destination.item(), row.cut))
+            if (is_within(record.destination.item(), row.cut))
                 return true;
         }
     }
@@ -186,8 +185,8 @@ bool ElementPastePlan::cut_into_itself(const QList<PasteDestination> &records) c
 bool ElementPastePlan::too_deep(const QList<PasteDestination> &records) const
 {
     for (const PasteDestination &record : records) {
-        const QStandardItem *destination = record.qstandarditem_destination.item();
-        if (destination == nullptr || record.ignorer)
+        const QStandardItem *destination = record.destination.item();
+        if (destination == nullptr || record.ignored)
             continue;
         for (int k = 0; k < m_rows.size(); ++k) {
             if (m_rows.at(k).carried)

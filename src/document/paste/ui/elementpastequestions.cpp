@@ -1,6 +1,6 @@
 #include "elementpastequestions.h"
 
-#include "document/elementpasteplan.h"
+#include "document/paste/elementpasteplan.h"
 #include "foundation/apptext.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
@@ -65,9 +65,10 @@ std::optional<AddPlace> ElementPasteQuestions::place_ask(const QMap<QString, Add
     return std::nullopt;
 }
 
-QList<PasteDestination>
-ElementPasteQuestions::recherche_localisation(QList<QStandardItem *> selection, QStandardItem *root,
-                                              const QString &kind, const QStringList &titles)
+QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardItem *> selection,
+                                                                QStandardItem *root,
+                                                                const QString &kind,
+                                                                const QStringList &titles)
 {
     QList<PasteDestination> records;
     std::stable_sort(
@@ -104,7 +105,7 @@ ElementPasteQuestions::recherche_localisation(QList<QStandardItem *> selection, 
     return records;
 }
 
-std::optional<QList<int>> ElementPasteQuestions::recherche_enfants(const ElementPastePlan &plan)
+std::optional<QList<int>> ElementPasteQuestions::children_ask(const ElementPastePlan &plan)
 {
     const QList<int> asked = plan.children_asked();
     QStringList asked_names;
@@ -173,9 +174,9 @@ std::optional<QList<int>> ElementPasteQuestions::recherche_enfants(const Element
     return with_children;
 }
 
-QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDestination> records,
-                                                                  const QString &title,
-                                                                  const QStringList &titles)
+QList<PasteDestination> ElementPasteQuestions::namesakes_ask(QList<PasteDestination> records,
+                                                             const QString &title,
+                                                             const QStringList &titles)
 {
     QList<int> asked;
     const QList<QStringList> namesakes =
@@ -185,7 +186,7 @@ QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDes
 
     QStringList tooltip_names;
     for (int i : qAsConst(asked))
-        tooltip_names.append(records.at(i).nom_parent);
+        tooltip_names.append(records.at(i).destination_name);
     MessageExisting question;
     enum class All
     {
@@ -203,14 +204,14 @@ QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDes
             continue;
         }
         if (all == All::replace) {
-            record.remplacer = true;
+            record.replace = true;
             continue;
         }
         if (all == All::duplicate)
             break;
         const QStringList found = written_names(record, namesakes.at(asked.at(n)));
-        QStringList details{QStringLiteral(" --- ") + record.nom_parent + QStringLiteral(" ---"),
-                            QString()};
+        QStringList details{
+            QStringLiteral(" --- ") + record.destination_name + QStringLiteral(" ---"), QString()};
         details.append(found);
         const QString message =
             found.size() == 1
@@ -229,7 +230,7 @@ QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDes
             break;
         case QMessageBox::SaveAll:
             all = All::replace;
-            record.remplacer = true;
+            record.replace = true;
             break;
         case QMessageBox::NoAll:
             all = All::duplicate;
@@ -240,7 +241,7 @@ QList<PasteDestination> ElementPasteQuestions::recherche_existant(QList<PasteDes
             tick = false;
             break;
         case QMessageBox::Save:
-            record.remplacer = true;
+            record.replace = true;
             focus = QStringLiteral("bt_dupliquer");
             tick = false;
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pastedestination.h"
+#include "document/paste/pastedestination.h"
 
 #include <QList>
 #include <QPair>

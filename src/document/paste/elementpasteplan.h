@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pastedestination.h"
+#include "document/paste/pastedestination.h"
 
 #include "tree/catalogrows.h"
 #include "tree/heldcells.h"
@@ -73,7 +73,7 @@ public:
                                         const QString &kind, const QStandardItem *root,
                                         const QString &root_name);
     // The names at each destination that the pasted rows bear (`title`, else any of `titles`);
-    // a destination met again is ignored (`ignorer`). `asked`: the records that have any.
+    // a destination met again is ignored. `asked`: the records that have any.
     static QList<QStringList> namesakes(QList<PasteDestination> &records, const QString &title,
                                         const QStringList &titles, QList<int> *asked);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pastedestination.h"
+#include "document/paste/pastedestination.h"
 
 #include "tree/catalogitem.h"
 
@@ -26,22 +26,21 @@ class ElementPasteQuestions
 public:
     // Asks, for each row the plan names (ElementPastePlan::children_asked), whether its children
     // go with it; the rows answered with their children.
-    static std::optional<QList<int>> recherche_enfants(const ElementPastePlan &plan);
+    static std::optional<QList<int>> children_ask(const ElementPastePlan &plan);
     // The destination records at the selected elements, taken in name order (the root when
     // none is selected), for rows of that kind and names; an empty list when nothing can
     // receive them or the user cancelled.
-    static QList<PasteDestination> recherche_localisation(QList<QStandardItem *> selection,
-                                                          QStandardItem *root, const QString &kind,
-                                                          const QStringList &titles);
+    static QList<PasteDestination> destinations_ask(QList<QStandardItem *> selection,
+                                                    QStandardItem *root, const QString &kind,
+                                                    const QStringList &titles);
     // Asks where `count` elements go at `selected` when it offers a place as a child and one
     // as a sibling; the place chosen.
     static std::optional<AddPlace> place_ask(const QMap<QString, AddPlace> &places,
                                              const QStandardItem *selected,
                                              const QStandardItem *root, int count);
     // Asks, at each destination holding namesakes of the rows (of `title`, else of `titles`),
-    // whether they are updated, replaced or duplicated; the records with `update`, `remplacer`
-    // and `ignorer` set.
-    static QList<PasteDestination> recherche_existant(QList<PasteDestination> records,
-                                                      const QString &title,
-                                                      const QStringList &titles);
+    // whether they are updated, replaced or duplicated; the records with `update`, `replace`
+    // and `ignored` set.
+    static QList<PasteDestination> namesakes_ask(QList<PasteDestination> records,
+                                                 const QString &title, const QStringList &titles);
 };

@@ -36,7 +36,7 @@ public:
 private:
     bool place_in(QStandardItem *element, bool update);
     // Writes the description into the element's description cell; links show it too.
-    bool attributs_update_description(QStandardItem *element, const QString &description) const;
+    bool description_write(QStandardItem *element, const QString &description) const;
 
     const AttributePastePlan &m_plan;
     QStandardItem *m_source;

@@ -1,10 +1,9 @@
 #include "attributepasteplan.h"
 
-#include "attributerowgroups.h"
-#include "elementrows.h"
-#include "guidlookup.h"
-#include "historyrecorder.h"
-
+#include "document/attributerowgroups.h"
+#include "document/elementrows.h"
+#include "document/guidlookup.h"
+#include "document/historyrecorder.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
 #include "tree/clipboarddatas.h"
@@ -40,9 +39,9 @@ AttributePastePlan::AttributePastePlan(const ClipboardDatas &clipboard, const QS
         QStringList keys = clipboard.keys();
         keys.removeDuplicates();
         for (const QString &key : qAsConst(keys))
-            attributs_coller_datas(&clipboard, key, m_rows);
+            entry_rows(&clipboard, key, m_rows);
     } else if (clipboard.check_title_exist(title)) {
-        attributs_coller_datas(&clipboard, title, m_rows, id);
+        entry_rows(&clipboard, title, m_rows, id);
     }
 }
 
@@ -97,9 +96,8 @@ bool AttributePastePlan::closes(const QString &number)
     return group == nullptr || group->members.last() == number;
 }
 
-void AttributePastePlan::attributs_coller_datas(const ClipboardDatas *clipboard, const QString &key,
-                                                QList<QPair<QString, CatalogRow>> &paste_map,
-                                                const QString &id)
+void AttributePastePlan::entry_rows(const ClipboardDatas *clipboard, const QString &key,
+                                    QList<QPair<QString, CatalogRow>> &paste_map, const QString &id)
 {
     const ClipboardValue *value = clipboard ? clipboard->get_datas_title(key, id) : nullptr;
     if (value == nullptr)
@@ -128,9 +126,8 @@ void AttributePastePlan::attributs_coller_datas(const ClipboardDatas *clipboard,
     put(key.left(separator), cells);
 }
 
-bool AttributePastePlan::attribute_get_cut_datas(const ClipboardDatas &clipboard_cut,
-                                                 QStandardItem **source,
-                                                 QHash<QString, AttributeCutData> *moves)
+bool AttributePastePlan::cut_moves(const ClipboardDatas &clipboard_cut, QStandardItem **source,
+                                   QHash<QString, AttributeCutData> *moves)
 {
     *source = nullptr;
     moves->clear();

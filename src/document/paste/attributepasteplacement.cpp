@@ -1,12 +1,12 @@
 #include "attributepasteplacement.h"
 
 #include "attributepasteplan.h"
-#include "elementrows.h"
-#include "guidlookup.h"
-#include "historyrecorder.h"
-#include "materialregistry.h"
-#include "outofboundsvalues.h"
 
+#include "document/elementrows.h"
+#include "document/guidlookup.h"
+#include "document/historyrecorder.h"
+#include "document/materialregistry.h"
+#include "document/outofboundsvalues.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
 #include "tree/heldcells.h"
@@ -121,7 +121,7 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
             m_changed = true;
             QString guid_desc;
             if (number == QLatin1String("207")) {
-                attributs_update_description(element, pasted);
+                description_write(element, pasted);
                 const QStandardItem *parent = catalog_parent(element);
                 guid_desc = guid_of(parent ? parent->child(element->row(), col_cat_desc) : nullptr);
             }
@@ -198,8 +198,8 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
     return true;
 }
 
-bool AttributePastePlacement::attributs_update_description(QStandardItem *element,
-                                                           const QString &description) const
+bool AttributePastePlacement::description_write(QStandardItem *element,
+                                                const QString &description) const
 {
     if (!is_attribute_owner(element))
         return false;
