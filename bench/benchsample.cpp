@@ -49,10 +49,12 @@ BenchSample::BenchSample()
 
 BenchSample::~BenchSample() = default;
 
-QString BenchSample::write_catalog(int count, const std::function<void(CatalogModel &)> &shape)
+QString BenchSample::write_catalog(int count, const std::function<void(CatalogModel &)> &shape,
+                                   const QString &name_given)
 {
     const QString folder = environment.root() + QStringLiteral("/catalogs");
-    const QString name = QStringLiteral("Ouvrages%1").arg(count);
+    const QString name =
+        name_given.isEmpty() ? QStringLiteral("Ouvrages%1").arg(count) : name_given;
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".xml");
     QDir().mkpath(folder + QStringLiteral("/QLY_settings"));
     CatalogFiles::catalog_create_path_file(path, datas->tarvelo_paths->std_path,

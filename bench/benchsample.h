@@ -25,9 +25,10 @@ public:
 
     // Writes the realistic catalog of `count` materials (see benchcatalog.h) with our writer,
     // with its path file and display file (every folder open, one material selected), as
-    // "catalogs/Ouvrages<count>.xml"; its path.
+    // "catalogs/Ouvrages<count>.xml" (or "catalogs/<name>.xml"); its path.
     // `shape`, when given, changes the built tree before it is written.
-    QString write_catalog(int count, const std::function<void(CatalogModel &)> &shape = {});
+    QString write_catalog(int count, const std::function<void(CatalogModel &)> &shape = {},
+                          const QString &name = QString());
 
     TestEnvironment environment;
     std::unique_ptr<TarveloDatas> datas;

@@ -40,12 +40,29 @@
 // what a user meets, is given beside the fastest one. With BENCH_PERF_CTL, perf samples only the
 // measured steps (benchprofile.h).
 //
+// Then the case of one folder of N materials (BENCH_ONE_FOLDER=1000,3000,10000 by default;
+// none when BENCH_SIZES is set and it is not): a folder "Gros" of N materials, each with one
+// component, each element with four attribute rows, after a folder "Autre" of ten such
+// materials, at the end of the realistic catalog of 10,000 materials (BENCH_ONE_FOLDER_BASE).
+// Each step from the click to the tree and the panel painted, with the processor time of the
+// process and when the busy window was painted in the first run:
+// - delete: the tree closed but for the two folders, a click on the first material of "Gros"
+//   and Shift+End, then the click on the delete button (the question answered Ok); its undo
+//   and redo by their buttons;
+// - cut of the N materials so selected, then the paste: a click on "Autre" and on the paste
+//   button; its undo and redo;
+// - the ten materials of "Autre" copied (a click on the first, a shift-click on the last),
+//   the first 1,000 materials of "Gros" selected alike, and the paste: ten copies after each
+//   target, 10,000 copies with their components; its undo and redo.
+// Each run puts the catalog back with an unmeasured undo; BENCH_ONE_FOLDER_RUNS sets the runs.
+//
 // Then the showcase catalog of the sample: the click on its richest material, "Mur béton banché
 // 20 cm" (every editor kind), coming from "Mur parpaings 20 cm" (BENCH_SHOWCASE_RUNS times,
 // ten by default). A BENCH_SIZES that is set runs it only when it holds the word "showcase"
 // (BENCH_SIZES=showcase runs it alone).
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/attributedefault.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/messageexisting.h"
@@ -57,11 +74,14 @@
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterform.h"
 #include "search/searchfilterwidget.h"
+#include "tree/attribute.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/component.h"
 #include "tree/folder.h"
 #include "tree/history/actioninfo.h"
 #include "tree/info.h"
+#include "tree/material.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
@@ -79,6 +99,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -181,23 +202,37 @@ struct Step
     }
 };
 
-// Whether the busy window showed since the last reset.
+// Whether the busy window showed since the last reset, and when it was first painted, counted
+// from the clock given at the reset (the click that started the command).
 class SplashWatch : public QObject
 {
 public:
     explicit SplashWatch(QWidget *splash) : m_splash(splash) { splash->installEventFilter(this); }
     bool shown = false;
+    // Seconds from the click to the first paint; negative when it was not painted.
+    double painted_at = -1;
+    void reset(const QElapsedTimer *clock = nullptr)
+    {
+        shown = false;
+        painted_at = -1;
+        m_clock = clock;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_splash && event->type() == QEvent::Show)
+        if (watched != m_splash)
+            return false;
+        if (event->type() == QEvent::Show)
             shown = true;
+        if (event->type() == QEvent::Paint && painted_at < 0 && m_clock != nullptr)
+            painted_at = double(m_clock->nsecsElapsed()) / 1e9;
         return false;
     }
 
 private:
     QWidget *m_splash;
+    const QElapsedTimer *m_clock = nullptr;
 };
 
 // The rows a view shows: top-level rows and the rows under every open row.
@@ -231,6 +266,7 @@ public:
                 break;
         }
         settle();
+        m_busy = std::make_unique<SplashWatch>(busy_window());
     }
     ~Session()
     {
@@ -351,14 +387,20 @@ public:
         ProfiledSpan profiled(qPrintable(button->objectName()));
         QElapsedTimer timer;
         timer.start();
+        m_busy->reset(&timer);
         QTest::mouseClick(button, Qt::LeftButton);
         paint();
         return seconds_since(timer);
     }
+    // When the busy window of the last click was first painted, from the click; negative when
+    // it was not shown.
+    double busy_painted_at() const { return m_busy->painted_at; }
+    // Whether the last click showed the busy window.
+    bool busy_shown() const { return m_busy->shown; }
 
     // A click on the element's row, up to the panel painted; seconds. Negative when the row
     // is not shown.
-    double click_row(const QStandardItem *element)
+    double click_row(const QStandardItem *element, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QModelIndex index = view()->get_qm_filter_by_qs(element);
         if (!index.isValid())
@@ -377,9 +419,15 @@ public:
         ProfiledSpan profiled("select");
         QElapsedTimer timer;
         timer.start();
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, modifiers, rect.center());
         paint();
         return seconds_since(timer);
+    }
+    // A key pressed in the tree, unmeasured.
+    void press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(view(), Qt::Key(key), modifiers);
+        paint();
     }
 
     Ui_MainWindow *ui() const { return m_window->ui.get(); }
@@ -428,6 +476,7 @@ public:
 private:
     QString m_path;
     std::unique_ptr<Mainwindow> m_window;
+    std::unique_ptr<SplashWatch> m_busy;
 };
 
 void print(const char *label, const Step &step, double parse)
@@ -621,6 +670,270 @@ void run_size(BenchSample &sample, int count)
     std::fflush(stdout);
 }
 
+// --- Thousands of materials in one folder, as an imported price list leaves them
+
+const QString other_folder = QStringLiteral("Autre");
+const QString big_one_folder = QStringLiteral("Gros");
+constexpr int other_materials = 10;
+constexpr int copies_targets = 1000;
+
+// The processor time of the process, in seconds.
+double processor_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+CatalogRow small_element_row(CatalogItem *element, const QString &description)
+{
+    return {element, new Info(description, element->kind_code()),
+            new Info(attribut_default_obj.current, element->kind_code())};
+}
+
+// Four attribute rows: description, unit, a number and a supplier.
+void add_small_attributes(CatalogItem *element, const QString &description, int number)
+{
+    const auto add = [element](const QString &attribute, const QString &value) {
+        element->appendRow(
+            {new Attribute(value), new Info(QStringLiteral("-1")), new Info(attribute)});
+    };
+    add(QStringLiteral("207"), description);
+    add(QStringLiteral("202"), number % 3 == 0 ? QStringLiteral("m²") : QStringLiteral("u"));
+    add(QStringLiteral("110"), QString::number(50 + number % 50));
+    add(QStringLiteral("2002"), QStringLiteral("Fournisseur %1").arg(number % 300));
+}
+
+// A folder of `count` materials named `prefix` and a number, each with one component, each
+// element with four attribute rows.
+CatalogRow small_materials_folder(const QString &name, const QString &prefix, int count)
+{
+    auto *folder = new Folder(name);
+    for (int number = 1; number <= count; ++number) {
+        const QString description = QStringLiteral("Article %1 du tarif, %2").arg(number).arg(name);
+        auto *material = new Material(prefix + QString::number(number));
+        add_small_attributes(material, description, number);
+        auto *component = new Component(QStringLiteral("Fourniture"));
+        add_small_attributes(component, QStringLiteral("Fourniture de l'article %1").arg(number),
+                             number + 1);
+        material->appendRow(small_element_row(component, QString()));
+        folder->appendRow(small_element_row(material, description));
+    }
+    return small_element_row(folder, QStringLiteral("%1 ouvrages").arg(count));
+}
+
+// The element rows under a folder.
+QList<QStandardItem *> elements_of(const QStandardItem *folder)
+{
+    QList<QStandardItem *> elements;
+    for (int row = 0; folder != nullptr && row < folder->rowCount(); ++row) {
+        QStandardItem *cell = folder->child(row, col_cat_value);
+        if (CatalogItem::is_element(cell))
+            elements.append(cell);
+    }
+    return elements;
+}
+
+struct FolderStep
+{
+    FolderStep(const char *name) : label(name) {}
+    const char *label;
+    Step wall;
+    Step processor;
+    // The busy window of the first run: when it was painted (negative when it was not shown).
+    double busy_painted = -1;
+    bool busy_seen = false;
+    int runs = 0;
+};
+
+// Commands on N materials of one folder "Gros" (N = `count`) beside a folder "Autre" of ten
+// materials, at the end of the realistic catalog of `base` materials; see the header.
+void run_one_folder(BenchSample &sample, int base, int count)
+{
+    const QString path = sample.write_catalog(
+        base,
+        [count](CatalogModel &model) {
+            model.appendRow(
+                small_materials_folder(other_folder, QStringLiteral("Autre "), other_materials));
+            model.appendRow(
+                small_materials_folder(big_one_folder, QStringLiteral("Article "), count));
+        },
+        QStringLiteral("Ouvrages%1_dossier%2").arg(base).arg(count));
+    const double mib = double(QFile(path).size()) / (1024.0 * 1024.0);
+    Step parse;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        bare_parse(path);
+        parse.keep(seconds_since(timer));
+    }
+    QElapsedTimer opened;
+    opened.start();
+    Session session(path);
+    const double open_seconds = seconds_since(opened);
+
+    std::vector<FolderStep> steps = {{"delete of the N materials"},
+                                     {"its undo"},
+                                     {"its redo"},
+                                     {"cut of the N materials"},
+                                     {"paste of the cut into \"Autre\""},
+                                     {"its undo"},
+                                     {"its redo"},
+                                     {"paste of 10 onto 1,000 (10,000)"},
+                                     {"its undo"},
+                                     {"its redo"}};
+    enum
+    {
+        deletion,
+        deletion_undo,
+        deletion_redo,
+        cut,
+        cut_paste,
+        cut_paste_undo,
+        cut_paste_redo,
+        copies,
+        copies_undo,
+        copies_redo
+    };
+    QStringList wrong;
+    const auto folder = [&session](const QString &name) { return session.top_level(name); };
+    const auto count_of = [&folder](const QString &name) {
+        return int(elements_of(folder(name)).size());
+    };
+    const auto expect = [&](const char *when, const QString &name, int expected) {
+        const int found = count_of(name);
+        if (found != expected && wrong.size() < 8)
+            wrong.append(QStringLiteral("%1: \"%2\" holds %3 elements, not %4")
+                             .arg(QLatin1String(when), name)
+                             .arg(found)
+                             .arg(expected));
+        return found == expected;
+    };
+    // A click on the button, measured as the step `index`.
+    const auto measured = [&](int index, QPushButton *button) {
+        QTest::qWait(300);
+        Session::settle();
+        FolderStep &step = steps[size_t(index)];
+        const double processor = processor_seconds();
+        const double seconds = session.click(button);
+        step.wall.keep(seconds);
+        step.processor.keep(processor_seconds() - processor);
+        if (step.runs++ == 0) {
+            step.busy_seen = session.busy_shown();
+            step.busy_painted = session.busy_painted_at();
+        }
+    };
+    // Every row closed but the two folders, as a user leaves the tree to select in one of them.
+    const auto open_folders = [&] {
+        session.view()->collapseAll();
+        for (const QString &name : {other_folder, big_one_folder})
+            session.view()->expand(session.view()->get_qm_filter_by_qs(folder(name)));
+        Session::settle();
+    };
+    // A click on the first element of the folder, then Shift+End (every element of the big
+    // folder) or a shift-click on the last one of `wanted`.
+    const auto select_in = [&](const QString &name, int wanted) {
+        open_folders();
+        const QList<QStandardItem *> elements = elements_of(folder(name));
+        if (elements.isEmpty())
+            return false;
+        session.click_row(elements.first());
+        // The big folder is the last row of the tree: Shift+End takes it to its end.
+        if (name == big_one_folder && wanted >= elements.size())
+            session.press(Qt::Key_End, Qt::ShiftModifier);
+        else
+            session.click_row(elements.at(std::min(wanted, int(elements.size())) - 1),
+                              Qt::ShiftModifier);
+        QTest::qWait(300);
+        Session::settle();
+        const int selected = int(session.document()->selected_elements().size());
+        const int expected = std::min(wanted, int(elements.size()));
+        if (selected != expected && wrong.size() < 8)
+            wrong.append(QStringLiteral("%1 selected in \"%2\", not %3")
+                             .arg(selected)
+                             .arg(name)
+                             .arg(expected));
+        return selected == expected;
+    };
+
+    bool given = false;
+    const int wanted_runs = qEnvironmentVariableIntValue("BENCH_ONE_FOLDER_RUNS", &given);
+    const int targets = std::min(copies_targets, count);
+    for (int run = 0; run < (given ? wanted_runs : runs) && wrong.isEmpty(); ++run) {
+        Ui_MainWindow *ui = session.ui();
+        // Delete, undo, redo; the undo again, unmeasured.
+        if (!select_in(big_one_folder, count))
+            break;
+        measured(deletion, ui->del_bt);
+        expect("after the delete", big_one_folder, 0);
+        measured(deletion_undo, ui->undo_bt);
+        expect("after its undo", big_one_folder, count);
+        measured(deletion_redo, ui->redo_bt);
+        expect("after its redo", big_one_folder, 0);
+        session.click(ui->undo_bt);
+        if (!expect("back", big_one_folder, count))
+            break;
+
+        // Cut, paste into the other folder, undo, redo; the undo again, unmeasured.
+        if (!select_in(big_one_folder, count))
+            break;
+        measured(cut, ui->cut_bt);
+        session.click_row(folder(other_folder));
+        measured(cut_paste, ui->paste_bt);
+        expect("after the paste of the cut", other_folder, other_materials + count);
+        expect("after the paste of the cut", big_one_folder, 0);
+        measured(cut_paste_undo, ui->undo_bt);
+        expect("after its undo", other_folder, other_materials);
+        expect("after its undo", big_one_folder, count);
+        measured(cut_paste_redo, ui->redo_bt);
+        expect("after its redo", other_folder, other_materials + count);
+        session.click(ui->undo_bt);
+        if (!expect("back", big_one_folder, count))
+            break;
+
+        // The ten materials of the other folder copied, pasted onto the first thousand: each
+        // target takes the ten after it.
+        if (!select_in(other_folder, other_materials))
+            break;
+        session.click(ui->copy_bt);
+        if (!select_in(big_one_folder, targets))
+            break;
+        measured(copies, ui->paste_bt);
+        expect("after the paste of the copies", big_one_folder, count + other_materials * targets);
+        measured(copies_undo, ui->undo_bt);
+        expect("after its undo", big_one_folder, count);
+        measured(copies_redo, ui->redo_bt);
+        expect("after its redo", big_one_folder, count + other_materials * targets);
+        session.click(ui->undo_bt);
+        if (!expect("back", big_one_folder, count))
+            break;
+    }
+    double exit = -1;
+    double freed = -1;
+    session.close(exit, freed);
+
+    std::printf(
+        "\n%d materials in one folder (%d element rows), %d onto %d targets, in the catalog "
+        "of %d materials: %.1f MiB, opened in %.2f s\n",
+        count, 2 * count, other_materials, targets, base, mib, open_seconds);
+    std::printf("  %-34s first %8.3f s, fastest %8.3f s\n", "parse (xmlReadFile):", parse.first,
+                parse.best);
+    for (const FolderStep &step : steps) {
+        const QString busy =
+            !step.busy_seen ? QStringLiteral("no busy window")
+            : step.busy_painted < 0.0
+                ? QStringLiteral("busy window NOT PAINTED")
+                : QStringLiteral("busy window painted at %1 s").arg(step.busy_painted, 0, 'f', 3);
+        std::printf("  %-34s first %8.3f s, fastest %8.3f s = %6.3f x parse, median %8.3f s; "
+                    "processor fastest %8.3f s; %s\n",
+                    step.label, step.wall.first, step.wall.best, step.wall.best / parse.best,
+                    step.wall.median(), step.processor.best, qPrintable(busy));
+    }
+    for (const QString &problem : qAsConst(wrong))
+        std::printf("  WRONG: %s\n", qPrintable(problem));
+    std::fflush(stdout);
+}
+
 // The selection of the showcase's richest material, coming from another one.
 void run_showcase(BenchSample &sample)
 {
@@ -684,6 +997,16 @@ int main(int argc, char *argv[])
     for (const QString &size : sizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (size.toInt() > 0)
             run_size(sample, size.toInt());
+    }
+    // The case of one folder: BENCH_ONE_FOLDER sizes, all three by default when no sizes are
+    // given, in the catalog of BENCH_ONE_FOLDER_BASE materials (10,000 by default).
+    QString folder_sizes = qEnvironmentVariable("BENCH_ONE_FOLDER");
+    if (folder_sizes.isEmpty() && !sizes_given)
+        folder_sizes = QStringLiteral("1000,3000,10000");
+    const int base = qEnvironmentVariableIntValue("BENCH_ONE_FOLDER_BASE", &given);
+    for (const QString &size : folder_sizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (size.toInt() > 0)
+            run_one_folder(sample, given && base > 0 ? base : 10000, size.toInt());
     }
     if (!sizes_given || sizes.contains(QLatin1String("showcase")))
         run_showcase(sample);

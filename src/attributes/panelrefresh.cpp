@@ -40,6 +40,7 @@ void PanelRefresh::watch(QAbstractItemModel *model)
         disconnect(connection);
     m_connections.clear();
     m_shown_cells.clear();
+    m_above_shown.clear();
     m_model = model;
     if (model == nullptr)
         return;
@@ -60,9 +61,17 @@ void PanelRefresh::rebuild()
     m_building = true;
     const QList<QStandardItem *> shown = m_rebuild();
     m_shown_cells.clear();
+    m_above_shown.clear();
     for (const QStandardItem *element : shown) {
-        if (element != nullptr && element->model() != nullptr && element->model() == m_model.data())
-            m_shown_cells.append(QPersistentModelIndex(element->index()));
+        if (element == nullptr || element->model() == nullptr || element->model() != m_model.data())
+            continue;
+        m_shown_cells.insert(element);
+        for (const QStandardItem *above = element->parent(); above != nullptr;
+             above = above->parent()) {
+            if (m_above_shown.contains(above))
+                break;
+            m_above_shown.insert(above);
+        }
     }
     m_building = false;
 }
@@ -105,13 +114,32 @@ void PanelRefresh::rows_changed(const QModelIndex &parent, int first, int last)
         schedule();
         return;
     }
-    // A shown element, or an element above it, leaves the tree.
+    const auto *model = qobject_cast<const QStandardItemModel *>(m_model.data());
+    const QStandardItem *holder = model == nullptr   ? nullptr
+                                  : parent.isValid() ? cell_at(parent)
+                                                     : model->invisibleRootItem();
+    if (holder == nullptr || m_shown_cells.isEmpty())
+        return;
+    // A shown element, or an element above it, leaves the tree. A block of rows leaves the
+    // tree emptied first (see take_catalog_rows): whatever it held may have been shown.
     for (int row = first; row <= last; ++row) {
-        if (touches_shown(m_model->index(row, col_cat_value, parent))) {
+        const QStandardItem *cell = holder->child(row, col_cat_value);
+        if (cell == nullptr || m_shown_cells.contains(cell) || m_above_shown.contains(cell)) {
             schedule();
             return;
         }
     }
+}
+
+const QStandardItem *PanelRefresh::cell_at(const QModelIndex &index) const
+{
+    // Read through the parent: the model's itemFromIndex would make a cell for an empty place.
+    const auto *model = qobject_cast<const QStandardItemModel *>(m_model.data());
+    if (model == nullptr || !index.isValid() || index.model() != model)
+        return nullptr;
+    const QStandardItem *holder =
+        index.parent().isValid() ? cell_at(index.parent()) : model->invisibleRootItem();
+    return holder != nullptr ? holder->child(index.row(), index.column()) : nullptr;
 }
 
 bool PanelRefresh::touches_shown(const QModelIndex &index) const
@@ -119,18 +147,11 @@ bool PanelRefresh::touches_shown(const QModelIndex &index) const
     if (m_shown_cells.isEmpty() || !index.isValid() || index.model() != m_model)
         return false;
     const QModelIndex cell = index.siblingAtColumn(col_cat_value);
-    for (QModelIndex at = cell; at.isValid(); at = at.parent()) {
-        for (const QPersistentModelIndex &element : m_shown_cells) {
-            if (element == at)
-                return true;
-        }
+    const QStandardItem *item = cell_at(cell);
+    for (const QStandardItem *at = item; at != nullptr; at = at->parent()) {
+        if (m_shown_cells.contains(at))
+            return true;
     }
     // A removed row holds a shown element below it.
-    for (const QPersistentModelIndex &element : m_shown_cells) {
-        for (QModelIndex at = element; at.isValid(); at = at.parent()) {
-            if (at == cell)
-                return true;
-        }
-    }
-    return false;
+    return item != nullptr && m_above_shown.contains(item);
 }

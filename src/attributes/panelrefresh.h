@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -43,16 +43,23 @@ private:
     void rows_changed(const QModelIndex &parent, int first, int last);
     // Whether the cell, or an element above it, is shown.
     bool touches_shown(const QModelIndex &index) const;
+    // The cell at that index of the model, or null.
+    const QStandardItem *cell_at(const QModelIndex &index) const;
     void schedule();
     // An editor of the panel writes the cells of its edit.
     bool panel_writing() const;
 
     QPointer<AttributesDetailLoader> m_loader;
     std::function<QList<QStandardItem *>()> m_rebuild;
-    // The cells of the elements the panel was last built from. The changes are followed in
-    // the model's own signals, which reach this object before the tree's filters have taken
-    // them in: asking the tree then would make its filters map rows that are not theirs yet.
-    QList<QPersistentModelIndex> m_shown_cells;
+    // The cells of the elements the panel was last built from, and the cells above them. The
+    // changes are followed in the model's own signals, which reach this object before the
+    // tree's filters have taken them in: asking the tree then would make its filters map rows
+    // that are not theirs yet. The cells are only compared, never read: a shown cell that goes
+    // calls for a rebuild, which takes the sets anew. They are no persistent indexes, which
+    // the model would keep in step at each row that comes or goes, all of them each time, for a
+    // panel built from thousands of selected elements.
+    QSet<const QStandardItem *> m_shown_cells;
+    QSet<const QStandardItem *> m_above_shown;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_connections;
     QTimer m_timer;

@@ -9,6 +9,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
+#include "tree/heldcells.h"
 #include "tree/history/actionaddattribute.h"
 #include "tree/history/actionaddele.h"
 #include "tree/history/actionchangeicon.h"
@@ -23,6 +24,8 @@
 #include "tree/history/actionmovematerial.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,66 @@ bool insert_row(QStandardItem *parent, int row, const CatalogRow &cells, const Q
                               QStringLiteral("HistoryReplay"), function);
 }
 
+// What an element's addition and its deletion hold alike: the element, and its parent, row and
+// cells while it is out of the tree.
+struct ElementFields
+{
+    QString *guid_parent = nullptr;
+    QString guid_current;
+    int *row_current = nullptr;
+    HeldCells *qs_list = nullptr;
+};
+
+std::optional<ElementFields> element_fields(ActionInfo *record)
+{
+    if (auto *add = dynamic_cast<ActionAddEle *>(record))
+        return ElementFields{&add->guid_parent, add->guid_current, &add->row_current,
+                             &add->qs_list};
+    if (auto *del = dynamic_cast<ActionDelEle *>(record))
+        return ElementFields{&del->guid_parent, del->guid_current, &del->row_current,
+                             &del->qs_list};
+    return std::nullopt;
+}
+
+// Whether replaying the record that way takes its element out of the tree (an addition
+// undone, a deletion redone), or puts it back (the reverse).
+bool takes_out(ActionInfo *record, bool undo)
+{
+    return undo ? dynamic_cast<ActionAddEle *>(record) != nullptr
+                : dynamic_cast<ActionDelEle *>(record) != nullptr;
+}
+
+bool puts_back(ActionInfo *record, bool undo)
+{
+    return takes_out(record, !undo);
+}
+
+// The rows of a run of elements of one parent, in the order of its steps, when they are
+// neighbours in the tree as it stands before the run: one after the other (each step taking the
+// row the former one left) or each above the former one. `from` is then the first row of the
+// run.
+bool neighbouring(const QList<int> &rows, int *from)
+{
+    if (rows.size() < 2)
+        return false;
+    const int step = rows.at(1) - rows.at(0);
+    if (step != 1 && step != -1)
+        return false;
+    for (int k = 2; k < rows.size(); ++k) {
+        if (rows.at(k) - rows.at(k - 1) != step)
+            return false;
+    }
+    *from = std::min(rows.first(), rows.last());
+    return true;
+}
+
+// The row the `k`th element of such a run had when its turn came, the elements taken before it
+// gone: its own row when the run goes up, the run's first row when it goes down.
+int row_at_turn(const QList<int> &rows, int k, int from)
+{
+    return rows.size() > 1 && rows.at(1) < rows.at(0) ? rows.at(k) : from;
+}
+
 } // namespace
 
 HistoryReplay::HistoryReplay(CatalogModel *model, std::function<const QStandardItem *()> current)
@@ -74,6 +137,33 @@ MaterialRegistry HistoryReplay::registry() const
 }
 
 bool HistoryReplay::history_apply(ActionInfo *record, bool undo)
+{
+    const bool applied = apply(record, undo);
+    names_flush();
+    return applied;
+}
+
+void HistoryReplay::note_names(bool added, const QStandardItem *element)
+{
+    if (!m_names_pending.isEmpty() && added != m_names_added)
+        names_flush();
+    m_names_added = added;
+    m_names_pending.append(element);
+}
+
+void HistoryReplay::names_flush()
+{
+    if (m_names_pending.isEmpty())
+        return;
+    const QList<const QStandardItem *> pending = m_names_pending;
+    m_names_pending.clear();
+    if (m_names_added)
+        registry().elements_add(pending);
+    else
+        registry().elements_forget(pending);
+}
+
+bool HistoryReplay::apply(ActionInfo *record, bool undo)
 {
     if (auto *command = dynamic_cast<ActionCommand *>(record))
         return command_apply(*command, undo);
@@ -108,18 +198,195 @@ bool HistoryReplay::command_apply(ActionCommand &command, bool undo)
     const std::vector<std::unique_ptr<ActionInfo>> &steps = command.steps();
     const int count = int(steps.size());
     // An undo replays the steps from the newest, a redo from the oldest.
-    const auto step = [&](int n) { return steps[size_t(undo ? count - 1 - n : n)].get(); };
+    const std::function<ActionInfo *(int)> step = [&](int n) {
+        return steps[size_t(undo ? count - 1 - n : n)].get();
+    };
     for (int n = 0; n < count; ++n) {
-        if (history_apply(step(n), undo))
+        const int replayed = block_apply(step, n, count, undo);
+        if (replayed > 0) {
+            n += replayed - 1;
+            continue;
+        }
+        ActionInfo *record = step(n);
+        // Only the elements' own steps leave the registries behind for a while.
+        if (dynamic_cast<ActionAddEle *>(record) == nullptr &&
+            dynamic_cast<ActionDelEle *>(record) == nullptr)
+            names_flush();
+        if (apply(record, undo))
             continue;
         // The command goes back whole: the steps already replayed are replayed the other way.
         for (int back = n - 1; back >= 0; --back)
-            history_apply(step(back), !undo);
+            apply(step(back), !undo);
         m_replay_selection = ReplaySelection();
         return refuse(QStringLiteral("command_apply"),
                       QStringLiteral("step %1 of %2 refused").arg(n + 1).arg(count));
     }
     return true;
+}
+
+int HistoryReplay::block_apply(const std::function<ActionInfo *(int)> &step, int n, int count,
+                               bool undo)
+{
+    if (n + 1 >= count)
+        return 0;
+    ActionInfo *record = step(n);
+    if (takes_out(record, undo))
+        return block_take_out(step, n, count, undo);
+    if (puts_back(record, undo))
+        return block_put_back(step, n, count, undo);
+    if (dynamic_cast<ActionCutEle *>(record) != nullptr)
+        return block_move(step, n, count);
+    return 0;
+}
+
+int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, int n, int count,
+                                  bool undo)
+{
+    // Each element goes back right after the former one.
+    QStandardItem *parent = nullptr;
+    int first_row = -1;
+    QList<CatalogRow> rows;
+    for (int k = n; k < count && puts_back(step(k), undo); ++k) {
+        const std::optional<ElementFields> fields = element_fields(step(k));
+        QStandardItem *at = guid_get_qs(*fields->guid_parent);
+        const CatalogRow cells = fields->qs_list->cells();
+        if (at == nullptr || cells.size() != col_cat_count)
+            break;
+        if (rows.isEmpty()) {
+            parent = at;
+            first_row = *fields->row_current;
+            if (first_row < 0 || first_row > parent->rowCount())
+                break;
+        } else if (at != parent || *fields->row_current != first_row + rows.size()) {
+            break;
+        }
+        rows.append(cells);
+    }
+    if (rows.size() < 2 ||
+        !insert_catalog_rows(parent, first_row, rows, QStringLiteral("HistoryReplay"),
+                             QStringLiteral("action_del_ele")))
+        return 0;
+    for (const CatalogRow &cells : qAsConst(rows)) {
+        note_names(true, cells.first());
+        replay_select({guid_of(cells.first())}, true, true, true);
+    }
+    return int(rows.size());
+}
+
+int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, int n, int count,
+                                  bool undo)
+{
+    QStandardItem *parent = nullptr;
+    QList<QStandardItem *> elements;
+    QList<int> rows;
+    for (int k = n; k < count && takes_out(step(k), undo); ++k) {
+        QStandardItem *element = guid_get_qs(element_fields(step(k))->guid_current);
+        if (!CatalogItem::is_element(element) || element->row() < 0)
+            break;
+        if (!elements.isEmpty() && catalog_parent(element) != parent)
+            break;
+        parent = catalog_parent(element);
+        rows.append(element->row());
+        int from = 0;
+        if (rows.size() > 1 && !neighbouring(rows, &from)) {
+            rows.removeLast();
+            break;
+        }
+        elements.append(element);
+    }
+    int from = 0;
+    if (!neighbouring(rows, &from))
+        return 0;
+    const QList<CatalogRow> taken = take_catalog_rows(parent, from, int(rows.size()));
+    if (taken.size() != rows.size())
+        return 0;
+    // Out of the tree, the cells are held at once: a holder letting go would free them.
+    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
+    for (int k = 0; k < elements.size(); ++k) {
+        const std::optional<ElementFields> fields = element_fields(step(n + k));
+        note_names(false, elements.at(k));
+        *fields->qs_list = HeldCells(taken.at(rows.at(k) - from));
+        *fields->guid_parent = guid_parent;
+        *fields->row_current = row_at_turn(rows, k, from);
+    }
+    if (parent == m_model->root() && parent->rowCount() == leading_attributes(parent))
+        replay_select({guid_of(elements.last())}, true, true, false);
+    else
+        select_after_taking(parent, from);
+    return int(elements.size());
+}
+
+int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int n, int count)
+{
+    // Elements of one parent that move, one after the other, into another parent, each going
+    // right after the former one or right above it.
+    QStandardItem *source = nullptr;
+    QStandardItem *target = nullptr;
+    QList<ActionCutEle *> records;
+    QList<QStandardItem *> elements;
+    QList<int> rows;
+    QList<int> targets;
+    for (int k = n; k < count; ++k) {
+        auto *cut = dynamic_cast<ActionCutEle *>(step(k));
+        QStandardItem *element = cut != nullptr ? guid_get_qs(cut->guid_current) : nullptr;
+        QStandardItem *from = element != nullptr ? catalog_parent(element) : nullptr;
+        QStandardItem *to = cut != nullptr ? guid_get_qs(cut->guid_parent_new) : nullptr;
+        if (!CatalogItem::is_element(element) || from == nullptr || to == nullptr ||
+            cut->row_new < 0 || is_within(to, element))
+            break;
+        if (records.isEmpty()) {
+            if (from == to || cut->row_new > to->rowCount())
+                break;
+            source = from;
+            target = to;
+        } else if (from != source || to != target) {
+            break;
+        }
+        rows.append(element->row());
+        targets.append(cut->row_new);
+        int first = 0;
+        if (rows.size() > 1 &&
+            (!neighbouring(rows, &first) ||
+             (targets.at(1) - targets.at(0) != 0 && targets.at(1) - targets.at(0) != 1) ||
+             targets.last() - targets.at(targets.size() - 2) != targets.at(1) - targets.at(0))) {
+            rows.removeLast();
+            targets.removeLast();
+            break;
+        }
+        records.append(cut);
+        elements.append(element);
+    }
+    int from = 0;
+    if (!neighbouring(rows, &from))
+        return 0;
+    const bool above = targets.at(1) == targets.at(0);
+    const QList<CatalogRow> taken = take_catalog_rows(source, from, int(rows.size()));
+    if (taken.size() != rows.size())
+        return 0;
+    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    // In the order the steps leave them: each step's row after the former one, or above it.
+    QList<CatalogRow> placed;
+    for (int k = 0; k < elements.size(); ++k) {
+        const CatalogRow &cells = taken.at(rows.at(k) - from);
+        if (above)
+            placed.prepend(cells);
+        else
+            placed.append(cells);
+    }
+    if (!insert_catalog_rows(target, targets.first(), placed, QStringLiteral("HistoryReplay"),
+                             QStringLiteral("action_cut_ele"))) {
+        insert_catalog_rows(source, from, taken, QStringLiteral("HistoryReplay"),
+                            QStringLiteral("action_cut_ele"));
+        return 0;
+    }
+    const QString guid_source = source == m_model->root() ? m_model->root_guid() : guid_of(source);
+    for (int k = 0; k < records.size(); ++k) {
+        records.at(k)->guid_parent_new = guid_source;
+        records.at(k)->row_new = row_at_turn(rows, k, from);
+        replay_select({records.at(k)->guid_current}, true, true, true);
+    }
+    return int(records.size());
 }
 
 void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool expand,
@@ -166,36 +433,26 @@ void HistoryReplay::materials_into_folder(QStandardItem *folder, QStandardItem *
 
 bool HistoryReplay::action_add_ele(ActionInfo *record)
 {
-    QString *guid_parent = nullptr;
-    QString guid_current;
-    int *row_current = nullptr;
-    HeldCells *qs_list = nullptr;
-    if (auto *add = dynamic_cast<ActionAddEle *>(record)) {
-        guid_parent = &add->guid_parent;
-        guid_current = add->guid_current;
-        row_current = &add->row_current;
-        qs_list = &add->qs_list;
-    } else if (auto *del = dynamic_cast<ActionDelEle *>(record)) {
-        guid_parent = &del->guid_parent;
-        guid_current = del->guid_current;
-        row_current = &del->row_current;
-        qs_list = &del->qs_list;
-    } else {
+    const std::optional<ElementFields> fields = element_fields(record);
+    if (!fields)
         return refuse(QStringLiteral("action_add_ele"), QStringLiteral("wrong record"));
-    }
-    QStandardItem *element = guid_get_qs(guid_current);
+    QStandardItem *element = guid_get_qs(fields->guid_current);
     if (!CatalogItem::is_element(element) || element->row() < 0)
         return refuse(QStringLiteral("action_add_ele"), QStringLiteral("no element"));
     QStandardItem *parent = catalog_parent(element);
     // The replay takes back what its record brought, even where links now name its materials
     // (its own links, or links made before it to a name it took): they named nothing before.
-    if (!registry().material_forget(element))
-        return refuse(QStringLiteral("action_add_ele"), QStringLiteral("not an element"));
+    note_names(false, element);
     const int row = element->row();
-    *qs_list = HeldCells(parent->takeRow(row));
-    *guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
-    *row_current = row;
+    *fields->qs_list = HeldCells(parent->takeRow(row));
+    *fields->guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
+    *fields->row_current = row;
+    select_after_taking(parent, row);
+    return true;
+}
 
+void HistoryReplay::select_after_taking(const QStandardItem *parent, int row)
+{
     const int first = leading_attributes(parent);
     const int count = parent->rowCount();
     if (count == first) {
@@ -205,32 +462,22 @@ bool HistoryReplay::action_add_ele(ActionInfo *record)
         const QStandardItem *next = parent->child(std::max(first, std::min(row, count - 1)));
         replay_select({guid_of(next)}, true, true, false);
     }
-    return true;
 }
 
 bool HistoryReplay::action_del_ele(ActionInfo *record)
 {
-    QString guid_parent;
-    int row_current = -1;
-    HeldCells *qs_list = nullptr;
-    if (auto *add = dynamic_cast<ActionAddEle *>(record)) {
-        guid_parent = add->guid_parent;
-        row_current = add->row_current;
-        qs_list = &add->qs_list;
-    } else if (auto *del = dynamic_cast<ActionDelEle *>(record)) {
-        guid_parent = del->guid_parent;
-        row_current = del->row_current;
-        qs_list = &del->qs_list;
-    } else {
+    const std::optional<ElementFields> fields = element_fields(record);
+    if (!fields)
         return refuse(QStringLiteral("action_del_ele"), QStringLiteral("wrong record"));
-    }
-    QStandardItem *parent = guid_get_qs(guid_parent);
+    const int row_current = *fields->row_current;
+    HeldCells *qs_list = fields->qs_list;
+    QStandardItem *parent = guid_get_qs(*fields->guid_parent);
     const CatalogRow cells = qs_list->cells();
     if (parent == nullptr || cells.size() != col_cat_count || row_current < 0)
         return refuse(QStringLiteral("action_del_ele"), QStringLiteral("no parent, row or cells"));
     if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
         return false;
-    registry().material_add(cells.first());
+    note_names(true, cells.first());
     replay_select({guid_of(cells.first())}, true, true, true);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/itemroles.h"
 
+#include <QList>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,24 @@ public:
     static void materials_into_folder(QStandardItem *folder, QStandardItem *new_folder);
 
 private:
+    // history_apply without the registries' catching up (see note_names).
+    bool apply(ActionInfo *record, bool undo);
     // Replays every step of a command; a step that cannot apply takes back the steps already
     // replayed, and the command is refused whole.
     bool command_apply(ActionCommand &command, bool undo);
+    // Replays at once the run of steps from `n` on (of `count`) that put neighbouring rows of
+    // one parent back, take them out or move them from one parent to another, as each step
+    // would have done alone (the records exchanged alike); the number of steps replayed, none
+    // when the steps from `n` on make no such run.
+    int block_apply(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
+    int block_put_back(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
+    int block_take_out(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
+    int block_move(const std::function<ActionInfo *(int)> &step, int n, int count);
+    // The registries follow the elements a replay takes out or puts back once for a run of
+    // them, not once per element: the changes wait here, in their order, until a change of
+    // the other way, a step of another kind or the end of the replay.
+    void note_names(bool added, const QStandardItem *element);
+    void names_flush();
     bool action_add_ele(ActionInfo *record);
     bool action_del_ele(ActionInfo *record);
     bool action_move_ele(ActionInfo *record);
@@ -58,6 +74,9 @@ private:
     bool action_cut_attribute(ActionInfo *record, bool undo);
     bool action_library_synchro(ActionInfo *record, bool undo);
 
+    // What taking the element at `row` out of `parent` selects: the row now there, else the
+    // one above, else the parent.
+    void select_after_taking(const QStandardItem *parent, int row);
     // What the replay selects: the elements its steps put in the tree (`placed`), else what
     // its last step chose.
     void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
@@ -68,6 +87,8 @@ private:
 
     CatalogModel *m_model;
     std::function<const QStandardItem *()> m_current;
+    QList<const QStandardItem *> m_names_pending;
+    bool m_names_added = false;
     struct ReplaySelection
     {
         QStringList placed;

@@ -371,6 +371,104 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     return true;
 }
 
+void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items) const
+{
+    QList<const QStandardItem *> materials;
+    QStringList link_targets;
+    for (const QStandardItem *item : items) {
+        if (CatalogItem::is_kind(item, ItemKind::link))
+            link_targets.append(item->text());
+        else if (CatalogItem::is_kind(item, ItemKind::folder) ||
+                 CatalogItem::is_kind(item, ItemKind::material))
+            materials.append(materials_of(item));
+    }
+    if (materials.isEmpty() && link_targets.isEmpty())
+        return;
+    const MaterialsAndLinks gathered(materials);
+    remove_first_entries(material_list, gathered.names);
+    remove_first_entries(material_upper_list, upper_names(materials));
+    remove_first_entries(material_with_link_list, upper_names(gathered.holders));
+    const int links_before = int(link_list.size());
+    const QStringList targets = gathered.targets + link_targets;
+    remove_first_entries(link_list, targets);
+    if (link_list.size() != links_before - targets.size())
+        log(QStringLiteral("elements_forget"),
+            QStringLiteral("%1 links not registered")
+                .arg(links_before - targets.size() - int(link_list.size())));
+    if (link_list.size() != links_before)
+        update_link_numbers(targets);
+}
+
+void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) const
+{
+    QList<const QStandardItem *> materials;
+    QStringList link_targets;
+    QStringList link_holders;
+    for (const QStandardItem *item : items) {
+        if (CatalogItem::is_kind(item, ItemKind::link)) {
+            link_targets.append(item->text());
+            const QStandardItem *holder = item->parent();
+            if (CatalogItem::is_kind(holder, ItemKind::material))
+                link_holders.append(holder->text().toUpper());
+        } else if (CatalogItem::is_kind(item, ItemKind::folder) ||
+                   CatalogItem::is_kind(item, ItemKind::material)) {
+            materials.append(materials_of(item));
+        }
+    }
+    if (materials.isEmpty() && link_targets.isEmpty())
+        return;
+    const MaterialsAndLinks gathered(materials);
+    append_missing(material_list, gathered.names);
+    append_missing(material_upper_list, upper_names(materials));
+    append_missing(material_with_link_list, upper_names(gathered.holders) + link_holders);
+    const QStringList targets = gathered.targets + link_targets;
+    link_list.append(targets);
+    update_link_numbers(targets);
+}
+
+bool MaterialRegistry::Deletion::take(const QStandardItem *item)
+{
+    if (CatalogItem::is_kind(item, ItemKind::component)) {
+        m_taken.append(item);
+        return true;
+    }
+    const bool link = CatalogItem::is_kind(item, ItemKind::link);
+    if (!link && !CatalogItem::is_kind(item, ItemKind::folder) &&
+        !CatalogItem::is_kind(item, ItemKind::material))
+        return false;
+    if (!m_counted) {
+        for (const QString &target : qAsConst(link_list))
+            ++m_links[target];
+        m_counted = true;
+    }
+    QStringList targets;
+    if (link) {
+        targets.append(item->text());
+    } else {
+        const QList<const QStandardItem *> materials = materials_of(item);
+        for (const QStandardItem *material : materials) {
+            if (m_links.value(material->text()) > 0)
+                return false;
+        }
+        targets = MaterialsAndLinks(materials).targets;
+    }
+    for (const QString &target : qAsConst(targets)) {
+        const auto found = m_links.find(target);
+        if (found != m_links.end() && --found.value() <= 0)
+            m_links.erase(found);
+    }
+    m_taken.append(item);
+    return true;
+}
+
+void MaterialRegistry::Deletion::commit()
+{
+    if (m_taken.isEmpty())
+        return;
+    m_registry.elements_forget(m_taken);
+    m_taken.clear();
+}
+
 bool MaterialRegistry::link_get_structure(const QString &name, QStandardItem *preview_parent,
                                           QSet<QString> &visited) const
 {

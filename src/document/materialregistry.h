@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -49,6 +50,34 @@ public:
     bool material_forget(const QStandardItem *item) const;
     // Registers the names and links of an item coming back into the tree.
     bool material_add(const QStandardItem *item) const;
+    // material_forget (material_add) for all those elements together: the registries are read
+    // once for them all, as a command on thousands of elements needs. Items that are neither a
+    // folder, a material, a component nor a link are passed over.
+    void elements_forget(const QList<const QStandardItem *> &items) const;
+    void elements_add(const QList<const QStandardItem *> &items) const;
+
+    // The deletions of one command: each element is judged by the links left once the
+    // elements taken before it are gone, as material_delete judges it after theirs, and the
+    // registries forget them all together at the end.
+    class Deletion
+    {
+    public:
+        explicit Deletion(const MaterialRegistry &registry) : m_registry(registry) {}
+        ~Deletion() { commit(); }
+        Deletion(const Deletion &) = delete;
+        Deletion &operator=(const Deletion &) = delete;
+        // Whether the element may go (material_is_deletable); when it may, it is counted gone.
+        bool take(const QStandardItem *item);
+        // The registries forget the elements taken so far.
+        void commit();
+
+    private:
+        const MaterialRegistry &m_registry;
+        // How many links name each material, the links of the elements taken left out.
+        QHash<QString, int> m_links;
+        bool m_counted = false;
+        QList<const QStandardItem *> m_taken;
+    };
 
     // Fills a preview of the material's components and links below `preview_parent`; false
     // when the material is missing or the walk closes a loop.

@@ -70,6 +70,7 @@ public:
     // The element cells carrying that guid, through the same index.
     QList<QStandardItem *> elements_by_uuid(const QUuid &uuid) const;
     const NameIndex &name_index() const { return *m_names; }
+    NameIndex &name_index() { return *m_names; }
     // How many elements the catalog holds, through the same index.
     int element_count() const;
 

@@ -1,10 +1,13 @@
 #include "catalogrows.h"
 
 #include "catalogitem.h"
+#include "catalogmodel.h"
+#include "nameindex.h"
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
 
@@ -73,6 +76,95 @@ bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &r
     }
     parent->insertRow(position == -1 ? parent->rowCount() : position, row);
     return true;
+}
+
+namespace {
+
+QModelIndex index_of(const QStandardItemModel *model, const QStandardItem *item)
+{
+    return item == model->invisibleRootItem() ? QModelIndex() : item->index();
+}
+
+} // namespace
+
+bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
+                         const QString &owner, const QString &function)
+{
+    if (rows.isEmpty())
+        return true;
+    QString refusal;
+    QSet<const QStandardItem *> cells;
+    for (const CatalogRow &row : rows) {
+        refusal = row_refusal(parent, position, row);
+        for (const QStandardItem *cell : row) {
+            if (refusal.isEmpty() && cells.contains(cell))
+                refusal = QStringLiteral("cell in two rows");
+            cells.insert(cell);
+        }
+        if (!refusal.isEmpty())
+            break;
+    }
+    if (!refusal.isEmpty()) {
+        logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
+        return false;
+    }
+    const int at = position == -1 ? parent->rowCount() : position;
+    QStandardItemModel *model = parent->model();
+    if (model == nullptr || rows.size() == 1) {
+        for (int k = 0; k < rows.size(); ++k)
+            parent->insertRow(at + k, rows.at(k));
+        return true;
+    }
+    // The model tells of empty rows, which the filters leave out; the cells go in without a
+    // word (a cell set alone would have the filters map the whole parent again), then one
+    // change of the block brings them to the filters and the views.
+    if (parent->columnCount() < col_cat_count)
+        parent->setColumnCount(col_cat_count);
+    const int count = int(rows.size());
+    parent->insertRows(at, count);
+    {
+        const QSignalBlocker quiet(model);
+        for (int k = 0; k < count; ++k) {
+            for (int column = 0; column < col_cat_count; ++column)
+                parent->setChild(at + k, column, rows.at(k).at(column));
+        }
+    }
+    if (auto *catalog = qobject_cast<CatalogModel *>(model))
+        catalog->name_index().add_rows(parent, at, at + count - 1);
+    const QModelIndex holder = index_of(model, parent);
+    emit model->dataChanged(model->index(at, 0, holder),
+                            model->index(at + count - 1, col_cat_count - 1, holder));
+    return true;
+}
+
+QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int count)
+{
+    QList<CatalogRow> taken;
+    if (parent == nullptr || position < 0 || count <= 0 || position + count > parent->rowCount())
+        return taken;
+    QStandardItemModel *model = parent->model();
+    if (model == nullptr || count == 1) {
+        for (int k = 0; k < count; ++k)
+            taken.append(parent->takeRow(position));
+        return taken;
+    }
+    // The cells leave their rows without a word, then the model tells of the emptied rows'
+    // removal, once.
+    if (auto *catalog = qobject_cast<CatalogModel *>(model))
+        catalog->name_index().remove_rows(parent, position, position + count - 1);
+    {
+        const QSignalBlocker quiet(model);
+        const int columns = parent->columnCount();
+        for (int k = 0; k < count; ++k) {
+            CatalogRow cells;
+            cells.reserve(columns);
+            for (int column = 0; column < columns; ++column)
+                cells.append(parent->takeChild(position + k, column));
+            taken.append(cells);
+        }
+    }
+    parent->removeRows(position, count);
+    return taken;
 }
 
 CatalogRow catalog_row_at(const QStandardItem *parent, int row)

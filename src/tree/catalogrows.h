@@ -24,6 +24,18 @@ bool is_detached(const QStandardItem *item);
 bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &row,
                         const QString &owner, const QString &function);
 
+// Inserts rows of three free cells under `parent` from `position` on (-1 appends), in their
+// order, as one change of the model: the views, their filters and the catalog's name index take
+// the block in at once, so that thousands of rows cost what their rows cost and not what each
+// row would cost the others. Refused whole, as insert_catalog_row refuses a row (or a cell met
+// twice), with a log line; the caller then still owns the cells.
+bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
+                         const QString &owner, const QString &function);
+// Takes `count` rows from `position` on out of `parent` as one change of the model, as
+// insert_catalog_rows puts them in; their cells, detached, in their order (all the parent's
+// columns, as QStandardItem::takeRow gives them). Nothing when the rows are not all there.
+QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int count);
+
 // Whether `item` is `ancestor` or lies below it.
 bool is_within(const QStandardItem *item, const QStandardItem *ancestor);
 // Whether `item` lies below one of `items` (the item itself aside): one walk up its parents,

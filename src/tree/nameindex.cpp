@@ -213,21 +213,25 @@ QStandardItem *NameIndex::item_at(const QModelIndex &parent) const
 
 void NameIndex::rows_inserted(const QModelIndex &parent, int first, int last)
 {
-    if (!m_built)
-        return;
-    QStandardItem *holder = item_at(parent);
-    if (holder == nullptr)
+    add_rows(item_at(parent), first, last);
+}
+
+void NameIndex::rows_removed(const QModelIndex &parent, int first, int last)
+{
+    remove_rows(item_at(parent), first, last);
+}
+
+void NameIndex::add_rows(const QStandardItem *holder, int first, int last)
+{
+    if (!m_built || holder == nullptr)
         return;
     for (int row = first; row <= last; ++row)
         add_tree(holder->child(row, col_cat_value));
 }
 
-void NameIndex::rows_removed(const QModelIndex &parent, int first, int last)
+void NameIndex::remove_rows(const QStandardItem *holder, int first, int last)
 {
-    if (!m_built)
-        return;
-    QStandardItem *holder = item_at(parent);
-    if (holder == nullptr)
+    if (!m_built || holder == nullptr)
         return;
     for (int row = first; row <= last; ++row)
         remove_tree(holder->child(row, col_cat_value));

@@ -39,6 +39,11 @@ public:
     QStringList mismatches() const;
     bool built() const { return m_built; }
 
+    // The rows of `holder` from `first` to `last` came into the tree, or are about to leave it,
+    // without the model's signals (a block of rows moved at once, see insert_catalog_rows).
+    void add_rows(const QStandardItem *holder, int first, int last);
+    void remove_rows(const QStandardItem *holder, int first, int last);
+
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
     static void cell_destroyed(CatalogItem *cell);

@@ -12,6 +12,7 @@
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
 #include "tree/material.h"
+#include "tree/nameindex.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -423,6 +424,47 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     select({"Mur 15"});
     document->elements().catalog_delete();
     EXPECT_NE(cell("Mur 15"), nullptr);
+}
+
+// The registries of a delete of several elements follow each element judged after the ones
+// before it (from the last to the first), and its undo and redo give them back as they were.
+TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThroughItsReplays)
+{
+    const auto registries = [] {
+        return QList<QStringList>{sorted(material_list), sorted(material_upper_list),
+                                  sorted(link_list), sorted(material_with_link_list)};
+    };
+    const QList<QStringList> before = registries();
+    // "Dalle" is judged first, while "Mur 20" still links to it: it stays.
+    select({"Mur 20", "Mur 15", "Dalle", "DALLE BA"});
+    answers = {QMessageBox::Ok, QMessageBox::Ok};
+    document->elements().catalog_delete();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions.at(1).details.contains("Dalle"));
+    EXPECT_EQ(cell("Mur 20"), nullptr);
+    EXPECT_EQ(cell("Mur 15"), nullptr);
+    EXPECT_EQ(cell("DALLE BA"), nullptr);
+    ASSERT_NE(cell("Dalle"), nullptr);
+    const QList<QStringList> after = registries();
+    EXPECT_EQ(after, (QList<QStringList>{{"Brique 10", "Dalle"}, {"BRIQUE 10", "DALLE"}, {}, {}}));
+    EXPECT_EQ(link_look("Dalle"), 0);
+    EXPECT_EQ(document->history().undo_list.size(), 1);
+
+    document->history().history_pressed(document->history().undo_list.newest(), true);
+    EXPECT_EQ(registries(), before);
+    EXPECT_EQ(link_look("Dalle"), 1);
+    // After the folder's description row.
+    const QStandardItem *concrete = cell("Béton");
+    ASSERT_EQ(concrete->rowCount(), 3);
+    EXPECT_EQ(concrete->child(1)->text(), "Mur 20");
+    EXPECT_EQ(concrete->child(2)->text(), "Mur 15");
+    EXPECT_TRUE(model->name_index().mismatches().isEmpty());
+
+    document->history().history_pressed(document->history().redo_list.newest(), false);
+    EXPECT_EQ(registries(), after);
+    EXPECT_EQ(cell("Béton")->rowCount(), 1);
+    EXPECT_EQ(link_look("Dalle"), 0);
+    EXPECT_TRUE(model->name_index().mismatches().isEmpty());
 }
 
 TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)

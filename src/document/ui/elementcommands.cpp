@@ -29,6 +29,7 @@
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/heldcells.h"
 #include "tree/material.h"
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -521,27 +523,53 @@ void ElementCommands::catalog_delete()
     BusyWindow busy(m_document.loading.get(),
                     element_rows_within(elements, BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = m_document.registry();
+    MaterialRegistry::Deletion deletion(names_registry);
     CatalogHistory::Command command(m_document.history());
+    HistoryRecorder &recorder = m_document.history().recorder();
     int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
     int first_row = -1;
+    // Neighbouring rows of one parent leave the tree together, each recorded as it went alone,
+    // from the last to the first.
+    QStandardItem *run_parent = nullptr;
+    int run_first = -1;
+    int run_last = -1;
+    const auto take_run = [&] {
+        if (run_parent == nullptr)
+            return;
+        const QList<CatalogRow> taken =
+            take_catalog_rows(run_parent, run_first, run_last - run_first + 1);
+        // Held until their records hold them: the first record empties the redo list, whose
+        // records may hold the same cells and would free them, out of the tree as they are.
+        const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+        for (int k = int(taken.size()) - 1; k >= 0; --k)
+            recorder.history_del_ele(run_parent, taken.at(k).first(), run_first + k, taken.at(k));
+        deleted += int(taken.size());
+        run_parent = nullptr;
+    };
     for (int i = elements.size() - 1; i >= 0; --i) {
         QStandardItem *element = elements.at(i);
-        if (!names_registry.material_delete(element)) {
+        if (!deletion.take(element)) {
             refused.prepend(element->text());
             continue;
         }
         QStandardItem *parent = catalog_parent(element);
         const int row = element->row();
-        const CatalogRow cells = parent->takeRow(row);
-        m_document.history().recorder().history_del_ele(parent, cells.first(), row, cells);
-        ++deleted;
+        if (run_parent != nullptr && (parent != run_parent || row != run_first - 1))
+            take_run();
+        if (run_parent == nullptr) {
+            run_parent = parent;
+            run_last = row;
+        }
+        run_first = row;
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
             first_row = row;
         }
     }
+    take_run();
+    deletion.commit();
     command.set_name(HistoryRecorder::command_name(tr("Supprimer"), deleted));
     if (!refused.isEmpty()) {
         // The message must not wait under the busy window.

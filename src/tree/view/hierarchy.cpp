@@ -29,6 +29,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -350,7 +351,10 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     // An attribute row stands for its element, whether the view shows attribute rows or not.
     const QList<QModelIndex> rows = view_rows_of(guid_selection_list, true);
     QSet<QString> handled;
-    QItemSelection selection;
+    // The rows of each parent: runs of neighbouring rows become one range of the selection, which
+    // the selection then keeps in step at every change of the tree as one, not row by row.
+    QHash<QModelIndex, QVector<int>> rows_of_parent;
+    QList<QModelIndex> parents;
     QModelIndex scroll_target;
     for (int position = 0; position < guid_selection_list.size(); ++position) {
         const QString &guid = guid_selection_list.at(position);
@@ -362,11 +366,30 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
             handled.insert(guid_of(ancestor));
         if (row.parent().isValid() && !isExpanded(row.parent()))
             QTreeView::expand(row.parent());
-        selection.select(row, row.siblingAtColumn(col_cat_count - 1));
+        auto found = rows_of_parent.find(row.parent());
+        if (found == rows_of_parent.end()) {
+            parents.append(row.parent());
+            found = rows_of_parent.insert(row.parent(), {});
+        }
+        found.value().append(row.row());
         scroll_target = row;
     }
-    if (selection.isEmpty())
+    if (parents.isEmpty())
         return true;
+    QItemSelection selection;
+    const QAbstractItemModel *shown = model();
+    for (const QModelIndex &parent : qAsConst(parents)) {
+        QVector<int> &numbers = rows_of_parent[parent];
+        std::sort(numbers.begin(), numbers.end());
+        for (int first = 0; first < numbers.size();) {
+            int last = first;
+            while (last + 1 < numbers.size() && numbers.at(last + 1) <= numbers.at(last) + 1)
+                ++last;
+            selection.select(shown->index(numbers.at(first), col_cat_value, parent),
+                             shown->index(numbers.at(last), col_cat_count - 1, parent));
+            first = last + 1;
+        }
+    }
 
     selectionModel()->select(selection,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -1,0 +1,145 @@
+// Blocks of rows put into a parent and taken out of it at once (insert_catalog_rows,
+// take_catalog_rows): the tree view, its two filters, the selection, the open rows and the
+// catalog's name index follow as they follow rows put in and taken out one by one, with one
+// change of the view's model for the whole block.
+
+#include "viewcatalog.h"
+
+#include "tree/nameindex.h"
+
+#include "foundation/itemroles.h"
+
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder "Lot" of the materials M1 to M<count>, each with a component "C<n>", after a folder
+// "Autre" of one material.
+CatalogModel *lot_catalog(int count)
+{
+    auto *model = new CatalogModel;
+    model->appendRow(
+        with_children(folder_row(QStringLiteral("Autre")), {material_row(QStringLiteral("Seul"))}));
+    CatalogRow lot = folder_row(QStringLiteral("Lot"));
+    for (int n = 1; n <= count; ++n)
+        value_of(lot)->appendRow(with_children(
+            with_attributes(material_row(QStringLiteral("M%1").arg(n)),
+                            {{QStringLiteral("207"), QStringLiteral("Mur %1").arg(n)}}),
+            {component_row(QStringLiteral("C%1").arg(n))}));
+    model->appendRow(lot);
+    return model;
+}
+
+QStringList names_of(const QList<CatalogRow> &rows)
+{
+    QStringList names;
+    for (const CatalogRow &row : rows)
+        names.append(row.first()->text());
+    return names;
+}
+
+QStringList children_of(const QStandardItem *parent)
+{
+    QStringList names;
+    for (int row = 0; row < parent->rowCount(); ++row)
+        names.append(parent->child(row)->text());
+    return names;
+}
+
+class RowBlocksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        catalog = lot_catalog(8);
+        view = std::make_unique<TestHierarchy>(
+            catalog, QStringList{guid_named(catalog, QStringLiteral("Lot")),
+                                 guid_named(catalog, QStringLiteral("M2")),
+                                 guid_named(catalog, QStringLiteral("M7"))});
+        lot = cell_named(catalog, QStringLiteral("Lot"));
+        // The name index is built, as the program's first look-up builds it.
+        ASSERT_EQ(catalog->elements_named(QStringLiteral("M1")).size(), 1);
+    }
+
+    std::unique_ptr<TestHierarchy> view;
+    CatalogModel *catalog = nullptr;
+    QStandardItem *lot = nullptr;
+};
+
+} // namespace
+
+TEST_F(RowBlocksTest, ABlockTakenOutAndPutBackIsFollowedByTheViewOnceAndByTheIndex)
+{
+    view->tree_select_list(
+        {guid_named(catalog, QStringLiteral("M7")), guid_named(catalog, QStringLiteral("M8"))});
+    const QPersistentModelIndex m7 = view_row(*view, QStringLiteral("M7"));
+    ASSERT_TRUE(m7.isValid());
+    QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+
+    const QList<CatalogRow> taken = take_catalog_rows(lot, 2, 4);
+    EXPECT_EQ(names_of(taken), (QStringList{"M3", "M4", "M5", "M6"}));
+    for (const CatalogRow &row : taken) {
+        ASSERT_EQ(row.size(), col_cat_count);
+        for (const QStandardItem *cell : row)
+            EXPECT_TRUE(is_detached(cell));
+    }
+    EXPECT_EQ(children_of(lot), (QStringList{"M1", "M2", "M7", "M8"}));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(shown_rows(*view),
+              (QStringList{"Autre", "Lot", "  M1", "  M2", "    C2", "  M7", "    C7", "  M8"}));
+    // What the view holds of the rows below the block follows them.
+    EXPECT_EQ(m7.data().toString(), "M7");
+    EXPECT_EQ(selected_names(*view), (QStringList{"M7", "M8"}));
+    EXPECT_TRUE(catalog->elements_named(QStringLiteral("M4")).isEmpty());
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty())
+        << catalog->name_index().mismatches().join("; ").toStdString();
+
+    // Back one place lower, in their order, with their children.
+    ASSERT_TRUE(insert_catalog_rows(lot, 3, taken, "test", "test"));
+    EXPECT_EQ(children_of(lot), (QStringList{"M1", "M2", "M7", "M3", "M4", "M5", "M6", "M8"}));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(shown_rows(*view), (QStringList{"Autre", "Lot", "  M1", "  M2", "    C2", "  M7",
+                                              "    C7", "  M3", "  M4", "  M5", "  M6", "  M8"}));
+    view->expand(view_row(*view, QStringLiteral("M4")));
+    EXPECT_TRUE(shown_rows(*view).contains("    C4"));
+    EXPECT_EQ(selected_names(*view), (QStringList{"M7", "M8"}));
+    EXPECT_EQ(catalog->elements_named(QStringLiteral("C4")).size(), 1);
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty())
+        << catalog->name_index().mismatches().join("; ").toStdString();
+    EXPECT_EQ(CatalogItem::from(catalog->elements_named(QStringLiteral("M5")).value(0))
+                  ->get_attribute_value_by_number("207"),
+              "Mur 5");
+}
+
+TEST_F(RowBlocksTest, AnEmptyParentTakesABlockAndABlockOfTheWholeParentLeavesIt)
+{
+    QStandardItem *other = cell_named(catalog, QStringLiteral("Autre"));
+    QList<CatalogRow> taken = take_catalog_rows(lot, 0, lot->rowCount());
+    EXPECT_EQ(taken.size(), 8);
+    EXPECT_EQ(lot->rowCount(), 0);
+    EXPECT_EQ(shown_rows(*view), (QStringList{"Autre", "Lot"}));
+    ASSERT_TRUE(insert_catalog_rows(other, -1, taken, "test", "test"));
+    view->expand(view_row(*view, QStringLiteral("Autre")));
+    EXPECT_EQ(children_of(other),
+              (QStringList{"Seul", "M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8"}));
+    EXPECT_EQ(shown_rows(*view).mid(0, 4), (QStringList{"Autre", "  Seul", "  M1", "  M2"}));
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty());
+
+    // Rows the parent cannot take: refused whole, the caller keeps its cells.
+    taken = take_catalog_rows(other, 1, 2);
+    QList<CatalogRow> wrong = taken;
+    wrong.append(catalog_row_at(other, 1));
+    EXPECT_FALSE(insert_catalog_rows(lot, 0, wrong, "test", "test"));
+    EXPECT_EQ(lot->rowCount(), 0);
+    EXPECT_FALSE(insert_catalog_rows(lot, 0, {taken.at(0), taken.at(0)}, "test", "test"));
+    EXPECT_EQ(lot->rowCount(), 0);
+    EXPECT_TRUE(take_catalog_rows(other, 5, 10).isEmpty());
+    ASSERT_TRUE(insert_catalog_rows(lot, 0, taken, "test", "test"));
+    EXPECT_EQ(children_of(lot), (QStringList{"M1", "M2"}));
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty());
+}
