@@ -33,7 +33,7 @@ QString bold(const QString &text)
 QStringList written_names(const PasteDestination &record, const QStringList &upper)
 {
     QStringList names = upper;
-    const QStandardItem *destination = record.qstandarditem_destination.item();
+    const QStandardItem *destination = record.destination.item();
     for (int row = 0; destination && row < destination->rowCount(); ++row) {
         const QString written = destination->child(row)->text();
         const int at = int(upper.indexOf(written.toUpper()));
