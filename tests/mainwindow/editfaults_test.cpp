@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "library/librarytab.h"
 #include "mainwindow/actionbar.h"
 #include "search/replace.h"
 #include "search/replaceform.h"
@@ -143,6 +144,43 @@ TEST_F(EditFaultsTest, ClosingTheWindowWhileTypingAsksAndSavesTheTypedText)
     EditSession::settle();
     EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail ?"));
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"220\" value=\"4.5\"/>"));
+}
+
+// A row dragged from a library tab onto the tree changes the catalog as the tab's "Ajouter"
+// does: closing asks, and a dropped namesake of a material takes a name of its own, kept by the
+// save and the next open.
+TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
+{
+    LibraryTab *tab = session.library_tab_open("Bib", edit_fixture());
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    // A component, whose name stays as it is.
+    ASSERT_TRUE(
+        session.library_drop(tab, {"Carreau 70"}, session.element("Cloison alvéolaire 50")));
+    EXPECT_TRUE(session.document()->change_made);
+    EXPECT_EQ(session.undo_count(), 0);
+
+    // Materials, twice: each copy takes a free name.
+    for (int drop = 0; drop < 2; ++drop)
+        ASSERT_TRUE(session.library_drop(tab, {"Cloison carreaux 70"}, session.element("Enduits")));
+    QStringList dropped;
+    const QStandardItem *enduits = session.element("Enduits");
+    for (int row = 0; row < enduits->rowCount(); ++row) {
+        if (CatalogItem::is_element(enduits->child(row)))
+            dropped.append(enduits->child(row)->text());
+    }
+    ASSERT_EQ(dropped.size(), 2);
+    EXPECT_NE(dropped.at(0).toUpper(), dropped.at(1).toUpper());
+    for (const QString &name : dropped)
+        EXPECT_NE(name.toUpper(), QString("CLOISON CARREAUX 70"));
+    const QString tree = session.tree_text();
+
+    session.window()->close();
+    EditSession::settle();
+    EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail ?"));
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
 }
 
 TEST_F(EditFaultsTest, ACutElementDeletedBeforeItsPasteComesBackAsACopy)
