@@ -9,8 +9,10 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/itemroles.h"
 #include "library/librarytab.h"
 #include "mainwindow/actionbar.h"
+#include "models/attributeswidget.h"
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,6 +184,69 @@ TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
     session.reload();
     EditSession::settle();
     EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+}
+
+// An add on several selected elements asks where at each before it adds anything: a cancel at
+// the second leaves the catalog, its history and its mark as they were.
+TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
+{
+    // Two empty folders, each offering a place inside it and one beside it; saved.
+    click("Enduits");
+    session.set_answer([](EditSession::Question question, const QString &,
+                          const QList<QMessageBox::StandardButton> &answers) {
+        return question == EditSession::Question::location ? QMessageBox::No : answers.first();
+    });
+    session.click(ui()->folder_add_bt);
+    EditSession::settle();
+    ASSERT_TRUE(session.element("Dossier"));
+    ASSERT_TRUE(session.save());
+    ASSERT_FALSE(session.document()->change_made);
+    const int undo_before = session.undo_count();
+
+    click("Enduits");
+    ASSERT_TRUE(session.click_row(session.element("Dossier"), Qt::ControlModifier));
+    EditSession::settle();
+    ASSERT_EQ(session.selection().size(), 2);
+    const QString tree = session.tree_text();
+    int asked = 0;
+    session.set_answer([&asked](EditSession::Question question, const QString &,
+                                const QList<QMessageBox::StandardButton> &answers) {
+        if (question != EditSession::Question::location)
+            return answers.first();
+        return ++asked == 1 ? QMessageBox::Yes : QMessageBox::Cancel;
+    });
+    session.click(ui()->folder_add_bt);
+    EditSession::settle();
+    session.set_answer(nullptr);
+
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+    EXPECT_EQ(session.undo_count(), undo_before);
+    EXPECT_FALSE(session.document()->change_made);
+}
+
+// The chooser's "Ajouter" on an attribute the element already has adds nothing: the catalog is
+// not marked modified for it.
+TEST_F(EditFaultsTest, AddingAnAttributeTheElementHasLeavesTheMarkAlone)
+{
+    click("Cloison carreaux 70");
+    ASSERT_FALSE(session.document()->change_made);
+    ASSERT_TRUE(session.click(ui()->attribute_add_bt));
+    AttributesWidget *chooser = session.window()->attributes_widget;
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    auto *list = chooser->findChild<QTableView *>("attributes_list");
+    ASSERT_TRUE(list);
+    const QModelIndexList present = list->model()->match(
+        list->model()->index(0, col_attr_number), Qt::DisplayRole, "202", 1, Qt::MatchExactly);
+    ASSERT_EQ(present.size(), 1);
+    list->selectionModel()->select(present.first(),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(session.click(chooser->findChild<QPushButton *>("ok")));
+    EditSession::settle();
+
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_FALSE(session.document()->change_made);
 }
 
 TEST_F(EditFaultsTest, ACutElementDeletedBeforeItsPasteComesBackAsACopy)
