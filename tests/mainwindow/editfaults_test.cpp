@@ -249,6 +249,33 @@ TEST_F(EditFaultsTest, AddingAnAttributeTheElementHasLeavesTheMarkAlone)
     EXPECT_FALSE(session.document()->change_made);
 }
 
+// Moved to the end with Control or Shift, the elements stay selected, the last one included.
+TEST_F(EditFaultsTest, MovingDownToTheEndKeepsTheLastElementSelected)
+{
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifier == Qt::ControlModifier ? "Control" : "Shift");
+        // The folder "Lot" holds "Mur 101" to "Mur 160".
+        session.open(edit_big_fixture());
+        click("Mur 101");
+        ASSERT_TRUE(session.click_row(session.element("Mur 160"), Qt::ControlModifier));
+        EditSession::settle();
+        ASSERT_EQ(session.selection().size(), 2);
+
+        ASSERT_TRUE(session.click(ui()->move_down_bt, modifier));
+        EditSession::settle();
+        const QStandardItem *lot = session.element("Lot");
+        QStringList last_two;
+        for (int row = lot->rowCount() - 2; row < lot->rowCount(); ++row)
+            last_two.append(lot->child(row)->text());
+        EXPECT_EQ(last_two.join(", ").toStdString(), "Mur 101, Mur 160");
+        QStringList selected;
+        for (const QStandardItem *element : session.selection())
+            selected.append(element->text());
+        selected.sort();
+        EXPECT_EQ(selected.join(", ").toStdString(), "Mur 101, Mur 160");
+    }
+}
+
 TEST_F(EditFaultsTest, ACutElementDeletedBeforeItsPasteComesBackAsACopy)
 {
     click("Carreau 70");

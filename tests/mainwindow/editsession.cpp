@@ -448,13 +448,13 @@ void EditSession::click_tree_background()
                       QPoint(viewport->width() / 2, viewport->height() - 2));
 }
 
-bool EditSession::click(QAbstractButton *button)
+bool EditSession::click(QAbstractButton *button, Qt::KeyboardModifiers modifiers)
 {
     if (button == nullptr || !button->isEnabled() || !button->isVisible())
         return false;
     if (button->window() == m_window.get())
         activate();
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton, modifiers);
     return true;
 }
 

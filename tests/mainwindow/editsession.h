@@ -82,8 +82,8 @@ public:
     bool context_menu_choose(const QString &text);
     // Clicks an empty place of the tree: the selection is emptied.
     void click_tree_background();
-    // A mouse click on a button; false when it is disabled or hidden.
-    bool click(QAbstractButton *button);
+    // A mouse click on a button, with those keys held; false when it is disabled or hidden.
+    bool click(QAbstractButton *button, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A key pressed on the widget that has the focus (the window when none has); a key that
     // clicks a button waits for its click.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

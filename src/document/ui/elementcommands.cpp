@@ -291,8 +291,6 @@ bool ElementCommands::elements_move(bool up, bool to_end)
             const int last = parent->rowCount() - 1;
             for (int i = 0; i < selected.size(); ++i) {
                 const int from = selected.at(i);
-                if (to_end && from == last)
-                    continue;
                 if (from == last - i) {
                     selection.append(guid_of(parent->child(from)));
                     continue;
