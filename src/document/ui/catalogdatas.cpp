@@ -470,9 +470,14 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
 // -------------------------------------------------------------------------------------------
 // The modified flag
 
-void CatalogDatas::catalog_modif_manage()
+void CatalogDatas::mark_modified()
 {
     change_made = true;
+}
+
+void CatalogDatas::catalog_modif_manage()
+{
+    mark_modified();
 }
 
 void CatalogDatas::focused_edit_commit()
