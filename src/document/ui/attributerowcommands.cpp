@@ -558,6 +558,5 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
             }
         }
     }
-    m_document.change_made = true;
     return true;
 }
