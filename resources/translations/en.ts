@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Some added dates are no day of the calendar: these attributes were added without a value.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Some elements without a code were not added: their code is empty, or made only of blanks or of characters an XML file cannot hold, and the catalog could not read them back. They are named here by their description.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1357,6 +1361,10 @@
             <numerusform>%n date is not written in the catalog&apos;s order %1: %2. It is saved as it is and could name another day; please check it.</numerusform>
             <numerusform>%n dates are not written in the catalog&apos;s order %1: %2. They are saved as they are and could name another day; please check them.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>An element without a name %1 cannot be saved: the catalog could not read it back. The catalog is not saved, the file %2 stays as it was; give this element a name.</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Neki dodani datumi ne odgovaraju nijednom danu u kalendaru: ti su atributi dodani bez vrijednosti.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Neki elementi bez šifre nisu dodani: šifra im je prazna ili se sastoji samo od razmaka ili znakova koje XML datoteka ne može sadržavati, a katalog ih ne bi mogao ponovno pročitati. Ovdje su navedeni prema opisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n datuma nisu zapisana redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
             <numerusform>%n datuma nije zapisano redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Element bez naziva %1 ne može se spremiti: katalog ga ne bi mogao ponovno pročitati. Katalog nije spremljen, datoteka %2 ostaje kakva je bila; dajte ovom elementu naziv.</translation>
     </message>
 </context>
 <context>

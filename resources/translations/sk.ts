@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Niektoré pridané dátumy nezodpovedajú žiadnemu dňu v kalendári: tieto atribúty boli pridané bez hodnoty.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Niektoré prvky bez kódu neboli pridané: ich kód je prázdny alebo obsahuje iba medzery či znaky, ktoré súbor XML nemôže obsahovať, a katalóg by ich nemohol znova načítať. Sú tu uvedené podľa svojho popisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n dátumy nie sú zapísané v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
             <numerusform>%n dátumov nie je zapísaných v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Prvok bez názvu %1 nemožno uložiť: katalóg by ho nemohol znova načítať. Katalóg nie je uložený, súbor %2 zostáva bez zmeny; pomenujte tento prvok.</translation>
     </message>
 </context>
 <context>

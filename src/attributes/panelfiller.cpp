@@ -231,7 +231,7 @@ bool PanelFiller::attribute_load_list(const PanelRecord &record, QStandardItem *
         return m_loader->add_combobox(record.qs_val, record.qs_index, definition);
     if (option == code_attr_chk)
         return m_loader->ajouter_checkbox(record.qs_val, definition);
-    if (option == code_attr_date || record.attrib_name.startsWith(QLatin1String("Date")))
+    if (definition->holds_date())
         return m_loader->add_date(record.qs_val, definition);
     const bool owner_edits = CatalogItem::is_kind(element, ItemKind::material) ||
                              CatalogItem::is_kind(element, ItemKind::component);

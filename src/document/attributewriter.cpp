@@ -9,6 +9,7 @@
 #include "foundation/logger.h"
 #include "foundation/xmlstreamwriter.h"
 
+#include "host/attributedatas.h"
 #include "host/roomenumerations.h"
 
 #include "tree/catalogitem.h"
@@ -70,7 +71,7 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
         rule.option = *option;
         rule.fixed_choice = rule.option == code_attr_combo_int && !rule.room;
         rule.formula = code_attr_formula_list.contains(rule.option);
-        rule.date = rule.option == code_attr_date;
+        rule.date = AttributeDatas::date_kind(rule.option);
     } else if (!rule.skipped)
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
                       QStringLiteral("save_attribute"),

@@ -1,6 +1,6 @@
 #include "catalogclipboards.h"
 
-#include "tree/catalogitem.h"
+#include "paste/attributepasteplan.h"
 
 namespace {
 
@@ -55,17 +55,10 @@ bool CatalogClipboards::attribute_paste_is_valid(const QList<QStandardItem *> &s
 {
     if (selection.isEmpty() || clipboard_attribute.len_datas() == 0)
         return false;
-    const QStandardItem *first = selection.first();
-    if (CatalogItem::is_kind(first, ItemKind::link))
-        return false;
-    if (CatalogItem::is_kind(first, ItemKind::folder)) {
-        if (clipboard_attribute.len_datas() != 1 || clipboard_attribute_cut.len_datas() != 0)
+    const AttributePastePlan plan(clipboard_attribute, QString(), QStringLiteral("0"));
+    for (const QStandardItem *element : selection) {
+        if (!plan.fits(element))
             return false;
-        for (const QString &key : clipboard_attribute.keys()) {
-            if (key.contains(QLatin1String("207")))
-                return true;
-        }
-        return false;
     }
     return !(selection.size() > 1 && clipboard_attribute_cut.len_datas() > 0);
 }

@@ -25,8 +25,8 @@ public:
     // Empties every cut clipboard: its entries name rows of a catalog no longer open, which
     // cannot be moved any more.
     void cuts_clear();
-    // Whether the attribute rows can be pasted into the selected elements: never into a link;
-    // into a folder only a copy of the description alone; a cut into one element only.
+    // Whether the attribute rows can be pasted into the selected elements: each element takes
+    // them (AttributePastePlan::fits); a cut goes into one element only.
     bool attribute_paste_is_valid(const QList<QStandardItem *> &selection) const;
 
     ClipboardDatas clipboard_folder{folder_code};

@@ -1,5 +1,7 @@
 #include "attributedatas.h"
 
+#include "foundation/attributetables.h"
+
 #include <QStandardItemModel>
 
 #include <utility>
@@ -16,6 +18,11 @@ AttributeDatas::AttributeDatas(const QString &number, const QString &name, const
       enumeration(enumeration ? std::move(enumeration) : new_enumeration()), min_val(min_val),
       max_val(max_val), modify(modify), visible(visible), tooltips(tooltips), unknown(unknown)
 {
+}
+
+bool AttributeDatas::date_kind(const QString &option)
+{
+    return option == code_attr_date;
 }
 
 std::shared_ptr<QStandardItemModel> new_enumeration()

@@ -42,6 +42,11 @@ public:
     std::optional<bool> visible;
     QString tooltips; // rich text
     bool unknown = false;
+
+    // Whether an attribute of that editor kind holds a date: only its kind says so, never its
+    // name, which is in the interface language.
+    static bool date_kind(const QString &option);
+    bool holds_date() const { return date_kind(option); }
 };
 
 using AttributeDatasPtr = std::shared_ptr<AttributeDatas>;

@@ -26,7 +26,7 @@ ValueBounds::ValueBounds(const AttributeDatas &definition)
     : minimum(given_bound(definition.min_val)), maximum(given_bound(definition.max_val)),
       m_option(definition.option),
       m_number(definition.option == code_attr_int || definition.option == code_attr_float),
-      m_date(definition.option == code_attr_date)
+      m_date(definition.holds_date())
 {
     if (m_option == code_attr_int) {
         constexpr double lowest = std::numeric_limits<qint32>::min();

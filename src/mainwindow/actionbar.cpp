@@ -1043,25 +1043,14 @@ void ActionBar::hierarchie_coller_menu_afficher()
         return;
     const CatalogItem *current = CatalogItem::from(hierarchy->get_current_qs());
     QStringList kinds{folder_code};
-    QString current_kind = folder_code;
-    if (current != nullptr) {
+    if (current != nullptr)
         kinds = current->get_type_possibilities().keys();
-        current_kind = current->kind_code();
-    }
     paste_widget->clear_menu();
     for (const QString &kind : {folder_code, material_code, component_code, link_code}) {
         if (kinds.contains(kind))
             hierarchie_coller_menu_creation(catalog->clipboards().get_clipboard(kind).first, kind);
     }
-    bool attributes =
-        catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()) &&
-        catalog->clipboards().clipboard_attribute.len_datas() > 0;
-    if (attributes && current_kind == folder_code) {
-        attributes = false;
-        for (const QString &key : catalog->clipboards().clipboard_attribute.keys())
-            attributes = attributes || key.contains(QLatin1String("207"));
-    }
-    if (attributes)
+    if (catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
         hierarchie_coller_menu_creation(&catalog->clipboards().clipboard_attribute, attribute_code);
     move_widget_under_button(ui->paste_list_bt, paste_widget);
     paste_widget->chargement();

@@ -501,14 +501,7 @@ bool ContextMenus::attribut_menu_fill()
             help_attribute_copy);
     }
     const ClipboardDatas &attributes = bar->catalog->clipboards().paste_source(attribute_code);
-    const bool description_in_clipboard =
-        std::any_of(attributes.datas().cbegin(), attributes.datas().cend(),
-                    [](const ClipboardDatas::Entry &entry) {
-                        return entry.key.contains(QLatin1String("207"));
-                    });
-    const bool on_folder = current_kind.isEmpty() || current_kind == folder_code;
-    if (ui->paste_bt->isEnabled() && attribute_clipboard_pastable() &&
-        (!on_folder || description_in_clipboard)) {
+    if (ui->paste_bt->isEnabled() && attribute_clipboard_pastable()) {
         attribute_section();
         const QString text = tr("Coller") + QLatin1Char(' ') + kind_label(attribute_code);
         QAction *entry = menu->add_action(get_icon(paste_icon), text, {}, text,

@@ -1159,6 +1159,8 @@ void Mainwindow::catalog_model_connect()
 
 void Mainwindow::document_connect()
 {
+    // A drop copies rows outside the history: it marks the catalog modified itself.
+    connect(ui->hierarchy, &Hierarchy::rows_dropped, catalog, &CatalogDatas::mark_modified);
     // What the window shows of a catalog given up for another goes: the library tabs (once the
     // library window exists), the panel, the formula-error search and the search line.
     connect(catalog, &CatalogDatas::catalog_switch_signal, this, [this] {

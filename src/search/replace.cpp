@@ -628,7 +628,7 @@ void Replace::replace_by_manage(const QString &number_str)
         return;
     }
     if (!combo) {
-        const bool date = option == code_attr_date;
+        const bool date = AttributeDatas::date_kind(option);
         set_appearence_type(ui->lineedit_type, date ? code_attr_str : option);
         ui->lineedit_format_bt->setVisible(!date);
         ui->calendar_bt->setVisible(date);

@@ -62,7 +62,7 @@ void PanelFixture::define_usual()
     define("202", "Unité", code_attr_combo_str_edit);
     define("267", "Quantité formule", code_attr_formula_float);
     define("10000", "Fini", code_attr_chk);
-    define("500", "Date de pose", code_attr_str);
+    define("500", "Date de pose", code_attr_date);
     define("9000", "Attribut inconnu (1)", type_unknown, true);
 }
 

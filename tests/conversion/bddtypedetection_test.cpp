@@ -208,7 +208,7 @@ TEST_F(BddTypeDetectionTest, EveryKindOfTheTableIsRecognisedWithItsTitle)
         {QStringLiteral("letter.doc"), text(""), QString(), QString()},
         {QStringLiteral("base.TXT"), text(""), QString(), QString(),
          QStringLiteral("Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier "
-                        "est un fichier csv, il est nécessaire de changer l'extention.")},
+                        "est un fichier csv, il est nécessaire de changer l'extension.")},
     };
     for (const KindCase &test : cases) {
         SCOPED_TRACE(test.name.toStdString());
@@ -266,7 +266,7 @@ TEST_F(BddTypeDetectionTest, RefusalsBeforeAnyFileIsRead)
         {QString(), QStringLiteral("Erreur -- Aucun chemin défini.")},
         {QStringLiteral("https://www.synermi.example/base.Txt"),
          QStringLiteral("Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier "
-                        "est un fichier csv, il est nécessaire de changer l'extention.")},
+                        "est un fichier csv, il est nécessaire de changer l'extension.")},
         {data + QLatin1Char('/'), QStringLiteral("Erreur -- Une erreur est survenue.")},
     };
     for (const auto &test : cases) {

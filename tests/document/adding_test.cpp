@@ -70,7 +70,7 @@ TEST_F(AddingTest, MovesByOneOrToTheEnd)
         {true, true, {"C", "E"}, {"C", "E", "A", "B", "D"}, {"C", "E"}},
         {true, false, {"A", "C"}, {"A", "C", "B", "D", "E"}, {"A", "C"}},
         {false, false, {"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "E"}, {}},
-        {false, true, {"B", "E"}, {"A", "C", "D", "B", "E"}, {"B"}},
+        {false, true, {"B", "E"}, {"A", "C", "D", "B", "E"}, {"B", "E"}},
         {false, false, {"B", "D"}, {"A", "C", "B", "E", "D"}, {"B", "D"}},
     };
     for (const Case &c : cases) {

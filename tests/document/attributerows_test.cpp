@@ -135,6 +135,51 @@ TEST_F(AttributeRowsTest, DescriptionPasteReachesTheLinks)
     EXPECT_EQ(value(cell("Vide"), "207"), "Dalle pleine");
 }
 
+// A folder holds no attribute but its description: whatever its texts hold, a copied row of
+// another number is no paste for a folder, neither for the menus nor for the paste itself.
+TEST_F(AttributeRowsTest, AFolderTakesTheDescriptionAloneByItsNumber)
+{
+    struct Case
+    {
+        const char *number;
+        const char *value;
+        bool pasted;
+    } cases[] = {
+        {"202", "207.50", false},
+        {"267", "A2071", false},
+        {"202", "207", false},
+        {"207", "Murs en béton", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " = " + c.value);
+        CatalogItem::from(cell("Mur 20"))
+            ->get_attribute_line_by_number(c.number)
+            .first()
+            ->setText(c.value);
+        select({"Mur 20"});
+        panel_select({{"Ligne", c.number}});
+        document->attribute_rows().attribute_copy();
+        ASSERT_EQ(document->clipboards().clipboard_attribute.len_datas(), 1);
+
+        select({"Béton"});
+        const QStringList before = numbers(cell("Béton"));
+        const QString description = value(cell("Béton"), "207");
+        const int records = document->history().undo_list.size();
+        EXPECT_EQ(document->clipboards().attribute_paste_is_valid({cell("Béton")}), c.pasted);
+        EXPECT_EQ(document->attribute_rows().attribute_paste(), c.pasted);
+        EXPECT_EQ(numbers(cell("Béton")), before);
+        EXPECT_EQ(value(cell("Béton"), "207"), c.pasted ? QString(c.value) : description);
+        EXPECT_EQ(document->history().undo_list.size(), records + (c.pasted ? 1 : 0));
+
+        // Another clipboard's paste (a library's) meets the same rule.
+        ClipboardDatas library(attribute_code);
+        library.append(QStringLiteral("%1 -- Nom %1 -- %2").arg(c.number, c.value),
+                       ClipboardValue::copies(attribute_row(c.number, "x")));
+        EXPECT_EQ(document->attribute_rows().attribute_paste_action(&library), c.pasted);
+        EXPECT_EQ(numbers(cell("Béton")), before);
+    }
+}
+
 TEST_F(AttributeRowsTest, CutMovesTheRowWithItsIdentifier)
 {
     select({"Mur 20"});

@@ -150,7 +150,7 @@ TEST_F(LibraryModifyTest, APickedTextFileIsToldToBeRenamed)
     dialog->browser_show();
     EXPECT_EQ(messages.join('\n').toStdString(),
               "Erreur -- Ce format de fichier n'est pas pris en charge.\n Si ce fichier est un "
-              "fichier csv, il est nécessaire de changer l'extention.");
+              "fichier csv, il est nécessaire de changer l'extension.");
     EXPECT_TRUE(dialog->ui->path->text().isEmpty());
     EXPECT_FALSE(dialog->ui->ok->isEnabled());
 }

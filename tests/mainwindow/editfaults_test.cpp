@@ -9,7 +9,10 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/itemroles.h"
+#include "library/librarytab.h"
 #include "mainwindow/actionbar.h"
+#include "models/attributeswidget.h"
 #include "search/replace.h"
 #include "search/replaceform.h"
 #include "tree/catalogitem.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -143,6 +147,133 @@ TEST_F(EditFaultsTest, ClosingTheWindowWhileTypingAsksAndSavesTheTypedText)
     EditSession::settle();
     EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail ?"));
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"220\" value=\"4.5\"/>"));
+}
+
+// A row dragged from a library tab onto the tree changes the catalog as the tab's "Ajouter"
+// does: closing asks, and a dropped namesake of a material takes a name of its own, kept by the
+// save and the next open.
+TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
+{
+    LibraryTab *tab = session.library_tab_open("Bib", edit_fixture());
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    // A component, whose name stays as it is.
+    ASSERT_TRUE(
+        session.library_drop(tab, {"Carreau 70"}, session.element("Cloison alvéolaire 50")));
+    EXPECT_TRUE(session.document()->change_made);
+    EXPECT_EQ(session.undo_count(), 0);
+
+    // Materials, twice: each copy takes a free name.
+    for (int drop = 0; drop < 2; ++drop)
+        ASSERT_TRUE(session.library_drop(tab, {"Cloison carreaux 70"}, session.element("Enduits")));
+    QStringList dropped;
+    const QStandardItem *enduits = session.element("Enduits");
+    for (int row = 0; row < enduits->rowCount(); ++row) {
+        if (CatalogItem::is_element(enduits->child(row)))
+            dropped.append(enduits->child(row)->text());
+    }
+    ASSERT_EQ(dropped.size(), 2);
+    EXPECT_NE(dropped.at(0).toUpper(), dropped.at(1).toUpper());
+    for (const QString &name : dropped)
+        EXPECT_NE(name.toUpper(), QString("CLOISON CARREAUX 70"));
+    const QString tree = session.tree_text();
+
+    session.window()->close();
+    EditSession::settle();
+    EXPECT_TRUE(session.questions().contains("Voulez-vous sauvegarder votre travail ?"));
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+}
+
+// An add on several selected elements asks where at each before it adds anything: a cancel at
+// the second leaves the catalog, its history and its mark as they were.
+TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
+{
+    // Two empty folders, each offering a place inside it and one beside it; saved.
+    click("Enduits");
+    session.set_answer([](EditSession::Question question, const QString &,
+                          const QList<QMessageBox::StandardButton> &answers) {
+        return question == EditSession::Question::location ? QMessageBox::No : answers.first();
+    });
+    session.click(ui()->folder_add_bt);
+    EditSession::settle();
+    ASSERT_TRUE(session.element("Dossier"));
+    ASSERT_TRUE(session.save());
+    ASSERT_FALSE(session.document()->change_made);
+    const int undo_before = session.undo_count();
+
+    click("Enduits");
+    ASSERT_TRUE(session.click_row(session.element("Dossier"), Qt::ControlModifier));
+    EditSession::settle();
+    ASSERT_EQ(session.selection().size(), 2);
+    const QString tree = session.tree_text();
+    int asked = 0;
+    session.set_answer([&asked](EditSession::Question question, const QString &,
+                                const QList<QMessageBox::StandardButton> &answers) {
+        if (question != EditSession::Question::location)
+            return answers.first();
+        return ++asked == 1 ? QMessageBox::Yes : QMessageBox::Cancel;
+    });
+    session.click(ui()->folder_add_bt);
+    EditSession::settle();
+    session.set_answer(nullptr);
+
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+    EXPECT_EQ(session.undo_count(), undo_before);
+    EXPECT_FALSE(session.document()->change_made);
+}
+
+// The chooser's "Ajouter" on an attribute the element already has adds nothing: the catalog is
+// not marked modified for it.
+TEST_F(EditFaultsTest, AddingAnAttributeTheElementHasLeavesTheMarkAlone)
+{
+    click("Cloison carreaux 70");
+    ASSERT_FALSE(session.document()->change_made);
+    ASSERT_TRUE(session.click(ui()->attribute_add_bt));
+    AttributesWidget *chooser = session.window()->attributes_widget;
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    auto *list = chooser->findChild<QTableView *>("attributes_list");
+    ASSERT_TRUE(list);
+    const QModelIndexList present = list->model()->match(
+        list->model()->index(0, col_attr_number), Qt::DisplayRole, "202", 1, Qt::MatchExactly);
+    ASSERT_EQ(present.size(), 1);
+    list->selectionModel()->select(present.first(),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(session.click(chooser->findChild<QPushButton *>("ok")));
+    EditSession::settle();
+
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(session.undo_count(), 0);
+    EXPECT_FALSE(session.document()->change_made);
+}
+
+// Moved to the end with Control or Shift, the elements stay selected, the last one included.
+TEST_F(EditFaultsTest, MovingDownToTheEndKeepsTheLastElementSelected)
+{
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifier == Qt::ControlModifier ? "Control" : "Shift");
+        // The folder "Lot" holds "Mur 101" to "Mur 160".
+        session.open(edit_big_fixture());
+        click("Mur 101");
+        ASSERT_TRUE(session.click_row(session.element("Mur 160"), Qt::ControlModifier));
+        EditSession::settle();
+        ASSERT_EQ(session.selection().size(), 2);
+
+        ASSERT_TRUE(session.click(ui()->move_down_bt, modifier));
+        EditSession::settle();
+        const QStandardItem *lot = session.element("Lot");
+        QStringList last_two;
+        for (int row = lot->rowCount() - 2; row < lot->rowCount(); ++row)
+            last_two.append(lot->child(row)->text());
+        EXPECT_EQ(last_two.join(", ").toStdString(), "Mur 101, Mur 160");
+        QStringList selected;
+        for (const QStandardItem *element : session.selection())
+            selected.append(element->text());
+        selected.sort();
+        EXPECT_EQ(selected.join(", ").toStdString(), "Mur 101, Mur 160");
+    }
 }
 
 TEST_F(EditFaultsTest, ACutElementDeletedBeforeItsPasteComesBackAsACopy)

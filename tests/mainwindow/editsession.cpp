@@ -7,6 +7,7 @@
 #include "document/ui/catalogdatas.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
+#include "foundation/databasekinds.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagechildren.h"
@@ -15,6 +16,10 @@
 #include "foundation/ui/messagelocation.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "host/tarvelodatas.h"
+#include "library/library.h"
+#include "library/libraryrowsview.h"
+#include "library/librarytab.h"
+#include "library/librarytabmanage.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
@@ -37,7 +42,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSplashScreen>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -328,6 +335,66 @@ QList<QStandardItem *> EditSession::selection() const
     return m_window->ui->hierarchy->get_qs_selection_list();
 }
 
+LibraryTab *EditSession::library_tab_open(const QString &title, const QByteArray &catalog_xml)
+{
+    const QString path = m_environment.write_file(
+        QStringLiteral("Catalogues/Bibliothèques/") + title + QStringLiteral(".xml"), catalog_xml);
+    Library *library = m_window->library_widget;
+    library->show_library(m_window->library_current_item(), m_window.get());
+    LibraryTabManage *manage = library->widget_manage_tab;
+    manage->library_add_action(title, path, bdd_type_xml);
+    if (!manage->library_select_row(title))
+        return nullptr;
+    manage->library_used_clicked();
+    QTabWidget *tabs = library->tabs();
+    LibraryTab *tab = nullptr;
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->tabText(index) == title) {
+            tabs->setCurrentIndex(index);
+            tab = qobject_cast<LibraryTab *>(library->library_tab(index));
+        }
+    }
+    settle();
+    return tab != nullptr && tab->tree_has_rows() ? tab : nullptr;
+}
+
+bool EditSession::library_drop(LibraryTab *tab, const QStringList &names,
+                               const QStandardItem *target)
+{
+    // The rows of those names, selected in the view the tab shows (links are not dragged).
+    auto *view = qobject_cast<QTreeView *>(tab->focus_widget());
+    if (view == nullptr || view->model() == nullptr)
+        return false;
+    view->expandAll();
+    view->selectionModel()->clear();
+    QVector<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, parent);
+            if (names.contains(index.data().toString()) &&
+                index.data(type_role).toString() != link_code)
+                view->selectionModel()->select(index, QItemSelectionModel::Select |
+                                                          QItemSelectionModel::Rows);
+            pending.append(index);
+        }
+    }
+    // The drag start keeps the rows for the drop; the drop reads them from the drag's source.
+    const bool rows = view == tab->rows_view;
+    const DragSource *source =
+        rows ? static_cast<const DragSource *>(tab->rows_view) : tab->hierarchy;
+    std::optional<DragObject> &kept = const_cast<std::optional<DragObject> &>(source->drag_obj());
+    kept = rows ? tab->rows_view->drag_get_datas() : tab->hierarchy->drag_get_datas();
+    if (!kept)
+        return false;
+    Hierarchy *tree = m_window->ui->hierarchy;
+    const bool dropped =
+        tree->drop_manager(source, tree->get_qm_filter_by_qs(target), DropPosition::on_item, true);
+    kept.reset();
+    settle();
+    return dropped;
+}
+
 bool EditSession::click_row(const QStandardItem *element, Qt::KeyboardModifiers modifiers)
 {
     activate();
@@ -381,13 +448,13 @@ void EditSession::click_tree_background()
                       QPoint(viewport->width() / 2, viewport->height() - 2));
 }
 
-bool EditSession::click(QAbstractButton *button)
+bool EditSession::click(QAbstractButton *button, Qt::KeyboardModifiers modifiers)
 {
     if (button == nullptr || !button->isEnabled() || !button->isVisible())
         return false;
     if (button->window() == m_window.get())
         activate();
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton, modifiers);
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class CatalogDatas;
 class CatalogModel;
+class LibraryTab;
 class Mainwindow;
 class QAbstractButton;
 class QListWidgetItem;
@@ -81,8 +82,8 @@ public:
     bool context_menu_choose(const QString &text);
     // Clicks an empty place of the tree: the selection is emptied.
     void click_tree_background();
-    // A mouse click on a button; false when it is disabled or hidden.
-    bool click(QAbstractButton *button);
+    // A mouse click on a button, with those keys held; false when it is disabled or hidden.
+    bool click(QAbstractButton *button, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A key pressed on the widget that has the focus (the window when none has); a key that
     // clicks a button waits for its click.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -97,6 +98,16 @@ public:
 
     // Lets the window handle what the last command left pending (deferred rebuilds, deletions).
     static void settle();
+
+    // --- The library
+
+    // Opens the library window at the current row with a tab over a catalog file of that
+    // content (written beside the catalog), titled `title`; the tab, or null when it shows
+    // nothing.
+    LibraryTab *library_tab_open(const QString &title, const QByteArray &catalog_xml);
+    // Drags the tab's rows of those names onto the tree's row of `target`, dropped on it: the
+    // rows the tab's view gives its drag reach the tree's drop. False when the tree refused it.
+    bool library_drop(LibraryTab *tab, const QStringList &names, const QStandardItem *target);
 
     // --- The attribute panel
 

@@ -530,6 +530,24 @@ TEST_F(SampleShowcase, ItsDatesKeepTheCatalogOrderInEveryInterfaceLanguage)
     WidgetCalendar::today = [] { return QDate::currentDate(); };
 }
 
+// What holds a date is the attribute's definition: 303 "Date de pose" is one, 304 "Date de
+// contrôle" a text whose name merely begins like one, in every interface language.
+TEST_F(SampleShowcase, OnlyADateAttributeGetsTheDateEditorInEveryLanguage)
+{
+    for (const char *code : {"FR", "EN"}) {
+        SCOPED_TRACE(code);
+        answers.next = {QMessageBox::No};
+        ASSERT_TRUE(main->language_save_and_changed(code));
+        const QStandardItem *window = element(ItemKind::material, "Fenêtre PVC 120x135", "");
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(window)->guid()}));
+        QApplication::processEvents();
+        EXPECT_NE(panel_editor<AttributeDate>("303"), nullptr);
+        EXPECT_NE(panel_editor<QWidget>("304"), nullptr);
+        EXPECT_EQ(panel_editor<AttributeDate>("304"), nullptr);
+    }
+}
+
 // A catalog of another Region keeps month first, a French interface included.
 TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
 {

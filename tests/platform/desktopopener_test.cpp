@@ -115,6 +115,10 @@ TEST(DesktopOpener, HandsOverOnePathOrAddressAsOneArgument)
     for (const char *refused : {"", "--help", "-e", "liste.csv", "dossier/liste.csv"})
         EXPECT_FALSE(DesktopOpener::open(QString::fromUtf8(refused), {})) << refused;
     ASSERT_TRUE(wait_for_openers());
-    EXPECT_EQ(opener.asked(),
-              (QStringList{"1|" + odd, "1|https://example.org/aide?nom=a%20b&langue=fr"}));
+    // The two openers run side by side: either may answer first.
+    QStringList asked = opener.asked();
+    asked.sort();
+    QStringList expected{"1|" + odd, "1|https://example.org/aide?nom=a%20b&langue=fr"};
+    expected.sort();
+    EXPECT_EQ(asked, expected);
 }

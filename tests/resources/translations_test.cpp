@@ -596,7 +596,7 @@ const QStringList not_sentences = {
 // A sentence as a manual shows it: placeholders as "…", plain blanks.
 QString as_listed(const QString &text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%L?n"));
     QString listed = text;
     listed.replace(placeholder, QStringLiteral("…"));
     listed.replace(QChar(0x00a0), QLatin1Char(' '));

@@ -11,6 +11,8 @@
 #include "tree/catalogitem.h"
 #include "tree/heldcells.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -86,6 +88,13 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
                                              m_source->text(), label);
         pending.remove(label);
     };
+    // Whatever ends the element's paste, a group whose last member was passed over (present
+    // and not updated), missing from the paste or not reached gets its record: a paste that
+    // stops here leaves the rows it changed undoable.
+    const auto record_pending = qScopeGuard([&] {
+        for (const QString &label : pending.keys())
+            flush(label);
+    });
     for (const auto &entry : m_plan.rows()) {
         const QString &number = entry.first;
         const CatalogRow &cells = entry.second;
@@ -191,10 +200,6 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
         if (m_closing.contains(number))
             flush(label);
     }
-    // A group whose last member was passed over (present and not updated) or missing from the
-    // paste still gets its record.
-    for (const QString &label : pending.keys())
-        flush(label);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "tree/clipboarddatas.h"
 #include "tree/heldcells.h"
 
+#include <algorithm>
+
 namespace {
 
 bool attribute_get_cut_infos(const QStandardItem *source, QStandardItem *cell,
@@ -43,6 +45,16 @@ AttributePastePlan::AttributePastePlan(const ClipboardDatas &clipboard, const QS
     } else if (clipboard.check_title_exist(title)) {
         entry_rows(&clipboard, title, m_rows, id);
     }
+}
+
+bool AttributePastePlan::fits(const QStandardItem *element) const
+{
+    if (m_rows.isEmpty() || !is_attribute_owner(element))
+        return false;
+    if (!CatalogItem::is_kind(element, ItemKind::folder))
+        return true;
+    return std::all_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const auto &entry) { return entry.first == QLatin1String("207"); });
 }
 
 QStringList AttributePastePlan::present_in(const QStandardItem *element) const

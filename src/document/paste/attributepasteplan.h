@@ -46,6 +46,9 @@ public:
 
     // (number, cells) in the clipboard's order; a number given again keeps its last cells.
     const QList<QPair<QString, CatalogRow>> &rows() const { return m_rows; }
+    // Whether the element may take the paste: a folder holds no attribute but its description
+    // (207), a link none.
+    bool fits(const QStandardItem *element) const;
     // The numbers of the paste the element holds already (a group's member by the group's first
     // member; 83 aside), in the element's order.
     QStringList present_in(const QStandardItem *element) const;

@@ -342,8 +342,10 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     if (elements.isEmpty() || clipboard == nullptr)
         return false;
     const AttributePastePlan plan(*clipboard, title, id);
-    if (plan.rows().isEmpty())
-        return false;
+    for (const QStandardItem *element : elements) {
+        if (!plan.fits(element))
+            return false;
+    }
     // Only the document's own clipboard moves its pending cut.
     CatalogClipboards &clipboards = m_document.clipboards();
     const bool own = clipboard == &clipboards.clipboard_attribute;
@@ -363,8 +365,6 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     QStringList present;
     const bool first_is_folder = CatalogItem::is_kind(elements.first(), ItemKind::folder);
     for (const QStandardItem *element : elements) {
-        if (!is_attribute_owner(element))
-            return false;
         for (const QString &number : plan.present_in(element)) {
             if (!present.contains(number))
                 present.append(number);
@@ -558,6 +558,5 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
             }
         }
     }
-    m_document.change_made = true;
     return true;
 }

@@ -125,6 +125,9 @@ public:
 
     // --- The modified flag and the busy window
 
+    // Whether the catalog changed since it was opened or last saved.
+    bool modified() const { return change_made; }
+
     // Commits the field of the attribute panel that has the focus, as its loss of the focus
     // would; every command that reads or writes the whole catalog does this first (the save
     // question and the save do it themselves).
@@ -195,6 +198,8 @@ public:
     bool demo = false;
 
 public slots:
+    // The catalog changed: closing or opening another one asks first, a save writes it.
+    void mark_modified();
     // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
     void catalog_modif_manage();
 signals:

@@ -131,25 +131,42 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
         return !last.isEmpty();
     }
 
+    // Every place question is asked before the first element is added: a cancel leaves the
+    // catalog as it was. The answer keeps the kind of place (child or sibling), whose row is
+    // read once the elements before it are added.
+    const auto offered_places = [&kind, root](QStandardItem *selected) {
+        QMap<QString, AddPlace> places = CatalogItem::from(selected)->get_add_possibilities(kind);
+        // The root takes folders only.
+        if (places.size() == 2 && places.value(app_text.brother_txt()).parent == root &&
+            kind != folder_code)
+            places.clear();
+        return places.size() > 2 ? QMap<QString, AddPlace>() : places;
+    };
+    QHash<QStandardItem *, QString> chosen_kinds;
+    for (QStandardItem *selected : selection) {
+        const QMap<QString, AddPlace> places = offered_places(selected);
+        if (places.size() != 2)
+            continue;
+        const std::optional<AddPlace> chosen =
+            ElementPasteQuestions::place_ask(places, selected, root, int(titles.size()));
+        if (!chosen)
+            return false;
+        chosen_kinds.insert(selected, chosen->parent == places.value(app_text.child_txt()).parent
+                                          ? app_text.child_txt()
+                                          : app_text.brother_txt());
+    }
+
     QStringList expand;
     QString last;
     bool depth_refused = false;
     for (QStandardItem *selected : selection) {
-        const QMap<QString, AddPlace> places =
-            CatalogItem::from(selected)->get_add_possibilities(kind);
-        if (places.isEmpty() || places.size() > 2)
+        const QMap<QString, AddPlace> places = offered_places(selected);
+        if (places.isEmpty())
             continue;
-        AddPlace place = places.first();
-        if (places.size() == 2) {
-            // The root takes folders only.
-            if (places.value(app_text.brother_txt()).parent == root && kind != folder_code)
-                continue;
-            const std::optional<AddPlace> chosen =
-                ElementPasteQuestions::place_ask(places, selected, root, int(titles.size()));
-            if (!chosen)
-                return false;
-            place = *chosen;
-        }
+        const auto answer = chosen_kinds.constFind(selected);
+        const AddPlace place = places.size() == 2 && answer != chosen_kinds.constEnd()
+                                   ? places.value(answer.value())
+                                   : places.first();
         QStandardItem *destination = place.parent;
         const bool at_root = destination == root;
         if (!NestingDepth::kind_fits_under(destination, kind)) {
@@ -274,8 +291,6 @@ bool ElementCommands::elements_move(bool up, bool to_end)
             const int last = parent->rowCount() - 1;
             for (int i = 0; i < selected.size(); ++i) {
                 const int from = selected.at(i);
-                if (to_end && from == last)
-                    continue;
                 if (from == last - i) {
                     selection.append(guid_of(parent->child(from)));
                     continue;
@@ -699,6 +714,10 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
         model()->region());
     plan.make_storable(brought);
+    if (plan.rows().isEmpty()) {
+        CatalogDatas::out_of_bounds_tell(brought);
+        return false;
+    }
 
     // A cut moves whole, without questions; a copy's rows take their branch as answered.
     QList<int> with_children;

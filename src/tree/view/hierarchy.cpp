@@ -1223,6 +1223,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
         guids.append(copy->data(guid_role).toString());
     tree_select_list(guids, false, true);
     header_manage();
+    emit rows_dropped();
     return true;
 }
 

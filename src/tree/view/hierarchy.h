@@ -177,7 +177,8 @@ public:
     bool drop_manager(const DragSource *source, const QModelIndex &index, DropPosition position,
                       bool add);
     // Copies the payload's rows, with new guids, under the target (the root when null) at the
-    // index (-1 appends), selects and expands the copies. True when a row was added.
+    // index (-1 appends), selects and expands the copies, and says rows_dropped. True when a row
+    // was added.
     bool drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target = nullptr,
                             int add_index = -1);
     // Whether the library tree's selection may go under the target element (a folder may
@@ -189,6 +190,10 @@ public:
     // The row waiting to open under a drag (a view position), invalid when none.
     QModelIndex hover_index() const { return m_hover_index; }
     bool hover_timer_active() const { return m_hover_timer.isActive(); }
+
+signals:
+    // A drop copied rows into the catalog: a change the history does not keep.
+    void rows_dropped();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

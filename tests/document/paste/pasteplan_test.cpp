@@ -3,6 +3,11 @@
 
 #include "../../tree/viewcatalog.h"
 
+#include "document/historyrecorder.h"
+#include "document/historyreplay.h"
+#include "document/materialregistry.h"
+#include "document/outofboundsvalues.h"
+#include "document/paste/attributepasteplacement.h"
 #include "document/paste/attributepasteplan.h"
 #include "document/paste/elementpasteplan.h"
 #include "foundation/apptext.h"
@@ -10,6 +15,7 @@
 #include "foundation/itemroles.h"
 #include "tree/catalogmodel.h"
 #include "tree/clipboarddatas.h"
+#include "tree/history/actionsdata.h"
 
 #include <gtest/gtest.h>
 
@@ -363,4 +369,42 @@ TEST_F(AttributePastePlanTest, TheNumbersAnElementHoldsAlready)
         material_row("Mur"), {{"83", "Mur"}, {"207", ""}, {"349", "0"}, {"202", "m3"}});
     EXPECT_EQ(plan.present_in(wall.first()), (QStringList{"141", "202"}));
     qDeleteAll(wall);
+}
+
+// A paste that stops inside an element, at a clipboard row that is not whole, keeps the records
+// of the rows it changed there before: an undo gives them back.
+TEST_F(AttributePastePlanTest, APasteStoppedInsideAnElementRecordsWhatItChanged)
+{
+    const QString layer = app_text.layer_group_text();
+    // The layer group's last member first, then its other members: they wait for it to end
+    // their record; then a row without its number cell.
+    copy("347 -- Calque -- 3", {{"347", "3"}});
+    copy(layer, {{"141", "L1"}, {"349", "0"}, {"346", "1"}, {"345", "2"}, {"347", "3"}});
+    CatalogRow broken = attribute_row("202", "m3");
+    delete broken.takeLast();
+    clipboard.append("202 -- Unité -- m3", ClipboardValue::copies(broken));
+    const AttributePastePlan plan(clipboard, QString(), "0");
+    ASSERT_EQ(plan.rows().size(), 6);
+
+    CatalogModel model;
+    model.appendRow(with_attributes(material_row("Mur"), {{"83", "Mur"}, {"207", ""}}));
+    QStandardItem *wall = model.item(0);
+    ActionsData undo_list;
+    ActionsData redo_list;
+    HistoryRecorder recorder(undo_list, redo_list);
+    const MaterialRegistry registry(model.invisibleRootItem());
+    OutOfBoundsValues brought(nullptr);
+    const QHash<QString, AttributeCutData> no_cut;
+    AttributePastePlacement placement(plan, nullptr, no_cut, registry, recorder, brought);
+    recorder.command_begin();
+    EXPECT_FALSE(placement.place({wall}, true));
+    recorder.command_end(QString());
+    ASSERT_TRUE(placement.changed());
+    EXPECT_EQ(CatalogItem::from(wall)->get_attribute_numbers_list(),
+              (QStringList{"83", "141", "349", "346", "345", "347", "207"}));
+
+    ASSERT_EQ(undo_list.size(), 1);
+    HistoryReplay replay(&model, [] { return nullptr; });
+    ASSERT_TRUE(replay.history_apply(undo_list.newest(), true));
+    EXPECT_EQ(CatalogItem::from(wall)->get_attribute_numbers_list(), (QStringList{"83", "207"}));
 }
