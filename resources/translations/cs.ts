@@ -7443,6 +7443,26 @@ Další informace vám poskytne společnost Euriciel.</translation>
             <numerusform>… a %Ln dalších řádků</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Sloupec %1: Tarvelo nedefinuje atribut %2; jeho hodnoty se čtou tak, jak jsou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… a %Ln další sloupec</numerusform>
+            <numerusform>… a %Ln další sloupce</numerusform>
+            <numerusform>… a %Ln dalších sloupců</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Řádek %1: řádek neobsahuje žádný oddělovač; je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Řádek %1: všechna pole řádku jsou prázdná; je ignorován.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7437,6 +7437,25 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
             <numerusform>… und %Ln weitere Zeilen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Spalte %1: Tarvelo definiert kein Attribut %2; ihre Werte werden unverändert gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… und %Ln weitere Spalte</numerusform>
+            <numerusform>… und %Ln weitere Spalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Zeile %1: Die Zeile enthält kein Trennzeichen; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Zeile %1: Alle Felder der Zeile sind leer; sie wird ignoriert.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7437,6 +7437,25 @@ For more information, contact Euriciel.</translation>
             <numerusform>… and %Ln more lines</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Column %1: Tarvelo defines no attribute %2; its values are read as they stand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… and %Ln more column</numerusform>
+            <numerusform>… and %Ln more columns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Row %1: the row holds no separator; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Row %1: every field of the row is empty; it is ignored.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7437,6 +7437,25 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
             <numerusform>… y %Ln líneas más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Columna %1: Tarvelo no define ningún atributo %2; sus valores se leen tal cual.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… y %Ln columna más</numerusform>
+            <numerusform>… y %Ln columnas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Fila %1: la fila no contiene ningún separador; se ignora.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Fila %1: todos los campos de la fila están vacíos; se ignora.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7434,6 +7434,25 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
             <numerusform>… et %Ln autres lignes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… et %Ln autre colonne</numerusform>
+            <numerusform>… et %Ln autres colonnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7443,6 +7443,26 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
             <numerusform>… i još %Ln redaka</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stupac %1: Tarvelo ne definira atribut %2; njegove se vrijednosti čitaju kakve jesu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… i još %Ln stupac</numerusform>
+            <numerusform>… i još %Ln stupca</numerusform>
+            <numerusform>… i još %Ln stupaca</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Redak %1: redak ne sadrži nijedan razdjelnik; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Redak %1: sva su polja retka prazna; zanemaruje se.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

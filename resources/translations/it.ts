@@ -7437,6 +7437,25 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
             <numerusform>… e altre %Ln righe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Colonna %1: Tarvelo non definisce alcun attributo %2; i suoi valori vengono letti così come sono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… e %Ln altra colonna</numerusform>
+            <numerusform>… e altre %Ln colonne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Riga %1: la riga non contiene alcun separatore; viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Riga %1: tutti i campi della riga sono vuoti; viene ignorata.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7443,6 +7443,26 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
             <numerusform>… și încă %Ln de rânduri</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Coloana %1: Tarvelo nu definește atributul %2; valorile ei sunt citite așa cum sunt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… și încă %Ln coloană</numerusform>
+            <numerusform>… și încă %Ln coloane</numerusform>
+            <numerusform>… și încă %Ln de coloane</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Rândul %1: rândul nu conține niciun separator; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Rândul %1: toate câmpurile rândului sunt goale; este ignorat.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

@@ -7443,6 +7443,26 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
             <numerusform>… и ещё %Ln строк</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Столбец %1: в Tarvelo нет атрибута %2; его значения читаются как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… и ещё %Ln столбец</numerusform>
+            <numerusform>… и ещё %Ln столбца</numerusform>
+            <numerusform>… и ещё %Ln столбцов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Строка %1: в строке нет разделителя; она пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Строка %1: все поля строки пусты; она пропускается.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

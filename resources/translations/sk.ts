@@ -7443,6 +7443,26 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
             <numerusform>… a %Ln ďalších riadkov</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stĺpec %1: Tarvelo nedefinuje atribút %2; jeho hodnoty sa čítajú tak, ako sú.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… a %Ln ďalší stĺpec</numerusform>
+            <numerusform>… a %Ln ďalšie stĺpce</numerusform>
+            <numerusform>… a %Ln ďalších stĺpcov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Riadok %1: riadok neobsahuje žiadny oddeľovač; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Riadok %1: všetky polia riadka sú prázdne; ignoruje sa.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>

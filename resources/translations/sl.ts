@@ -7449,6 +7449,27 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
             <numerusform>… in še %Ln vrstic</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stolpec %1: Tarvelo ne določa atributa %2; njegove vrednosti se berejo takšne, kot so.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… in še %Ln stolpec</numerusform>
+            <numerusform>… in še %Ln stolpca</numerusform>
+            <numerusform>… in še %Ln stolpci</numerusform>
+            <numerusform>… in še %Ln stolpcev</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Vrstica %1: vrstica ne vsebuje nobenega ločila; prezrta je.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Vrstica %1: vsa polja vrstice so prazna; prezrta je.</translation>
+    </message>
 </context>
 <context>
     <name>TeamSystemPlacement</name>
