@@ -30,18 +30,29 @@ const QStandardItem *info_number_cell(const QStandardItem *parent, int row)
     return CatalogItem::is_kind(cell, ItemKind::info) ? cell : nullptr;
 }
 
-// What a folder holds: folders when it holds one, else materials when it holds one. Asked for
-// every element a paste places, it reads the kinds without listing them.
+// What a folder holds: folders when it holds one, else materials when it holds one. A folder
+// holds elements of one kind, which its first and last elements tell: asked for every element
+// a paste places, it reads two kinds, not the whole folder, which would make adding a list of
+// thousands of rows cost the square of their number.
 FolderContent folder_content(const CatalogItem &folder)
 {
     const QString &folder_kind = item_kind_code(ItemKind::folder);
     const QString &material_kind = item_kind_code(ItemKind::material);
-    FolderContent content = FolderContent::nothing;
-    for (int row = 0; row < folder.rowCount(); ++row) {
+    const auto kind_at = [&folder](int row) -> const QString * {
         const QStandardItem *value = folder.child(row, col_cat_value);
-        if (!CatalogItem::is_element(value))
-            continue;
-        const QString &kind = CatalogItem::from(value)->kind_code();
+        return CatalogItem::is_element(value) ? &CatalogItem::from(value)->kind_code() : nullptr;
+    };
+    int first = 0;
+    while (first < folder.rowCount() && kind_at(first) == nullptr)
+        ++first;
+    if (first == folder.rowCount())
+        return FolderContent::nothing;
+    int last = folder.rowCount() - 1;
+    while (kind_at(last) == nullptr)
+        --last;
+    FolderContent content = FolderContent::nothing;
+    for (const int row : {first, last}) {
+        const QString &kind = *kind_at(row);
         if (kind == folder_kind)
             return FolderContent::folders;
         if (kind == material_kind)
