@@ -486,16 +486,23 @@ public:
         return qobject_cast<QTreeView *>(tab->focus_widget());
     }
 
-    // The first top-level row opened (the folder named after the file), up to the tree painted.
+    // The first top-level row (the folder named after the file) opened by a click on its arrow,
+    // up to the tree painted.
     static void expand(LibraryTab *tab, Figures &figures)
     {
         QTreeView *tree = view(tab);
         const QModelIndex folder = tree->model()->index(0, 0);
+        const QRect row = tree->visualRect(folder);
+        const QPoint arrow(row.left() - tree->indentation() / 2, row.center().y());
         measure(figures, [&] {
-            tree->expand(folder);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
             QCoreApplication::processEvents();
             tree->viewport()->repaint();
         });
+        if (!tree->isExpanded(folder)) {
+            std::printf("  (the click on the arrow opened nothing: opened by the program)\n");
+            tree->expand(folder);
+        }
     }
 
     // A click on the list's folder row, the first top-level row, up to the tree and the panel
@@ -785,6 +792,10 @@ void run_case(BenchSample &sample, const Case &list)
             if (step_wanted("select"))
                 Session::select(tab, run, selecting, &shown);
             if (step_wanted("expandall")) {
+                // From the list closed: every row opens.
+                Figures closing;
+                Session::menu_entry(tab, tab->ui->library_collapse_all, "Tous le catalogue",
+                                    closing);
                 Session::menu_entry(tab, tab->ui->library_expand_all, "Tous le catalogue",
                                     expanding_all);
                 Session::menu_entry(tab, tab->ui->library_collapse_all, "Tous le catalogue",

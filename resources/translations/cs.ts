@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Některá přidaná data neodpovídají žádnému dni v kalendáři: tyto atributy byly přidány bez hodnoty.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Některé prvky bez kódu nebyly přidány: jejich kód je prázdný nebo obsahuje jen mezery či znaky, které soubor XML nemůže obsahovat, a katalog by je nemohl znovu načíst. Jsou zde uvedeny podle svého popisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n data nejsou zapsána v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
             <numerusform>%n dat není zapsáno v pořadí %1 katalogu: %2. Ukládají se tak, jak jsou, a mohla by označovat jiný den; zkontrolujte je.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Prvek bez názvu %1 nelze uložit: katalog by jej nemohl znovu načíst. Katalog není uložen, soubor %2 zůstává beze změny; pojmenujte tento prvek.</translation>
     </message>
 </context>
 <context>
@@ -7434,6 +7442,26 @@ Další informace vám poskytne společnost Euriciel.</translation>
             <numerusform>… a %Ln další řádky</numerusform>
             <numerusform>… a %Ln dalších řádků</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Sloupec %1: Tarvelo nedefinuje atribut %2; jeho hodnoty se čtou tak, jak jsou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… a %Ln další sloupec</numerusform>
+            <numerusform>… a %Ln další sloupce</numerusform>
+            <numerusform>… a %Ln dalších sloupců</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Řádek %1: řádek neobsahuje žádný oddělovač; je ignorován.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Řádek %1: všechna pole řádku jsou prázdná; je ignorován.</translation>
     </message>
 </context>
 <context>

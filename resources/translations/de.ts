@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Einige hinzugefügte Daten sind kein Tag des Kalenders: Diese Attribute wurden ohne Wert hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Einige Elemente ohne Code wurden nicht hinzugefügt: Ihr Code ist leer oder besteht nur aus Leerzeichen oder aus Zeichen, die eine XML-Datei nicht enthalten kann, und der Katalog könnte sie nicht wieder lesen. Sie werden hier mit ihrer Beschreibung genannt.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1357,6 +1361,10 @@
             <numerusform>%n Datum ist nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Es wird unverändert gespeichert und könnte einen anderen Tag bezeichnen; bitte prüfen Sie es.</numerusform>
             <numerusform>%n Datumsangaben sind nicht in der Reihenfolge %1 des Katalogs geschrieben: %2. Sie werden unverändert gespeichert und könnten einen anderen Tag bezeichnen; bitte prüfen Sie sie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Ein Element ohne Namen %1 kann nicht gespeichert werden: Der Katalog könnte es nicht wieder lesen. Der Katalog wird nicht gespeichert, die Datei %2 bleibt unverändert; geben Sie diesem Element einen Namen.</translation>
     </message>
 </context>
 <context>
@@ -7428,6 +7436,25 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
             <numerusform>… und %Ln weitere Zeile</numerusform>
             <numerusform>… und %Ln weitere Zeilen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Spalte %1: Tarvelo definiert kein Attribut %2; ihre Werte werden unverändert gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… und %Ln weitere Spalte</numerusform>
+            <numerusform>… und %Ln weitere Spalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Zeile %1: Die Zeile enthält kein Trennzeichen; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Zeile %1: Alle Felder der Zeile sind leer; sie wird ignoriert.</translation>
     </message>
 </context>
 <context>

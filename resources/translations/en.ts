@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Some added dates are no day of the calendar: these attributes were added without a value.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Some elements without a code were not added: their code is empty, or made only of blanks or of characters an XML file cannot hold, and the catalog could not read them back. They are named here by their description.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1357,6 +1361,10 @@
             <numerusform>%n date is not written in the catalog&apos;s order %1: %2. It is saved as it is and could name another day; please check it.</numerusform>
             <numerusform>%n dates are not written in the catalog&apos;s order %1: %2. They are saved as they are and could name another day; please check them.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>An element without a name %1 cannot be saved: the catalog could not read it back. The catalog is not saved, the file %2 stays as it was; give this element a name.</translation>
     </message>
 </context>
 <context>
@@ -7428,6 +7436,25 @@ For more information, contact Euriciel.</translation>
             <numerusform>… and %Ln more line</numerusform>
             <numerusform>… and %Ln more lines</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Column %1: Tarvelo defines no attribute %2; its values are read as they stand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… and %Ln more column</numerusform>
+            <numerusform>… and %Ln more columns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Row %1: the row holds no separator; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Row %1: every field of the row is empty; it is ignored.</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Algunas fechas añadidas no corresponden a ningún día del calendario: estos atributos se han añadido sin valor.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Algunos elementos sin código no se han añadido: su código está vacío o solo contiene espacios o caracteres que un archivo XML no puede contener, y el catálogo no podría volver a leerlos. Aquí se nombran por su descripción.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1357,6 +1361,10 @@
             <numerusform>%n fecha no está escrita en el orden %1 del catálogo: %2. Se guarda tal como está y podría indicar otro día; compruébela.</numerusform>
             <numerusform>%n fechas no están escritas en el orden %1 del catálogo: %2. Se guardan tal como están y podrían indicar otro día; compruébelas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Un elemento sin nombre %1 no se puede guardar: el catálogo no podría volver a leerlo. El catálogo no se guarda, el archivo %2 queda como estaba; dé un nombre a este elemento.</translation>
     </message>
 </context>
 <context>
@@ -7428,6 +7436,25 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
             <numerusform>… y %Ln línea más</numerusform>
             <numerusform>… y %Ln líneas más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Columna %1: Tarvelo no define ningún atributo %2; sus valores se leen tal cual.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… y %Ln columna más</numerusform>
+            <numerusform>… y %Ln columnas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Fila %1: la fila no contiene ningún separador; se ignora.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Fila %1: todos los campos de la fila están vacíos; se ignora.</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Neki dodani datumi ne odgovaraju nijednom danu u kalendaru: ti su atributi dodani bez vrijednosti.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Neki elementi bez šifre nisu dodani: šifra im je prazna ili se sastoji samo od razmaka ili znakova koje XML datoteka ne može sadržavati, a katalog ih ne bi mogao ponovno pročitati. Ovdje su navedeni prema opisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n datuma nisu zapisana redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
             <numerusform>%n datuma nije zapisano redoslijedom %1 kataloga: %2. Spremaju se kakvi jesu i mogli bi označavati drugi dan; provjerite ih.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Element bez naziva %1 ne može se spremiti: katalog ga ne bi mogao ponovno pročitati. Katalog nije spremljen, datoteka %2 ostaje kakva je bila; dajte ovom elementu naziv.</translation>
     </message>
 </context>
 <context>
@@ -7434,6 +7442,26 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
             <numerusform>… i još %Ln retka</numerusform>
             <numerusform>… i još %Ln redaka</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stupac %1: Tarvelo ne definira atribut %2; njegove se vrijednosti čitaju kakve jesu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… i još %Ln stupac</numerusform>
+            <numerusform>… i još %Ln stupca</numerusform>
+            <numerusform>… i još %Ln stupaca</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Redak %1: redak ne sadrži nijedan razdjelnik; zanemaruje se.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Redak %1: sva su polja retka prazna; zanemaruje se.</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Alcune date aggiunte non corrispondono ad alcun giorno del calendario: questi attributi sono stati aggiunti senza valore.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Alcuni elementi senza codice non sono stati aggiunti: il loro codice è vuoto, composto solo da spazi o da caratteri che un file XML non può contenere, e il catalogo non potrebbe rileggerli. Sono indicati qui con la loro descrizione.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1357,6 +1361,10 @@
             <numerusform>%n data non è scritta nell&apos;ordine %1 del catalogo: %2. Viene salvata così com&apos;è e potrebbe indicare un altro giorno; verificarla.</numerusform>
             <numerusform>%n date non sono scritte nell&apos;ordine %1 del catalogo: %2. Vengono salvate così come sono e potrebbero indicare un altro giorno; verificarle.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Un elemento senza nome %1 non può essere salvato: il catalogo non potrebbe rileggerlo. Il catalogo non è salvato, il file %2 resta com&apos;era; date un nome a questo elemento.</translation>
     </message>
 </context>
 <context>
@@ -7428,6 +7436,25 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
             <numerusform>… e %Ln altra riga</numerusform>
             <numerusform>… e altre %Ln righe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Colonna %1: Tarvelo non definisce alcun attributo %2; i suoi valori vengono letti così come sono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… e %Ln altra colonna</numerusform>
+            <numerusform>… e altre %Ln colonne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Riga %1: la riga non contiene alcun separatore; viene ignorata.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Riga %1: tutti i campi della riga sono vuoti; viene ignorata.</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Unele date adăugate nu corespund niciunei zile din calendar: aceste atribute au fost adăugate fără valoare.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Unele elemente fără cod nu au fost adăugate: codul lor este gol sau format doar din spații ori din caractere pe care un fișier XML nu le poate conține, iar catalogul nu le-ar putea reciti. Sunt numite aici după descrierea lor.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
             <numerusform>%n de date nu sunt scrise în ordinea %1 a catalogului: %2. Sunt salvate așa cum sunt și ar putea indica o altă zi; verificați-le.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Un element fără nume %1 nu poate fi salvat: catalogul nu l-ar putea reciti. Catalogul nu este salvat, fișierul %2 rămâne așa cum era; dați un nume acestui element.</translation>
     </message>
 </context>
 <context>
@@ -7434,6 +7442,26 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
             <numerusform>… și încă %Ln rânduri</numerusform>
             <numerusform>… și încă %Ln de rânduri</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Coloana %1: Tarvelo nu definește atributul %2; valorile ei sunt citite așa cum sunt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… și încă %Ln coloană</numerusform>
+            <numerusform>… și încă %Ln coloane</numerusform>
+            <numerusform>… și încă %Ln de coloane</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Rândul %1: rândul nu conține niciun separator; este ignorat.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Rândul %1: toate câmpurile rândului sunt goale; este ignorat.</translation>
     </message>
 </context>
 <context>

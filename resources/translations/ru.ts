@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Некоторые добавленные даты не соответствуют ни одному дню календаря: эти атрибуты добавлены без значения.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Некоторые элементы без кода не добавлены: их код пуст или состоит только из пробелов или символов, которые не может содержать файл XML, и каталог не смог бы прочитать их снова. Здесь они названы по описанию.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n даты записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
             <numerusform>%n дат записаны не в порядке %1 каталога: %2. Они сохраняются как есть и могут обозначать другой день; проверьте их.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Элемент без имени %1 не может быть сохранён: каталог не смог бы прочитать его снова. Каталог не сохранён, файл %2 остался прежним; дайте этому элементу имя.</translation>
     </message>
 </context>
 <context>
@@ -7434,6 +7442,26 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
             <numerusform>… и ещё %Ln строки</numerusform>
             <numerusform>… и ещё %Ln строк</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Столбец %1: в Tarvelo нет атрибута %2; его значения читаются как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… и ещё %Ln столбец</numerusform>
+            <numerusform>… и ещё %Ln столбца</numerusform>
+            <numerusform>… и ещё %Ln столбцов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Строка %1: в строке нет разделителя; она пропускается.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Строка %1: все поля строки пусты; она пропускается.</translation>
     </message>
 </context>
 <context>

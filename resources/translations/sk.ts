@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Niektoré pridané dátumy nezodpovedajú žiadnemu dňu v kalendári: tieto atribúty boli pridané bez hodnoty.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Niektoré prvky bez kódu neboli pridané: ich kód je prázdny alebo obsahuje iba medzery či znaky, ktoré súbor XML nemôže obsahovať, a katalóg by ich nemohol znova načítať. Sú tu uvedené podľa svojho popisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1359,6 +1363,10 @@
             <numerusform>%n dátumy nie sú zapísané v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
             <numerusform>%n dátumov nie je zapísaných v poradí %1 katalógu: %2. Ukladajú sa tak, ako sú, a mohli by označovať iný deň; skontrolujte ich.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Prvok bez názvu %1 nemožno uložiť: katalóg by ho nemohol znova načítať. Katalóg nie je uložený, súbor %2 zostáva bez zmeny; pomenujte tento prvok.</translation>
     </message>
 </context>
 <context>
@@ -7434,6 +7442,26 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
             <numerusform>… a %Ln ďalšie riadky</numerusform>
             <numerusform>… a %Ln ďalších riadkov</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stĺpec %1: Tarvelo nedefinuje atribút %2; jeho hodnoty sa čítajú tak, ako sú.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… a %Ln ďalší stĺpec</numerusform>
+            <numerusform>… a %Ln ďalšie stĺpce</numerusform>
+            <numerusform>… a %Ln ďalších stĺpcov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Riadok %1: riadok neobsahuje žiadny oddeľovač; ignoruje sa.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Riadok %1: všetky polia riadka sú prázdne; ignoruje sa.</translation>
     </message>
 </context>
 <context>

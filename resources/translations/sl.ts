@@ -1130,6 +1130,10 @@
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
         <translation>Nekateri dodani datumi ne ustrezajo nobenemu dnevu v koledarju: ti atributi so bili dodani brez vrednosti.</translation>
     </message>
+    <message>
+        <source>Des éléments sans code n&apos;ont pas été ajoutés&#xa0;: leur code est vide, fait d&apos;espaces ou de caractères qu&apos;un fichier XML ne peut pas contenir, et le catalogue ne pourrait pas les relire. Ils sont nommés ici par leur description.</source>
+        <translation>Nekateri elementi brez kode niso bili dodani: njihova koda je prazna ali vsebuje le presledke ali znake, ki jih datoteka XML ne more vsebovati, in katalog jih ne bi mogel znova prebrati. Tu so navedeni po opisu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogFiles</name>
@@ -1361,6 +1365,10 @@
             <numerusform>%n datumi niso zapisani v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
             <numerusform>%n datumov ni zapisanih v vrstnem redu %1 kataloga: %2. Shranijo se takšni, kot so, in bi lahko označevali drug dan; preverite jih.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Un élément sans nom %1 ne peut pas être enregistré&#xa0;: le catalogue ne pourrait pas le relire. Le catalogue n&apos;est pas enregistré, le fichier %2 reste tel qu&apos;il était&#xa0;; donnez un nom à cet élément.</source>
+        <translation>Elementa brez imena %1 ni mogoče shraniti: katalog ga ne bi mogel znova prebrati. Katalog ni shranjen, datoteka %2 ostaja nespremenjena; poimenujte ta element.</translation>
     </message>
 </context>
 <context>
@@ -7440,6 +7448,27 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
             <numerusform>… in še %Ln vrstice</numerusform>
             <numerusform>… in še %Ln vrstic</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Colonne %1&#xa0;: Tarvelo ne définit pas d&apos;attribut %2&#xa0;; ses valeurs sont lues telles quelles.</source>
+        <translation>Stolpec %1: Tarvelo ne določa atributa %2; njegove vrednosti se berejo takšne, kot so.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %Ln autres colonnes</source>
+        <translation>
+            <numerusform>… in še %Ln stolpec</numerusform>
+            <numerusform>… in še %Ln stolpca</numerusform>
+            <numerusform>… in še %Ln stolpci</numerusform>
+            <numerusform>… in še %Ln stolpcev</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: la ligne ne contient aucun séparateur&#xa0;; elle est ignorée.</source>
+        <translation>Vrstica %1: vrstica ne vsebuje nobenega ločila; prezrta je.</translation>
+    </message>
+    <message>
+        <source>Ligne %1&#xa0;: tous les champs de la ligne sont vides&#xa0;; elle est ignorée.</source>
+        <translation>Vrstica %1: vsa polja vrstice so prazna; prezrta je.</translation>
     </message>
 </context>
 <context>

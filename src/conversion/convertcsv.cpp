@@ -91,6 +91,22 @@ bool holds_element(const DelimitedRecords::Fields &fields)
     return fields.size() >= 2 && !all_blank(fields);
 }
 
+// Why a record that holds no element is left out, for the user; empty for a blank line.
+QString left_out_message(const DelimitedRecords::Fields &fields, int row_number)
+{
+    if (fields.size() >= 2)
+        return reader_row_empty(row_number);
+    return all_blank(fields) ? QString() : reader_row_without_separator(row_number);
+}
+
+// Whether the host has an attribute of that number; a catalog's unknown numbers are no
+// attributes.
+bool defined(const TarveloDatas &tarvelo, const QString &number)
+{
+    const AttributeDatasPtr definition = tarvelo.attributes_dict.value(number);
+    return definition && !definition->unknown;
+}
+
 } // namespace
 
 ConvertCSV::ConvertCSV(TarveloDatas *tarvelo, const QString &file_path, const QString &bdd_title,
@@ -339,6 +355,8 @@ bool ConvertCSV::read()
     if (!next_record(records, lines, &title_line, 1, &titles))
         return false;
     AttributeColumns table;
+    // Their values are read as they stand, as the values of any attribute.
+    QVector<AttributeColumns::Column> undefined;
     for (int index = 0; index < titles.size(); ++index) {
         const QString title = titles.at(index).trimmed().toString();
         if (title.isEmpty() || title == QLatin1String("0"))
@@ -348,15 +366,23 @@ bool ConvertCSV::read()
         const QString number = whole ? title : tarvelo->find_number_by_name(title);
         if (number.isEmpty())
             continue;
-        if (table.add(number, index) == AttributeColumns::Added::duplicate)
+        const AttributeColumns::Added added = table.add(number, index);
+        if (added == AttributeColumns::Added::duplicate)
             report(reader_column_twice(index + 1, number),
                    QStringLiteral("number in columns_dict"));
+        else if (added == AttributeColumns::Added::attribute && !defined(*tarvelo, number))
+            undefined.append({number, index});
     }
     if (!table.has_code()) {
         report(reader_no_code_column(file_path, attribut_default_obj.current),
                QStringLiteral("83 not in columns_base"));
         return false;
     }
+    for (int at = 0; at < qMin(int(undefined.size()), undefined_columns_told); ++at)
+        report(reader_column_undefined(undefined.at(at).index + 1, undefined.at(at).number),
+               QStringLiteral("number not in attributes_dict"));
+    if (undefined.size() > undefined_columns_told)
+        report(reader_more_columns(undefined.size() - undefined_columns_told));
     table.sort();
 
     // Refused before the rows are read when they cannot fit.
@@ -377,8 +403,11 @@ bool ConvertCSV::read()
     DelimitedRecords::Fields fields;
     for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
          ++row_number) {
-        if (!holds_element(fields))
+        if (!holds_element(fields)) {
+            if (const QString message = left_out_message(fields, row_number); !message.isEmpty())
+                report_row(row_number, message, QStringLiteral("no element in the line"));
             continue;
+        }
         // Other programs take memory too: the rest of the file is weighed again now and then.
         if (++m_elements_read % memory_check_interval == 0) {
             if (const QString refusal = memory_short(size, file.pos(), m_elements_read);

@@ -47,6 +47,8 @@ public:
     // The samples of the file the memory is first weighed by, and their bytes.
     static constexpr int sample_count = 16;
     static constexpr qint64 sample_size = 64 * 1024;
+    // Columns of numbers without an attribute told one by one; the others are counted.
+    static constexpr int undefined_columns_told = 10;
 
 protected:
     bool load() override;

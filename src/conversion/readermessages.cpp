@@ -77,6 +77,21 @@ QString reader_column_twice(int column, const QString &number)
         .arg(sheet_column(column), number);
 }
 
+QString reader_column_undefined(int column, const QString &number)
+{
+    return QCoreApplication::translate(
+               "ReaderMessages",
+               "Colonne %1 : Tarvelo ne définit pas d'attribut %2 ; ses valeurs sont lues telles "
+               "quelles.")
+        .arg(sheet_column(column), number);
+}
+
+QString reader_more_columns(int count)
+{
+    return QCoreApplication::translate("ReaderMessages", "… et %Ln autres colonnes", nullptr,
+                                       count);
+}
+
 QString reader_row_short(int row, int column)
 {
     return QCoreApplication::translate(
@@ -93,6 +108,22 @@ QString reader_row_without_code(int row)
                "ReaderMessages",
                "Ligne %1 : la ligne s'arrête avant la colonne du code ou de la description ; elle "
                "est ignorée.")
+        .arg(row);
+}
+
+QString reader_row_without_separator(int row)
+{
+    return QCoreApplication::translate(
+               "ReaderMessages",
+               "Ligne %1 : la ligne ne contient aucun séparateur ; elle est ignorée.")
+        .arg(row);
+}
+
+QString reader_row_empty(int row)
+{
+    return QCoreApplication::translate(
+               "ReaderMessages",
+               "Ligne %1 : tous les champs de la ligne sont vides ; elle est ignorée.")
         .arg(row);
 }
 

@@ -23,10 +23,18 @@ QString reader_no_code_column(const QString &path, const QString &code_number);
 QString reader_unknown_column(int column, const QString &title);
 // A column (from 1) whose attribute has a column before it.
 QString reader_column_twice(int column, const QString &number);
+// A column (from 1) titled with a number the host defines no attribute for.
+QString reader_column_undefined(int column, const QString &number);
+// Closes the messages about columns past the first ones: `count` more columns have one.
+QString reader_more_columns(int count);
 // A row (from 1) that ends before the column (from 1) of one of its attributes.
 QString reader_row_short(int row, int column);
 // A row (from 1) that ends before its code or description column.
 QString reader_row_without_code(int row);
+// A row (from 1) of a delimited file holding no separator, only one field.
+QString reader_row_without_separator(int row);
+// A row (from 1) of a delimited file whose fields are all empty.
+QString reader_row_empty(int row);
 // Closes the messages about rows past the first ones: `count` more rows of the file have one.
 QString reader_more_rows(qint64 count);
 // An element nested deeper than a catalog allows.

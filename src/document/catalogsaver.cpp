@@ -1,5 +1,6 @@
 #include "catalogsaver.h"
 
+#include "catalogreadmessages.h"
 #include "catalogtags.h"
 #include "displayicons.h"
 #include "tarvelolookup.h"
@@ -254,6 +255,7 @@ bool CatalogSaver::save_catalog()
     const XmlDocument catalog_root = catalog_new_init();
     QString failure;
     m_refused_element = QString();
+    m_nameless_place = QString();
     const bool catalog_written = write_catalog(
         [this, &catalog_root](XmlStreamWriter &catalog) {
             // The link block goes before the marker.
@@ -263,7 +265,7 @@ bool CatalogSaver::save_catalog()
             });
             save_hierarchy(m_model->invisibleRootItem(), catalog);
             catalog.end_element();
-            return !catalog.failed();
+            return !catalog.failed() && m_nameless_place.isNull();
         },
         &failure);
     if (!catalog_written) {
@@ -278,6 +280,17 @@ bool CatalogSaver::save_catalog()
                           "tel qu'il était.")
                           .arg(XmlCharacters::storable_form(m_refused_element), m_refused_character,
                                m_catalog_path);
+        }
+        if (!m_nameless_place.isNull()) {
+            log_line(QStringLiteral("save_catalog"),
+                     QStringLiteral("element without name ") + m_nameless_place);
+            failure =
+                QCoreApplication::translate(
+                    "CatalogSaver",
+                    "Un élément sans nom %1 ne peut pas être enregistré : le catalogue ne "
+                    "pourrait pas le relire. Le catalogue n'est pas enregistré, le fichier %2 "
+                    "reste tel qu'il était ; donnez un nom à cet élément.")
+                    .arg(m_nameless_place, m_catalog_path);
         }
         m_result.failures.prepend(failure);
         return false;
@@ -366,6 +379,13 @@ void CatalogSaver::note_refused(const QStandardItem *element, const XmlStreamWri
     }
 }
 
+void CatalogSaver::note_nameless(const QStandardItem *element, const QString &name)
+{
+    // The reader names an element by its code and drops one whose code is empty.
+    if (name.isEmpty() && m_nameless_place.isNull())
+        m_nameless_place = catalog_place(element->parent());
+}
+
 QString CatalogSaver::written_name(const QStandardItem *material) const
 {
     return m_renamed.value(material, material->text());
@@ -439,6 +459,7 @@ void CatalogSaver::save_material(const QStandardItem *material, XmlStreamWriter 
     catalog.start_element(catalog_tag::group_def);
     m_attributes.save_attribute(material, catalog, name);
     note_refused(material, catalog);
+    note_nameless(material, name);
     catalog.end_element();
     save_hierarchy(material, catalog);
     catalog.end_element();
@@ -451,6 +472,7 @@ void CatalogSaver::new_component(const QStandardItem *component, XmlStreamWriter
     catalog.start_element(catalog_tag::position_def);
     m_attributes.save_attribute(component, catalog, name);
     note_refused(component, catalog);
+    note_nameless(component, name);
     catalog.end_element();
     catalog.end_element();
 }

@@ -123,6 +123,9 @@ private:
     // Notes the element whose texts the catalog writer refused (a character XML cannot hold),
     // the first one only: the user is told which element to mend.
     void note_refused(const QStandardItem *element, const XmlStreamWriter &catalog);
+    // Notes the first material or component written without a name, which the reader would
+    // drop with everything it holds: the save is refused.
+    void note_nameless(const QStandardItem *element, const QString &name);
 
     // The name a material row takes in the file.
     QString written_name(const QStandardItem *material) const;
@@ -153,4 +156,6 @@ private:
     // The element and the character the writer refused; a null name when it refused none.
     QString m_refused_element;
     QString m_refused_character;
+    // Where the first element without a name stands; null when there is none.
+    QString m_nameless_place;
 };

@@ -85,6 +85,21 @@ QString OutOfBoundsValues::storable(const QString &owner_name, const QString &nu
     return stored;
 }
 
+bool OutOfBoundsValues::without_code(const QStandardItem *element)
+{
+    return (CatalogItem::is_kind(element, ItemKind::material) ||
+            CatalogItem::is_kind(element, ItemKind::component)) &&
+           XmlCharacters::storable_form(element->text()).trimmed().isEmpty();
+}
+
+void OutOfBoundsValues::without_code_note(const QStandardItem *element)
+{
+    // Its description tells it apart, as the user sees it in the list it came from.
+    const QString description = XmlCharacters::storable_form(
+        CatalogItem::from(element)->get_attribute_value_by_number(QStringLiteral("207")));
+    m_without_code_lines.append(description.isEmpty() ? QStringLiteral("—") : description);
+}
+
 bool OutOfBoundsValues::storable_row(const CatalogRow &row)
 {
     for (const QStandardItem *cell : row) {
@@ -92,6 +107,8 @@ bool OutOfBoundsValues::storable_row(const CatalogRow &row)
             return false;
     }
     const QStandardItem *value = row.value(col_cat_value);
+    if (without_code(value))
+        return false;
     if (CatalogItem::is_kind(value, ItemKind::attribute)) {
         const QStandardItem *number = row.value(col_cat_number);
         if (number != nullptr && !held_as_date(number->text(), value->text()))
@@ -107,11 +124,15 @@ bool OutOfBoundsValues::storable_row(const CatalogRow &row)
     return true;
 }
 
-void OutOfBoundsValues::make_storable(const CatalogRow &row)
+bool OutOfBoundsValues::make_storable(const CatalogRow &row)
 {
     QStandardItem *value = row.value(col_cat_value);
     if (value == nullptr)
-        return;
+        return true;
+    if (without_code(value)) {
+        without_code_note(value);
+        return false;
+    }
     if (!XmlCharacters::storable(value->text())) {
         value->setText(XmlCharacters::storable_form(value->text()));
         m_storable_lines.append(value->text());
@@ -132,6 +153,8 @@ void OutOfBoundsValues::make_storable(const CatalogRow &row)
         CatalogRow below;
         for (int column = 0; column < col_cat_count; ++column)
             below.append(value->child(child, column));
-        make_storable(below);
+        if (!make_storable(below))
+            value->removeRow(child--);
     }
+    return true;
 }

@@ -14,8 +14,9 @@ class QStandardItem;
 // message of each kind after the command: the values the host cannot hold (ValueBounds), kept
 // as they are; the texts an XML file cannot hold (XmlCharacters), made storable; the dates that
 // name no day of the calendar, left out as the date field refuses them (date_held, in the order
-// of the catalog's Region). Each as "owner : number = value" lines; the bounds of each number
-// are read once.
+// of the catalog's Region); the elements without a code, left out. Each as "owner : number =
+// value" lines (an element without a code by its description); the bounds of each number are
+// read once.
 class OutOfBoundsValues
 {
 public:
@@ -35,8 +36,14 @@ public:
     // Whether an element row and everything below it may be written as they are.
     bool storable_row(const CatalogRow &row);
     // Makes the texts of an element row and of everything below it storable, in place (the
-    // row is the caller's own copy, or a tree the caller then saves), noting each change.
-    void make_storable(const CatalogRow &row);
+    // row is the caller's own copy, or a tree the caller then saves), noting each change. The
+    // elements without a code below it are taken out and noted; false, and the row is left as
+    // it is, when the row itself has none: the caller leaves it out.
+    bool make_storable(const CatalogRow &row);
+    // Whether the cell is a material or a component whose code would be empty in the file: a
+    // name of blanks, or of characters XML cannot hold alone. The next open would drop it with
+    // everything it holds.
+    static bool without_code(const QStandardItem *element);
 
     // Whether the attribute `number` holds a date.
     bool date_attribute(const QString &number) { return bounds(number).date(); }
@@ -44,12 +51,14 @@ public:
     const QStringList &lines() const { return m_lines; }
     const QStringList &storable_lines() const { return m_storable_lines; }
     const QStringList &date_lines() const { return m_date_lines; }
+    const QStringList &without_code_lines() const { return m_without_code_lines; }
 
 private:
     const ValueBounds &bounds(const QString &number);
     // Whether a date attribute's value is a date as the catalog holds it; true for any other
     // attribute.
     bool held_as_date(const QString &number, const QString &value);
+    void without_code_note(const QStandardItem *element);
 
     const AttributesDict *m_definitions;
     QString m_date_region;
@@ -58,4 +67,5 @@ private:
     QStringList m_lines;
     QStringList m_storable_lines;
     QStringList m_date_lines;
+    QStringList m_without_code_lines;
 };

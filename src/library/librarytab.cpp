@@ -874,7 +874,9 @@ bool LibraryTab::add_items_action()
             log(QStringLiteral("add_items_action"), QStringLiteral("row without cells"));
             continue;
         }
-        clipboard.append(item->text(), ClipboardValue::references({item, description, number}));
+        // A line without a code keeps its entry: the paste leaves it out and says so.
+        const QString key = item->text().isEmpty() ? QStringLiteral("—") : item->text();
+        clipboard.append(key, ClipboardValue::references({item, description, number}));
     }
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()));
     m_tree->added();

@@ -133,6 +133,9 @@ CreateMenuPlugin::Outcome CreateMenuPlugin::write_entry(const QString &menu_fold
     };
     if (!file.write(produce))
         return failure(xml_path, file.error());
+    // A menu file that cannot be replaced leaves the copy of an earlier run as it is.
+    if (!file.replaceable())
+        return failure(xml_path, file.error());
     if (QFileInfo::exists(xml_path)) {
         if (!copy_file_atomic(xml_path, copy_path, &error))
             return failure(copy_path, error);

@@ -46,7 +46,9 @@ bool DesktopOpener::open(const QString &target, NotOpened not_opened)
         *answered = true;
         --s_running;
         process->deleteLater();
-        if (!opened && not_opened)
+        // An opener still running when the program ends is stopped with it: that is no failure
+        // to tell, and no window can be shown any more.
+        if (!opened && not_opened && !QCoreApplication::closingDown())
             not_opened();
     };
     QObject::connect(process, &QProcess::errorOccurred, process,

@@ -107,4 +107,36 @@ TEST_F(ConversionOpeningTest, ControlCharactersOfADatabaseBecomeWhatXmlHolds)
     EXPECT_FALSE(catalog_file_verdict(path).kind.isEmpty());
 }
 
+// A work whose code is made only of what XML cannot hold has no code once stored: the new
+// catalog would be saved with it and open without it. The conversion leaves it out and says
+// so; the works beside it come.
+TEST_F(ConversionOpeningTest, AWorkWithoutACodeIsLeftOutAndTold)
+{
+    const QString velkor =
+        environment.write_file("bases/velkor/chapters.KAT", "h\r\nh\r\nh\r\n01 Chapitre\r\n");
+    environment.write_file("bases/velkor/01.KAT", "h\r\nh\r\nh\r\n011 Murs\r\n");
+    environment.write_file("bases/velkor/011.KAT",
+                           "h\r\nh\r\nh\r\nM1 m2 Mur porteur\r\n\x01\x02 m2 Mur sans code\r\n");
+    const QString path = environment.root() + "/New/VELKOR.xml";
+    document->catalog_load_start(path, "VELKOR", velkor);
+    ASSERT_NE(document->catalog_model(), nullptr);
+    QStringList told;
+    for (const Question &question : qAsConst(questions)) {
+        if (question.message.contains("sans code"))
+            told.append(question.details);
+    }
+    ASSERT_EQ(told.size(), 1) << questions.size();
+    EXPECT_TRUE(told.first().contains("Mur sans code")) << told.first().toStdString();
+    QStringList works;
+    const QStandardItem *chapter = document->catalog_model()->item(0);
+    ASSERT_TRUE(chapter && chapter->rowCount() > 0);
+    const QStandardItem *walls = chapter->child(chapter->rowCount() - 1);
+    for (int row = 0; walls && row < walls->rowCount(); ++row) {
+        if (CatalogItem::is_kind(walls->child(row), ItemKind::material))
+            works.append(walls->child(row)->text());
+    }
+    EXPECT_EQ(works, QStringList({"M1"}));
+    EXPECT_FALSE(read(path).contains("Mur sans code"));
+}
+
 } // namespace

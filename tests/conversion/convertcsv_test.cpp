@@ -108,7 +108,7 @@ const QList<CsvCase> &csv_cases()
         {"ShortLinesLoseTheirMissingCells",
          "83;207;202\nA\nB;desc\nC;d;m\n",
          {"Folder Prix", "  Material B [desc]", "  Material C [d]", "    @202 m [2]"},
-         {reader_row_short(3, 3)}},
+         {reader_row_without_separator(2), reader_row_short(3, 3)}},
         {"ALineWithoutItsCodeIsSkippedAndTheReadGoesOn",
          "202;207;83\nm;desc\ncm;d;C\n",
          {"Folder Prix", "  Material C [d]", "    @202 cm [6]"},
@@ -116,7 +116,18 @@ const QList<CsvCase> &csv_cases()
         {"EmptyLeadingAndTrailingFieldsKeepTheirPlace",
          "207\t83\t202\t99\n\tA\tm\t\n  \t\t\t\n",
          {"Folder Prix", "  Material A", "    @99 ", "    @202 m [2]"},
-         {}},
+         {reader_row_empty(3)}},
+        // A line of one field or of empty fields holds no element, and says so; a blank line
+        // says nothing.
+        {"LinesOfOneFieldOrOfEmptyFieldsAreTold",
+         "83;207;202\nA1\n;;\n\n  \nB;d;m\n; \t;\n",
+         {"Folder Prix", "  Material B [d]", "    @202 m [2]"},
+         {reader_row_without_separator(2), reader_row_empty(3), reader_row_empty(7)}},
+        // Columns of numbers the host does not define are told, and read.
+        {"UndefinedAttributeNumbersAreToldAndRead",
+         "83;9001;202;9002\nA;x;m;y\n",
+         {"Folder Prix", "  Material A", "    @202 m [2]", "    @9001 x", "    @9002 y"},
+         {reader_column_undefined(2, "9001"), reader_column_undefined(4, "9002")}},
         {"OrderedByNumber",
          "600;83;202;99\n1;A;m;2\n",
          {"Folder Prix", "  Material A", "    @99 2", "    @202 m [2]", "    @600 1"},
@@ -394,6 +405,35 @@ TEST_F(ConvertCSVTest, RowsWithTheSameFaultAreCountedAfterTheFirstOnes)
     EXPECT_EQ(result.errors.last(), more);
 }
 
+// A title row of numbers no attribute has: the first columns are told one by one, the others
+// counted in one line, and every value is read.
+TEST_F(ConvertCSVTest, ColumnsOfUndefinedNumbersAreCountedAfterTheFirstOnes)
+{
+    const int columns = 9998;
+    QByteArray titles = "83";
+    QByteArray row = "A";
+    for (int column = 0; column < columns; ++column) {
+        titles += ";" + QByteArray::number(20001 + column);
+        row += ";v";
+    }
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const ReadResult result = read(titles + "\n" + row + "\n");
+    QLocale::setDefault(former);
+    ASSERT_EQ(result.model->rowCount(), 1);
+    ASSERT_EQ(result.model->item(0)->rowCount(), 2);
+    EXPECT_EQ(result.model->item(0)->child(1)->rowCount(), 1 + columns);
+    ASSERT_EQ(result.errors.size(), ConvertCSV::undefined_columns_told + 1);
+    for (int column = 0; column < ConvertCSV::undefined_columns_told; ++column)
+        EXPECT_EQ(result.errors.at(column),
+                  reader_column_undefined(column + 2, QString::number(20001 + column)));
+    const QString more = "… et " +
+                         QLocale(QLocale::French, QLocale::France)
+                             .toString(columns - ConvertCSV::undefined_columns_told) +
+                         " autres colonnes";
+    EXPECT_EQ(result.errors.last(), more);
+}
+
 TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
 {
     for (const int length : {40, 320}) {
@@ -508,7 +548,8 @@ TEST_F(ConvertCSVTest, TheMemoryIsWeighedByRowsFromAllOverTheFile)
 }
 
 // The look at the memory while the rows are read stops the reading whatever the estimate
-// before said: here a head of rows without values, from which nothing can be told.
+// before said: here a head of rows without values, from which nothing can be told (and which
+// are told as empty lines, then counted).
 TEST_F(ConvertCSVTest, TheLookWhileReadingStopsWhateverTheEstimateSaid)
 {
     const QByteArray content = titles + rows_of(RowShape::empty_rows, 1200 * 1024) +
@@ -518,8 +559,9 @@ TEST_F(ConvertCSVTest, TheLookWhileReadingStopsWhateverTheEstimateSaid)
     const ReadResult result = read(content);
     EXPECT_GE(looks, 2);
     EXPECT_EQ(result.model->rowCount(), 0);
-    ASSERT_EQ(result.errors.size(), 1) << joined(result.errors);
-    EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
+    ASSERT_EQ(result.errors.size(), RowMessages::shown_limit + 2) << joined(result.errors);
+    EXPECT_EQ(result.errors.first(), reader_row_empty(2));
+    EXPECT_TRUE(is_memory_refusal(result.errors.last())) << joined(result.errors);
 }
 
 // A reading that runs out of address space (as under `ulimit -v`) frees what it read and ends

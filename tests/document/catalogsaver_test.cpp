@@ -543,6 +543,48 @@ TEST_F(CatalogSaverTest, TheSaveWaitsForItsCallAndLeavesTheMessagesToItsCaller)
     EXPECT_EQ(messages.at(0).message, result.failures.first());
 }
 
+// The reader names a material or a component by its code and drops one whose code is empty
+// with everything it holds: the writer never writes one. The save is refused, telling where
+// the element stands, and the file stays as it was.
+TEST_F(CatalogSaverTest, AnElementWithoutANameRefusesTheSave)
+{
+    model.appendRow(with_children(folder_row("F"), {material_row("Mur")}));
+    ASSERT_TRUE(save());
+    const QByteArray old_catalog = read_file(catalog_path);
+    const struct
+    {
+        const char *title;
+        QStandardItem *parent;
+        CatalogRow row;
+        const char *place;
+    } cases[] = {
+        {"material", model.item(0), with_attributes(material_row(""), {{"207", "Sans code"}}),
+         "dans le dossier «\u00a0F\u00a0»"},
+        {"component", model.item(0)->child(0), component_row(""),
+         "dans l'ouvrage «\u00a0Mur\u00a0»"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        messages.clear();
+        test.parent->appendRow(test.row);
+        EXPECT_FALSE(save());
+        EXPECT_EQ(read_file(catalog_path), old_catalog);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.at(0).message.toStdString(),
+                  QString("Un élément sans nom %1 ne peut pas être enregistré\u00a0: le "
+                          "catalogue ne pourrait pas le relire. Le catalogue n'est pas enregistré, "
+                          "le fichier %2 reste tel qu'il était\u00a0; donnez un nom à cet élément.")
+                      .arg(test.place, catalog_path)
+                      .toStdString());
+        // Once named, it is written and read back.
+        test.parent->child(test.parent->rowCount() - 1)->setText("Nommé");
+        EXPECT_TRUE(save());
+        EXPECT_TRUE(read_file(catalog_path).contains("name=\"Nommé\""));
+        test.parent->removeRow(test.parent->rowCount() - 1);
+        ASSERT_TRUE(save());
+    }
+}
+
 // A value holding what XML cannot hold (a vertical tab, a form feed, a zero character) made a
 // file the program's own reader refuses, its backup left alone to open; a zero character cut
 // the value short. The save is refused, naming the element, and the file stays as it was.

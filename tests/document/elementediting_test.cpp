@@ -225,6 +225,31 @@ TEST_F(ElementEditingTest, ClipboardsByKind)
     EXPECT_EQ(document->clipboards().clipboard_folder.len_datas(), 2);
 }
 
+// An element whose code would be empty in the file (only characters XML cannot hold; it came
+// by a drop) is left out of a paste that would copy it, and the paste says so: the next open
+// would drop it with everything it holds.
+TEST_F(ElementEditingTest, APasteLeavesOutTheElementsWithoutACode)
+{
+    cell("Coffrage")->setText(QStringLiteral("\x01\x02"));
+    select({"Mur 20"});
+    document->elements().catalog_copy_action();
+    select({"Brique 10"});
+    children_answers = {QMessageBox::Yes};
+    questions.clear();
+    document->elements().catalog_paste(document->clipboards().clipboard_current);
+    const QStandardItem *copy = cell("Mur 21");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->rowCount(), 4); // three attribute rows and the link
+    for (int row = 0; row < copy->rowCount(); ++row)
+        EXPECT_FALSE(CatalogItem::is_kind(copy->child(row), ItemKind::component));
+    QStringList told;
+    for (const Question &question : qAsConst(questions)) {
+        if (question.message.contains("sans code"))
+            told.append(question.details);
+    }
+    EXPECT_EQ(told.size(), 1);
+}
+
 TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
 {
     select({"Mur 20"});

@@ -196,6 +196,38 @@ TEST_F(SavingTest, FailedWriteKeepsTheFlagAndTheFiles)
     EXPECT_FALSE(QFileInfo::exists(document->files().catalog_setting_display_file));
 }
 
+// The reader drops an element without a code with all it holds: such an element is never
+// written, the catalog stays modified and its file as it was; once named, it is written and
+// read back.
+TEST_F(SavingTest, AnElementWithoutANameIsNeverWrittenAndOnceNamedIsReadBack)
+{
+    show_rows();
+    model->item(0)->appendRow(with_children(with_attributes(material_row(""), {{"207", "Mur"}}),
+                                            {component_row("Coffrage")}));
+    document->catalog_modif_manage();
+    {
+        RecordedMessages told;
+        EXPECT_FALSE(document->files().catalog_save_action());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.at(0).message.startsWith("Un élément sans nom"))
+            << told.at(0).message.toStdString();
+    }
+    EXPECT_TRUE(document->change_made);
+    EXPECT_EQ(read(catalog), catalog_content("Ancien"));
+
+    model->item(0)->child(0)->setText("Mur nommé");
+    ASSERT_TRUE(document->files().catalog_save_action());
+    document->catalog_load_start(catalog);
+    QStringList read_back;
+    for (const QStandardItem *found :
+         document->catalog_model()->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
+        if (CatalogItem::is_kind(found, ItemKind::material) ||
+            CatalogItem::is_kind(found, ItemKind::component))
+            read_back.append(found->text());
+    }
+    EXPECT_EQ(read_back, QStringList({"Mur nommé", "Coffrage"}));
+}
+
 TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
 {
     show_rows();

@@ -113,9 +113,11 @@ TEST_F(BrantwellFaults, AReadOnlyMenuFolderIsARefusal)
 }
 
 // A menu file the user made read-only is told as such (exit code 2): running the program as an
-// administrator could not help, and it is not asked for.
+// administrator could not help, and it is not asked for. The copy an earlier run made stays.
 TEST_F(BrantwellFaults, AReadOnlyMenuFileIsToldAsSuch)
 {
+    environment.write_file("sample/C/Program Files/Tarvelo/2025/Menu/" + entry_xml + ".bak",
+                           "older entry");
     ASSERT_TRUE(QFile::setPermissions(menu + entry_xml,
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const ChildRun result = run(QString());
@@ -126,4 +128,5 @@ TEST_F(BrantwellFaults, AReadOnlyMenuFileIsToldAsSuch)
     EXPECT_TRUE(result.output.contains(entry_xml)) << result.output.toStdString();
     EXPECT_FALSE(result.output.contains("Administrateur")) << result.output.toStdString();
     EXPECT_EQ(read(menu + entry_xml), "earlier entry");
+    EXPECT_EQ(read(menu + entry_xml + ".bak"), "older entry");
 }

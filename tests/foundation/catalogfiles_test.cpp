@@ -6,13 +6,18 @@
 #include "foundation/catalogsidefiles.h"
 #include "foundation/catalogxml.h"
 #include "foundation/jsontools.h"
+#include "foundation/translationfiles.h"
 #include "foundation/xmltools.h"
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -125,6 +130,36 @@ TEST(CatalogXml, NewRootsAsWritten)
     EXPECT_EQ(display.root()->properties, nullptr);
     EXPECT_NE(display.root()->children, nullptr);
     EXPECT_EQ(catalog_display_new_init(false).root()->children, nullptr);
+}
+
+// The last-save marker is part of the file format: 19 hyphens, the words in the interface's
+// language, " : ", the date, 19 hyphens, with plain blanks in every language, whatever the
+// typography of the interface's own texts.
+TEST(CatalogXml, TheLastSaveMarkerKeepsItsFormatInEveryLanguage)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    const QDateTime date(QDate(2026, 12, 13), QTime(18, 5, 9));
+    const QString hyphens(19, '-');
+    const QMap<QString, QString> exact{
+        {"FR", hyphens + " Dernier enregistrement : 13-12-2026 - 18:05:09 " + hyphens},
+        {"EN", hyphens + " Last saved : 12-13-2026 - 06:05:09 PM " + hyphens},
+    };
+    for (const char *code : {"FR", "EN", "DE", "IT", "ES", "HR", "RO", "RU", "CS", "SL", "SK"}) {
+        SCOPED_TRACE(code);
+        LanguageGuard language(code);
+        QTranslator translator;
+        ASSERT_TRUE(load_translation(translator, code));
+        QCoreApplication::installTranslator(&translator);
+        const QString text = catalog_last_save_text(date);
+        QCoreApplication::removeTranslator(&translator);
+        const QRegularExpression format("^" + hyphens + " \\S[^\\x{a0}]*\\S : " +
+                                        QRegularExpression::escape(catalog_xml_date(date)) + " " +
+                                        hyphens + "$");
+        EXPECT_TRUE(format.match(text).hasMatch()) << text.toStdString();
+        if (exact.contains(code))
+            EXPECT_EQ(text.toStdString(), exact.value(code).toStdString());
+    }
 }
 
 TEST(CatalogXml, FindsValuesWithAnyQuotes)

@@ -779,6 +779,41 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
         << read(saved).toStdString();
 }
 
+// A price-list line whose code is blanks, or only characters XML cannot hold, would make an
+// element without a code, which the next open drops with all it holds: the add leaves it out
+// and says so; the lines beside it are added.
+TEST_F(LibraryTabTest, LinesWithoutACodeAreNotAddedButTold)
+{
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.root() + "/bib/prix.csv";
+    environment.write_file("bib/prix.csv",
+                           "83;207\nC1;Coffrage\n   ;Code blanc\n\x01\x02;Code illisible\n");
+    answers = {QMessageBox::No}; // components
+    tab->loading_model();
+    questions.clear();
+
+    select({"Mur 15"});
+    tab->current_qs = cell("Mur 15");
+    library_select({"C1", "", "   ", "\x01\x02"});
+    tab->ajouter_datas();
+    EXPECT_NE(cell("C1"), nullptr);
+    QStringList names;
+    const QStandardItem *wall = cell("Mur 15");
+    for (int row = 0; row < wall->rowCount(); ++row) {
+        if (CatalogItem::is_element(wall->child(row)))
+            names.append(wall->child(row)->text());
+    }
+    EXPECT_EQ(names, QStringList({"C1"}));
+    QStringList told;
+    for (const Question &question : qAsConst(questions)) {
+        if (question.message.contains("sans code"))
+            told.append(question.details);
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains("Code blanc")) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains("Code illisible")) << told.first().toStdString();
+}
+
 // A price list's dates as a spreadsheet or a database writes them: a day of the calendar is
 // added in the catalog's order; a date that is none ("31/02/2026", "2026-02-30") is not, as
 // the date field refuses it: the attribute comes without a value, the user is told once, and a

@@ -336,6 +336,26 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
          display_section(9) + QStringList{moving, move_down, adding, add_folder, add_material} +
              edit_folder + QStringList{pasting, paste_attribute} + models_section(false) +
              library_section},
+        // A folder holds its description alone: a row of another number is no paste for it,
+        // whatever its texts hold.
+        {"folder with a copied row whose value holds 207",
+         [this] {
+             main->catalog->clipboards().clipboard_attribute.append("202 -- Unité -- 207.50",
+                                                                    ClipboardValue());
+             select({{"Murs", folder_code}});
+         },
+         false,
+         display_section(9) + QStringList{moving, move_down, adding, add_folder, add_material} +
+             edit_folder + models_section(false) + library_section},
+        {"folder with a copied row whose code holds 207",
+         [this] {
+             main->catalog->clipboards().clipboard_attribute.append("506 -- Prix -- A2071",
+                                                                    ClipboardValue());
+             select({{"Murs", folder_code}});
+         },
+         false,
+         display_section(9) + QStringList{moving, move_down, adding, add_folder, add_material} +
+             edit_folder + models_section(false) + library_section},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

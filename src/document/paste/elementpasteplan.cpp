@@ -78,15 +78,18 @@ const QStandardItem *ElementPastePlan::element(int row) const
 
 void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
 {
-    for (Row &row : m_rows) {
+    for (int k = 0; k < m_rows.size(); ++k) {
+        Row &row = m_rows[k];
         if (row.cut != nullptr || brought.storable_row(row.cells))
             continue;
         const CatalogRow copy = CatalogModel::clone_line(row.cells, false);
         if (copy.size() != col_cat_count)
             continue;
-        brought.make_storable(copy);
         m_storable_copies.emplace_back(copy);
-        row.cells = copy;
+        if (brought.make_storable(copy))
+            row.cells = copy;
+        else
+            m_rows.removeAt(k--);
     }
 }
 

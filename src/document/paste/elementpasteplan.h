@@ -57,6 +57,7 @@ public:
 
     // Texts an XML file cannot hold are made storable on copies of the copied rows, which the
     // plan keeps; the cut elements and the clipboard's own rows (a library's) stay as they are.
+    // Elements without a code (OutOfBoundsValues::without_code) are left out, rows included.
     void make_storable(OutOfBoundsValues &brought);
 
     // The copied rows whose branch goes with them only when the user says so: those with child

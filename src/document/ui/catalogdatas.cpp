@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -401,8 +402,10 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     // Texts an XML file cannot hold came from the database: made storable before the save,
     // and told once the new catalog is open.
     OutOfBoundsValues brought(nullptr);
-    for (int row = 0; row < model->rowCount(); ++row)
-        brought.make_storable(catalog_row_at(model->invisibleRootItem(), row));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!brought.make_storable(catalog_row_at(model->invisibleRootItem(), row)))
+            model->removeRow(row--);
+    }
 
     busy_show(tr("Enregistrement du catalogue ..."));
     if (path_file && !m_files.catalog_path_file_commit(*path_file))
@@ -425,6 +428,10 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     const auto storable = [](QStringList names) {
         for (QString &name : names)
             name = XmlCharacters::storable_form(name);
+        // The elements without a code were left out.
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const QString &name) { return name.trimmed().isEmpty(); }),
+                    names.end());
         return names;
     };
     material_list = storable(reader->materials());
@@ -647,6 +654,14 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
                          "sont gardées telles quelles et marquées dans le panneau."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.lines()), true);
+    if (!brought.without_code_lines().isEmpty())
+        MessageDialog(tr("Des éléments sans code n'ont pas été ajoutés : leur code est vide, fait "
+                         "d'espaces ou de caractères qu'un fichier XML ne peut pas contenir, et le "
+                         "catalogue ne pourrait pas les relire. Ils sont nommés ici par leur "
+                         "description."),
+                      QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                      QString(), QString(), warning_icon, QVariant(brought.without_code_lines()),
+                      true);
     if (!brought.date_lines().isEmpty())
         MessageDialog(tr("Des dates ajoutées ne correspondent à aucun jour du calendrier : ces "
                          "attributs ont été ajoutés sans valeur."),

@@ -706,6 +706,10 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
         model()->region());
     plan.make_storable(brought);
+    if (plan.rows().isEmpty()) {
+        CatalogDatas::out_of_bounds_tell(brought);
+        return false;
+    }
 
     // A cut moves whole, without questions; a copy's rows take their branch as answered.
     QList<int> with_children;

@@ -8,8 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/testenvironment.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QTest>
 
 namespace {
 
@@ -37,8 +36,11 @@ WriterCase settings_save_alone()
         if (window.start_failed())
             return false;
         window.resize(1300, new_height);
-        QKeyEvent shift_s(QEvent::KeyPress, Qt::Key_S, Qt::ShiftModifier);
-        QCoreApplication::sendEvent(&window, &shift_s);
+        window.show();
+        // Through the window system, as a user's keys come, and Shift let go at the end: the
+        // application would otherwise hold it down for every later click of the program.
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ShiftModifier);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Shift, Qt::NoModifier);
         return settings_read(app_setting_file).value("height", 0) == new_height;
     };
     writer.targets = QStringList{settings + QStringLiteral("app_setting.ini")};
