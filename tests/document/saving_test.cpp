@@ -212,7 +212,7 @@ TEST_F(SavingTest, AnElementWithoutANameIsNeverWrittenAndOnceNamedIsReadBack)
         EXPECT_TRUE(told.at(0).message.startsWith("Un élément sans nom"))
             << told.at(0).message.toStdString();
     }
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
 
     model->item(0)->child(0)->setText("Mur nommé");
