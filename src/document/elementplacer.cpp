@@ -115,6 +115,39 @@ int ElementPlacer::coller_update(QStandardItem *destination, const CatalogRow &r
     return 0;
 }
 
+bool ElementPlacer::may_hold(const QStandardItem *destination, const CatalogRow &row)
+{
+    if (destination == nullptr || !row_is_sound(row))
+        return false;
+    const CatalogItem *holder = CatalogItem::from(destination);
+    return holder == nullptr ||
+           (holder->kind() != ItemKind::folder && holder->kind() != ItemKind::material) ||
+           holder->is_possible_to_add(CatalogItem::from(row.first())->kind_code());
+}
+
+ElementPlacer::Copy ElementPlacer::copy_of(QStandardItem *destination, const CatalogRow &row,
+                                           bool with_children)
+{
+    Copy copy;
+    bool own = true;
+    std::vector<CatalogRow> built = copy_built(destination, row, with_children, &own);
+    if (built.size() == 1 && built.front().isEmpty()) {
+        copy.failed = true;
+        return copy;
+    }
+    if (!built.empty())
+        copy.cells = built.front();
+    return copy;
+}
+
+void ElementPlacer::copies_placed(const QList<CatalogRow> &rows)
+{
+    if (!m_hooks.record_paste)
+        return;
+    for (const CatalogRow &row : rows)
+        m_hooks.record_paste(row.first());
+}
+
 std::vector<CatalogRow> ElementPlacer::copy_built(QStandardItem *holder, const CatalogRow &row,
                                                   bool with_children, bool *own_row)
 {
@@ -174,15 +207,41 @@ void ElementPlacer::links_placed()
 {
     // Once in the catalog, a link shows its material's description as it is now, not as it was
     // at the copy, and the material counts it: the material may have come with the same copy.
+    QStringList targets;
+    QSet<QString> met;
     for (const PendingLink &link : qAsConst(m_pending_links)) {
         const CatalogItem *material =
             CatalogItem::from(m_registry.get_qs_by_material_name(link.target));
         if (material != nullptr && link.description != nullptr)
             link.description->setText(
                 material->get_attribute_value_by_number(QStringLiteral("207")));
-        m_registry.material_update_link_number(link.target);
+        if (!met.contains(link.target)) {
+            met.insert(link.target);
+            targets.append(link.target);
+        }
     }
     m_pending_links.clear();
+    if (!targets.isEmpty())
+        m_registry.material_update_link_numbers(targets);
+}
+
+QSet<QString> &ElementPlacer::link_holders() const
+{
+    if (!m_link_holders_read) {
+        m_link_holders =
+            QSet<QString>(material_with_link_list.cbegin(), material_with_link_list.cend());
+        m_link_holders_read = true;
+    }
+    return m_link_holders;
+}
+
+void ElementPlacer::link_holder_add(const QString &name) const
+{
+    QSet<QString> &holders = link_holders();
+    if (holders.contains(name))
+        return;
+    holders.insert(name);
+    material_with_link_list.append(name);
 }
 
 QSet<QString> &ElementPlacer::upper_names() const
@@ -258,8 +317,7 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
     if (is_link) {
         element->setText(target);
         link_list.append(target);
-        if (!material_with_link_list.contains(destination->text().toUpper()))
-            material_with_link_list.append(destination->text().toUpper());
+        link_holder_add(destination->text().toUpper());
         m_pending_links.append({clones->value(col_cat_desc), target, destination->text()});
     }
     if (source->hasChildren())
@@ -297,9 +355,8 @@ bool ElementPlacer::move_cut(QStandardItem *destination, int position, QStandard
                            QStringLiteral("move_cut"));
         return false;
     }
-    if (moved->kind() == ItemKind::link &&
-        !material_with_link_list.contains(destination->text().toUpper()))
-        material_with_link_list.append(destination->text().toUpper());
+    if (moved->kind() == ItemKind::link)
+        link_holder_add(destination->text().toUpper());
     if (m_hooks.record_cut)
         m_hooks.record_cut(source, element, from);
     return true;
@@ -312,7 +369,7 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
     QString name = element->text();
     QSet<QString> &taken = upper_names();
     if (taken.contains(name.toUpper())) {
-        name = find_new_title_upper(name, taken);
+        name = find_new_title_upper(name, taken, &m_name_searches);
         element->setText(name);
     }
     material_list.append(name);

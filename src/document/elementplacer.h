@@ -3,6 +3,7 @@
 #include "document/historyrecorder.h"
 #include "tree/catalogrows.h"
 
+#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -48,6 +49,24 @@ public:
     ElementPlacer(const MaterialRegistry &registry, Hooks hooks);
     ~ElementPlacer();
 
+    // A copy of one row, and with `with_children` of its branch, built outside the tree as
+    // coller_update would place it under `destination` (which must be able to hold the row's
+    // kind, see may_hold). Its cells are empty when there is nothing to place (a refused link);
+    // `failed` for a malformed row.
+    struct Copy
+    {
+        CatalogRow cells;
+        bool failed = false;
+    };
+    Copy copy_of(QStandardItem *destination, const CatalogRow &row, bool with_children);
+    // Whether the row is sound and `destination` may hold its kind.
+    static bool may_hold(const QStandardItem *destination, const CatalogRow &row);
+    // Copies of copy_of that came into the tree, in their order: each is recorded.
+    void copies_placed(const QList<CatalogRow> &rows);
+    // Once the copies of copy_of are all in the tree: their links show and count their
+    // materials, the counts taken once for the whole paste.
+    void finish() { links_placed(); }
+
     // Places a copy of one row (and, with children, of its sub-tree); -1 on failure, else 0 or
     // more.
     int coller_update(QStandardItem *destination, const CatalogRow &row, int position,
@@ -61,6 +80,13 @@ public:
     // records the move. False, and nothing moves, when the destination may not hold it or
     // refuses a link.
     bool move_cut(QStandardItem *destination, int position, QStandardItem *element);
+    // A cut element, not a link, that moved with others (see ElementPastePlacement): recorded as
+    // move_cut records it, `row` being where an undo puts it back under `source`.
+    void cut_moved(const QStandardItem *source, const QStandardItem *element, int row)
+    {
+        if (m_hooks.record_cut)
+            m_hooks.record_cut(source, element, row);
+    }
     bool update_with(QStandardItem *destination, int index, const CatalogRow &row);
     void coller_gestion_nom_ouvrage(QStandardItem *element) const;
     // The row of the destination's child element of the source's kind and name (its namesake),
@@ -70,7 +96,11 @@ public:
 
     // To be called when material names left the registries during the paste (a namesake
     // replaced): the names taken are read again.
-    void names_changed() { m_upper_names_read = false; }
+    void names_changed()
+    {
+        m_upper_names_read = false;
+        m_name_searches.clear();
+    }
 
     // Whether that item is the stand-in of a refused link.
     bool is_placeholder(const QStandardItem *item) const { return item == m_placeholder.get(); }
@@ -101,6 +131,9 @@ private:
     // The catalog's material names in upper case, read once for the paste (not once per pasted
     // material) and kept in step with the names it adds.
     QSet<QString> &upper_names() const;
+    // The materials holding links, in upper case, read once for the paste.
+    QSet<QString> &link_holders() const;
+    void link_holder_add(const QString &name) const;
 
     const MaterialRegistry &m_registry;
     Hooks m_hooks;
@@ -117,4 +150,8 @@ private:
     };
     QList<PendingLink> m_pending_links;
     int m_copied = 0;
+    // Where the search of a free name stopped for each name copied (see find_new_title_upper).
+    mutable QHash<QString, int> m_name_searches;
+    mutable QSet<QString> m_link_holders;
+    mutable bool m_link_holders_read = false;
 };

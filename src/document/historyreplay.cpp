@@ -22,6 +22,10 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionmovematerial.h"
+#include "tree/rowinsertions.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -242,35 +246,32 @@ int HistoryReplay::block_apply(const std::function<ActionInfo *(int)> &step, int
 int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, int n, int count,
                                   bool undo)
 {
-    // Each element goes back right after the former one.
-    QStandardItem *parent = nullptr;
-    int first_row = -1;
-    QList<CatalogRow> rows;
+    // Each element goes back at its row as the ones before it left the parent.
+    RowInsertions rows;
+    QStringList guids;
+    QList<const QStandardItem *> elements;
     for (int k = n; k < count && puts_back(step(k), undo); ++k) {
         const std::optional<ElementFields> fields = element_fields(step(k));
         QStandardItem *at = guid_get_qs(*fields->guid_parent);
         const CatalogRow cells = fields->qs_list->cells();
-        if (at == nullptr || cells.size() != col_cat_count)
+        if (at == nullptr || cells.size() != col_cat_count || *fields->row_current < 0 ||
+            (!rows.isEmpty() && at != rows.parent()))
             break;
-        if (rows.isEmpty()) {
-            parent = at;
-            first_row = *fields->row_current;
-            if (first_row < 0 || first_row > parent->rowCount())
-                break;
-        } else if (at != parent || *fields->row_current != first_row + rows.size()) {
-            break;
-        }
-        rows.append(cells);
+        if (rows.isEmpty())
+            rows = RowInsertions(at);
+        rows.add(*fields->row_current, cells);
+        guids.append(guid_of(cells.first()));
+        elements.append(cells.first());
     }
-    if (rows.size() < 2 ||
-        !insert_catalog_rows(parent, first_row, rows, QStringLiteral("HistoryReplay"),
-                             QStringLiteral("action_del_ele")))
+    if (guids.size() < 2)
         return 0;
-    for (const CatalogRow &cells : qAsConst(rows)) {
-        note_names(true, cells.first());
-        replay_select({guid_of(cells.first())}, true, true, true);
+    if (!rows.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_del_ele")))
+        return 0;
+    for (int k = 0; k < guids.size(); ++k) {
+        note_names(true, elements.at(k));
+        replay_select({guids.at(k)}, true, true, true);
     }
-    return int(rows.size());
+    return int(guids.size());
 }
 
 int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, int n, int count,
@@ -278,42 +279,65 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
 {
     QStandardItem *parent = nullptr;
     QList<QStandardItem *> elements;
-    QList<int> rows;
+    QVector<int> rows;
+    QSet<const QStandardItem *> met;
     for (int k = n; k < count && takes_out(step(k), undo); ++k) {
         QStandardItem *element = guid_get_qs(element_fields(step(k))->guid_current);
-        if (!CatalogItem::is_element(element) || element->row() < 0)
-            break;
-        if (!elements.isEmpty() && catalog_parent(element) != parent)
+        if (!CatalogItem::is_element(element) || element->row() < 0 || met.contains(element) ||
+            (!elements.isEmpty() && catalog_parent(element) != parent))
             break;
         parent = catalog_parent(element);
+        met.insert(element);
         rows.append(element->row());
-        int from = 0;
-        if (rows.size() > 1 && !neighbouring(rows, &from)) {
-            rows.removeLast();
-            break;
-        }
         elements.append(element);
     }
-    int from = 0;
-    if (!neighbouring(rows, &from))
+    if (elements.size() < 2)
         return 0;
-    const QList<CatalogRow> taken = take_catalog_rows(parent, from, int(rows.size()));
-    if (taken.size() != rows.size())
+    const int first = *std::min_element(rows.cbegin(), rows.cend());
+    const int last = *std::max_element(rows.cbegin(), rows.cend());
+    // The rows taken, by their row, from the first to the last; the rows between them that
+    // stay go out and come back at once.
+    QList<CatalogRow> taken;
+    if (last - first + 1 == elements.size()) {
+        taken = take_catalog_rows(parent, first, int(elements.size()));
+    } else {
+        const QSet<int> leaving(rows.cbegin(), rows.cend());
+        QList<CatalogRow> staying;
+        for (int row = first; row <= last; ++row) {
+            if (leaving.contains(row))
+                continue;
+            staying.append(catalog_row_at(parent, row));
+            if (staying.last().isEmpty())
+                return 0;
+        }
+        const std::optional<QList<CatalogRow>> gone =
+            replace_catalog_rows(parent, first, last - first + 1, staying,
+                                 QStringLiteral("HistoryReplay"), QStringLiteral("action_add_ele"));
+        if (!gone)
+            return 0;
+        taken = *gone;
+    }
+    if (taken.size() != elements.size())
         return 0;
     // Out of the tree, the cells are held at once: a holder letting go would free them.
     const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    QHash<const QStandardItem *, int> taken_at;
+    for (int k = 0; k < taken.size(); ++k)
+        taken_at.insert(taken.at(k).first(), k);
+    const QVector<int> at_turn = rows_at_turn(rows);
     const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     for (int k = 0; k < elements.size(); ++k) {
         const std::optional<ElementFields> fields = element_fields(step(n + k));
         note_names(false, elements.at(k));
-        *fields->qs_list = HeldCells(taken.at(rows.at(k) - from));
+        *fields->qs_list = HeldCells(taken.at(taken_at.value(elements.at(k))));
         *fields->guid_parent = guid_parent;
-        *fields->row_current = row_at_turn(rows, k, from);
+        *fields->row_current = at_turn.at(k);
     }
+    // What the last step selects, once the others are gone.
     if (parent == m_model->root() && parent->rowCount() == leading_attributes(parent))
         replay_select({guid_of(elements.last())}, true, true, false);
     else
-        select_after_taking(parent, from);
+        select_after_taking(parent, at_turn.last());
     return int(elements.size());
 }
 

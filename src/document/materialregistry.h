@@ -33,6 +33,11 @@ public:
 
     // Sets the look of every material of that name from its link count.
     void material_update_link_number(const QString &name) const;
+    // The same for every material of those names, the links counted once for all.
+    void material_update_link_numbers(const QStringList &names) const
+    {
+        update_link_numbers(names);
+    }
     // The same for the first material of that name only.
     void material_refresh_look(const QString &name) const;
     // Links and registries follow a material's new name.

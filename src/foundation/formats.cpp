@@ -224,27 +224,42 @@ QString find_new_title(const QString &base, const QStringList &titles)
 
 QString find_new_title_upper(const QString &base, const QSet<QString> &used)
 {
+    return find_new_title_upper(base, used, nullptr);
+}
+
+QString find_new_title_upper(const QString &base, const QSet<QString> &used,
+                             QHash<QString, int> *resume)
+{
     if (!used.contains(base.toUpper()))
         return base;
 
+    // The candidates in their order: the trailing number raised by 1 to 98, then " - 1",
+    // " - 2" ...; `tried` counts them, and a search resumed skips those found taken before.
+    int tried = resume != nullptr ? resume->value(base) : 0;
+    const auto found = [&](const QString &candidate) {
+        if (resume != nullptr)
+            resume->insert(base, tried);
+        return candidate;
+    };
+    constexpr int steps = 98;
     static const QRegularExpression trailing_number(QStringLiteral("^(.*?)([0-9]+)$"));
     const QRegularExpressionMatch match = trailing_number.match(base);
     if (match.hasMatch()) {
         const QString prefix = match.captured(1);
         const QString digits = match.captured(2);
         const qlonglong number = digits.toLongLong();
-        for (int step = 1; step <= 98; ++step) {
+        for (; tried < steps; ++tried) {
             const QString candidate =
                 prefix +
-                QString::number(number + step).rightJustified(digits.size(), QLatin1Char('0'));
+                QString::number(number + tried + 1).rightJustified(digits.size(), QLatin1Char('0'));
             if (!used.contains(candidate.toUpper()))
-                return candidate;
+                return found(candidate);
         }
     }
-    for (int number = 1;; ++number) {
-        const QString candidate = base + QStringLiteral(" - ") + QString::number(number);
+    for (tried = std::max(tried, steps);; ++tried) {
+        const QString candidate = base + QStringLiteral(" - ") + QString::number(tried - steps + 1);
         if (!used.contains(candidate.toUpper()))
-            return candidate;
+            return found(candidate);
     }
 }
 

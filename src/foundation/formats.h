@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QModelIndex>
 #include <QSet>
 #include <QString>
@@ -71,6 +72,11 @@ QString find_new_title(const QString &base, const QStringList &titles);
 // The same against titles already in upper case, for callers that keep them as a set while
 // they rename many names in a row.
 QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles);
+// The same for a caller that only adds titles between its calls: `resume` keeps, for each base,
+// where the search stopped, and the next search for that base goes on from there. Naming
+// thousands of copies of one name so costs what naming each once costs.
+QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles,
+                             QHash<QString, int> *resume);
 
 // A new item identifier: a random UUID in lower-case 36-character form.
 QString generate_guid();

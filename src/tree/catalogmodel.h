@@ -83,6 +83,12 @@ public:
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
     bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
 
+signals:
+    // Element rows leave the tree to come back in a moment, within one change of the tree (see
+    // replace_catalog_rows): a view keeps what it showed of them.
+    void rows_leaving_awhile(const QList<QStandardItem *> &cells);
+    void rows_back(const QList<QStandardItem *> &cells);
+
 private:
     // Destroyed before the cells, which then need not tell it of their end.
     std::unique_ptr<NameIndex> m_names;

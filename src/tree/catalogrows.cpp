@@ -167,6 +167,44 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
     return taken;
 }
 
+std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int first, int count,
+                                                      const QList<CatalogRow> &rows,
+                                                      const QString &owner, const QString &function)
+{
+    if (parent == nullptr || first < 0 || count < 0 || first + count > parent->rowCount())
+        return std::nullopt;
+    auto *catalog = qobject_cast<CatalogModel *>(parent->model());
+    // The cells that leave the tree to come back at once.
+    QSet<const QStandardItem *> coming_back;
+    for (const CatalogRow &row : rows) {
+        if (!row.isEmpty())
+            coming_back.insert(row.first());
+    }
+    QList<QStandardItem *> back;
+    for (int row = first; row < first + count; ++row) {
+        QStandardItem *cell = parent->child(row, col_cat_value);
+        if (cell != nullptr && coming_back.contains(cell))
+            back.append(cell);
+    }
+    if (catalog != nullptr && !back.isEmpty())
+        emit catalog->rows_leaving_awhile(back);
+    const QList<CatalogRow> taken = take_catalog_rows(parent, first, count);
+    if (!insert_catalog_rows(parent, first, rows, owner, function)) {
+        insert_catalog_rows(parent, first, taken, owner, function);
+        if (catalog != nullptr && !back.isEmpty())
+            emit catalog->rows_back(back);
+        return std::nullopt;
+    }
+    if (catalog != nullptr && !back.isEmpty())
+        emit catalog->rows_back(back);
+    QList<CatalogRow> gone;
+    for (const CatalogRow &row : taken) {
+        if (row.isEmpty() || !coming_back.contains(row.first()))
+            gone.append(row);
+    }
+    return gone;
+}
+
 CatalogRow catalog_row_at(const QStandardItem *parent, int row)
 {
     CatalogRow cells;

@@ -5,6 +5,8 @@
 #include <QStandardItem>
 #include <QString>
 
+#include <optional>
+
 // Helpers shared by the items and the model for rows of catalog cells.
 
 using CatalogRow = QList<QStandardItem *>;
@@ -35,6 +37,17 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
 // insert_catalog_rows puts them in; their cells, detached, in their order (all the parent's
 // columns, as QStandardItem::takeRow gives them). Nothing when the rows are not all there.
 QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int count);
+
+// Puts `rows` in place of the `count` rows of `parent` from `first` on, as two changes of the
+// model (the rows taken out at once, `rows` put in at once): what thousands of rows added or
+// taken here and there in one stretch of a parent cost. Cells of the rows taken out may come
+// back among `rows`: views keep what they showed of them (their open rows, see CatalogModel).
+// The rows taken out that did not come back, detached, in their order; nothing when `rows`
+// are refused, and the parent is then as it was.
+std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int first, int count,
+                                                      const QList<CatalogRow> &rows,
+                                                      const QString &owner,
+                                                      const QString &function);
 
 // Whether `item` is `ancestor` or lies below it.
 bool is_within(const QStandardItem *item, const QStandardItem *ancestor);

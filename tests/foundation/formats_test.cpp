@@ -154,6 +154,28 @@ TEST(Formats, NewTitlesAreFreeRegardlessOfCase)
     EXPECT_EQ(find_new_title("N1", taken), "N1 - 1");
 }
 
+// Names found one after the other, each taken at once, as copies of a few names are named: a
+// search that goes on from where the former one for its base stopped finds what a full search
+// finds, whatever the base.
+TEST(Formats, ResumedSearchesOfNewTitlesFindWhatFullSearchesFind)
+{
+    QSet<QString> full{"MUR 101", "MUR 103", "DALLE", "DALLE - 2", "N7", "BLOC 009"};
+    QSet<QString> resumed = full;
+    QHash<QString, int> searches;
+    const QStringList bases = {"Mur 101", "Dalle", "N7", "Bloc 009", "Mur 101", "mur 101", "Vide"};
+    for (int round = 0; round < 130; ++round) {
+        for (const QString &base : bases) {
+            const QString expected = find_new_title_upper(base, full);
+            ASSERT_EQ(find_new_title_upper(base, resumed, &searches), expected)
+                << base.toStdString() << " round " << round;
+            full.insert(expected.toUpper());
+            resumed.insert(expected.toUpper());
+        }
+    }
+    EXPECT_TRUE(full.contains("MUR 199"));
+    EXPECT_TRUE(full.contains("MUR 101 - 150"));
+}
+
 TEST(Formats, IdentifiersAndConversions)
 {
     const QString guid = generate_guid();

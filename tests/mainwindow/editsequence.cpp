@@ -73,6 +73,11 @@ const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("3
 constexpr int paste_targets_max = 100;
 // Nor more copies than this, all the targets' together.
 constexpr int pasted_copies_max = 2000;
+// A few runs paste as wide as users do, onto thousands of elements of one folder, where a
+// command must cost what it touches: one run in 41 (every block of runs has some).
+constexpr int wide_runs_one_in = 41;
+constexpr int wide_paste_targets_max = 4000;
+constexpr int wide_pasted_copies_max = 250000;
 
 QString quoted(const QString &text)
 {
@@ -493,7 +498,9 @@ void RandomRun::narrow_selection()
         const ClipboardDatas *clipboard = catalog->clipboards().get_clipboard(*kind).first;
         copied = qMax(copied, clipboard != nullptr ? clipboard->len_datas() : 0);
     }
-    if (selected.size() <= paste_targets_max && selected.size() * copied <= pasted_copies_max)
+    const bool wide = m_seed % wide_runs_one_in == 17;
+    if (selected.size() <= (wide ? wide_paste_targets_max : paste_targets_max) &&
+        selected.size() * copied <= (wide ? wide_pasted_copies_max : pasted_copies_max))
         return;
     const QStandardItem *one = one_of(selected);
     log(QStringLiteral("click %1 (one of %2 selected)")

@@ -6,6 +6,7 @@
 #include "viewcatalog.h"
 
 #include "tree/nameindex.h"
+#include "tree/rowinsertions.h"
 
 #include "foundation/itemroles.h"
 
@@ -142,4 +143,47 @@ TEST_F(RowBlocksTest, AnEmptyParentTakesABlockAndABlockOfTheWholeParentLeavesIt)
     ASSERT_TRUE(insert_catalog_rows(lot, 0, taken, "test", "test"));
     EXPECT_EQ(children_of(lot), (QStringList{"M1", "M2"}));
     EXPECT_TRUE(catalog->name_index().mismatches().isEmpty());
+}
+
+TEST_F(RowBlocksTest, RowsPutHereAndThereGoInAtOnceWhereOneByOneTheyWouldGo)
+{
+    QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+    // Each at its row as the ones before left the folder; one past the end goes at the end.
+    const QList<QPair<int, QString>> added = {{1, "X1"},  {4, "X2"}, {0, "X3"},
+                                              {14, "X4"}, {5, "X5"}, {5, "X6"}};
+    QStringList expected = children_of(lot);
+    RowInsertions rows(lot);
+    for (const auto &row : added) {
+        rows.add(row.first, material_row(row.second));
+        expected.insert(std::min(row.first, int(expected.size())), row.second);
+    }
+    ASSERT_TRUE(rows.apply("test", "test"));
+    EXPECT_EQ(children_of(lot), expected);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    // The rows that went out and came back are shown as they were, open ones open.
+    const QStringList shown = shown_rows(*view);
+    EXPECT_TRUE(shown.contains("    C2")) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains("    C7")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("    C3"));
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty());
+    EXPECT_EQ(catalog->elements_named(QStringLiteral("X4")).size(), 1);
+
+    // Rows together make one block.
+    RowInsertions together(lot);
+    together.add(2, material_row("Y1"));
+    together.add(3, material_row("Y2"));
+    ASSERT_TRUE(together.apply("test", "test"));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(children_of(lot).mid(2, 2), (QStringList{"Y1", "Y2"}));
+}
+
+TEST(RowsAtTurn, TheRowsLeftWhenEachOneIsTakenOut)
+{
+    EXPECT_EQ(rows_at_turn({5, 2, 7, 3}), (QVector<int>{5, 2, 5, 2}));
+    EXPECT_EQ(rows_at_turn({4, 3, 2}), (QVector<int>{4, 3, 2}));
+    EXPECT_EQ(rows_at_turn({2, 3, 4}), (QVector<int>{2, 2, 2}));
+    EXPECT_TRUE(rows_at_turn({}).isEmpty());
 }

@@ -10,8 +10,11 @@
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/heldcells.h"
+#include "tree/rowinsertions.h"
 
 #include <algorithm>
+#include <vector>
 
 ElementPastePlacement::ElementPastePlacement(const ElementPastePlan &plan, CatalogModel *model,
                                              ElementPlacer &placer,
@@ -35,12 +38,15 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
         QStandardItem *current = record.selected.item();
         if (destination == nullptr || current == nullptr || record.ignored)
             continue;
+        // The copies waiting for this destination go in before rows are read or placed there
+        // one by one.
+        if (record.update || record.replace || m_plan.moving())
+            flush(destination);
         int current_index =
             current == m_model->root() ? m_model->root()->rowCount() : current->row();
         // The rows placed for the record at its insertion row.
         int placed_here = 0;
         for (int k = 0; k < rows.size(); ++k) {
-            const CatalogRow &row = rows.at(k).cells;
             int counted = record.insertion_row + placed_here;
             int position = places.tree_row(destination, counted);
             if (rows.at(k).carried)
@@ -49,6 +55,17 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                 // A cut element has one place: the first destination that takes it.
                 if (moved.contains(element))
                     continue;
+                // A move reads and changes rows of the tree: the copies waiting go in first.
+                flush(destination);
+                flush(catalog_parent(element));
+                // Neighbours in the tree that go on together move together.
+                const int run = move_run(k, destination, moved);
+                if (run > 1) {
+                    move_together(k, run, destination, position, counted, places, moved);
+                    placed_here += run;
+                    k += run - 1;
+                    continue;
+                }
                 QStandardItem *source = catalog_parent(element);
                 places.hold(source);
                 if (m_placer.move_cut(destination, position, element)) {
@@ -60,6 +77,20 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                 }
                 continue;
             }
+            if (!record.update && !record.replace) {
+                // The copies for the record go in one after the other: made whole, they go
+                // into the tree together.
+                const int taken = copy_together(k, destination, position, counted, places,
+                                                &placed_here, &stopped);
+                if (stopped)
+                    break;
+                if (taken > 0) {
+                    k += taken - 1;
+                    continue;
+                }
+            }
+            flush(destination);
+            const CatalogRow &row = rows.at(k).cells;
             const bool children = rows.at(k).branch;
             // Whether the row goes at the record's insertion row, not in a namesake's place.
             bool in_turn = true;
@@ -114,6 +145,128 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
         if (stopped)
             break;
     }
+    const QList<QStandardItem *> waiting = m_waiting.keys();
+    for (QStandardItem *destination : waiting)
+        flush(destination);
+    m_placer.finish();
+}
+
+void ElementPastePlacement::flush(QStandardItem *destination)
+{
+    const auto waiting = m_waiting.find(destination);
+    if (waiting == m_waiting.end() || waiting->isEmpty())
+        return;
+    // A refusal is logged by the tree; the copies stay with their records.
+    waiting->apply(QStringLiteral("ElementPastePlacement"), QStringLiteral("place"));
+    m_waiting.erase(waiting);
+}
+
+int ElementPastePlacement::move_run(int k, const QStandardItem *destination,
+                                    const QSet<const QStandardItem *> &moved) const
+{
+    // Rows of the clipboard, from `k` on, whose cut elements stand one after the other under
+    // one parent other than the destination, which may hold them; links, checked one by one,
+    // move alone.
+    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QStandardItem *source = catalog_parent(rows.at(k).cut);
+    if (source == destination || source == nullptr ||
+        CatalogItem::is_kind(rows.at(k).cut, ItemKind::link) ||
+        !ElementPlacer::may_hold(destination, catalog_row_at(source, rows.at(k).cut->row())))
+        return 0;
+    // The elements of a clipboard are of one kind: the destination that holds the first holds
+    // them all.
+    const QString kind = CatalogItem::from(rows.at(k).cut)->kind_code();
+    int run = 0;
+    for (int j = k; j < rows.size(); ++j) {
+        const QStandardItem *element = rows.at(j).cut;
+        if (element == nullptr || rows.at(j).carried || moved.contains(element) ||
+            catalog_parent(element) != source || element->row() != rows.at(k).cut->row() + run ||
+            CatalogItem::from(element)->kind_code() != kind || is_within(destination, element))
+            break;
+        ++run;
+    }
+    return run;
+}
+
+void ElementPastePlacement::move_together(int k, int run, QStandardItem *destination, int position,
+                                          int counted, PastePlaces &places,
+                                          QSet<const QStandardItem *> &moved)
+{
+    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    QStandardItem *source = catalog_parent(rows.at(k).cut);
+    places.hold(source);
+    const int from = rows.at(k).cut->row();
+    const int at =
+        position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
+    const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
+    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    QList<const QStandardItem *> elements;
+    if (!insert_catalog_rows(destination, at, taken, QStringLiteral("ElementPastePlacement"),
+                             QStringLiteral("place"))) {
+        insert_catalog_rows(source, from, taken, QStringLiteral("ElementPastePlacement"),
+                            QStringLiteral("place"));
+        return;
+    }
+    for (const CatalogRow &cells : taken) {
+        QStandardItem *element = cells.first();
+        // Each is recorded as it would have moved alone: from the row the former one left.
+        m_placer.cut_moved(source, element, from);
+        moved.insert(element);
+        elements.append(element);
+        m_placed_guids.append(element->data(guid_role).toString());
+    }
+    places.left(source, elements);
+    places.placed(destination, counted, elements);
+}
+
+int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int position,
+                                         int counted, PastePlaces &places, int *placed_here,
+                                         bool *stopped)
+{
+    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    QList<CatalogRow> copies;
+    QList<bool> branches;
+    int j = k;
+    bool failed = false;
+    // What the destination cannot hold is pasted by coller_update, which brings its children
+    // instead. The rows of a clipboard are of one kind: the destination is asked once.
+    if (!ElementPlacer::may_hold(destination, rows.at(k).cells))
+        return 0;
+    const QString kind = CatalogItem::from(rows.at(k).cells.first())->kind_code();
+    for (; j < rows.size(); ++j) {
+        const ElementPastePlan::Row &row = rows.at(j);
+        if (row.cut != nullptr || row.carried || row.cells.size() != col_cat_count ||
+            !CatalogItem::is_element(row.cells.first()) ||
+            CatalogItem::from(row.cells.first())->kind_code() != kind)
+            break;
+        ElementPlacer::Copy copy = m_placer.copy_of(destination, row.cells, row.branch);
+        if (copy.failed) {
+            failed = true;
+            break;
+        }
+        if (copy.cells.isEmpty())
+            continue;
+        copies.append(copy.cells);
+        branches.append(row.branch);
+    }
+    // The copies wait, with those of the records before, to go into the tree at once.
+    auto waiting = m_waiting.find(destination);
+    if (waiting == m_waiting.end())
+        waiting = m_waiting.insert(destination, RowInsertions(destination));
+    for (int n = 0; n < copies.size(); ++n)
+        waiting->add(position + n, copies.at(n));
+    m_placer.copies_placed(copies);
+    QList<const QStandardItem *> elements;
+    for (int n = 0; n < copies.size(); ++n) {
+        const QStandardItem *element = copies.at(n).first();
+        elements.append(element);
+        m_placed_guids.append(element->data(guid_role).toString());
+        m_placed_copies.append({element->data(guid_role).toString(), branches.at(n)});
+    }
+    places.placed(destination, counted, elements);
+    *placed_here += int(copies.size());
+    *stopped = failed;
+    return j - k;
 }
 
 QStringList ElementPastePlacement::placed_guids() const

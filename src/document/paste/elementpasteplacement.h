@@ -2,6 +2,9 @@
 
 #include "document/paste/pastedestination.h"
 
+#include "tree/rowinsertions.h"
+
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -14,6 +17,8 @@ class ElementPlacer;
 class HistoryRecorder;
 class MaterialRegistry;
 class OutOfBoundsValues;
+class PastePlaces;
+class QStandardItem;
 
 // Places the rows of an element paste plan at its destinations, without widgets. A cut element
 // moves to the first destination that takes it; a copied row goes to every destination that is
@@ -40,6 +45,21 @@ public:
     void check(OutOfBoundsValues &brought) const;
 
 private:
+    // The number of rows of the plan from `k` on whose cut elements move to `destination`
+    // together (see place); one or none when they move alone.
+    int move_run(int k, const QStandardItem *destination,
+                 const QSet<const QStandardItem *> &moved) const;
+    void move_together(int k, int run, QStandardItem *destination, int position, int counted,
+                       PastePlaces &places, QSet<const QStandardItem *> &moved);
+    // Places the copies of the plan's rows from `k` on that `destination` may hold, together at
+    // `position`; the rows of the plan so taken (none when the row at `k` is to be pasted
+    // alone). `stopped` when a row could not be copied: the copies before it stay.
+    int copy_together(int k, QStandardItem *destination, int position, int counted,
+                      PastePlaces &places, int *placed_here, bool *stopped);
+
+    // The copies waiting for a destination go into the tree.
+    void flush(QStandardItem *destination);
+
     const ElementPastePlan &m_plan;
     CatalogModel *m_model;
     ElementPlacer &m_placer;
@@ -50,4 +70,6 @@ private:
     QList<QPair<QString, bool>> m_placed_copies;
     QSet<int> m_merged_rows;
     QStringList m_kept_namesakes;
+    // The copies of each destination, placed in the tree at once (see RowInsertions).
+    QHash<QStandardItem *, RowInsertions> m_waiting;
 };

@@ -115,9 +115,11 @@ void ElementPastePlan::branches_set(const QList<int> &with_children)
         m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || answered.contains(k);
 }
 
-PasteDestination ElementPastePlan::destination(QStandardItem *selected, QStandardItem *parent,
-                                               int row, const QString &kind,
-                                               const QStandardItem *root, const QString &root_name)
+PasteDestination
+ElementPastePlan::destination(QStandardItem *selected, QStandardItem *parent, int row,
+                              const QString &kind, const QStandardItem *root,
+                              const QString &root_name,
+                              QHash<const QStandardItem *, QStringList> *names_read)
 {
     // A link goes after the material's components, where the program writes links elsewhere.
     if (kind == link_code && CatalogItem::is_kind(parent, ItemKind::material))
@@ -125,11 +127,20 @@ PasteDestination ElementPastePlan::destination(QStandardItem *selected, QStandar
     PasteDestination record;
     record.destination = ItemReference(parent);
     record.destination_name = parent == root ? root_name : parent->text();
-    // Namesakes are elements of the pasted kind: a component may bear a link's name.
-    for (int at = 0; at < parent->rowCount(); ++at) {
-        const QStandardItem *cell = parent->child(at, col_cat_value);
-        if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
-            record.child_names.append(cell->text().toUpper());
+    const auto read = names_read != nullptr
+                          ? names_read->constFind(parent)
+                          : QHash<const QStandardItem *, QStringList>::const_iterator();
+    if (names_read != nullptr && read != names_read->constEnd()) {
+        record.child_names = *read;
+    } else {
+        // Namesakes are elements of the pasted kind: a component may bear a link's name.
+        for (int at = 0; at < parent->rowCount(); ++at) {
+            const QStandardItem *cell = parent->child(at, col_cat_value);
+            if (CatalogItem::is_element(cell) && CatalogItem::from(cell)->kind_code() == kind)
+                record.child_names.append(cell->text().toUpper());
+        }
+        if (names_read != nullptr)
+            names_read->insert(parent, record.child_names);
     }
     record.selected = ItemReference(selected);
     record.insertion_row = row;
@@ -145,10 +156,16 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
     // A big destination meets many pasted names: each is looked up, not searched for.
     const QSet<QString> pasted(titles.cbegin(), titles.cend());
     asked->clear();
+    // The records of one destination meet the same names: they are looked for once.
+    QHash<const QStandardItem *, QStringList> found_at;
     for (int i = 0; i < records.size(); ++i) {
         PasteDestination &record = records[i];
+        const QStandardItem *destination = record.destination.item();
         QStringList found;
-        if (!title.isEmpty()) {
+        const auto met = found_at.constFind(destination);
+        if (met != found_at.constEnd()) {
+            found = *met;
+        } else if (!title.isEmpty()) {
             if (record.child_names.contains(title.toUpper()))
                 found.append(title);
         } else {
@@ -160,10 +177,10 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
                 }
             }
         }
+        found_at.insert(destination, found);
         namesakes.append(found);
         if (found.isEmpty())
             continue;
-        const QStandardItem *destination = record.destination.item();
         if (destinations_asked.contains(destination))
             record.ignored = true;
         destinations_asked.insert(destination);

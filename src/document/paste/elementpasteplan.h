@@ -5,6 +5,7 @@
 #include "tree/catalogrows.h"
 #include "tree/heldcells.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,9 +71,12 @@ public:
     // The destination record of a place chosen for the rows at the selected element (the root
     // of `root_name` when nothing is selected): a link goes after a material's components, and
     // the namesakes are the destination's elements of the pasted kind.
-    static PasteDestination destination(QStandardItem *selected, QStandardItem *parent, int row,
-                                        const QString &kind, const QStandardItem *root,
-                                        const QString &root_name);
+    // `names_read` keeps the namesakes of each parent met, for a paste onto many elements of one
+    // parent.
+    static PasteDestination
+    destination(QStandardItem *selected, QStandardItem *parent, int row, const QString &kind,
+                const QStandardItem *root, const QString &root_name,
+                QHash<const QStandardItem *, QStringList> *names_read = nullptr);
     // The names at each destination that the pasted rows bear (`title`, else any of `titles`);
     // a destination met again is ignored. `asked`: the records that have any.
     static QList<QStringList> namesakes(QList<PasteDestination> &records, const QString &title,

@@ -86,6 +86,38 @@ Hierarchy::Hierarchy(QWidget *parent)
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::collapse_changed);
+    follow_moves(nullptr);
+}
+
+void Hierarchy::follow_moves(CatalogModel *former)
+{
+    if (former != nullptr)
+        disconnect(former, nullptr, this, nullptr);
+    connect(m_cat_model, &CatalogModel::rows_leaving_awhile, this, &Hierarchy::rows_leaving);
+    connect(m_cat_model, &CatalogModel::rows_back, this, &Hierarchy::rows_back);
+}
+
+void Hierarchy::rows_leaving(const QList<QStandardItem *> &cells)
+{
+    // The open rows among them and below them are opened again when they are back.
+    m_reopened.clear();
+    QStringList folders;
+    QStringList materials;
+    for (const QStandardItem *cell : cells) {
+        const QModelIndex shown = map_to_filter(cell->index());
+        if (shown.isValid() && isExpanded(shown))
+            m_reopened.append(guid_of(shown));
+        if (cell->hasChildren())
+            expanded_rows(cell, folders, materials);
+    }
+    m_reopened += folders + materials;
+}
+
+void Hierarchy::rows_back(const QList<QStandardItem *> &)
+{
+    if (!m_reopened.isEmpty())
+        expand_list(m_reopened);
+    m_reopened.clear();
 }
 
 Hierarchy::~Hierarchy() = default;
@@ -118,6 +150,8 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
     }
     CatalogModel *former = m_cat_model;
     m_cat_model = catalog;
+    if (former != catalog)
+        follow_moves(former);
     catalog->setParent(this);
     catalog->set_catalog_name(catalog_name);
     m_cat_filter_1->setSourceModel(catalog);

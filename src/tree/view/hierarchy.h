@@ -217,6 +217,12 @@ private:
         Hierarchy *m_view;
     };
 
+    // Keeps the open rows of the catalog's element rows that leave the tree for a moment (see
+    // CatalogModel::rows_leaving_awhile), from that model on.
+    void follow_moves(CatalogModel *former);
+    void rows_leaving(const QList<QStandardItem *> &cells);
+    void rows_back(const QList<QStandardItem *> &cells);
+
     // expand_all_children for a view row; answers the rows handled.
     QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
                                                  const QString &type_ele);
@@ -248,6 +254,8 @@ private:
     QStringList m_selected_guid_list;
     std::optional<DragObject> m_drag_obj;
     QPersistentModelIndex m_hover_index;
+    // The open rows of the rows away for a moment, by guid.
+    QStringList m_reopened;
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
     bool m_signals_were_blocked = false;

@@ -76,6 +76,7 @@ QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardI
         [](const QStandardItem *a, const QStandardItem *b) { return a->text() < b->text(); });
     if (selection.isEmpty())
         selection.append(root);
+    QHash<const QStandardItem *, QStringList> names_read;
     for (QStandardItem *selected : qAsConst(selection)) {
         QStandardItem *destination = nullptr;
         int index = 0;
@@ -100,7 +101,7 @@ QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardI
             }
         }
         records.append(ElementPastePlan::destination(selected, destination, index, kind, root,
-                                                     tr("Racine de la hiérarchie")));
+                                                     tr("Racine de la hiérarchie"), &names_read));
     }
     return records;
 }
