@@ -59,7 +59,7 @@ void close_window(QPointer<Mainwindow> window)
 {
     if (window.isNull())
         return;
-    const bool modified = window->catalog->change_made;
+    const bool modified = window->catalog->modified();
     tell("close asked");
     window->close();
     if (!window.isNull() && window->isVisible()) {

@@ -74,6 +74,7 @@
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterform.h"
 #include "search/searchfilterwidget.h"
+#include "support/modifiedmark.h"
 #include "tree/attribute.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -459,7 +460,7 @@ public:
     // before.
     void close(double &exit, double &freed)
     {
-        document()->change_made = false;
+        ModifiedMarkForTests::set(*document(), false);
         QPointer<CatalogModel> model = view()->cat_model();
         m_window->close();
         settle();

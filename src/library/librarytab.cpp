@@ -842,7 +842,7 @@ void LibraryTab::ajouter_datas_action()
         return;
     }
     if (CatalogDatas *document = catalog())
-        document->change_made = true;
+        document->mark_modified();
 }
 
 bool LibraryTab::add_items_action()

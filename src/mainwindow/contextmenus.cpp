@@ -350,7 +350,7 @@ bool ContextMenus::hierarchie_menu_fill()
     // With no current element only folders may be pasted.
     state.pastable_kinds =
         element ? element->get_type_possibilities().keys() : QStringList{folder_code};
-    state.changed = qly->catalog->change_made;
+    state.changed = qly->catalog->modified();
     state.links_shown = state.current_kind == material_code &&
                         static_cast<const Material *>(element)->used_by_links_count() != 0 &&
                         !state.ui->search_bt->isChecked() &&
@@ -452,7 +452,7 @@ bool ContextMenus::attribut_menu_fill()
     const QString current_kind = kind_of(current);
     const bool rows_selected = !panel->selectedItems().isEmpty();
 
-    if (qly->catalog->change_made) {
+    if (qly->catalog->modified()) {
         menu->add_title(tr("Enregistrer"));
         button_action(ui->save_bt, save_icon, tr("Enregistrer"), [qly] { qly->catalog_save(); });
         button_action(ui->update_cat_bt, refresh_icon, tr("Mettre à jour les catalogues"),

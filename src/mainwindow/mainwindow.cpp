@@ -185,7 +185,7 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
 
     // 19. Building the windows marked the catalog modified; an edit already made at the
     // opening's questions (the unknown attributes deleted) left an undo step and stays marked.
-    catalog->change_made = catalog->history().undo_list.size() > 0;
+    catalog->opening_settled();
 
     // 20. The update check of the French edition.
     if (switches::french_version && !no_update) {

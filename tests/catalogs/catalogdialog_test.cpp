@@ -295,7 +295,7 @@ TEST_F(CatalogDialogTest, ModifyingTheCodeAttributeSavesAndReloads)
     EXPECT_TRUE(
         QFileInfo(QFileInfo(default_catalog).absolutePath() + "/Backup/Tarvelo.xml").isFile());
     EXPECT_TRUE(document->catalog_shown()) << "reloaded";
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
 }
 
 TEST_F(CatalogDialogTest, ComponentAndOwnCatalogsAreRefusedWithTheirMessages)
@@ -383,7 +383,7 @@ TEST_F(CatalogDialogTest, ConversionWritesTheNewCatalogAndOpensIt)
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Prix 2024_display.ini").isFile());
     EXPECT_TRUE(QFileInfo(folder + "QLY_settings/Prix 2024_path.ini").isFile());
     EXPECT_EQ(document->files().catalog_path, path);
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_EQ(dialog->bdd_type(), bdd_type_zorv) << "kept for the next conversion";
 }
 
@@ -616,7 +616,7 @@ TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
     const QString project = environment.make_folder("Projets/Bureau.prj") + "/";
     int opens = 0;
     QObject::connect(document.get(), &CatalogDatas::title_signal, [&opens] { ++opens; });
-    document->change_made = true;
+    document->mark_modified();
     ASSERT_TRUE(dialog->personnalisation(false, true));
     field<QLineEdit>("datas_path")->setText(project);
 
@@ -635,5 +635,5 @@ TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
     confirm()->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(opens, 1) << "reloaded";
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
 }

@@ -227,7 +227,7 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
     EXPECT_EQ(order.mid(0, 2), (QStringList{"switch", "status"}));
     EXPECT_EQ(document->history().undo_list.size(), 0);
     EXPECT_EQ(document->history().redo_list.size(), 0);
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
 }
 
 TEST_F(OpeningTest, EndOfAnOpen)
@@ -244,7 +244,7 @@ TEST_F(OpeningTest, EndOfAnOpen)
         document->catalog_modif_manage();
         document->catalog_load_end(&model);
         EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
-        EXPECT_FALSE(document->change_made);
+        EXPECT_FALSE(document->modified());
         EXPECT_EQ(document->history().undo_list.size(), 0);
         EXPECT_EQ(document->catalog_model(), &model);
     }

@@ -171,7 +171,7 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
     EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
     EXPECT_EQ(settings_list(cat_list_file), QStringList{path});
     // "Tous supprimer" deleted the unknown rows: an edit to be saved or given up.
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_FALSE(document->loading->isVisible());
     EXPECT_TRUE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings/Maison.lck"));
 }
@@ -216,7 +216,7 @@ TEST_F(ReaderOpeningTest, AnotherCatalogReplacesTheTreeAndTheRegistries)
     EXPECT_EQ(row(nullptr, 0)->text(), "Toits");
     EXPECT_EQ(material_list, QStringList{"Tuile"});
     EXPECT_EQ(material_upper_list, QStringList{"TUILE"});
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_EQ(settings_list(cat_list_file).size(), 2);
 }
 
@@ -252,7 +252,7 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
         // The conversion writes the new catalog before it opens it.
         EXPECT_TRUE(read(path).contains("<Node name=\"Importé\""));
         EXPECT_TRUE(document->catalog_shown());
-        EXPECT_FALSE(document->change_made);
+        EXPECT_FALSE(document->modified());
         EXPECT_TRUE(
             QFileInfo::exists(QFileInfo(path).absolutePath() + "/QLY_settings/" + c.code + ".lck"))
             << "the new catalog is locked";

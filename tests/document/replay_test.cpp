@@ -183,7 +183,7 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
                 document->history().history_pressed(document->history().undo_list.newest(), true))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), before);
-        EXPECT_TRUE(document->change_made);
+        EXPECT_TRUE(document->modified());
         while (const ActionInfo *record = document->history().redo_list.newest())
             ASSERT_TRUE(
                 document->history().history_pressed(document->history().redo_list.newest(), false))

@@ -39,7 +39,7 @@ protected:
 TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
 {
     document->catalog_modif_manage();
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_TRUE(document->files().catalog_save_ask());
     model = std::make_unique<CatalogModel>();
     document->catalog_load_end(model.get());
@@ -48,7 +48,7 @@ TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
     EXPECT_TRUE(questions.isEmpty());
 
     show_rows();
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(questions.isEmpty());
 }
@@ -75,7 +75,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     EXPECT_FALSE(document->files().catalog_save_action());
     EXPECT_EQ(read(catalog), saved);
     EXPECT_EQ(mode(), mode_t(0444));
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.at(0).message, "Le fichier " + catalog +
                                       " n'a pas pu être écrit : Le fichier est en lecture seule.");
@@ -89,7 +89,7 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     document->catalog_modif_manage();
     answers = {QMessageBox::Cancel};
     EXPECT_FALSE(document->files().catalog_save_ask());
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Voulez-vous sauvegarder votre travail ?");
     EXPECT_EQ(questions.at(0).buttons, (QStringList{"Ok", "Non", "Annuler"}));
@@ -98,7 +98,7 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     // "Non" lets the command go on; the edits stay marked until a catalog replaces them.
     answers = {QMessageBox::No};
     EXPECT_TRUE(document->files().catalog_save_ask());
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(search_end.size(), 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
     document->catalog_modif_manage();
     ASSERT_TRUE(document->files().catalog_save_action());
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
     EXPECT_TRUE(read(document->files().catalog_setting_display_file).contains("Murs"));
     EXPECT_EQ(backups(), QStringList{"Walls.xml"});
@@ -123,7 +123,7 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     model->appendRow(folder_row("Toits"));
     answers = {QMessageBox::Ok};
     EXPECT_TRUE(document->files().catalog_save_ask());
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Toits\""));
 }
 
@@ -160,19 +160,19 @@ TEST_F(SavingTest, AnotherHolderIsAskedFirst)
     EXPECT_EQ(questions.at(0).message,
               "Attention, ce catalogue est déjà utilisé par un autre Quillory Editor");
     EXPECT_EQ(questions.at(0).buttons, (QStringList{"Enregistrer", "Annuler"}));
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
     EXPECT_TRUE(backups().isEmpty());
 
     // Declined inside the save question: the caller stops and the edits stay.
     answers = {QMessageBox::Ok, QMessageBox::Cancel};
     EXPECT_FALSE(document->files().catalog_save_ask());
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
 
     answers = {QMessageBox::Ok};
     EXPECT_TRUE(document->files().catalog_save_action());
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
 }
 
@@ -191,7 +191,7 @@ TEST_F(SavingTest, FailedWriteKeepsTheFlagAndTheFiles)
     }
     EXPECT_FALSE(saved);
     EXPECT_FALSE(may_go_on);
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
     EXPECT_FALSE(QFileInfo::exists(document->files().catalog_setting_display_file));
 }
@@ -212,7 +212,7 @@ TEST_F(SavingTest, AnElementWithoutANameIsNeverWrittenAndOnceNamedIsReadBack)
         EXPECT_TRUE(told.at(0).message.startsWith("Un élément sans nom"))
             << told.at(0).message.toStdString();
     }
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(read(catalog), catalog_content("Ancien"));
 
     model->item(0)->child(0)->setText("Mur nommé");
@@ -239,5 +239,5 @@ TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Une erreur est survenue.");
     EXPECT_EQ(read(other), catalog_content("Toits"));
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
 }

@@ -3,6 +3,7 @@
 // rename flags and no links the ring still turns; a file of the user's in the backup folder is
 // neither taken nor taken for a restore's leftover.
 #include "faultplan.h"
+#include "support/modifiedmark.h"
 #include "writercase.h"
 #include "writers/sampleworld.h"
 
@@ -61,7 +62,7 @@ protected:
             model->setData(model->index(0, 1), QString("Murs porteurs %1").arg(round));
             QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         }
-        window.catalog->change_made = false;
+        ModifiedMarkForTests::set(*window.catalog, false);
         return world.told;
     }
 

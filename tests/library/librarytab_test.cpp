@@ -1,4 +1,5 @@
 #include "../document/editingfixture.h"
+#include "support/modifiedmark.h"
 
 #include "library/library.h"
 #include "library/librarycatalogtree.h"
@@ -446,7 +447,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Acier"});
-    document->change_made = false;
+    ModifiedMarkForTests::set(*document, false);
     tab->ajouter_datas();
 
     const QStandardItem *added = cell("Acier");
@@ -455,7 +456,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     EXPECT_EQ(cell("Mur 15")->parent()->text(), "Béton");
     EXPECT_EQ(cell("Béton")->rowCount(), rows_before);
     EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 1);
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     // The library tree keeps its row.
     EXPECT_NE(cell_named(tab->hierarchy->cat_model(), "Acier"), nullptr);
 }
@@ -472,12 +473,12 @@ TEST_F(LibraryTabTest, AddThatPastesNothingLeavesTheCatalogUnmodified)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Mat C"});
-    document->change_made = false;
+    ModifiedMarkForTests::set(*document, false);
     tab->ajouter_datas();
     MessageChildren::set_responder(nullptr);
     EXPECT_EQ(children_questions, 1);
     EXPECT_EQ(cell("Mat C"), nullptr);
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
     EXPECT_TRUE(tab->close_ui); // ready for the next add
 }
 
@@ -596,12 +597,12 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
     };
     for (const Case &c : cases) {
         questions.clear();
-        document->change_made = false;
+        ModifiedMarkForTests::set(*document, false);
         tab->library_synchro_started(false, {}, c.materials, {}, c.creation);
         ASSERT_EQ(questions.size(), 1) << c.materials.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(questions.first().message, c.message);
         EXPECT_EQ(document->history().undo_list.size(), c.undo_steps) << c.message.toStdString();
-        EXPECT_EQ(document->change_made, c.message.startsWith("1")) << c.message.toStdString();
+        EXPECT_EQ(document->modified(), c.message.startsWith("1")) << c.message.toStdString();
     }
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
     EXPECT_EQ(value(cell("Mur 15"), "267"), "2*3");

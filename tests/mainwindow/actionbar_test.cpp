@@ -133,12 +133,12 @@ protected:
 // A selection changes nothing in the catalog: it leaves it unmodified.
 TEST_F(ActionBarTest, SelectingAMaterialFillsThePanelAndLeavesTheCatalogUnmodified)
 {
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     ASSERT_TRUE(select("Mur béton banché 20 cm"));
     const QStringList kinds = panel_kinds();
     ASSERT_GE(kinds.size(), 3);
     EXPECT_EQ(kinds.mid(0, 3), QStringList({"Code", "Ligne", "title"}));
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     EXPECT_TRUE(main->ui->material_add_bt->isEnabled());
 
     ASSERT_TRUE(select("Murs"));

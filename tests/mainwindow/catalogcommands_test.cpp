@@ -280,7 +280,7 @@ TEST_F(CatalogCommandsTest, ImportingADamagedTableKeepsWhatWasReadOrWritesNothin
             EXPECT_TRUE(text.contains("<Position name=\"" + component.toUtf8() + "\""))
                 << component.toStdString();
         EXPECT_FALSE(text.contains("p6"));
-        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_FALSE(main->catalog->modified());
         EXPECT_TRUE(main->windowTitle().contains(catalog));
     }
 }
@@ -325,7 +325,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         CatalogModel *model = main->ui->hierarchy->cat_model();
         const QString edit = QString("Changé avant ") + c.name;
         model->setData(model->index(0, 1), edit);
-        ASSERT_TRUE(main->catalog->change_made);
+        ASSERT_TRUE(main->catalog->modified());
         answers.messages.clear();
         answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;
         c.command();
@@ -333,7 +333,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         EXPECT_EQ(answers.messages.first(), "Voulez-vous sauvegarder votre travail ?");
         ASSERT_EQ(main->catalog->files().catalog_path, open);
         EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(), edit);
-        EXPECT_TRUE(main->catalog->change_made);
+        EXPECT_TRUE(main->catalog->modified());
         EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 
         answers.messages.clear();
@@ -432,7 +432,7 @@ TEST_F(CatalogCommandsTest, SaveCommandWithModifiers)
     int size = 1;
     for (const auto &c : cases) {
         main->actionbar_size = QString::number(++size);
-        main->catalog->change_made = true;
+        main->catalog->mark_modified();
         if (c.key != Qt::Key_unknown)
             QTest::keyPress(&window, c.key, c.modifiers);
         ASSERT_EQ(QGuiApplication::keyboardModifiers(), c.modifiers);
@@ -442,6 +442,6 @@ TEST_F(CatalogCommandsTest, SaveCommandWithModifiers)
         EXPECT_EQ(json_text(settings_read(app_setting_file)["actionbar_size"]),
                   QString::number(size))
             << int(c.modifiers);
-        EXPECT_EQ(main->catalog->change_made, c.settings_only) << int(c.modifiers);
+        EXPECT_EQ(main->catalog->modified(), c.settings_only) << int(c.modifiers);
     }
 }

@@ -119,7 +119,7 @@ TEST_F(CatalogWindowTest, OpensTheDefaultCatalogInTheTree)
     EXPECT_EQ(main->catalog->files().catalog_path, default_catalog);
     ASSERT_TRUE(main->ui->hierarchy->cat_model());
     EXPECT_GT(main->ui->hierarchy->model()->rowCount(), 0);
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     const QString date = date_time_shown(QFileInfo(default_catalog).lastModified(), "FR");
     EXPECT_EQ(main->windowTitle(), "Tarvelo - Quillory Editor -- " + default_catalog +
                                        " -- Dernier enregistrement : " + date);
@@ -186,10 +186,10 @@ TEST_F(CatalogWindowTest, CtrlSSavesTheCatalog)
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     edit(*main);
-    ASSERT_TRUE(main->catalog->change_made);
+    ASSERT_TRUE(main->catalog->modified());
 
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     EXPECT_TRUE(read_text(default_catalog).contains("Description changée"));
     EXPECT_TRUE(
         QFileInfo::exists(QFileInfo(default_catalog).absolutePath() + "/Backup/Tarvelo.xml"));
@@ -201,10 +201,10 @@ TEST_F(CatalogWindowTest, TheSaveButtonWithCtrlKeepsTheSettingsOnly)
     edit(*main);
     main->actionbar_change_icon_size("4");
     QTest::mouseClick(main->ui->save_bt, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
     EXPECT_EQ(json_text(settings_read(app_setting_file)["actionbar_size"]), "4");
     QTest::mouseClick(main->ui->save_bt, Qt::LeftButton);
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
 }
 
 TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
@@ -217,7 +217,7 @@ TEST_F(CatalogWindowTest, ClosingAsksToSaveAndReleasesTheLock)
         EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
     }
     EXPECT_TRUE(read_text(lock_file(default_catalog)).contains(Shell::user_name()));
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
     {
         DialogAnswers no(QMessageBox::No);
         EXPECT_TRUE(main->close());
@@ -274,7 +274,7 @@ TEST_F(CatalogWindowTest, RowsOpenedAndSelectedComeBackAfterAClose)
         view->expand(view->get_qm_filter_by_qs(folder));
         ASSERT_TRUE(view->tree_select_list({element->guid()}));
         before = state(*main);
-        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_FALSE(main->catalog->modified());
         EXPECT_TRUE(main->close());
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     }
@@ -284,7 +284,7 @@ TEST_F(CatalogWindowTest, RowsOpenedAndSelectedComeBackAfterAClose)
 
     const auto main = window();
     EXPECT_EQ(state(*main).toStdString(), before.toStdString());
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
 }
 
 TEST_F(CatalogWindowTest, FirstCatalogFromTheCommandLineThenTheLastOne)
@@ -316,10 +316,10 @@ TEST_F(CatalogWindowTest, EditsOfASecondCatalogSetTheModifiedFlag)
     const auto main = window();
     main->catalog->catalog_load_start(other);
     ASSERT_EQ(main->catalog->files().catalog_path, other);
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     EXPECT_TRUE(main->windowTitle().contains(other));
     edit(*main);
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
 }
 
 // Cancel at the save question changes nothing: the catalog stays open and modified, the texts
@@ -331,7 +331,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchCancelledKeepsTheModifiedCatalog)
     DialogAnswers cancel(QMessageBox::Cancel);
     EXPECT_FALSE(main->language_save_and_changed("DE"));
     EXPECT_EQ(cancel.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
     EXPECT_EQ(main->catalog->files().catalog_path, default_catalog);
     EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
               "Description changée");
@@ -461,7 +461,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
 
         CatalogModel *model = main->ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), "Description changée encore");
-        ASSERT_TRUE(main->catalog->change_made);
+        ASSERT_TRUE(main->catalog->modified());
         ASSERT_TRUE(main->language_save_and_changed(c.first));
         saved = read_text(path);
         EXPECT_TRUE(saved.contains("Description changée encore"));

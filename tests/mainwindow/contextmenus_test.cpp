@@ -2,6 +2,7 @@
 #include "mainwindow/contextmenus.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -360,7 +361,7 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
         SCOPED_TRACE(c.what);
         start();
         c.arrange();
-        main->catalog->change_made = c.changed;
+        ModifiedMarkForTests::set(*main->catalog, c.changed);
         const QStringList lines = tree_menu();
         EXPECT_EQ(as_table(lines), as_table(c.expected));
         main.reset();

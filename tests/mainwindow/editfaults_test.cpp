@@ -132,7 +132,7 @@ TEST_F(EditFaultsTest, CtrlSWhileTypingSavesTheTypedText)
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(session.saved_catalog().contains(
         "<Attribute id=\"207\" value=\"Carreaux de plâtre hydrofugés\"/>"));
-    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_FALSE(session.document()->modified());
     EXPECT_EQ(session.undo_count(), 1);
     // The typing goes on in the same field (once the busy window of the save has gone).
     session.activate();
@@ -160,7 +160,7 @@ TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
     // A component, whose name stays as it is.
     ASSERT_TRUE(
         session.library_drop(tab, {"Carreau 70"}, session.element("Cloison alvéolaire 50")));
-    EXPECT_TRUE(session.document()->change_made);
+    EXPECT_TRUE(session.document()->modified());
     EXPECT_EQ(session.undo_count(), 0);
 
     // Materials, twice: each copy takes a free name.
@@ -200,7 +200,7 @@ TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
     EditSession::settle();
     ASSERT_TRUE(session.element("Dossier"));
     ASSERT_TRUE(session.save());
-    ASSERT_FALSE(session.document()->change_made);
+    ASSERT_FALSE(session.document()->modified());
     const int undo_before = session.undo_count();
 
     click("Enduits");
@@ -222,7 +222,7 @@ TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
     EXPECT_EQ(session.undo_count(), undo_before);
-    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_FALSE(session.document()->modified());
 }
 
 // The chooser's "Ajouter" on an attribute the element already has adds nothing: the catalog is
@@ -230,7 +230,7 @@ TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
 TEST_F(EditFaultsTest, AddingAnAttributeTheElementHasLeavesTheMarkAlone)
 {
     click("Cloison carreaux 70");
-    ASSERT_FALSE(session.document()->change_made);
+    ASSERT_FALSE(session.document()->modified());
     ASSERT_TRUE(session.click(ui()->attribute_add_bt));
     AttributesWidget *chooser = session.window()->attributes_widget;
     ASSERT_TRUE(chooser && chooser->isVisible());
@@ -246,7 +246,7 @@ TEST_F(EditFaultsTest, AddingAnAttributeTheElementHasLeavesTheMarkAlone)
 
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(session.undo_count(), 0);
-    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_FALSE(session.document()->modified());
 }
 
 // Moved to the end with Control or Shift, the elements stay selected, the last one included.
@@ -449,13 +449,13 @@ TEST_F(EditFaultsTest, AnUpdateByAPastedCopyKeepsTheDescriptionsShown)
         session.click(ui()->undo_bt);
         EditSession::settle();
         EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
-        session.document()->change_made = true;
+        session.document()->mark_modified();
         session.save();
         EXPECT_EQ(session.saved_catalog(), typed);
         session.click(ui()->redo_bt);
         EditSession::settle();
         EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
-        session.document()->change_made = true;
+        session.document()->mark_modified();
         session.save();
         EXPECT_EQ(session.saved_catalog(), updated);
         undo_everything_gives_the_original_back();
@@ -505,7 +505,7 @@ TEST_F(EditFaultsTest, ADescriptionCutWithOtherRowsIsCopied)
         session.click(ui()->redo_bt);
         EditSession::settle();
     }
-    session.document()->change_made = true;
+    session.document()->mark_modified();
     session.save();
     EXPECT_EQ(session.saved_catalog(), pasted);
     // Read again, the file gives the tree the window showed.
@@ -716,10 +716,10 @@ TEST_F(EditFaultsTest, TheHistoryPopupsAnswerTheKeyboard)
     EXPECT_EQ(session.undo_count(), 1);
 
     open();
-    ASSERT_TRUE(session.document()->change_made);
+    ASSERT_TRUE(session.document()->modified());
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_FALSE(session.document()->change_made);
+    EXPECT_FALSE(session.document()->modified());
     EXPECT_TRUE(session.saved_catalog().contains("<Attribute id=\"202\" value=\"ml\"/>"));
 }
 

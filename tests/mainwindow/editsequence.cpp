@@ -10,7 +10,10 @@
 #include "attributes/linkadd.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/elementkinds.h"
+#include "foundation/itemroles.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "library/librarytab.h"
+#include "models/attributeswidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/clipboarddatas.h"
@@ -30,8 +33,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -184,6 +189,20 @@ private:
     void many();
     // Clicks one of the selected elements when a paste would go into too many.
     void narrow_selection();
+    // Rows of a library tab (over the test catalog) dragged onto an element of the tree.
+    void library_drop();
+    // Two elements selected, then an add whose second place question, if any, is cancelled.
+    void add_on_several();
+    // The attribute chooser's "Ajouter" on an attribute the selected element holds.
+    void chooser_add_present();
+
+    // After a step: the catalog is marked modified whenever a save would write another catalog
+    // than the last save (or the open) did, and a step that changed nothing leaves the mark as
+    // it was.
+    void modified_oracle(const QString &before_tree, bool before_mark,
+                         const QString &before_history);
+    // The undo and redo lists, as the ids of their records.
+    QString history_ids() const;
 
     // Ends an edit in a field as a user does; `line` when Return ends it.
     void finish_edit(bool line);
@@ -212,8 +231,17 @@ private:
     // keeps, undoing everything cannot give the original file back.
     QSet<int> m_records_seen;
     bool m_overflow = false;
+    // Rows were dropped from a library: the history does not give the original file back.
+    bool m_dropped = false;
     // The answers given since the last step began.
     QList<PositionOracle::Answer> m_answers;
+    // The catalog as the open or the last save wrote it (EditSession::tree_text), and the file
+    // then written.
+    QString m_saved_tree;
+    QByteArray m_saved_file;
+    // The next place question is cancelled, once this many more have been answered.
+    int m_cancel_location_after = -1;
+    QPointer<LibraryTab> m_library_tab;
     // QUILLORY_EDIT_TIMES: each step is printed as it is taken, then its time.
     const bool m_times = qEnvironmentVariableIsSet("QUILLORY_EDIT_TIMES");
 };
@@ -296,6 +324,11 @@ EditRunReport RandomRun::run()
         QMessageBox::StandardButton answer = answers.first();
         if (question == EditSession::Question::existing || chance(30))
             answer = one_of(answers);
+        if (question == EditSession::Question::location && m_cancel_location_after >= 0) {
+            if (m_cancel_location_after == 0)
+                answer = QMessageBox::Cancel;
+            --m_cancel_location_after;
+        }
         log(QStringLiteral("    %1 %2 -> %3")
                 .arg(question_name(question), text.left(60), answer_name(answer)));
         m_answers.append({question, answer});
@@ -336,8 +369,13 @@ EditRunReport RandomRun::run()
     const int count = fixed && steps_wanted > 0 ? steps_wanted : 12 + pick(20);
     int done = 0;
     QElapsedTimer step_timer;
+    m_saved_tree = m_session->tree_text();
+    m_saved_file = m_session->saved_catalog();
     for (; done < count && !failed(); ++done) {
         step_timer.start();
+        const QString before_tree = m_session->tree_text();
+        const bool before_mark = m_session->document()->modified();
+        const QString before_history = history_ids();
         if (cut_waiting() && chance(60)) {
             int draw = pick(after_cut_total);
             for (const auto &step : after_cut) {
@@ -358,8 +396,29 @@ EditRunReport RandomRun::run()
             }
         }
         check(QStringLiteral("after step %1").arg(m_steps.size()));
+        modified_oracle(before_tree, before_mark, before_history);
         if (m_times)
             fprintf(stderr, "TIME step %lld ms\n", step_timer.elapsed());
+    }
+    // The steps that only touch the modified mark are drawn apart, after the others, so that the
+    // draws above stay each seed's (the fixed cases replay their seed). A drop, which the history
+    // does not keep, comes last.
+    std::mt19937 extra(m_seed ^ 0x88u);
+    const int extras = int(extra() % 4);
+    for (int i = 0; i < extras && !failed(); ++i) {
+        const QString before_tree = m_session->tree_text();
+        const bool before_mark = m_session->document()->modified();
+        const QString before_history = history_ids();
+        const bool last = i == extras - 1;
+        const int kind = int(extra() % (last ? 3 : 2));
+        if (kind == 0)
+            add_on_several();
+        else if (kind == 1)
+            chooser_add_present();
+        else
+            library_drop();
+        check(QStringLiteral("after step %1").arg(m_steps.size()));
+        modified_oracle(before_tree, before_mark, before_history);
     }
     if (m_times)
         fprintf(stderr, "TIME steps %lld (%d)\n", timer.restart(), done);
@@ -762,6 +821,136 @@ void RandomRun::save()
     check(QStringLiteral("right after Ctrl+S"));
 }
 
+QString RandomRun::history_ids() const
+{
+    const CatalogHistory &history = m_session->document()->history();
+    QStringList ids;
+    for (const int id : history.undo_list.action_get_list())
+        ids.append(QString::number(id));
+    ids.append(QStringLiteral("|"));
+    for (const int id : history.redo_list.action_get_list())
+        ids.append(QString::number(id));
+    return ids.join(QLatin1Char(' '));
+}
+
+void RandomRun::modified_oracle(const QString &before_tree, bool before_mark,
+                                const QString &before_history)
+{
+    const QString tree = m_session->tree_text();
+    const bool mark = m_session->document()->modified();
+    // A save during the step (Ctrl+S, while typing too) wrote the catalog as it is now.
+    const QByteArray file = m_session->saved_catalog();
+    if (file != m_saved_file) {
+        m_saved_file = file;
+        m_saved_tree = tree;
+    }
+    if (tree != m_saved_tree && !mark)
+        fail(QStringLiteral("after step %1: the catalog differs from the last save and is not "
+                            "marked modified")
+                 .arg(m_steps.size()));
+    else if (tree == before_tree && history_ids() == before_history && mark && !before_mark)
+        fail(QStringLiteral("after step %1: the step changed nothing, but marked the catalog "
+                            "modified")
+                 .arg(m_steps.size()));
+}
+
+void RandomRun::library_drop()
+{
+    const QList<QStandardItem *> all = m_session->elements();
+    if (all.isEmpty())
+        return;
+    if (m_library_tab == nullptr || !m_library_tab->tree_has_rows()) {
+        log(QStringLiteral("open the library tab"));
+        m_library_tab =
+            m_session->library_tab_open(QStringLiteral("Bib %1").arg(m_seed), edit_fixture());
+        m_session->activate();
+        // The library window holds a bounded number of tabs: past them, no drop.
+        if (m_library_tab == nullptr) {
+            log(QStringLiteral("    (no library tab)"));
+            return;
+        }
+    }
+    static const QStringList rows = {QStringLiteral("Cloisons"),
+                                     QStringLiteral("Cloison alvéolaire 50"),
+                                     QStringLiteral("Cloison carreaux 70"),
+                                     QStringLiteral("Panneau 50"), QStringLiteral("Carreau 70")};
+    const QString row = one_of(rows);
+    const QStandardItem *target = one_of(all);
+    log(QStringLiteral("drag %1 from the library onto %2")
+            .arg(quoted(row), quoted(target->text())));
+    if (m_session->library_drop(m_library_tab, {row}, target))
+        m_dropped = true;
+    m_session->activate();
+}
+
+void RandomRun::add_on_several()
+{
+    const QList<QStandardItem *> all = m_session->elements();
+    if (all.size() < 2)
+        return;
+    const QStandardItem *first = one_of(all);
+    const QStandardItem *second = one_of(all);
+    QPushButton *buttons[] = {ui()->folder_add_bt, ui()->material_add_bt, ui()->component_add_bt};
+    QPushButton *button = buttons[pick(3)];
+    log(QStringLiteral("click %1, ctrl-click %2, click %3, the second place question cancelled")
+            .arg(quoted(first->text()), quoted(second->text()), button->objectName()));
+    m_session->click_row(first);
+    m_session->click_row(second, Qt::ControlModifier);
+    EditSession::settle();
+    const QString before = m_session->tree_text();
+    const int undo_before = m_session->undo_count();
+    const int asked_before = int(m_session->questions().count(QStringLiteral("location")));
+    m_cancel_location_after = 1;
+    m_session->click(button);
+    EditSession::settle();
+    m_cancel_location_after = -1;
+    const int asked = int(m_session->questions().count(QStringLiteral("location"))) - asked_before;
+    // A cancel at the second question leaves everything as it was.
+    if (asked >= 2 && (m_session->tree_text() != before || m_session->undo_count() != undo_before))
+        fail(QStringLiteral("after step %1: the add cancelled at its second question changed the "
+                            "catalog")
+                 .arg(m_steps.size()));
+}
+
+void RandomRun::chooser_add_present()
+{
+    QList<QStandardItem *> owners;
+    for (QStandardItem *item : m_session->elements()) {
+        if (CatalogItem::is_kind(item, ItemKind::material) ||
+            CatalogItem::is_kind(item, ItemKind::component))
+            owners.append(item);
+    }
+    if (owners.isEmpty())
+        return;
+    QStandardItem *owner = one_of(owners);
+    const QStringList numbers = CatalogItem::from(owner)->get_attribute_numbers_list();
+    if (numbers.isEmpty())
+        return;
+    const QString number = one_of(numbers);
+    log(QStringLiteral("click %1, the chooser's Ajouter on its %2")
+            .arg(quoted(owner->text()), number));
+    m_session->click_row(owner);
+    EditSession::settle();
+    if (!m_session->click(ui()->attribute_add_bt))
+        return;
+    AttributesWidget *chooser = m_session->window()->attributes_widget;
+    auto *list = chooser != nullptr
+                     ? chooser->findChild<QTableView *>(QStringLiteral("attributes_list"))
+                     : nullptr;
+    if (list == nullptr || !chooser->isVisible())
+        return;
+    const QModelIndexList present = list->model()->match(
+        list->model()->index(0, col_attr_number), Qt::DisplayRole, number, 1, Qt::MatchExactly);
+    if (!present.isEmpty()) {
+        list->selectionModel()->select(present.first(), QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        m_session->click(chooser->findChild<QPushButton *>(QStringLiteral("ok")));
+    }
+    if (chooser->isVisible())
+        chooser->close();
+    m_session->activate();
+}
+
 void RandomRun::to_new_folder()
 {
     QList<QStandardItem *> materials;
@@ -862,6 +1051,19 @@ void RandomRun::close_run()
 {
     leave_panel();
     EditSession::settle();
+    if (m_dropped) {
+        // The history does not hold the drop: the saved file read again gives the same tree.
+        log(QStringLiteral("end: Ctrl+S"));
+        m_session->save();
+        const QString final_tree = m_session->tree_text();
+        log(QStringLiteral("end: the saved file read again"));
+        m_session->reload();
+        EditSession::settle();
+        if (m_session->tree_text() != final_tree)
+            fail(QStringLiteral("the saved file read again gives another tree:\n") +
+                 m_session->tree_text() + QStringLiteral("\nexpected:\n") + final_tree);
+        return;
+    }
     log(QStringLiteral("end: Ctrl+S"));
     m_session->save();
     const QByteArray final_file = m_session->saved_catalog();
@@ -888,7 +1090,7 @@ void RandomRun::close_run()
         return;
     log(QStringLiteral("end: Ctrl+S"));
     m_session->save();
-    if (!m_overflow && m_session->saved_catalog() != without_marker(m_fixture)) {
+    if (!m_overflow && !m_dropped && m_session->saved_catalog() != without_marker(m_fixture)) {
         fail(QStringLiteral("undoing everything does not give the original file back:\n") +
              QString::fromUtf8(m_session->saved_catalog()));
         return;
@@ -936,7 +1138,7 @@ QByteArray edit_fixture()
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray();
         EditSession session(file.readAll());
-        session.document()->change_made = true;
+        session.document()->mark_modified();
         session.save();
         QFile saved(session.catalog_path());
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
@@ -963,7 +1165,7 @@ QByteArray edit_big_fixture()
         QByteArray catalog = edit_fixture();
         catalog.insert(catalog.lastIndexOf("</TarveloCatalog>"), lot);
         EditSession session(catalog);
-        session.document()->change_made = true;
+        session.document()->mark_modified();
         session.save();
         QFile saved(session.catalog_path());
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();

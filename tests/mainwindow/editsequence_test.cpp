@@ -3,7 +3,8 @@
 // undo and redo buttons must follow their lists; at the end of a run, undoing everything must give
 // back the original file, redoing everything the final one, and reading the saved file again the
 // same tree. The catalog's name index must hold exactly the element cells a walk of the tree finds,
-// after every step.
+// after every step. The catalog is marked modified after every step whenever a save would write
+// another catalog than the last save did, and a step that changes nothing does not mark it.
 //
 // QUILLORY_EDIT_SEED=<n> replays the run of that seed alone (its steps are printed when it
 // fails); QUILLORY_EDIT_RUNS=<n> changes the number of runs and QUILLORY_EDIT_FIRST_SEED=<n> the

@@ -749,7 +749,7 @@ QByteArray EditSession::saved_catalog() const
 bool EditSession::save()
 {
     press(Qt::Key_S, Qt::ControlModifier);
-    return !document()->change_made;
+    return !document()->modified();
 }
 
 void EditSession::reload()

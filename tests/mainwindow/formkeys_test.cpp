@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -202,7 +203,7 @@ protected:
     void TearDown() override
     {
         // Nothing left open asks anything when the main window goes.
-        main->catalog->change_made = false;
+        ModifiedMarkForTests::set(*main->catalog, false);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window != main.get() && window->isVisible())
                 window->hide();
@@ -347,8 +348,8 @@ Opened first_tab(QWidget *window, QTabWidget *tabs)
 
 Opened main_window(KeysWindow &t)
 {
-    return {t.main.get(), [&t] { return !t.main->catalog->change_made; },
-            [&t] { t.main->catalog->change_made = true; }};
+    return {t.main.get(), [&t] { return !t.main->catalog->modified(); },
+            [&t] { t.main->catalog->mark_modified(); }};
 }
 
 Opened main_window_new(KeysWindow &t)

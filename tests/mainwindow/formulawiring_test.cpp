@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -185,7 +186,7 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
     main->library_widget->show_library(main->library_current_item(), main.get());
     ASSERT_TRUE(main->library_widget->isVisible());
     ASSERT_TRUE(editor->isVisible());
-    main->catalog->change_made = true;
+    main->catalog->mark_modified();
     {
         DialogAnswers cancel(QMessageBox::Cancel);
         EXPECT_FALSE(main->close());
@@ -193,7 +194,7 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
     }
     EXPECT_FALSE(main->library_widget->isVisible());
     EXPECT_FALSE(editor->isVisible());
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 // The completion list opens and closes by itself while a formula is typed: an Escape meant for

@@ -4,6 +4,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -426,7 +427,7 @@ TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
     for (const QStandardItem *element : elements())
         ASSERT_TRUE(select(element));
     ASSERT_TRUE(select(material(QStringLiteral("Mur béton banché 20 cm"))));
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
     ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return material(QStringLiteral("Mur béton banché 20 cm")) != nullptr; }, 10000));

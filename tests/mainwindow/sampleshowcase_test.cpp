@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -585,7 +586,7 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
 // pose", "Peinture acrylique") or not: closing afterwards asks nothing.
 TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
 {
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
     for (const char *name :
          {"Mortier de pose", "Mur béton banché 20 cm", "Peinture acrylique", "Mortier de pose"}) {
         SCOPED_TRACE(name);
@@ -608,6 +609,6 @@ TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
             },
             10000));
         QApplication::processEvents();
-        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_FALSE(main->catalog->modified());
     }
 }

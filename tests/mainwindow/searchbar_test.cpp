@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/searchbar.h"
 #include "search/searchfilterwidget.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -341,7 +342,7 @@ TEST_F(SearchBarTest, TreeMenuFollowsTheButtons)
         ui->hierarchy->clearSelection();
         if (*c.selected)
             select(c.selected);
-        main->catalog->change_made = false;
+        ModifiedMarkForTests::set(*main->catalog, false);
         ui->search_bt->setChecked(c.search);
         main->buttons_manage();
         ASSERT_TRUE(menus->hierarchie_menu_fill());
@@ -438,10 +439,10 @@ TEST_F(SearchBarTest, KeyTable)
     bar->search_filter_widget->hide();
 
     // Shift+S writes the window state only.
-    main->catalog->change_made = true;
+    main->catalog->mark_modified();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ShiftModifier);
-    EXPECT_TRUE(main->catalog->change_made);
-    main->catalog->change_made = false;
+    EXPECT_TRUE(main->catalog->modified());
+    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 // The offscreen screen keeps windows within it: the refit is seen as the centring.
@@ -460,7 +461,7 @@ TEST_F(SearchBarTest, LeavingTheMaximisedStateCentresTheWindow)
 
 TEST_F(SearchBarTest, CloseWithCancelKeepsTheWindowAndTheLock)
 {
-    main->catalog->change_made = true;
+    main->catalog->mark_modified();
     DialogAnswers cancel(QMessageBox::Cancel);
     QCloseEvent event;
     QApplication::sendEvent(main.get(), &event);
@@ -469,7 +470,7 @@ TEST_F(SearchBarTest, CloseWithCancelKeepsTheWindowAndTheLock)
     QFile lock(QFileInfo(default_catalog).absolutePath() + "/QLY_settings/Tarvelo.lck");
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(lock.readAll()).contains(Shell::user_name()));
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 TEST_F(SearchBarTest, DroppedCatalogsOfEitherKindAreAccepted)

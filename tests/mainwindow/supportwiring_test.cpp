@@ -86,7 +86,7 @@ TEST_F(SupportWiringTest, CancelAtTheSaveQuestionStopsTheUpdate)
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(ended);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
     EXPECT_TRUE(read_text(lock).contains(Shell::user_name()));
 }
 

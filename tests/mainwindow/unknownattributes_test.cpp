@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -112,7 +113,7 @@ protected:
     void expect_deleted_and_asked_about()
     {
         EXPECT_TRUE(unknown_rows_gone());
-        EXPECT_TRUE(main->catalog->change_made);
+        EXPECT_TRUE(main->catalog->modified());
         answers.next = {QMessageBox::No};
         open_with_keys(other);
         EXPECT_EQ(main->catalog->files().catalog_path, other);
@@ -174,7 +175,7 @@ TEST_F(UnknownAttributesTest, ReturnAtTheQuestionKeepsThem)
     ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     EXPECT_EQ(pressed.toStdString(), "Annuler");
     EXPECT_FALSE(unknown_rows_gone());
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
     QApplication::processEvents();
     EXPECT_FALSE(main->new_catalog_widget->isVisible());
 }
@@ -185,7 +186,7 @@ TEST_F(UnknownAttributesTest, KeepingThemLeavesTheCatalogUnmodified)
     main = std::make_unique<Mainwindow>(false, true, unknown);
     ASSERT_EQ(main->catalog->files().catalog_path, unknown);
     EXPECT_FALSE(unknown_rows_gone());
-    EXPECT_FALSE(main->catalog->change_made);
+    EXPECT_FALSE(main->catalog->modified());
 }
 
 // The showcase open, the user keeps its unknown attribute and switches the interface language
@@ -218,7 +219,7 @@ TEST_F(UnknownAttributesTest, ALanguageSwitchKeepsTheAnswerAndAsksNoSave)
         entry->trigger();
         EXPECT_EQ(app_text.language().toStdString(), code);
         EXPECT_EQ(main->catalog->files().catalog_path, showcase);
-        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_FALSE(main->catalog->modified());
         EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     }
     // Kept, as the user answered.
@@ -268,10 +269,10 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     };
     const auto unchanged = [this](const char *what) {
         QApplication::processEvents();
-        EXPECT_FALSE(main->catalog->change_made) << what;
-        main->catalog->change_made = false;
+        EXPECT_FALSE(main->catalog->modified()) << what;
+        ModifiedMarkForTests::set(*main->catalog, false);
     };
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Mur"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Mur"); }, 10000));
@@ -290,7 +291,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
         ASSERT_TRUE(view->tree_select_list({CatalogItem::from(item)->guid()}));
     };
     select("Murs");
-    main->catalog->change_made = false;
+    ModifiedMarkForTests::set(*main->catalog, false);
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
         answers.next = {answer};
         main->ui->del_bt->click();
@@ -312,7 +313,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     answers.next = {QMessageBox::Ok};
     main->ui->del_bt->click();
     EXPECT_TRUE(main->catalog->catalog_model()->elements_named("Chape").isEmpty());
-    EXPECT_TRUE(main->catalog->change_made);
+    EXPECT_TRUE(main->catalog->modified());
 }
 
 // Selecting a material shows its panel and changes nothing, whether links name it or not: its
@@ -337,7 +338,7 @@ TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUn
     view->setAnimated(false);
     for (const QString name : {"Mur", "Chape", "Mur"}) {
         SCOPED_TRACE(name.toStdString());
-        main->catalog->change_made = false;
+        ModifiedMarkForTests::set(*main->catalog, false);
         QStandardItem *item = nullptr;
         for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
             if (!CatalogItem::is_kind(found, ItemKind::link))
@@ -356,7 +357,7 @@ TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUn
                           view->visualRect(index).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel_shows(name); }, 10000));
         QApplication::processEvents();
-        EXPECT_FALSE(main->catalog->change_made);
+        EXPECT_FALSE(main->catalog->modified());
     }
     EXPECT_TRUE(main->catalog->files().catalog_save_ask());
     EXPECT_EQ(count_of(answers.messages, save_question), 0);

@@ -135,7 +135,7 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
     EXPECT_EQ(value(wall->child(4), "120"), "ash");
     EXPECT_EQ(value(wall, "120"), "oak");
     EXPECT_TRUE(paths().isEmpty());
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
     EXPECT_EQ(document->history().undo_list.size(), undo_before);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ReplaceWindowTest, CancelToTheQuestionChangesNothing)
     window->replace_all();
     EXPECT_EQ(value(element("Door"), "120"), "oak");
     EXPECT_EQ(paths().size(), 2);
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
 }
 
 TEST_F(ReplaceWindowTest, AValueEditedSinceTheSearchIsReportedAndTheOthersReplaced)
@@ -160,7 +160,7 @@ TEST_F(ReplaceWindowTest, AValueEditedSinceTheSearchIsReportedAndTheOthersReplac
     EXPECT_EQ(value(element("Door"), "120"), "elm");
     ASSERT_FALSE(details.isEmpty());
     EXPECT_TRUE(details.last().contains("F\\Door"));
-    EXPECT_TRUE(document->change_made);
+    EXPECT_TRUE(document->modified());
 }
 
 TEST_F(ReplaceWindowTest, ReplacingSelectedRowsKeepsTheOthersListed)
@@ -197,7 +197,7 @@ TEST_F(ReplaceWindowTest, EditorsFollowTheAttributeKind)
     // The box unchecked gives "0", the searched value: nothing is written.
     window->replace_all();
     EXPECT_TRUE(messages.size() <= 1);
-    EXPECT_FALSE(document->change_made);
+    EXPECT_FALSE(document->modified());
 
     search("202", "m");
     EXPECT_FALSE(window->form()->combo_widget->isHidden());

@@ -176,7 +176,6 @@ bool AttributeRowCommands::attribute_delete()
             continue;
         if (attribute_delete_action(element, number))
             ++deleted;
-        m_document.change_made = true;
     }
     command.set_name(HistoryRecorder::command_name(
         QStringLiteral("[") + element->text() + QStringLiteral("] ") + tr("Supprimer attribut"),
@@ -196,10 +195,8 @@ void AttributeRowCommands::attribute_delete_unknown()
     CatalogHistory::Command command(m_document.history());
     int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
-        if (attribute_delete_action(pair.first, pair.second)) {
-            m_document.change_made = true;
+        if (attribute_delete_action(pair.first, pair.second))
             ++deleted;
-        }
     }
     command.set_name(HistoryRecorder::command_name(tr("Supprimer attribut"), deleted));
 }
@@ -399,8 +396,6 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
     AttributePastePlacement placement(plan, source, moves, registry,
                                       m_document.history().recorder(), brought);
     const bool placed = placement.place(elements, update);
-    if (placement.changed())
-        m_document.change_made = true;
     if (!placed)
         return false;
     if (own)
@@ -536,7 +531,6 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
                 continue;
             }
             present.append(number);
-            m_document.change_made = true;
             const AttributeData data{guid_of(row.first()), row.first()->row(), HeldCells(row)};
             int group_index = -1;
             for (int g = 0; g < groups.size(); ++g) {

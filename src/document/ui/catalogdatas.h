@@ -125,8 +125,13 @@ public:
 
     // --- The modified flag and the busy window
 
-    // Whether the catalog changed since it was opened or last saved.
+    // Whether the catalog changed since it was opened or last saved. Only mark_modified sets
+    // it (the history's commands call it when they recorded a change); the open and the save
+    // clear it.
     bool modified() const { return change_made; }
+    // The window is built around the open catalog: what showing it did to the tree is no edit,
+    // while an edit recorded at the opening's questions stays marked.
+    void opening_settled() { change_made = m_history.undo_list.size() > 0; }
 
     // Commits the field of the attribute panel that has the focus, as its loss of the focus
     // would; every command that reads or writes the whole catalog does this first (the save
@@ -193,7 +198,6 @@ public:
     // The busy window shown while a catalog opens or saves, and while a command touches many
     // elements (BusyWindow).
     std::unique_ptr<Splash> loading;
-    bool change_made = false;
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
 
@@ -222,6 +226,10 @@ signals:
     void paste_buttons_signal(const QString &kind);
 
 private:
+    friend class CatalogFiles;
+    friend class ModifiedMarkForTests;
+    // The catalog was written: it is as saved.
+    void mark_saved() { change_made = false; }
     // Runs the catalog reader on the file; its report ends the open.
     // `checked_events`: what the check before the open parsed of it; `unkept`: what the check
     // found that the editor does not keep, told once the tree is read.
@@ -254,4 +262,5 @@ private:
     QMessageBox::StandardButton m_unknown_answer = QMessageBox::NoButton;
     QSet<QString> m_unknown_answered;
     bool m_reloading = false;
+    bool change_made = false;
 };

@@ -390,7 +390,7 @@ bool CatalogFiles::catalog_save_ask(const QString &excluded_attribute)
     const CatalogModel *model = m_document.catalog_model();
     if (!model || model->rowCount() == 0)
         return true;
-    if (!m_document.change_made) {
+    if (!m_document.modified()) {
         display_file_keep();
         return true;
     }
@@ -446,7 +446,7 @@ bool CatalogFiles::catalog_save_action(const QString &excluded_attribute, Staged
         log_line(function, QStringLiteral("not saved : ") + catalog_path);
         return false;
     }
-    m_document.change_made = false;
+    m_document.mark_saved();
     logger.print(QStringLiteral("enregistrement terminé en ") +
                  QString::number(timer.elapsed() / 1000.0, 'f', 2) + QStringLiteral("sec"));
     return true;

@@ -39,6 +39,10 @@ CatalogHistory::Command::Command(CatalogHistory &history) : m_history(history)
 CatalogHistory::Command::~Command()
 {
     m_history.m_recorder.command_end(m_name);
+    if (!m_history.command_running() && m_history.m_command_recorded) {
+        m_history.m_command_recorded = false;
+        m_history.m_document.mark_modified();
+    }
     m_history.redo_button_manage();
     m_history.undo_button_manage();
     if (!m_history.command_running())
@@ -47,11 +51,14 @@ CatalogHistory::Command::~Command()
 
 void CatalogHistory::recorded()
 {
-    // Within a command the buttons follow once, when it ends.
-    if (!command_running()) {
-        redo_button_manage();
-        undo_button_manage();
+    // Within a command the mark and the buttons follow once, when it ends.
+    if (command_running()) {
+        m_command_recorded = true;
+        return;
     }
+    m_document.mark_modified();
+    redo_button_manage();
+    undo_button_manage();
 }
 
 bool CatalogHistory::history_modify_attribute(const QString &guid_parent,
@@ -151,7 +158,7 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
 
 bool CatalogHistory::replay_end(const ActionInfo *record, bool undo)
 {
-    m_document.change_made = true;
+    m_document.mark_modified();
     // An undone record waits in the redo list, a redone one in the undo list.
     ActionsData &from = undo ? undo_list : redo_list;
     ActionsData &to = undo ? redo_list : undo_list;

@@ -26,7 +26,8 @@ public:
     explicit CatalogHistory(CatalogDatas &document);
 
     // Keeps the records of one user command, however many elements it touches, as one undo
-    // step, shown once in the history popups; the undo and redo buttons follow at its end.
+    // step, shown once in the history popups; at its end, however the command ends, a command
+    // that recorded a change marks the catalog modified and the undo and redo buttons follow.
     // While one runs (command_running), the window leaves its reactions to the tree's changes
     // (the panel of each selection it passes through) to its end.
     //     CatalogHistory::Command command(document.history());
@@ -80,11 +81,14 @@ signals:
     void command_ended_signal();
 
 private:
-    // Refreshes the buttons after a record made outside a command.
+    // A record was made: outside a command, the catalog is marked modified and the buttons
+    // follow at once; within one, at its end.
     void recorded();
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
 
     CatalogDatas &m_document;
     HistoryRecorder m_recorder{undo_list, redo_list};
+    // The command running made a record.
+    bool m_command_recorded = false;
 };

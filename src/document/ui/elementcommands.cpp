@@ -127,7 +127,6 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
         }
         name_command();
         m_document.tree_select({last}, true, false);
-        m_document.change_made = true;
         return !last.isEmpty();
     }
 
@@ -234,7 +233,6 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
     if (m_document.hierarchy != nullptr && !expand.isEmpty())
         m_document.hierarchy->expand_list(expand);
     m_document.tree_select({last}, true, false);
-    m_document.change_made = true;
     return !last.isEmpty();
 }
 
@@ -306,7 +304,6 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     if (m_document.hierarchy != nullptr)
         m_document.hierarchy->selectionModel()->clear();
     m_document.tree_select(selection, true, false);
-    m_document.change_made = true;
     return true;
 }
 
@@ -360,7 +357,6 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
     }
     command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
     m_document.tree_select({last}, true, false);
-    m_document.change_made = true;
     return !last.isEmpty();
 }
 
@@ -505,7 +501,6 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
     command.set_name(
         HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
     m_document.tree_select(selection, true, true);
-    m_document.change_made = true;
     return sound;
 }
 
@@ -612,9 +607,6 @@ void ElementCommands::catalog_delete()
         if (next != nullptr)
             m_document.tree_select({next->data(guid_role).toString()}, true, false);
     }
-    // Every element refused, nothing changed.
-    if (deleted > 0)
-        m_document.change_made = true;
 }
 
 CatalogRow ElementCommands::element_row_copy(const QStandardItem *parent, int row) const
@@ -763,7 +755,6 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     command->set_name(HistoryRecorder::command_name(
         plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
     m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
-    m_document.change_made = true;
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
         placement.check(brought);
@@ -818,5 +809,4 @@ void ElementCommands::cut_end(ClipboardDatas *clipboard_cut)
     if (clipboard_cut == nullptr)
         return;
     clipboard_cut->clear();
-    m_document.change_made = true;
 }
