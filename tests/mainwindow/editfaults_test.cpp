@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "library/librarytab.h"
 #include "mainwindow/actionbar.h"
@@ -184,6 +185,46 @@ TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
     session.reload();
     EditSession::settle();
     EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+}
+
+// A link dropped inside a material shows the description of the material it names in the
+// catalog, not the one it had in the library: the catalog's own material when only the link's
+// holder came, the copy that came with it when both did (the copy then bears a new name).
+TEST_F(EditFaultsTest, ADroppedLinkShowsTheDescriptionOfTheMaterialItNames)
+{
+    const struct
+    {
+        const char *dropped;
+        const char *shown;
+    } drops[] = {{"Cloison alvéolaire 50", "Carreaux hydrofugés"},
+                 {"Cloisons", "Carreaux de plâtre pleins, 70 mm"}};
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.dropped);
+        session.open(edit_fixture());
+        ASSERT_TRUE(session.activate());
+        click("Cloison carreaux 70");
+        session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
+        key(Qt::Key_Return);
+        LibraryTab *tab = session.library_tab_open(drop.dropped, edit_fixture());
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(session.activate());
+        ASSERT_TRUE(session.library_drop(tab, {drop.dropped}, session.element("Enduits")));
+
+        // The description cells of the links below "Enduits".
+        const QStandardItem *enduits = session.element("Enduits");
+        QStringList shown;
+        for (const QStandardItem *element : session.elements()) {
+            if (!CatalogItem::is_kind(element, ItemKind::link))
+                continue;
+            const QStandardItem *holder = element->parent();
+            for (const QStandardItem *above = holder; above != nullptr; above = above->parent()) {
+                if (above == enduits)
+                    shown.append(holder->child(element->row(), col_cat_desc)->text());
+            }
+        }
+        EXPECT_EQ(shown.join(" | ").toStdString(), drop.shown);
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    }
 }
 
 // An add on several selected elements asks where at each before it adds anything: a cancel at

@@ -1250,7 +1250,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
         names.add_materials(copy);
     for (QStandardItem *copy : copies)
         names.add_links(copy);
-    names.update_link_looks(m_cat_model);
+    names.update_links(m_cat_model);
 
     QStringList guids;
     for (const QStandardItem *copy : copies)
