@@ -227,6 +227,50 @@ TEST_F(EditFaultsTest, ADroppedLinkShowsTheDescriptionOfTheMaterialItNames)
     }
 }
 
+// Price-list lines dropped from a library tab follow the rules of the tab's "Ajouter": a line
+// whose code is blanks, or only characters XML cannot hold, would make an element the next open
+// drops with all it holds; it is left out and told, the lines beside it come, their texts made
+// storable.
+TEST_F(EditFaultsTest, DroppedLinesWithoutACodeAreNotAddedButTold)
+{
+    LibraryTab *tab = session.library_tab_open(
+        "Prix", "83;207\nC1;Coffrage\x01 bois\n   ;Code blanc\n\x01\x02;Code illisible\n", true);
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    const auto told = [this] {
+        return int(session.questions().filter("Des éléments sans code").size());
+    };
+    const QString before = session.tree_text();
+
+    // Only lines without a code: nothing comes, nothing is marked, the user learns why.
+    session.library_drop(tab, {"   ", "\x01\x02", ""}, session.element("Enduits"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(session.tree_text().toStdString(), before.toStdString());
+    EXPECT_FALSE(session.document()->modified());
+
+    ASSERT_TRUE(
+        session.library_drop(tab, {"C1", "   ", "\x01\x02", ""}, session.element("Enduits")));
+    EXPECT_EQ(told(), 2);
+    QStringList names;
+    const QStandardItem *enduits = session.element("Enduits");
+    for (int row = 0; row < enduits->rowCount(); ++row) {
+        if (CatalogItem::is_element(enduits->child(row)))
+            names.append(enduits->child(row)->text());
+    }
+    EXPECT_EQ(names, QStringList({"C1"}));
+    EXPECT_EQ(CatalogItem::from(session.element("C1"))->get_attribute_value_by_number("207"),
+              "Coffrage bois");
+    EXPECT_TRUE(session.document()->modified());
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+
+    // The save writes what the next open reads back whole.
+    const QString dropped = session.tree_text();
+    ASSERT_TRUE(session.save());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(session.tree_text().toStdString(), dropped.toStdString());
+}
+
 // An add on several selected elements asks where at each before it adds anything: a cancel at
 // the second leaves the catalog, its history and its mark as they were.
 TEST_F(EditFaultsTest, AnAddCancelledAtTheSecondPlaceQuestionChangesNothing)
