@@ -1159,8 +1159,10 @@ void Mainwindow::catalog_model_connect()
 
 void Mainwindow::document_connect()
 {
-    // A drop copies rows outside the history: it marks the catalog modified itself.
+    // A drop copies rows outside the history: it marks the catalog modified itself, and its
+    // copies follow the rules of a paste.
     connect(ui->hierarchy, &Hierarchy::rows_dropped, catalog, &CatalogDatas::mark_modified);
+    ui->hierarchy->set_row_intake([this] { return catalog->row_intake(); });
     // What the window shows of a catalog given up for another goes: the library tabs (once the
     // library window exists), the panel, the formula-error search and the search line.
     connect(catalog, &CatalogDatas::catalog_switch_signal, this, [this] {

@@ -49,6 +49,7 @@ void PastedNames::add_links(QStandardItem *element)
             item->setText(renamed.value());
         link_list.append(item->text());
         m_link_targets.insert(item->text());
+        m_links.insert(item->text(), item);
         if (const QStandardItem *holder = item->parent()) {
             const QString holder_upper = holder->text().toUpper();
             if (!material_with_link_list.contains(holder_upper))
@@ -57,21 +58,36 @@ void PastedNames::add_links(QStandardItem *element)
     });
 }
 
-void PastedNames::update_link_looks(const QStandardItemModel *model) const
+void PastedNames::update_links(const QStandardItemModel *model) const
 {
     if (model == nullptr || m_link_targets.isEmpty())
         return;
     QHash<QString, int> counts;
     for (const QString &target : m_link_targets)
         counts.insert(target, int(link_list.count(target)));
+    // A link names the first material of its name in the tree.
+    QSet<QString> described;
     const QStandardItem *root = model->invisibleRootItem();
     for (int row = 0; row < root->rowCount(); ++row) {
-        walk_elements(root->child(row, col_cat_value), [&counts](CatalogItem *item) {
+        walk_elements(root->child(row, col_cat_value), [&](CatalogItem *item) {
             if (item->kind() != ItemKind::material)
                 return;
             const auto count = counts.constFind(item->text());
-            if (count != counts.constEnd())
-                static_cast<Material *>(item)->set_material_look(count.value());
+            if (count == counts.constEnd())
+                return;
+            static_cast<Material *>(item)->set_material_look(count.value());
+            if (described.contains(item->text()))
+                return;
+            described.insert(item->text());
+            const QString description = item->get_attribute_value_by_number(QStringLiteral("207"));
+            for (auto link = m_links.constFind(item->text());
+                 link != m_links.constEnd() && link.key() == item->text(); ++link) {
+                QStandardItem *holder = link.value()->parent();
+                QStandardItem *cell =
+                    holder != nullptr ? holder->child(link.value()->row(), col_cat_desc) : nullptr;
+                if (cell != nullptr && cell->text() != description)
+                    cell->setText(description);
+            }
         });
     }
 }

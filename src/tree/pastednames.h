@@ -14,7 +14,7 @@ class QStandardItemModel;
 // keep pointing to the material they were copied with rather than to the catalog's namesake.
 //
 // One object serves one paste or drop: add_materials for every copied element first, then
-// add_links for every one, then update_link_looks.
+// add_links for every one, then update_links once the copies are in the tree.
 class PastedNames
 {
 public:
@@ -25,8 +25,9 @@ public:
     // renamed by add_materials.
     void add_links(QStandardItem *element);
     // Sets the look of every material of the model that a registered link names, from the
-    // number of links to it.
-    void update_link_looks(const QStandardItemModel *model) const;
+    // number of links to it, and makes each copied link show the description of the material it
+    // names in the model (not the one it had where it was copied from).
+    void update_links(const QStandardItemModel *model) const;
 
     // The new name of each renamed material, by its former name (exact case).
     const QHash<QString, QString> &renamed() const { return m_renamed; }
@@ -34,4 +35,6 @@ public:
 private:
     QHash<QString, QString> m_renamed;
     QSet<QString> m_link_targets;
+    // The copied links, by the name of the material each names.
+    QMultiHash<QString, QStandardItem *> m_links;
 };

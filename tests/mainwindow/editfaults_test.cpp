@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "library/librarytab.h"
 #include "mainwindow/actionbar.h"
@@ -184,6 +185,90 @@ TEST_F(EditFaultsTest, ALibraryRowDroppedOnTheTreeIsAskedAboutAtTheClose)
     session.reload();
     EditSession::settle();
     EXPECT_EQ(session.tree_text().toStdString(), tree.toStdString());
+}
+
+// A link dropped inside a material shows the description of the material it names in the
+// catalog, not the one it had in the library: the catalog's own material when only the link's
+// holder came, the copy that came with it when both did (the copy then bears a new name).
+TEST_F(EditFaultsTest, ADroppedLinkShowsTheDescriptionOfTheMaterialItNames)
+{
+    const struct
+    {
+        const char *dropped;
+        const char *shown;
+    } drops[] = {{"Cloison alvéolaire 50", "Carreaux hydrofugés"},
+                 {"Cloisons", "Carreaux de plâtre pleins, 70 mm"}};
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.dropped);
+        session.open(edit_fixture());
+        ASSERT_TRUE(session.activate());
+        click("Cloison carreaux 70");
+        session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
+        key(Qt::Key_Return);
+        LibraryTab *tab = session.library_tab_open(drop.dropped, edit_fixture());
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(session.activate());
+        ASSERT_TRUE(session.library_drop(tab, {drop.dropped}, session.element("Enduits")));
+
+        // The description cells of the links below "Enduits".
+        const QStandardItem *enduits = session.element("Enduits");
+        QStringList shown;
+        for (const QStandardItem *element : session.elements()) {
+            if (!CatalogItem::is_kind(element, ItemKind::link))
+                continue;
+            const QStandardItem *holder = element->parent();
+            for (const QStandardItem *above = holder; above != nullptr; above = above->parent()) {
+                if (above == enduits)
+                    shown.append(holder->child(element->row(), col_cat_desc)->text());
+            }
+        }
+        EXPECT_EQ(shown.join(" | ").toStdString(), drop.shown);
+        EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+    }
+}
+
+// Price-list lines dropped from a library tab follow the rules of the tab's "Ajouter": a line
+// whose code is blanks, or only characters XML cannot hold, would make an element the next open
+// drops with all it holds; it is left out and told, the lines beside it come, their texts made
+// storable.
+TEST_F(EditFaultsTest, DroppedLinesWithoutACodeAreNotAddedButTold)
+{
+    LibraryTab *tab = session.library_tab_open(
+        "Prix", "83;207\nC1;Coffrage\x01 bois\n   ;Code blanc\n\x01\x02;Code illisible\n", true);
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    const auto told = [this] {
+        return int(session.questions().filter("Des éléments sans code").size());
+    };
+    const QString before = session.tree_text();
+
+    // Only lines without a code: nothing comes, nothing is marked, the user learns why.
+    session.library_drop(tab, {"   ", "\x01\x02", ""}, session.element("Enduits"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(session.tree_text().toStdString(), before.toStdString());
+    EXPECT_FALSE(session.document()->modified());
+
+    ASSERT_TRUE(
+        session.library_drop(tab, {"C1", "   ", "\x01\x02", ""}, session.element("Enduits")));
+    EXPECT_EQ(told(), 2);
+    QStringList names;
+    const QStandardItem *enduits = session.element("Enduits");
+    for (int row = 0; row < enduits->rowCount(); ++row) {
+        if (CatalogItem::is_element(enduits->child(row)))
+            names.append(enduits->child(row)->text());
+    }
+    EXPECT_EQ(names, QStringList({"C1"}));
+    EXPECT_EQ(CatalogItem::from(session.element("C1"))->get_attribute_value_by_number("207"),
+              "Coffrage bois");
+    EXPECT_TRUE(session.document()->modified());
+    EXPECT_EQ(session.description_mismatches().join('\n').toStdString(), "");
+
+    // The save writes what the next open reads back whole.
+    const QString dropped = session.tree_text();
+    ASSERT_TRUE(session.save());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(session.tree_text().toStdString(), dropped.toStdString());
 }
 
 // An add on several selected elements asks where at each before it adds anything: a cancel at

@@ -195,6 +195,10 @@ private:
     void add_on_several();
     // The attribute chooser's "Ajouter" on an attribute the selected element holds.
     void chooser_add_present();
+    // An attribute row other than the description, whose value holds "207" (a quantity of
+    // "2071", a price of "207.50"), copied from the panel and pasted onto a folder, which takes
+    // the description alone: nothing is pasted. Its draws are `draw`'s.
+    void paste_207_row(std::mt19937 &draw);
 
     // After a step: the catalog is marked modified whenever a save would write another catalog
     // than the last save (or the open) did, and a step that changed nothing leaves the mark as
@@ -417,6 +421,16 @@ EditRunReport RandomRun::run()
             chooser_add_present();
         else
             library_drop();
+        check(QStringLiteral("after step %1").arg(m_steps.size()));
+        modified_oracle(before_tree, before_mark, before_history);
+    }
+    // Drawn apart too, after them all, so that their draws and steps stay each seed's.
+    std::mt19937 row_207(m_seed ^ 0x207u);
+    if (!failed() && row_207() % 2 == 0) {
+        const QString before_tree = m_session->tree_text();
+        const bool before_mark = m_session->document()->modified();
+        const QString before_history = history_ids();
+        paste_207_row(row_207);
         check(QStringLiteral("after step %1").arg(m_steps.size()));
         modified_oracle(before_tree, before_mark, before_history);
     }
@@ -949,6 +963,97 @@ void RandomRun::chooser_add_present()
     if (chooser->isVisible())
         chooser->close();
     m_session->activate();
+}
+
+void RandomRun::paste_207_row(std::mt19937 &draw)
+{
+    QList<QStandardItem *> owners;
+    QList<QStandardItem *> folders;
+    // The owners of a row typed into as a line: a quantity (110) or a price (220).
+    for (QStandardItem *item : m_session->elements()) {
+        const QStringList numbers = CatalogItem::from(item)->get_attribute_numbers_list();
+        if ((CatalogItem::is_kind(item, ItemKind::material) ||
+             CatalogItem::is_kind(item, ItemKind::component)) &&
+            (numbers.contains(QStringLiteral("110")) || numbers.contains(QStringLiteral("220"))))
+            owners.append(item);
+        else if (CatalogItem::is_kind(item, ItemKind::folder))
+            folders.append(item);
+    }
+    if (owners.isEmpty() || folders.isEmpty())
+        return;
+    const QStandardItem *owner = owners.at(int(draw() % quint32(owners.size())));
+    log(QStringLiteral("click ") + quoted(owner->text()));
+    m_session->click_row(owner);
+    EditSession::settle();
+    QList<EditSession::PanelRow> rows;
+    for (const EditSession::PanelRow &row : m_session->panel_rows()) {
+        if ((row.number == QLatin1String("110") || row.number == QLatin1String("220")) &&
+            qobject_cast<QLineEdit *>(EditSession::value_field(row)) != nullptr)
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
+    const EditSession::PanelRow row = rows.at(int(draw() % quint32(rows.size())));
+    const QString text =
+        row.number == QLatin1String("110") ? QStringLiteral("2071") : QStringLiteral("207.50");
+    log(QStringLiteral("type %1 into %2").arg(quoted(text), row.number));
+    m_session->type_into(EditSession::value_field(row), text);
+    log(QStringLiteral("    Return"));
+    m_session->press(Qt::Key_Return);
+    // The owner shown afresh, as the tree's background then its row clicked show it.
+    log(QStringLiteral("click the tree's background, click ") + quoted(owner->text()));
+    m_session->click_tree_background();
+    m_session->click_row(owner);
+    EditSession::settle();
+
+    // The row copied: its panel row again, the panel having been filled anew.
+    const QString number = row.number;
+    bool copied = false;
+    for (const EditSession::PanelRow &again : m_session->panel_rows()) {
+        if (again.number == number) {
+            log(QStringLiteral("select the panel row ") + number);
+            m_session->select_panel_row(again, false);
+            log(QStringLiteral("click ") + ui()->copy_bt->objectName());
+            copied = m_session->click(ui()->copy_bt);
+            break;
+        }
+    }
+    if (!copied)
+        return;
+    QStandardItem *folder = folders.at(int(draw() % quint32(folders.size())));
+    const QStringList numbers_before = CatalogItem::from(folder)->get_attribute_numbers_list();
+    log(QStringLiteral("click ") + quoted(folder->text()));
+    m_session->click_row(folder);
+    EditSession::settle();
+    if (draw() % 2 == 0) {
+        log(QStringLiteral("click ") + ui()->paste_bt->objectName());
+        if (m_session->click(ui()->paste_bt))
+            log(QStringLiteral("    (the button was enabled)"));
+    } else {
+        // The entries of the tree's context menu that would paste the row.
+        m_session->activate();
+        Hierarchy *view = ui()->hierarchy;
+        emit view->customContextMenuRequested(view->visualRect(view->currentIndex()).center());
+        MyContextMenu *menu = m_session->window()->action_bar->hierarchy_menu;
+        QList<QAction *> entries;
+        for (QAction *action : menu->actions()) {
+            for (QAction *entry :
+                 action->menu() != nullptr ? action->menu()->actions() : QList<QAction *>{action}) {
+                if (entry->text().startsWith(QStringLiteral("Coller ")) &&
+                    entry->text().contains(text) && entry->isEnabled())
+                    entries.append(entry);
+            }
+        }
+        menu->close();
+        log(QStringLiteral("context menu: %1 entries pasting it").arg(entries.size()));
+        for (QAction *entry : qAsConst(entries))
+            entry->trigger();
+    }
+    EditSession::settle();
+    if (CatalogItem::from(folder)->get_attribute_numbers_list() != numbers_before)
+        fail(QStringLiteral("after step %1: the folder took the attribute row %2")
+                 .arg(m_steps.size())
+                 .arg(number));
 }
 
 void RandomRun::to_new_folder()

@@ -335,14 +335,17 @@ QList<QStandardItem *> EditSession::selection() const
     return m_window->ui->hierarchy->get_qs_selection_list();
 }
 
-LibraryTab *EditSession::library_tab_open(const QString &title, const QByteArray &catalog_xml)
+LibraryTab *EditSession::library_tab_open(const QString &title, const QByteArray &catalog_xml,
+                                          bool price_list)
 {
-    const QString path = m_environment.write_file(
-        QStringLiteral("Catalogues/Bibliothèques/") + title + QStringLiteral(".xml"), catalog_xml);
+    const QString path =
+        m_environment.write_file(QStringLiteral("Catalogues/Bibliothèques/") + title +
+                                     (price_list ? QStringLiteral(".csv") : QStringLiteral(".xml")),
+                                 catalog_xml);
     Library *library = m_window->library_widget;
     library->show_library(m_window->library_current_item(), m_window.get());
     LibraryTabManage *manage = library->widget_manage_tab;
-    manage->library_add_action(title, path, bdd_type_xml);
+    manage->library_add_action(title, path, price_list ? bdd_type_excel : bdd_type_xml);
     if (!manage->library_select_row(title))
         return nullptr;
     manage->library_used_clicked();

@@ -103,8 +103,9 @@ public:
 
     // Opens the library window at the current row with a tab over a catalog file of that
     // content (written beside the catalog), titled `title`; the tab, or null when it shows
-    // nothing.
-    LibraryTab *library_tab_open(const QString &title, const QByteArray &catalog_xml);
+    // nothing. With `price_list`, the content is a price list (semicolon-separated values).
+    LibraryTab *library_tab_open(const QString &title, const QByteArray &catalog_xml,
+                                 bool price_list = false);
     // Drags the tab's rows of those names onto the tree's row of `target`, dropped on it: the
     // rows the tab's view gives its drag reach the tree's drop. False when the tree refused it.
     bool library_drop(LibraryTab *tab, const QStringList &names, const QStandardItem *target);

@@ -10,6 +10,7 @@
 #include "document/outofboundsvalues.h"
 #include "document/saxrecording.h"
 #include "document/tarvelolookup.h"
+#include "document/ui/catalogrowintake.h"
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"
@@ -638,6 +639,13 @@ QList<QStandardItem *> CatalogDatas::selected_elements() const
 MaterialRegistry CatalogDatas::registry() const
 {
     return MaterialRegistry(m_model ? m_model->root() : nullptr);
+}
+
+std::unique_ptr<RowIntake> CatalogDatas::row_intake() const
+{
+    return std::make_unique<CatalogRowIntake>(
+        tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr,
+        m_model != nullptr ? m_model->region() : QString());
 }
 
 void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)

@@ -34,6 +34,7 @@ class OutOfBoundsValues;
 class ConvertTemplate;
 class Hierarchy;
 class QListWidget;
+class RowIntake;
 class QStandardItemModel;
 class SaxRecording;
 struct CatalogFileVerdict;
@@ -168,6 +169,9 @@ public:
     // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
     // they are and marked in the panel (OutOfBoundsValues).
     static void out_of_bounds_tell(const OutOfBoundsValues &brought);
+    // What rows dropped into the catalog go through before they enter it: the rules of a paste
+    // (CatalogRowIntake), with the catalog's definitions and Region as they are now.
+    std::unique_ptr<RowIntake> row_intake() const;
 
     // --- Name registries of the open catalog
 

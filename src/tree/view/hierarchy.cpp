@@ -1213,6 +1213,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
         }
     }
 
+    const std::unique_ptr<RowIntake> intake = m_row_intake ? m_row_intake() : nullptr;
     QList<QStandardItem *> copies;
     {
         const QSignalBlocker blocker(selectionModel());
@@ -1227,6 +1228,10 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
             if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
                 continue;
             const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1);
+            if (copy.size() == col_cat_count && intake != nullptr && !intake->admit(copy)) {
+                qDeleteAll(copy);
+                continue;
+            }
             if (copy.size() != col_cat_count ||
                 !insert_catalog_row(target, add_index, copy, QStringLiteral("Hierarchy"),
                                     QStringLiteral("drop_add_hierarchy"))) {
@@ -1240,8 +1245,11 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
             copies.prepend(copy.first());
         }
     }
-    if (copies.isEmpty())
+    if (copies.isEmpty()) {
+        if (intake != nullptr)
+            intake->finish(copies);
         return false;
+    }
 
     // Material names stay unique in the catalog, whatever their case, and the name registries
     // follow the copies; names are given in payload order.
@@ -1250,7 +1258,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
         names.add_materials(copy);
     for (QStandardItem *copy : copies)
         names.add_links(copy);
-    names.update_link_looks(m_cat_model);
+    names.update_links(m_cat_model);
 
     QStringList guids;
     for (const QStandardItem *copy : copies)
@@ -1258,6 +1266,8 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
     tree_select_list(guids, false, true);
     header_manage();
     emit rows_dropped();
+    if (intake != nullptr)
+        intake->finish(copies);
     return true;
 }
 

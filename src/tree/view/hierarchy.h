@@ -3,6 +3,7 @@
 #include "tree/dragobject.h"
 #include "tree/dragsource.h"
 #include "tree/dropplacement.h"
+#include "tree/rowintake.h"
 #include "tree/view/expansionmenus.h"
 
 #include "foundation/elementkinds.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -178,9 +180,15 @@ public:
                       bool add);
     // Copies the payload's rows, with new guids, under the target (the root when null) at the
     // index (-1 appends), selects and expands the copies, and says rows_dropped. True when a row
-    // was added.
+    // was added. The copies go through an intake of set_row_intake's, when there is one.
     bool drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target = nullptr,
                             int add_index = -1);
+    // Gives each drop the intake its copies go through (the open catalog's rules for rows
+    // brought in); without one they enter as they are.
+    void set_row_intake(std::function<std::unique_ptr<RowIntake>()> make)
+    {
+        m_row_intake = std::move(make);
+    }
     // Whether the library tree's selection may go under the target element (a folder may
     // always go to the top level).
     static bool library_possible_to_add(QObject *library_treeview, QStandardItem *qs_target);
@@ -259,4 +267,5 @@ private:
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
     bool m_signals_were_blocked = false;
+    std::function<std::unique_ptr<RowIntake>()> m_row_intake;
 };
