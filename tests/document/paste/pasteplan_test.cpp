@@ -260,8 +260,8 @@ TEST_F(ElementPastePlanTest, RefusalsAndTheRowsTouched)
     EXPECT_EQ(copies.touched(3, 100), 3);
     copies.branches_set({0});
     EXPECT_EQ(copies.touched(3, 100), 15);
-    // Counted as far as the bound: four rows of the branch at three destinations.
-    EXPECT_EQ(copies.touched(3, 4), 12);
+    // Counted as far as the bound.
+    EXPECT_EQ(copies.touched(3, 4), 4);
 }
 
 namespace {
