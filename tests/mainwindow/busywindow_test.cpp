@@ -29,14 +29,19 @@
 namespace {
 
 // A catalog with a big folder of `materials` materials of two components each, and a small
-// folder holding one material.
+// folder holding one material of 31 attributes, as users' materials have tens.
 QByteArray big_catalog(int materials)
 {
     QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n"
                        "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
                        "  <Node name=\"Petit lot\"><Group name=\"Seul\"><GroupDef><Attribute "
-                       "id=\"83\" value=\"Seul\"/></GroupDef></Group></Node>\n"
-                       "  <Node name=\"Gros lot\">\n";
+                       "id=\"83\" value=\"Seul\"/>";
+    for (const int number :
+         {506, 209, 349, 345, 620, 347, 346, 335,  111, 336, 305, 303, 300, 266, 264,
+          252, 235, 233, 232, 229, 222, 220, 2000, 600, 507, 304, 302, 301, 221, 2001})
+        bytes += "<Attribute id=\"" + QByteArray::number(number) + "\" value=\"1\"/>";
+    bytes += "</GroupDef></Group></Node>\n"
+             "  <Node name=\"Gros lot\">\n";
     for (int material = 0; material < materials; ++material) {
         const QByteArray number = QByteArray::number(material);
         bytes += "    <Group name=\"Ouvrage " + number +
@@ -273,4 +278,40 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
     EXPECT_EQ(watch->titles, QStringList{busy});
     ASSERT_TRUE(seen_at_refusal.has_value());
     EXPECT_TRUE(*seen_at_refusal) << "painted before the refusal";
+}
+
+// One material of tens of attributes pasted onto every material of a big folder: two thousand
+// copies of 31 attribute rows each, which take over half a second, are built under the busy window,
+// painted before the first copy goes in.
+TEST_F(BusyWindowTest, CopiesOfAttributeRowsOntoManyTargetsShowTheBusyWindow)
+{
+    const LateExposure window_manager(main->catalog->loading.get());
+    CatalogModel *model = ui->hierarchy->cat_model();
+    std::optional<bool> seen_at_work;
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, [&] {
+        if (!seen_at_work)
+            seen_at_work = watch->seen();
+    });
+    select("Seul");
+    ui->copy_bt->click();
+    const QList<QStandardItem *> lot = model->elements_named("Gros lot");
+    ASSERT_EQ(lot.size(), 1);
+    QStringList targets;
+    for (int row = 0; row < lot.first()->rowCount(); ++row) {
+        if (CatalogItem::is_kind(lot.first()->child(row), ItemKind::material))
+            targets.append(CatalogItem::from(lot.first()->child(row))->guid());
+    }
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(targets));
+    ASSERT_EQ(main->catalog->selected_elements().size(), 2000);
+
+    watch->titles.clear();
+    ui->paste_bt->click();
+    int materials = 0;
+    for (int row = 0; row < lot.first()->rowCount(); ++row)
+        materials += CatalogItem::is_kind(lot.first()->child(row), ItemKind::material) ? 1 : 0;
+    EXPECT_EQ(materials, 2 * 2000);
+    EXPECT_EQ(watch->titles, QStringList{busy});
+    ASSERT_TRUE(seen_at_work.has_value());
+    EXPECT_TRUE(*seen_at_work) << "painted before the copies go in";
+    EXPECT_FALSE(watch->shown());
 }

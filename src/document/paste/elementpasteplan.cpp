@@ -181,8 +181,13 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
         namesakes.append(found);
         if (found.isEmpty())
             continue;
-        if (destinations_asked.contains(destination))
+        // The first record of a destination pastes there, the others nothing: no question
+        // about them, whose answer would change nothing (thousands, when the user selected a
+        // whole price list).
+        if (destinations_asked.contains(destination)) {
             record.ignored = true;
+            continue;
+        }
         destinations_asked.insert(destination);
         asked->append(i);
     }
@@ -220,11 +225,37 @@ bool ElementPastePlan::too_deep(const QList<PasteDestination> &records) const
 
 int ElementPastePlan::touched(int destinations, int limit) const
 {
-    // Each row goes to every destination, with its branch when its children go with it.
+    // Each row goes to every destination, with its branch when its children go with it. A copy
+    // is built cell by cell, attribute rows included: a material of tens of attributes pasted
+    // onto two thousand targets takes over half a second.
     int touched = 0;
     for (int k = 0; k < m_rows.size() && touched < limit; ++k) {
-        const int branch = m_rows.at(k).branch ? element_rows_within(element(k), limit) : 1;
-        touched += branch * (m_rows.at(k).cut != nullptr ? 1 : destinations);
+        const bool copy = m_rows.at(k).cut == nullptr;
+        const int branch = copy                  ? copy_work(element(k), m_rows.at(k).branch, limit)
+                           : m_rows.at(k).branch ? element_rows_within(element(k), limit)
+                                                 : 1;
+        touched += int(std::min<qint64>(qint64(branch) * (copy ? destinations : 1), limit));
     }
-    return touched;
+    return std::min(touched, limit);
+}
+
+int ElementPastePlan::copy_work(const QStandardItem *element, bool branch, int limit)
+{
+    if (!CatalogItem::is_element(element))
+        return 0;
+    int elements = 0;
+    int attribute_rows = 0;
+    QVector<const QStandardItem *> pending{element};
+    while (!pending.isEmpty() && elements + attribute_rows / attribute_rows_per_element < limit) {
+        const QStandardItem *cell = pending.takeLast();
+        ++elements;
+        for (int row = 0; row < cell->rowCount(); ++row) {
+            const QStandardItem *child = cell->child(row, col_cat_value);
+            if (!CatalogItem::is_element(child))
+                ++attribute_rows;
+            else if (branch)
+                pending.append(child);
+        }
+    }
+    return elements + attribute_rows / attribute_rows_per_element;
 }

@@ -78,7 +78,8 @@ public:
                 const QStandardItem *root, const QString &root_name,
                 QHash<const QStandardItem *, QStringList> *names_read = nullptr);
     // The names at each destination that the pasted rows bear (`title`, else any of `titles`);
-    // a destination met again is ignored. `asked`: the records that have any.
+    // a destination met again is ignored. `asked`: the records that have any, each destination
+    // once.
     static QList<QStringList> namesakes(QList<PasteDestination> &records, const QString &title,
                                         const QStringList &titles, QList<int> *asked);
 
@@ -86,11 +87,18 @@ public:
     bool cut_into_itself(const QList<PasteDestination> &records) const;
     // A row would nest the catalog too deep to be opened again at one of the destinations.
     bool too_deep(const QList<PasteDestination> &records) const;
-    // The element rows the paste touches at that many destinations, counted as far as
-    // `limit`.
+    // The work of the paste at that many destinations, in element rows, counted as far as
+    // `limit`: the element rows it moves or copies, and for copies their attribute rows, ten
+    // for one element row.
     int touched(int destinations, int limit) const;
 
 private:
+    // Copying an attribute row costs about a tenth of what placing an element row does.
+    static constexpr int attribute_rows_per_element = 10;
+    // The work of one copy of the element, with its branch or without: its element rows, and
+    // its attribute rows at `attribute_rows_per_element` for one.
+    static int copy_work(const QStandardItem *element, bool branch, int limit);
+
     QList<Row> m_rows;
     bool m_moving = false;
     QString m_real_title;
