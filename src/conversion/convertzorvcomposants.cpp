@@ -128,8 +128,11 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     const QVariant pid = table.value(ZorvTable::VWPID);
     if (!ZorvTable::is_text(pid))
         return report(function, table.field_refusal(ZorvTable::VWPID));
-    // Every record names its parent: one string per parent, shared by its children.
-    article.pid_index = pid.toString().isEmpty() ? cid_root : shared_text(pid.toString());
+    // Every record names its parent: one string per parent, the key of its children's list.
+    const auto children = pid_dict.constFind(pid.toString());
+    article.pid_index = pid.toString().isEmpty()          ? cid_root
+                        : children != pid_dict.constEnd() ? children.key()
+                                                          : pid.toString();
     const QVariant srt = table.value(ZorvTable::VWSRT);
     if (!ZorvTable::is_whole(srt))
         return report(function, table.field_refusal(ZorvTable::VWSRT, true));

@@ -33,7 +33,7 @@ protected:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
-    // Parents, units and trades repeat over the records: one string each, shared by all.
+    // Units and trades repeat over the records: one string each, shared by all.
     QString shared_text(const QString &text);
     // A database repeats a few formula blocks many times: each is converted once.
     DatabaseFormulas formula_block(const QString &block);
