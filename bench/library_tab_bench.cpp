@@ -586,7 +586,7 @@ public:
 
     // A double click on the list's folder row in add mode, the catalog's first folder the
     // target: the whole list is added with its children, up to the main tree painted. The
-    // rows the added folder holds.
+    // rows the added folder holds (its attribute rows and child elements).
     void folder_double_click(LibraryTab *tab, Figures &figures, int *added)
     {
         QTreeView *tree = view(tab);
@@ -596,14 +596,16 @@ public:
         const QModelIndex folder = tree->model()->index(0, 0);
         tree->setCurrentIndex(folder);
         settle();
-        const int before = under->rowCount();
         measure(figures, [&] {
             // As a double click on the row does (see select()).
             emit tree->doubleClicked(folder);
             QCoreApplication::processEvents();
             main_view()->viewport()->repaint();
         });
-        *added = under->rowCount() > before ? under->child(under->rowCount() - 1)->rowCount() : 0;
+        // The paste selects what it placed: the folder goes beside the target or into it, as
+        // the place question is answered.
+        const QList<QStandardItem *> placed = main_view()->get_qs_selection_list();
+        *added = placed.size() == 1 ? placed.first()->rowCount() : 0;
     }
 
     // The parent whose rows are the list's elements: the folder, or its first sub-folder.

@@ -87,6 +87,8 @@ void CompactRowMaker::fill(QStandardItem *element, CompactRows::Node node, bool 
         const CatalogRow line = element_row(child);
         if (line.isEmpty())
             continue;
+        if (m_building && ++m_made % 512 == 0)
+            m_building();
         fill(line.first(), child);
         append(element, line);
     }

@@ -4,6 +4,8 @@
 
 #include "tree/catalogrows.h"
 
+#include <functional>
+
 class QStandardItem;
 class QStandardItemModel;
 class TarveloDatas;
@@ -16,6 +18,10 @@ class CompactRowMaker
 {
 public:
     CompactRowMaker(const CompactRows &rows, TarveloDatas *tarvelo);
+
+    // Called every few hundred elements made: a branch of a whole price list takes seconds,
+    // during which the busy window is to be painted.
+    void set_building(std::function<void()> building) { m_building = std::move(building); }
 
     // The element's row with its attribute rows and, with `branch`, its whole branch,
     // detached; empty when the node is no element.
@@ -37,4 +43,6 @@ private:
 
     const CompactRows &m_rows;
     TarveloDatas *m_tarvelo;
+    std::function<void()> m_building;
+    mutable int m_made = 0;
 };

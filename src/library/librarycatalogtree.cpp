@@ -69,7 +69,7 @@ QStandardItem *LibraryCatalogTree::selected_element()
     return is_kind(item, ItemKind::material) || is_kind(item, ItemKind::component) ? item : nullptr;
 }
 
-QList<QStandardItem *> LibraryCatalogTree::selected_elements()
+QList<QStandardItem *> LibraryCatalogTree::selected_elements(const std::function<void()> &)
 {
     return m_hierarchy->get_qs_selection_list();
 }

@@ -21,7 +21,7 @@ public:
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
     QStandardItem *selected_element() override;
-    QList<QStandardItem *> selected_elements() override;
+    QList<QStandardItem *> selected_elements(const std::function<void()> &building) override;
     bool opens(const QModelIndex &index) const override;
     void open_or_close(const QModelIndex &index) override;
 

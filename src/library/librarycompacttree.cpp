@@ -3,6 +3,7 @@
 #include "libraryrowsmodel.h"
 #include "libraryrowsview.h"
 
+#include "document/paste/ui/elementpastequestions.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
@@ -10,7 +11,10 @@
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,12 +84,77 @@ QStandardItem *LibraryCompactTree::selected_element()
     return m_model->made(selected.first());
 }
 
-QList<QStandardItem *> LibraryCompactTree::selected_elements()
+bool LibraryCompactTree::children_ask()
+{
+    m_with_children.reset();
+    const CompactRows *rows = m_model->rows();
+    if (rows == nullptr)
+        return true;
+    // Asked from the compact rows, before any element is made: the branch of a price list's
+    // folder is the whole list. Of several elements of one name the last one is asked about,
+    // as a paste asks.
+    const QVector<Node> selected = m_view->selected_nodes();
+    QHash<QString, int> last_of_name;
+    for (int k = 0; k < selected.size(); ++k) {
+        if (rows->child_count(selected.at(k)) > 0)
+            last_of_name.insert(rows->name(selected.at(k)).toString(), k);
+    }
+    QList<int> asked = last_of_name.values();
+    std::sort(asked.begin(), asked.end());
+    QStringList names;
+    for (int k : qAsConst(asked))
+        names.append(rows->name(selected.at(k)).toString());
+    const std::optional<QList<int>> answer =
+        ElementPasteQuestions::children_ask(names, [&](int index) {
+            const Node node = selected.at(asked.at(index));
+            const int count = rows->child_count(node);
+            return ElementPasteQuestions::Children{
+                count == 1, ElementPasteQuestions::children_names(count, [&](int row) {
+                    return rows->name(rows->child(node, row)).toString();
+                })};
+        });
+    if (!answer)
+        return false;
+    QSet<Node> with_children;
+    for (int index : *answer)
+        with_children.insert(selected.at(asked.at(index)));
+    m_with_children = with_children;
+    return true;
+}
+
+bool LibraryCompactTree::with_branch(Node node) const
+{
+    return !m_with_children || m_with_children->contains(node);
+}
+
+int LibraryCompactTree::rows_to_make(int limit) const
+{
+    const CompactRows *rows = m_model->rows();
+    if (rows == nullptr)
+        return 0;
+    int count = 0;
+    std::function<void(Node)> walk = [&](Node node) {
+        ++count;
+        for (int row = 0; row < rows->child_count(node) && count < limit; ++row)
+            walk(rows->child(node, row));
+    };
+    for (const Node node : m_view->selected_nodes()) {
+        if (count >= limit)
+            break;
+        if (with_branch(node))
+            walk(node);
+        else
+            ++count;
+    }
+    return count;
+}
+
+QList<QStandardItem *> LibraryCompactTree::selected_elements(const std::function<void()> &building)
 {
     m_model->forget_made();
     QList<QStandardItem *> elements;
     for (const Node node : m_view->selected_nodes()) {
-        if (QStandardItem *element = m_model->made(node))
+        if (QStandardItem *element = m_model->made(node, with_branch(node), building))
             elements.append(element);
     }
     return elements;
@@ -93,6 +162,7 @@ QList<QStandardItem *> LibraryCompactTree::selected_elements()
 
 void LibraryCompactTree::added()
 {
+    m_with_children.reset();
     // The rows made for an add of the whole list take gigabytes.
     m_model->forget_made();
 }

@@ -4,7 +4,10 @@
 
 #include "conversion/compactrows.h"
 
+#include <QSet>
 #include <QVector>
+
+#include <optional>
 
 class LibraryRowsModel;
 class LibraryRowsView;
@@ -28,7 +31,10 @@ public:
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
     QStandardItem *selected_element() override;
-    QList<QStandardItem *> selected_elements() override;
+    bool children_ask() override;
+    bool children_answered() const override { return m_with_children.has_value(); }
+    int rows_to_make(int limit) const override;
+    QList<QStandardItem *> selected_elements(const std::function<void()> &building) override;
     void added() override;
     bool opens(const QModelIndex &index) const override;
     void open_or_close(const QModelIndex &index) override;
@@ -53,8 +59,14 @@ private:
     void gather_node(Node node, QStringList &folders, QStringList &materials,
                      QStringList &components);
 
+    // Whether the selected node's branch is made for an add: as answered, else the whole one.
+    bool with_branch(Node node) const;
+
     LibraryRowsView *m_view;
     LibraryRowsModel *m_model;
+    // The selected nodes whose children go with them, as children_ask() was answered; until
+    // the add is over.
+    std::optional<QSet<Node>> m_with_children;
     // The elements gathered last, per kind: folders, materials and components.
     QVector<Node> m_all[3];
     QVector<Node> m_selected[3];

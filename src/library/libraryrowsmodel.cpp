@@ -470,7 +470,7 @@ bool LibraryRowsModel::search_clear()
 // -------------------------------------------------------------------------------------------
 // Made rows
 
-QStandardItem *LibraryRowsModel::made(Node node, bool branch)
+QStandardItem *LibraryRowsModel::made(Node node, bool branch, const std::function<void()> &building)
 {
     if (!m_rows || node == CompactRows::top || !m_rows->contains(node))
         return nullptr;
@@ -478,7 +478,9 @@ QStandardItem *LibraryRowsModel::made(Node node, bool branch)
     QStandardItem *known = m_made_cells.value(node);
     if (known != nullptr && (!branch || !m_made_alone.contains(node)))
         return known;
-    const CatalogRow row = CompactRowMaker(*m_rows, m_tarvelo).make(node, branch);
+    CompactRowMaker maker(*m_rows, m_tarvelo);
+    maker.set_building(building);
+    const CatalogRow row = maker.make(node, branch);
     if (row.isEmpty() || !m_made_model->appendRow(row)) {
         qDeleteAll(row);
         logger.print({QStringLiteral("library"), QStringLiteral("LibraryRowsModel"),

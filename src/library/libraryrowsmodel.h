@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,8 +74,10 @@ public:
 
     // The value cell of the element's catalog row, with its attribute rows and, with `branch`,
     // its branch, made by the row factory as the reader made it; null for the top or a node not
-    // held. The made rows stay until forget_made().
-    QStandardItem *made(Node node, bool branch = true);
+    // held. The made rows stay until forget_made(). `building` is called every few hundred
+    // elements made.
+    QStandardItem *made(Node node, bool branch = true,
+                        const std::function<void()> &building = nullptr);
     void forget_made();
     int made_count() const { return int(m_made_cells.size()); }
 

@@ -23,6 +23,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 #include "foundation/systemtools.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/buttonkeys.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/looks.h"
@@ -152,11 +153,14 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     // A paste from the library carries its own empty cut clipboard: the document's pending
     // cut is never taken for the rows to move.
     connect(this, &LibraryTab::ajouter_signal, this,
-            [this](const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard) {
+            [this](const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard,
+                   bool children_answered) {
                 CatalogDatas *document = catalog();
                 ClipboardDatas source = clipboard;
                 ClipboardDatas cut = cut_clipboard;
-                if (document == nullptr || !document->elements().elements_paste(&source, &cut)) {
+                if (document == nullptr ||
+                    !document->elements().elements_paste(&source, &cut, QString(),
+                                                         QStringLiteral("0"), children_answered)) {
                     if (this->widget_library)
                         this->widget_library->ne_pas_fermer_ui();
                     close_ui = false;
@@ -851,14 +855,29 @@ bool LibraryTab::add_items_action()
         log(QStringLiteral("add_items_action"), QStringLiteral("refused under the target"));
         return false;
     }
-    const QList<QStandardItem *> elements = m_tree->selected_elements();
+    if (!m_tree->children_ask()) {
+        if (widget_library)
+            widget_library->ne_pas_fermer_ui();
+        close_ui = false;
+        return false;
+    }
+    // Making the copies of a whole price list takes seconds: the busy window is painted
+    // meanwhile, and closed before the questions of the paste.
+    BusyWindow busy(loading.get(), m_tree->rows_to_make(BusyWindow::element_rows_threshold));
+    const QList<QStandardItem *> elements = m_tree->selected_elements([this] {
+        if (loading->isVisible())
+            BusyWindow::keep_painted();
+    });
+    busy.end();
     if (elements.isEmpty()) {
         log(QStringLiteral("add_items_action"), QStringLiteral("no selection"));
+        m_tree->added();
         return false;
     }
     const CatalogItem *first_item = CatalogItem::from(elements.first());
     if (first_item == nullptr || !is_element_kind(first_item->kind())) {
         log(QStringLiteral("add_items_action"), QStringLiteral("first row is no element"));
+        m_tree->added();
         return false;
     }
     ClipboardDatas clipboard(first_item->kind_code());
@@ -878,7 +897,8 @@ bool LibraryTab::add_items_action()
         const QString key = item->text().isEmpty() ? QStringLiteral("—") : item->text();
         clipboard.append(key, ClipboardValue::references({item, description, number}));
     }
-    emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()));
+    emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
+                        m_tree->children_answered());
     m_tree->added();
     return true;
 }

@@ -127,7 +127,9 @@ public:
     bool details_select = false;
 
 signals:
-    void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard);
+    // The elements to add; with `children_answered` each holds just the branch that goes along.
+    void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard,
+                        bool children_answered);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CatalogDatas;
@@ -57,9 +58,23 @@ public:
     // The value cell of the one selected material or component, with its attribute rows; null
     // for a folder, a link, or another count of rows.
     virtual QStandardItem *selected_element() = 0;
+    // The question of an add, asked before its elements are made: whether each selected
+    // element holding elements takes them along. False when the user cancelled. A tree whose
+    // elements exist leaves the question to the paste, which asks it of the copies.
+    virtual bool children_ask() { return true; }
+    // Whether children_ask() settled the question for the next selected_elements(): each
+    // element then holds just the branch that goes along.
+    virtual bool children_answered() const { return false; }
+    // The element rows selected_elements() makes, counted as far as `limit`: what the busy
+    // window is shown for.
+    virtual int rows_to_make(int limit) const
+    {
+        Q_UNUSED(limit)
+        return 0;
+    }
     // The value cells of the selected elements in the order of their rows, each with its
-    // branch: what an add copies.
-    virtual QList<QStandardItem *> selected_elements() = 0;
+    // branch: what an add copies. `building` is called now and then while they are made.
+    virtual QList<QStandardItem *> selected_elements(const std::function<void()> &building) = 0;
     // The elements an add copied are not needed any more.
     virtual void added() {}
     // Whether a double click on the row opens or closes it: a folder, or an element holding

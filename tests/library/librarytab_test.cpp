@@ -29,6 +29,7 @@
 #include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
+#include "foundation/ui/messagelocation.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/history/actioninfo.h"
 
@@ -1063,6 +1064,70 @@ TEST_F(LibraryCompactTest, AClickOnTheFolderRowMakesNoRows)
     EXPECT_EQ(selected_texts(view), QStringList{"ART-02"});
     EXPECT_FALSE(tab->details_rows().isEmpty());
     EXPECT_EQ(tab->rows_model->made_count(), 1);
+}
+
+// A double click on the list's folder row in add mode asks whether its rows go along before
+// any catalog row is made: the folder's branch is the whole list. Answered, the folder comes
+// with the rows answered for, in one step that is undone at once; the rows made for the add
+// are not kept. Cancelled, nothing comes.
+TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAreMade)
+{
+    QByteArray list = "83;207;202;203\n";
+    for (int row = 0; row < 6000; ++row)
+        list += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
+    load(write_list(list));
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    // Into the catalog's folder, not beside it.
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] { MessageLocation::set_responder(nullptr); });
+
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        int children;
+    } cases[] = {{QMessageBox::Yes, 6000}, {QMessageBox::No, 0}, {QMessageBox::Cancel, -1}};
+    for (const auto &each : cases) {
+        SCOPED_TRACE(int(each.answer));
+        select({"Vide"});
+        tab->current_qs = cell("Vide");
+        tab->mode_manage();
+        ModifiedMarkForTests::set(*document, false);
+        const int steps = document->history().undo_list.size();
+        int asked = 0;
+        int made_when_asked = -1;
+        MessageChildren::set_responder([&](MessageChildren &) {
+            ++asked;
+            made_when_asked = tab->rows_model->made_count();
+            return each.answer;
+        });
+        // As the system sends a double click: press, release, double click, release.
+        const QPoint at = view.visualRect(folder).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, view.viewport()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &twice);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        MessageChildren::set_responder(nullptr);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(made_when_asked, 0);
+        EXPECT_EQ(tab->rows_model->made_count(), 0);
+        const QStandardItem *added = cell("prix");
+        if (each.children < 0) {
+            EXPECT_EQ(added, nullptr);
+            EXPECT_FALSE(document->modified());
+            EXPECT_EQ(document->history().undo_list.size(), steps);
+            continue;
+        }
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(CatalogItem::from(added)->get_children_qs(true, false).size(), each.children);
+        EXPECT_TRUE(document->modified());
+        ASSERT_EQ(document->history().undo_list.size(), steps + 1);
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
+        EXPECT_EQ(cell("prix"), nullptr);
+    }
 }
 
 // "Tous le catalogue" opens the rows that hold rows, and nothing of the others is kept by the

@@ -320,7 +320,7 @@ QStringList PositionOracle::paste_mismatches(const Shape &after, const QList<Ans
         titles.insert(entry.name.toUpper());
     }
     // The namesake questions, one per destination holding an element of a pasted name (a
-    // destination met again is left out of the paste, its question asked all the same).
+    // destination met again is left out of the paste, without a question).
     if (!moving) {
         enum class All
         {
@@ -340,6 +340,8 @@ QStringList PositionOracle::paste_mismatches(const Shape &after, const QList<Ans
             if (!found)
                 continue;
             record.ignored = asked.contains(record.place.parent);
+            if (record.ignored)
+                continue;
             asked.append(record.place.parent);
             if (all != All::none) {
                 record.update = all == All::update;

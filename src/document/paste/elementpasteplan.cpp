@@ -181,8 +181,13 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
         namesakes.append(found);
         if (found.isEmpty())
             continue;
-        if (destinations_asked.contains(destination))
+        // The first record of a destination pastes there, the others nothing: no question
+        // about them, whose answer would change nothing (thousands, when the user selected a
+        // whole price list).
+        if (destinations_asked.contains(destination)) {
             record.ignored = true;
+            continue;
+        }
         destinations_asked.insert(destination);
         asked->append(i);
     }

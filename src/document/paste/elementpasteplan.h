@@ -78,7 +78,8 @@ public:
                 const QStandardItem *root, const QString &root_name,
                 QHash<const QStandardItem *, QStringList> *names_read = nullptr);
     // The names at each destination that the pasted rows bear (`title`, else any of `titles`);
-    // a destination met again is ignored. `asked`: the records that have any.
+    // a destination met again is ignored. `asked`: the records that have any, each destination
+    // once.
     static QList<QStringList> namesakes(QList<PasteDestination> &records, const QString &title,
                                         const QStringList &titles, QList<int> *asked);
 

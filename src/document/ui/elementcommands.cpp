@@ -692,7 +692,8 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
 }
 
 bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
-                                     const QString &title, const QString &id)
+                                     const QString &title, const QString &id,
+                                     bool branches_answered)
 {
     if (clipboard == nullptr || !model())
         return false;
@@ -713,7 +714,10 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
 
     // A cut moves whole, without questions; a copy's rows take their branch as answered.
     QList<int> with_children;
-    if (!plan.moving()) {
+    if (branches_answered) {
+        for (int row = 0; row < plan.rows().size(); ++row)
+            with_children.append(row);
+    } else if (!plan.moving()) {
         const std::optional<QList<int>> answer = ElementPasteQuestions::children_ask(plan);
         if (!answer)
             return false;
@@ -743,7 +747,8 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     BusyWindow busy(m_document.loading.get(),
                     plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = m_document.registry();
-    ElementPlacer placer(names_registry, placer_hooks());
+    const ElementPlacer::Hooks hooks = placer_hooks();
+    ElementPlacer placer(names_registry, hooks);
     std::optional<CatalogHistory::Command> command;
     command.emplace(m_document.history());
     ElementPastePlacement placement(plan, model(), placer, names_registry,
@@ -751,13 +756,18 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     placement.place(records);
     if (plan.moving())
         cut_end(clipboard_cut);
+    // The steps after the placement walk every placed row: the busy window is painted
+    // between them.
+    hooks.building();
     const QStringList placed_guids = placement.placed_guids();
     command->set_name(HistoryRecorder::command_name(
         plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
     m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
+    hooks.building();
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
         placement.check(brought);
+    hooks.building();
     command.reset();
     busy.end();
     ElementPasteMessages::namesakes_kept(placement.kept_namesakes());

@@ -66,9 +66,11 @@ public:
     // selection: a plan of what goes where (ElementPastePlan), the questions that settle it
     // (ElementPasteQuestions), the placement (ElementPastePlacement) as one undo step, then
     // what the user is to learn (ElementPasteMessages). True when the paste ran to its end,
-    // false when it ended before placing anything.
+    // false when it ended before placing anything. With `branches_answered` the caller asked
+    // already which rows take their children: each copy goes with the branch it holds.
     bool elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
-                        const QString &title = QString(), const QString &id = QStringLiteral("0"));
+                        const QString &title = QString(), const QString &id = QStringLiteral("0"),
+                        bool branches_answered = false);
     // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
     // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).

@@ -224,7 +224,7 @@ TEST_F(ElementPastePlanTest, WhereTheRowsGoAndTheirNamesakes)
     const QList<QStringList> by_title =
         ElementPastePlan::namesakes(records, "Mur 15", {"MUR 15"}, &asked);
     EXPECT_EQ(by_title, (QList<QStringList>{{"Mur 15"}, {"Mur 15"}, {}}));
-    EXPECT_EQ(asked, (QList<int>{0, 1}));
+    EXPECT_EQ(asked, QList<int>{0});
     EXPECT_FALSE(records.at(0).ignored);
     EXPECT_TRUE(records.at(1).ignored);
 

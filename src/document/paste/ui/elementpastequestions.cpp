@@ -109,58 +109,82 @@ QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardI
 std::optional<QList<int>> ElementPasteQuestions::children_ask(const ElementPastePlan &plan)
 {
     const QList<int> asked = plan.children_asked();
-    QStringList asked_names;
+    QStringList names;
     for (int row : asked)
-        asked_names.append(plan.rows().at(row).cells.first()->text());
+        names.append(plan.rows().at(row).cells.first()->text());
+    const std::optional<QList<int>> answered = children_ask(names, [&](int index) {
+        const auto *element = CatalogItem::from(plan.rows().at(asked.at(index)).cells.first());
+        const QList<CatalogRow> children = element->get_children_qs(true, false);
+        return Children{children.size() == 1,
+                        children_names(int(children.size()), [&children](int row) {
+                            return children.at(row).first()->text();
+                        })};
+    });
+    if (!answered)
+        return std::nullopt;
     QList<int> with_children;
-    if (asked.isEmpty())
+    for (int index : *answered)
+        with_children.append(asked.at(index));
+    return with_children;
+}
+
+QStringList ElementPasteQuestions::children_names(int count,
+                                                  const std::function<QString(int)> &name_of)
+{
+    // The names of the first children: a price list's folder holds millions.
+    QStringList names;
+    for (int row = 0; row < count; ++row) {
+        if (names.size() == children_named) {
+            names.append(QStringLiteral("…"));
+            break;
+        }
+        names.append(name_of(row));
+    }
+    return names;
+}
+
+std::optional<QList<int>>
+ElementPasteQuestions::children_ask(const QStringList &names,
+                                    const std::function<Children(int)> &children_of)
+{
+    QList<int> with_children;
+    if (names.isEmpty())
         return with_children;
 
     MessageChildren question;
-    const QString tooltip = asked_names.join(QLatin1Char('\n'));
+    const QString tooltip = names.join(QLatin1Char('\n'));
     bool all_with = false;
     bool all_without = false;
     bool tick = true;
     QString focus = QStringLiteral("ok");
-    for (int i = 0; i < asked.size(); ++i) {
-        const int row = asked.at(i);
+    for (int i = 0; i < names.size(); ++i) {
         if (all_with) {
-            with_children.append(row);
+            with_children.append(i);
             continue;
         }
         if (all_without)
             break;
-        const auto *element = CatalogItem::from(plan.rows().at(row).cells.first());
-        const QList<CatalogRow> children = element->get_children_qs(true, false);
-        // The names of the first children: a price list's folder holds millions.
-        QStringList names;
-        for (const CatalogRow &child : children) {
-            if (names.size() == children_named) {
-                names.append(QStringLiteral("…"));
-                break;
-            }
-            names.append(child.first()->text());
-        }
-        const bool one = children.size() == 1;
-        const QString message = bold(QStringLiteral("'") + element->text() + QStringLiteral("'")) +
+        const Children children = children_of(i);
+        const bool one = children.one;
+        const QString message = bold(QStringLiteral("'") + names.at(i) + QStringLiteral("'")) +
                                 QStringLiteral(" ") +
                                 (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                                           tr("Voulez-vous l'ajouter également ?")
+                                           tr("Voulez-vous l'ajouter également ?")
                                      : tr("contient des enfants") + QStringLiteral(". ") +
-                                           tr("Voulez-vous les ajouter également ?"));
+                                           tr("Voulez-vous les ajouter également ?"));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
-                                       i + 1, asked.size(), tooltip, names, focus);
+                                       i + 1, int(names.size()), tooltip, children.names, focus);
         switch (question.reponse()) {
         case QMessageBox::YesAll:
             all_with = true;
-            with_children.append(row);
+            with_children.append(i);
             break;
         case QMessageBox::NoAll:
             all_without = true;
             break;
         case QMessageBox::Yes:
-            with_children.append(row);
+            with_children.append(i);
             focus = QStringLiteral("ok");
             tick = false;
             break;

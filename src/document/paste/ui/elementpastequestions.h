@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ElementPastePlan;
@@ -27,6 +28,20 @@ public:
     // Asks, for each row the plan names (ElementPastePlan::children_asked), whether its children
     // go with it; the rows answered with their children.
     static std::optional<QList<int>> children_ask(const ElementPastePlan &plan);
+    // The children an element holds, as the question shows them: whether it holds one only,
+    // and the names of its first ones.
+    struct Children
+    {
+        bool one = false;
+        QStringList names;
+    };
+    // Asks, for each of the elements named in `names`, whether its children go with it, the
+    // children of each read by `children_of(index)` only when it is asked about; the indexes
+    // answered with their children.
+    static std::optional<QList<int>> children_ask(const QStringList &names,
+                                                  const std::function<Children(int)> &children_of);
+    // The names the question shows of that many children, read by `name_of(row)`.
+    static QStringList children_names(int count, const std::function<QString(int)> &name_of);
     // The destination records at the selected elements, taken in name order (the root when
     // none is selected), for rows of that kind and names; an empty list when nothing can
     // receive them or the user cancelled.
