@@ -250,7 +250,8 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     CatalogFiles m_files{*this};
-    CatalogHistory m_history{*this};
+    CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return hierarchy; },
+                              [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;
     ElementCommands m_elements{*this};
     AttributeRowCommands m_attribute_rows{*this};
