@@ -128,7 +128,11 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     const QVariant pid = table.value(ZorvTable::VWPID);
     if (!ZorvTable::is_text(pid))
         return report(function, table.field_refusal(ZorvTable::VWPID));
-    article.pid_index = pid.toString().isEmpty() ? cid_root : pid.toString();
+    // Every record names its parent: one string per parent, the key of its children's list.
+    const auto children = pid_dict.constFind(pid.toString());
+    article.pid_index = pid.toString().isEmpty()          ? cid_root
+                        : children != pid_dict.constEnd() ? children.key()
+                                                          : pid.toString();
     const QVariant srt = table.value(ZorvTable::VWSRT);
     if (!ZorvTable::is_whole(srt))
         return report(function, table.field_refusal(ZorvTable::VWSRT, true));
@@ -157,6 +161,8 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     if (ZorvTable::is_text(unit))
         article.unit_value = shared_text(unit.toString());
     article.price = prices_dict.value(article.cid_index);
+    // A component's identifier served its price only: it holds no records.
+    article.cid_index.clear();
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas) {
         const DatabaseFormulas parts = formula_block(block.toString());

@@ -160,11 +160,11 @@ QList<QStandardItem *> LibraryCompactTree::selected_elements(const std::function
     return elements;
 }
 
-void LibraryCompactTree::added()
+void LibraryCompactTree::added(const std::function<void()> &building)
 {
     m_with_children.reset();
     // The rows made for an add of the whole list take gigabytes.
-    m_model->forget_made();
+    m_model->forget_made(building);
 }
 
 bool LibraryCompactTree::opens(const QModelIndex &index) const

@@ -35,7 +35,7 @@ public:
     bool children_answered() const override { return m_with_children.has_value(); }
     int rows_to_make(int limit) const override;
     QList<QStandardItem *> selected_elements(const std::function<void()> &building) override;
-    void added() override;
+    void added(const std::function<void()> &building) override;
     bool opens(const QModelIndex &index) const override;
     void open_or_close(const QModelIndex &index) override;
 

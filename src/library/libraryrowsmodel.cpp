@@ -495,9 +495,30 @@ QStandardItem *LibraryRowsModel::made(Node node, bool branch, const std::functio
     return row.first();
 }
 
-void LibraryRowsModel::forget_made()
+void LibraryRowsModel::forget_made(const std::function<void()> &building)
 {
     m_made_cells.clear();
     m_made_alone.clear();
+    if (building) {
+        for (int row = 0; row < m_made_model->rowCount(); ++row)
+            free_in_blocks(m_made_model->item(row, col_cat_value), building);
+    }
     m_made_model->removeRows(0, m_made_model->rowCount());
+}
+
+void LibraryRowsModel::free_in_blocks(QStandardItem *element, const std::function<void()> &building)
+{
+    constexpr int block = 4096;
+    if (element == nullptr)
+        return;
+    for (int row = 0; row < element->rowCount(); ++row) {
+        QStandardItem *child = element->child(row, col_cat_value);
+        if (child != nullptr && child->rowCount() > block)
+            free_in_blocks(child, building);
+    }
+    while (element->rowCount() > 0) {
+        const int count = qMin(block, element->rowCount());
+        element->removeRows(element->rowCount() - count, count);
+        building();
+    }
 }

@@ -78,7 +78,9 @@ public:
     // elements made.
     QStandardItem *made(Node node, bool branch = true,
                         const std::function<void()> &building = nullptr);
-    void forget_made();
+    // Frees the made rows; `building`, when given, is called between blocks of rows freed: the
+    // branch of a whole price list takes a second to free.
+    void forget_made(const std::function<void()> &building = nullptr);
     int made_count() const { return int(m_made_cells.size()); }
 
     QModelIndex index(int row, int column,
@@ -134,6 +136,9 @@ private:
 
     // One cell of each element kind and an Info cell, for the looks of the rows.
     std::vector<std::unique_ptr<CatalogItem>> m_looks;
+
+    // Frees the rows below `element`, a block at a time, `building` called after each block.
+    static void free_in_blocks(QStandardItem *element, const std::function<void()> &building);
 
     CatalogModel *m_made_model;
     QHash<Node, QStandardItem *> m_made_cells;

@@ -861,23 +861,30 @@ bool LibraryTab::add_items_action()
         close_ui = false;
         return false;
     }
-    // Making the copies of a whole price list takes seconds: the busy window is painted
-    // meanwhile, and closed before the questions of the paste.
-    BusyWindow busy(loading.get(), m_tree->rows_to_make(BusyWindow::element_rows_threshold));
-    const QList<QStandardItem *> elements = m_tree->selected_elements([this] {
+    // Making the copies of a whole price list, and freeing them after the paste, takes
+    // seconds: the busy window is painted meanwhile, and closed for the questions of the paste.
+    const int made_rows = m_tree->rows_to_make(BusyWindow::element_rows_threshold);
+    const auto painted = [this] {
         if (loading->isVisible())
             BusyWindow::keep_painted();
-    });
+    };
+    BusyWindow busy(loading.get(), made_rows);
+    const QList<QStandardItem *> elements = m_tree->selected_elements(painted);
+    painted();
     busy.end();
+    const auto made_freed = [this, made_rows, &painted] {
+        BusyWindow freeing(loading.get(), made_rows);
+        m_tree->added(painted);
+    };
     if (elements.isEmpty()) {
         log(QStringLiteral("add_items_action"), QStringLiteral("no selection"));
-        m_tree->added();
+        made_freed();
         return false;
     }
     const CatalogItem *first_item = CatalogItem::from(elements.first());
     if (first_item == nullptr || !is_element_kind(first_item->kind())) {
         log(QStringLiteral("add_items_action"), QStringLiteral("first row is no element"));
-        m_tree->added();
+        made_freed();
         return false;
     }
     ClipboardDatas clipboard(first_item->kind_code());
@@ -899,7 +906,7 @@ bool LibraryTab::add_items_action()
     }
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
                         m_tree->children_answered());
-    m_tree->added();
+    made_freed();
     return true;
 }
 

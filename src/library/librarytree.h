@@ -75,8 +75,9 @@ public:
     // The value cells of the selected elements in the order of their rows, each with its
     // branch: what an add copies. `building` is called now and then while they are made.
     virtual QList<QStandardItem *> selected_elements(const std::function<void()> &building) = 0;
-    // The elements an add copied are not needed any more.
-    virtual void added() {}
+    // The elements an add copied are not needed any more. `building` is called now and then
+    // while they are freed.
+    virtual void added(const std::function<void()> &building) { Q_UNUSED(building) }
     // Whether a double click on the row opens or closes it: a folder, or an element holding
     // elements.
     virtual bool opens(const QModelIndex &index) const = 0;

@@ -169,9 +169,9 @@ ElementPasteQuestions::children_ask(const QStringList &names,
         const QString message = bold(QStringLiteral("'") + names.at(i) + QStringLiteral("'")) +
                                 QStringLiteral(" ") +
                                 (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                                           tr("Voulez-vous l'ajouter également ?")
+                                           tr("Voulez-vous l'ajouter également ?")
                                      : tr("contient des enfants") + QStringLiteral(". ") +
-                                           tr("Voulez-vous les ajouter également ?"));
+                                           tr("Voulez-vous les ajouter également ?"));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
                                        i + 1, int(names.size()), tooltip, children.names, focus);
