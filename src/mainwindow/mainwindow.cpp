@@ -169,10 +169,10 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     tool_windows_create();
     catalog_commands_connect();
 
-    // 16. Wiring: the changes of every model the tree shows mark the catalog modified. Rows
-    // opened, closed or selected change nothing in the catalog: they are written into the
-    // display file with the next save, and ask for none.
-    catalog_models_watch();
+    // 16. Wiring. The catalog is marked modified by the commands that change it (and the few
+    // changes kept outside the history), never by the tree's cells: what the panel refreshes of
+    // their look, and rows opened, closed or selected, change nothing in the catalog (the last
+    // are written into the display file with the next save, and ask for none).
     menus_connect();
 
     // The panel shows the selection the display file restored; the availability rules run
@@ -334,13 +334,6 @@ void Mainwindow::tool_windows_create()
             &Replace::library_chosen);
     // The search bar's replace button (it closes the formula editor first).
     connect(search_bar, &SearchBar::replace_requested, replace_widget, &Replace::replace_show);
-}
-
-void Mainwindow::catalog_models_watch()
-{
-    connect(ui->hierarchy->cat_filter_1(), &QAbstractProxyModel::sourceModelChanged, this,
-            &Mainwindow::catalog_model_connect);
-    catalog_model_connect();
 }
 
 // The menus of the status bar, the menu button and the action bar.
@@ -1148,13 +1141,6 @@ void Mainwindow::first_catalog_open(const QString &command_line_path)
     if (!last_path.isEmpty() && catalog->catalog_load_if_correct(last_path, false))
         return;
     catalog->catalog_load_start(tarvelo_datas->catlog_default_file_path);
-}
-
-void Mainwindow::catalog_model_connect()
-{
-    if (CatalogModel *model = ui->hierarchy->cat_model())
-        connect(model, &QAbstractItemModel::dataChanged, catalog,
-                &CatalogDatas::catalog_modif_manage, Qt::UniqueConnection);
 }
 
 void Mainwindow::document_connect()

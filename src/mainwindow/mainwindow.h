@@ -216,7 +216,6 @@ private:
     void chooser_windows_create();
     void formula_windows_create();
     void tool_windows_create();
-    void catalog_models_watch();
     void menus_connect();
     void apply_geometry(int width, int height, int x, int y);
     void hover_styles_store();
@@ -228,7 +227,6 @@ private:
     void first_catalog_open(const QString &command_line_path);
     void document_connect();
     void catalog_commands_connect();
-    void catalog_model_connect();
     bool search_active() const;
     QWidget *hover_frame(QObject *button, bool *add_button) const;
     // Opens a folder of the current host version; nothing while its folders are unknown.

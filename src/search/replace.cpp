@@ -899,7 +899,10 @@ void Replace::replace_action(const QList<int> &rows)
         // The links show their material's description.
         for (const QString &title : report.described_materials)
             catalog->registry().material_desc_changed(title, replacement);
-        catalog->catalog_modif_manage();
+        // The replacement is no command of the history: it marks the catalog itself, when it
+        // changed an element.
+        if (!report.ok_list.isEmpty())
+            catalog->mark_modified();
     }
     if (view != nullptr && !current_guid.isNull() && guids.contains(current_guid) &&
         found.result(current_guid) != nullptr)

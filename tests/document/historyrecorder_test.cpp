@@ -219,3 +219,29 @@ TEST(HistoryDocument, RecordingRefreshesTheButtons)
         document.attribute_rows().library_synchro_list);
     EXPECT_EQ(document.history().undo_list.size(), 1) << "an empty synchronisation records nothing";
 }
+
+// The history alone, on a model of its own: a command that recorded changes marks the catalog
+// once, when it ends; one that recorded nothing leaves the mark alone; a replay marks it.
+TEST_F(HistoryTest, TheHistoryAloneMarksWhatItRecordedAndReplayed)
+{
+    int marks = 0;
+    CatalogHistory history(
+        {[this] { return &model; }, [] { return nullptr; }, [&marks] { ++marks; }});
+    {
+        const CatalogHistory::Command command(history);
+    }
+    EXPECT_EQ(marks, 0);
+    {
+        CatalogHistory::Command command(history);
+        ASSERT_TRUE(history.recorder().history_add_ele(wall, true));
+        EXPECT_EQ(marks, 0) << "not before the command ends";
+        command.set_name("Coller");
+    }
+    EXPECT_EQ(marks, 1);
+    ASSERT_EQ(history.undo_list.size(), 1);
+
+    ASSERT_TRUE(history.history_pressed(history.undo_list.newest(), true));
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(history.undo_list.size(), 0);
+    EXPECT_EQ(history.redo_list.size(), 1);
+}

@@ -241,7 +241,7 @@ TEST_F(OpeningTest, EndOfAnOpen)
     for (const QString &path : {first, second, first}) {
         ASSERT_TRUE(document->files().catalog_define_paths(path));
         document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
-        document->catalog_modif_manage();
+        document->mark_modified();
         document->catalog_load_end(&model);
         EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
         EXPECT_FALSE(document->modified());

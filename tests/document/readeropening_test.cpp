@@ -208,7 +208,7 @@ TEST_F(ReaderOpeningTest, AnotherCatalogReplacesTheTreeAndTheRegistries)
     QPointer<CatalogModel> former = view.cat_model();
     const QString other = write_catalog(
         "Other/Toits.xml", catalog_of("<Node name=\"Toits\">" + material("Tuile") + "</Node>\n"));
-    document->catalog_modif_manage();
+    document->mark_modified();
     document->catalog_load_start(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(former.isNull());

@@ -38,12 +38,12 @@ protected:
 
 TEST_F(SavingTest, NothingToAskWithoutRowsOrChanges)
 {
-    document->catalog_modif_manage();
+    document->mark_modified();
     EXPECT_TRUE(document->modified());
     EXPECT_TRUE(document->files().catalog_save_ask());
     model = std::make_unique<CatalogModel>();
     document->catalog_load_end(model.get());
-    document->catalog_modif_manage();
+    document->mark_modified();
     EXPECT_TRUE(document->files().catalog_save_ask());
     EXPECT_TRUE(questions.isEmpty());
 
@@ -70,7 +70,7 @@ TEST_F(SavingTest, TheCatalogKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced)
     EXPECT_NE(saved, catalog_content("Ancien"));
 
     ASSERT_EQ(::chmod(name.constData(), 0444), 0);
-    document->catalog_modif_manage();
+    document->mark_modified();
     RecordedMessages told;
     EXPECT_FALSE(document->files().catalog_save_action());
     EXPECT_EQ(read(catalog), saved);
@@ -86,7 +86,7 @@ TEST_F(SavingTest, SaveQuestionAnswers)
     show_rows();
     QSignalSpy search_end(document.get(), &CatalogDatas::formula_error_search_end_signal);
 
-    document->catalog_modif_manage();
+    document->mark_modified();
     answers = {QMessageBox::Cancel};
     EXPECT_FALSE(document->files().catalog_save_ask());
     EXPECT_TRUE(document->modified());
@@ -106,7 +106,7 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
 {
     show_rows();
     QSignalSpy titles(document.get(), &CatalogDatas::title_signal);
-    document->catalog_modif_manage();
+    document->mark_modified();
     ASSERT_TRUE(document->files().catalog_save_action());
     EXPECT_FALSE(document->modified());
     EXPECT_TRUE(read(catalog).contains("<Node name=\"Murs\""));
@@ -119,7 +119,7 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     EXPECT_TRUE(questions.isEmpty());
 
     // The save question's Ok saves.
-    document->catalog_modif_manage();
+    document->mark_modified();
     model->appendRow(folder_row("Toits"));
     answers = {QMessageBox::Ok};
     EXPECT_TRUE(document->files().catalog_save_ask());
@@ -153,7 +153,7 @@ TEST_F(SavingTest, AnotherHolderIsAskedFirst)
 {
     show_rows();
     environment.write_file("Cat/QLY_settings/Walls.lck", "[\"PC-12 -- paul\"]");
-    document->catalog_modif_manage();
+    document->mark_modified();
     answers = {QMessageBox::Cancel};
     EXPECT_FALSE(document->files().catalog_save_action());
     ASSERT_EQ(questions.size(), 1);
@@ -179,7 +179,7 @@ TEST_F(SavingTest, AnotherHolderIsAskedFirst)
 TEST_F(SavingTest, FailedWriteKeepsTheFlagAndTheFiles)
 {
     show_rows();
-    document->catalog_modif_manage();
+    document->mark_modified();
     answers = {QMessageBox::Ok};
     bool saved = true;
     bool may_go_on = true;
@@ -204,7 +204,7 @@ TEST_F(SavingTest, AnElementWithoutANameIsNeverWrittenAndOnceNamedIsReadBack)
     show_rows();
     model->item(0)->appendRow(with_children(with_attributes(material_row(""), {{"207", "Mur"}}),
                                             {component_row("Coffrage")}));
-    document->catalog_modif_manage();
+    document->mark_modified();
     {
         RecordedMessages told;
         EXPECT_FALSE(document->files().catalog_save_action());
@@ -234,7 +234,7 @@ TEST_F(SavingTest, RowsOfAnotherCatalogAreNeverWritten)
     // The paths moved on to another catalog while the tree still shows this one.
     const QString other = write_catalog("Other/Roofs.xml", catalog_content("Toits"));
     ASSERT_TRUE(document->files().catalog_define_paths(other));
-    document->catalog_modif_manage();
+    document->mark_modified();
     EXPECT_FALSE(document->files().catalog_save_action());
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.at(0).message, "Une erreur est survenue.");

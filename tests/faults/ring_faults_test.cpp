@@ -60,6 +60,7 @@ protected:
         CatalogModel *model = window.ui->hierarchy->cat_model();
         for (int round = 1; round <= rounds; ++round) {
             model->setData(model->index(0, 1), QString("Murs porteurs %1").arg(round));
+            window.catalog->mark_modified();
             QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         }
         ModifiedMarkForTests::set(*window.catalog, false);

@@ -325,6 +325,7 @@ TEST_F(CatalogCommandsTest, EditsKeptAfterNonAndAStoppedCommandAreAskedAboutAgai
         CatalogModel *model = main->ui->hierarchy->cat_model();
         const QString edit = QString("Changé avant ") + c.name;
         model->setData(model->index(0, 1), edit);
+        main->catalog->mark_modified();
         ASSERT_TRUE(main->catalog->modified());
         answers.messages.clear();
         answers.next = QList<QMessageBox::StandardButton>{QMessageBox::No} + c.answers;

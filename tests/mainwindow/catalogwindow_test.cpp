@@ -102,6 +102,8 @@ protected:
     {
         CatalogModel *model = main.ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), "Description changée");
+        // A cell written past the commands: marked as a command marks it.
+        main.catalog->mark_modified();
     }
 
     TestEnvironment environment;
@@ -461,6 +463,7 @@ TEST_F(CatalogWindowTest, LanguageSwitchesKeepFormulasAndRoomValues)
 
         CatalogModel *model = main->ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), "Description changée encore");
+        main->catalog->mark_modified();
         ASSERT_TRUE(main->catalog->modified());
         ASSERT_TRUE(main->language_save_and_changed(c.first));
         saved = read_text(path);
@@ -528,6 +531,7 @@ TEST_F(CatalogWindowTest, DatesKeepTheirDayThroughSavesInEveryLanguage)
         SCOPED_TRACE((saving + " then " + languages.at(step + 1)).toStdString());
         CatalogModel *model = main->ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), QString("Étape %1").arg(step));
+        main->catalog->mark_modified();
         told.clear();
         ASSERT_TRUE(main->language_save_and_changed(languages.at(step + 1)));
 

@@ -125,6 +125,43 @@ TEST_F(EditFaultsTest, AReplacementOfAShownValueIsShownInThePanel)
     EXPECT_EQ(session.undo_count(), 0);
 }
 
+// A replacement that replaces nothing (its results were edited since the search) leaves the
+// catalog unmarked; one that replaces marks it.
+TEST_F(EditFaultsTest, AReplacementOfNothingLeavesTheMarkAlone)
+{
+    Replace *replace = session.window()->replace_widget;
+    ASSERT_TRUE(replace);
+    const auto search = [replace] {
+        replace->form()->material_bt->setChecked(true);
+        replace->form()->component_bt->setChecked(false);
+        replace->attribute_changed("207");
+        replace->form()->value_search->setText("Carreaux de plâtre pleins, 70 mm");
+        replace->search_launch(false);
+    };
+    search();
+    ASSERT_EQ(replace->results()->rowCount(), 1);
+    click("Cloison carreaux 70");
+    session.type_into(session.panel_field("207"), "Carreaux hydrofugés");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(session.save());
+    ASSERT_FALSE(session.document()->modified());
+
+    replace->form()->lineedit_value->setText("Carreaux de plâtre, 70 mm");
+    replace->replace_all();
+    EditSession::settle();
+    EXPECT_EQ(shown("207"), "Carreaux hydrofugés");
+    EXPECT_FALSE(session.document()->modified());
+
+    // Searched again, the value is found and replaced.
+    replace->form()->value_search->setText("Carreaux hydrofugés");
+    replace->search_launch(false);
+    ASSERT_EQ(replace->results()->rowCount(), 1);
+    replace->form()->lineedit_value->setText("Carreaux de plâtre, 70 mm");
+    replace->replace_all();
+    EditSession::settle();
+    EXPECT_TRUE(session.document()->modified());
+}
+
 TEST_F(EditFaultsTest, CtrlSWhileTypingSavesTheTypedText)
 {
     click("Cloison carreaux 70");
@@ -269,6 +306,50 @@ TEST_F(EditFaultsTest, DroppedLinesWithoutACodeAreNotAddedButTold)
     session.reload();
     EditSession::settle();
     EXPECT_EQ(session.tree_text().toStdString(), dropped.toStdString());
+}
+
+// What the panel refreshes of the tree's look when it shows an element (the check of a
+// formula, the link count of a material) is no change of the catalog: entering a field and
+// leaving it unchanged asks nothing at the close. A formula ending with a blank, as other
+// programs write it, is checked without it by the panel, and with it by the open.
+TEST_F(EditFaultsTest, EnteringAndLeavingAFieldLeavesTheMarkAlone)
+{
+    QByteArray catalog = edit_fixture();
+    catalog.replace("<Attribute id=\"220\" value=\"2.50\"/>",
+                    "<Attribute id=\"220\" value=\"2.50\"/>\n"
+                    "        <Attribute id=\"267\" value=\"@220@*2 \"/>");
+    session.open(catalog);
+    ASSERT_TRUE(session.activate());
+    for (const char *number : {"267", "220", ""}) {
+        SCOPED_TRACE(number);
+        click("Cloison alvéolaire 50");
+        ASSERT_TRUE(session.panel_field(number));
+        session.click_into(session.panel_field(number));
+        click("Cloison carreaux 70");
+        EXPECT_FALSE(session.document()->modified());
+    }
+    EXPECT_EQ(session.undo_count(), 0);
+}
+
+// Typing into the panel marks the catalog, the name as the values.
+TEST_F(EditFaultsTest, AValueOrANameTypedIntoThePanelMarksTheCatalog)
+{
+    const struct
+    {
+        const char *number;
+        const char *typed;
+    } edits[] = {{"220", "4.5"}, {"207", "Cloison hydrofuge"}, {"", "Cloison 50 bis"}};
+    for (const auto &edit : edits) {
+        SCOPED_TRACE(edit.number);
+        session.open(edit_fixture());
+        ASSERT_TRUE(session.activate());
+        click("Cloison alvéolaire 50");
+        ASSERT_FALSE(session.document()->modified());
+        session.type_into(session.panel_field(edit.number), edit.typed);
+        click("Cloison carreaux 70");
+        EXPECT_TRUE(session.document()->modified());
+        EXPECT_EQ(session.undo_count(), 1);
+    }
 }
 
 // An add on several selected elements asks where at each before it adds anything: a cancel at

@@ -48,6 +48,7 @@ protected:
         ASSERT_FALSE(main->start_failed());
         CatalogModel *model = main->ui->hierarchy->cat_model();
         model->setData(model->index(0, 1), "Description changée");
+        main->catalog->mark_modified();
 
         manager = new UpdateManager(main.get());
         const QByteArray installer(1500, 'i');

@@ -472,7 +472,7 @@ int AttributeRowCommands::library_synchro(const QString &code, const QString &nu
 
 void AttributeRowCommands::library_synchro_end()
 {
-    m_document.catalog_modif_manage();
+    m_document.mark_modified();
     if (m_document.hierarchy == nullptr)
         return;
     const QStringList guids = m_document.hierarchy->get_guid_selection_list();

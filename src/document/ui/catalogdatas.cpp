@@ -476,11 +476,6 @@ void CatalogDatas::mark_modified()
     change_made = true;
 }
 
-void CatalogDatas::catalog_modif_manage()
-{
-    mark_modified();
-}
-
 void CatalogDatas::focused_edit_commit()
 {
     // A field of the attribute panel keeps what the user typed until it loses the focus: the

@@ -208,8 +208,6 @@ public:
 public slots:
     // The catalog changed: closing or opening another one asks first, a save writes it.
     void mark_modified();
-    // Sets the modified flag; connected to the tree's data changes, expansions and collapses.
-    void catalog_modif_manage();
 signals:
     // Another catalog replaces the open one, whose paths still stand: the window drops what it
     // shows of it (the library tabs, the attribute panel, the formula-error search, the search
@@ -252,7 +250,8 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     CatalogFiles m_files{*this};
-    CatalogHistory m_history{*this};
+    CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return hierarchy; },
+                              [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;
     ElementCommands m_elements{*this};
     AttributeRowCommands m_attribute_rows{*this};

@@ -1,7 +1,5 @@
 #include "cataloghistory.h"
 
-#include "catalogdatas.h"
-
 #include "document/historyreplay.h"
 #include "foundation/logger.h"
 #include "foundation/ui/busywindow.h"
@@ -26,7 +24,7 @@ bool refuse(const QString &function, const QString &detail)
 
 } // namespace
 
-CatalogHistory::CatalogHistory(CatalogDatas &document) : m_document(document)
+CatalogHistory::CatalogHistory(Catalog catalog) : m_catalog(std::move(catalog))
 {
     m_recorder.set_recorded_hook([this] { recorded(); });
 }
@@ -41,7 +39,7 @@ CatalogHistory::Command::~Command()
     m_history.m_recorder.command_end(m_name);
     if (!m_history.command_running() && m_history.m_command_recorded) {
         m_history.m_command_recorded = false;
-        m_history.m_document.mark_modified();
+        m_history.m_catalog.mark_modified();
     }
     m_history.redo_button_manage();
     m_history.undo_button_manage();
@@ -56,7 +54,7 @@ void CatalogHistory::recorded()
         m_command_recorded = true;
         return;
     }
-    m_document.mark_modified();
+    m_catalog.mark_modified();
     redo_button_manage();
     undo_button_manage();
 }
@@ -92,7 +90,7 @@ int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo
     const int limit = BusyWindow::element_rows_threshold;
     const ActionsData &list = undo ? undo_list : redo_list;
     // An element is either in the tree or held by its record between an undo and a redo.
-    const CatalogModel *model = m_document.catalog_model();
+    const CatalogModel *model = m_catalog.model();
     const auto rows = [model, limit](const HeldCells &held, const QString &guid) {
         const CatalogRow cells = held.cells();
         const QStandardItem *element = !cells.isEmpty() ? cells.first()
@@ -132,8 +130,8 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     if (record == nullptr)
         return refuse(QStringLiteral("history_pressed"), QStringLiteral("no record"));
     const int id = record->action_id;
-    Hierarchy *view = m_document.hierarchy;
-    HistoryReplay replay(m_document.catalog_model(), [view]() -> const QStandardItem * {
+    Hierarchy *view = m_catalog.view();
+    HistoryReplay replay(m_catalog.model(), [view]() -> const QStandardItem * {
         return view != nullptr ? view->get_current_qs() : nullptr;
     });
     if (replay.history_apply(record, undo)) {
@@ -158,7 +156,7 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
 
 bool CatalogHistory::replay_end(const ActionInfo *record, bool undo)
 {
-    m_document.mark_modified();
+    m_catalog.mark_modified();
     // An undone record waits in the redo list, a redone one in the undo list.
     ActionsData &from = undo ? undo_list : redo_list;
     ActionsData &to = undo ? redo_list : undo_list;

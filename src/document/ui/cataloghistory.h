@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ActionInfo;
-class CatalogDatas;
+class CatalogModel;
+class Hierarchy;
 
 // The undo history of the open catalog: the undo and redo lists, the recorder that fills the
 // undo list, the commands that keep a user command's records as one step, and the replay of a
@@ -22,8 +25,16 @@ class CatalogHistory : public QObject
     Q_OBJECT
 
 public:
-    // `document`: the open catalog whose tree the replay changes and selects in.
-    explicit CatalogHistory(CatalogDatas &document);
+    // What the history needs of the open catalog, each asked when needed (the model changes
+    // with each open): the tree a replay changes, the view it selects in (none: no selection),
+    // and the mark of a change.
+    struct Catalog
+    {
+        std::function<CatalogModel *()> model;
+        std::function<Hierarchy *()> view;
+        std::function<void()> mark_modified;
+    };
+    explicit CatalogHistory(Catalog catalog);
 
     // Keeps the records of one user command, however many elements it touches, as one undo
     // step, shown once in the history popups; at its end, however the command ends, a command
@@ -87,7 +98,7 @@ private:
     // Ends an applied replay: the modified flag, then the record changes list.
     bool replay_end(const ActionInfo *record, bool undo);
 
-    CatalogDatas &m_document;
+    Catalog m_catalog;
     HistoryRecorder m_recorder{undo_list, redo_list};
     // The command running made a record.
     bool m_command_recorded = false;

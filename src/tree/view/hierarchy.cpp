@@ -87,6 +87,20 @@ Hierarchy::Hierarchy(QWidget *parent)
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
     connect(this, &QTreeView::collapsed, this, &Hierarchy::collapse_changed);
     follow_moves(nullptr);
+    // Any change of the shown rows moves or ends the selected ones.
+    const auto forget = [this] { m_selected_rows.reset(); };
+    connect(m_cat_filter_2, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::modelReset, this, forget);
+    connect(m_cat_filter_2, &QAbstractItemModel::dataChanged, this, forget);
 }
 
 void Hierarchy::follow_moves(CatalogModel *former)
@@ -311,10 +325,14 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
         log(QStringLiteral("get_qm_filter_selection_list"), QStringLiteral("no selection model"));
         return QModelIndexList();
     }
+    const QItemSelection selection = selectionModel()->selection();
+    if (m_selected_rows && m_selected_rows->selection == selection)
+        return m_selected_rows->rows;
     QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
     std::stable_sort(
         rows.begin(), rows.end(),
         [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
+    m_selected_rows = SelectedRows{selection, rows};
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/elementkinds.h"
 
 #include <QBasicTimer>
+#include <QItemSelection>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRegularExpression>
@@ -267,5 +268,14 @@ private:
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
     bool m_signals_were_blocked = false;
+    // The selected rows in row order, kept while neither the selection nor the shown rows
+    // change: the buttons and the panel ask for them several times after each command, which
+    // may have selected thousands of rows.
+    struct SelectedRows
+    {
+        QItemSelection selection;
+        QModelIndexList rows;
+    };
+    mutable std::optional<SelectedRows> m_selected_rows;
     std::function<std::unique_ptr<RowIntake>()> m_row_intake;
 };
