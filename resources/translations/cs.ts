@@ -3668,6 +3668,10 @@ Zůstane v seznamu karty „%2“, odkud ji můžete znovu použít.</translatio
         <translation>je nyní ve vaší schránce!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Nic nebylo přidáno: složka katalogu nemůže obsahovat komponenty. Přidejte komponenty z %1 do materiálu.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Najít a nahradit</translation>
     </message>

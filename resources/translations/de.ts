@@ -3664,6 +3664,10 @@ Sie bleibt in der Liste der Registerkarte „%2“, wo Sie sie wieder verwenden 
         <translation>befindet sich jetzt in Ihrer Zwischenablage!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Es wurde nichts hinzugefügt: Ein Ordner des Katalogs kann keine Komponenten enthalten. Fügen Sie die Komponenten von %1 einem Material hinzu.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Suchen und Ersetzen</translation>
     </message>

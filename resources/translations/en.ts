@@ -3664,6 +3664,10 @@ It stays in the list of the &quot;%2&quot; tab, from where you can use it again.
         <translation>is now in your clipboard!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Nothing was added: a folder of the catalog cannot hold components. Add the components of %1 to a material.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Find and Replace</translation>
     </message>

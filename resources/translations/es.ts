@@ -3664,6 +3664,10 @@ Sigue en la lista de la pestaña «%2», desde donde podrá volver a usarla.</tr
         <translation>¡ahora está en su portapapeles!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>No se ha añadido nada: una carpeta del catálogo no puede contener componentes. Añada los componentes de %1 a un material.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Buscar y reemplazar</translation>
     </message>

@@ -3663,6 +3663,10 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation type="unfinished"></translation>
     </message>

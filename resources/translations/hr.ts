@@ -3668,6 +3668,10 @@ Ona ostaje na popisu kartice „%2”, odakle je možete ponovno koristiti.</tra
         <translation>sada je u vašem međuspremniku!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Ništa nije dodano: mapa kataloga ne može sadržavati komponente. Dodajte komponente iz %1 u materijal.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Traži i zamijeni</translation>
     </message>

@@ -3664,6 +3664,10 @@ Resta nell&apos;elenco della scheda «%2», da dove potrà usarla di nuovo.</tra
         <translation>è ora negli appunti!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Non è stato aggiunto nulla: una cartella del catalogo non può contenere componenti. Aggiungere i componenti di %1 a un materiale.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Trova e sostituisci</translation>
     </message>

@@ -3668,6 +3668,10 @@ Aceasta rămâne în lista filei „%2”, de unde o puteți utiliza din nou.</t
         <translation>se află acum în clipboard!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Nu s-a adăugat nimic: un dosar al catalogului nu poate conține componente. Adăugați componentele din %1 într-un material.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Căutare și înlocuire</translation>
     </message>

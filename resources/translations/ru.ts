@@ -3668,6 +3668,10 @@ Elle reste dans la liste de l&apos;onglet «&#xa0;%2&#xa0;», d&apos;où vous po
         <translation>теперь в буфере обмена!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Ничего не добавлено: папка каталога не может содержать компоненты. Добавьте компоненты из %1 в материал.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Найти и заменить</translation>
     </message>

@@ -3668,6 +3668,10 @@ Zostane v zozname karty „%2“, odkiaľ ju môžete znova použiť.</translati
         <translation>je teraz vo vašej schránke!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Nič nebolo pridané: priečinok katalógu nemôže obsahovať komponenty. Pridajte komponenty z %1 do materiálu.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Nájsť a nahradiť</translation>
     </message>

@@ -3672,6 +3672,10 @@ Ostane na seznamu zavihka »%2«, od koder jo lahko znova uporabite.</translatio
         <translation>je zdaj v vašem odložišču!</translation>
     </message>
     <message>
+        <source>Rien n&apos;a été ajouté&#xa0;: un dossier du catalogue ne peut pas contenir de composants. Ajoutez les composants de %1 dans un ouvrage.</source>
+        <translation>Nič ni bilo dodano: mapa kataloga ne more vsebovati komponent. Dodajte komponente iz %1 v material.</translation>
+    </message>
+    <message>
         <source>Rechercher et Remplacer</source>
         <translation>Najdi in zamenjaj</translation>
     </message>

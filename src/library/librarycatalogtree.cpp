@@ -58,6 +58,18 @@ QString LibraryCatalogTree::selected_text() const
     return selected.size() == 1 ? selected.first()->text() : QString();
 }
 
+QStringList LibraryCatalogTree::folders_of_components() const
+{
+    QStringList names;
+    for (QStandardItem *selected : m_hierarchy->get_qs_selection_list()) {
+        const CatalogItem *item = CatalogItem::from(selected);
+        if (item != nullptr && item->kind() == ItemKind::folder &&
+            item->get_children_type_list().contains(component_code))
+            names.append(item->text());
+    }
+    return names;
+}
+
 QStandardItem *LibraryCatalogTree::selected_element()
 {
     if (selection_count() != 1)

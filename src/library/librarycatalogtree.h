@@ -20,6 +20,7 @@ public:
     int selection_count() const override;
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
+    QStringList folders_of_components() const override;
     QStandardItem *selected_element() override;
     QList<QStandardItem *> selected_elements(const std::function<void()> &building) override;
     bool opens(const QModelIndex &index) const override;

@@ -70,6 +70,16 @@ QString LibraryCompactTree::selected_text() const
     return selected.size() == 1 ? m_model->rows()->name(selected.first()).toString() : QString();
 }
 
+QStringList LibraryCompactTree::folders_of_components() const
+{
+    QStringList names;
+    for (const Node node : m_view->selected_nodes()) {
+        if (m_model->folder_of_components(node))
+            names.append(m_model->rows()->name(node).toString());
+    }
+    return names;
+}
+
 QStandardItem *LibraryCompactTree::selected_element()
 {
     const QVector<Node> selected = m_view->selected_nodes();

@@ -30,6 +30,7 @@ public:
     int selection_count() const override;
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
+    QStringList folders_of_components() const override;
     QStandardItem *selected_element() override;
     bool children_ask() override;
     bool children_answered() const override { return m_with_children.has_value(); }

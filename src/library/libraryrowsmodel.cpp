@@ -92,6 +92,17 @@ const QString &LibraryRowsModel::kind_code(ItemKind kind)
     return item_kind_code(kind);
 }
 
+bool LibraryRowsModel::folder_of_components(Node node) const
+{
+    if (m_rows == nullptr || !m_rows->contains(node) || m_rows->kind(node) != ItemKind::folder)
+        return false;
+    for (int row = 0; row < m_rows->child_count(node); ++row) {
+        if (m_rows->kind(m_rows->child(node, row)) == ItemKind::component)
+            return true;
+    }
+    return false;
+}
+
 const CatalogItem *LibraryRowsModel::look_of(ItemKind kind) const
 {
     const int slot = kind_slot(kind);

@@ -59,6 +59,9 @@ public:
     QModelIndex index_of(Node node, int column = 0) const;
     // The kind code of a node ("Folder", "Material", ...).
     static const QString &kind_code(ItemKind kind);
+    // Whether the node is a folder holding components, told from the compact rows: a catalog's
+    // folder takes none, so such a folder is neither added nor dragged.
+    bool folder_of_components(Node node) const;
     // The rows shown below a node, and the node of each.
     int shown_count(Node node) const;
     Node shown_child(Node node, int row) const;

@@ -147,15 +147,15 @@ std::optional<DragObject> LibraryRowsView::drag_get_datas()
             log(QStringLiteral("drag_get_datas"), QStringLiteral("kind not dragged"));
             continue;
         }
+        // Told from the compact rows, before the folder's branch is made.
+        if (m_model->folder_of_components(node)) {
+            log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
+            continue;
+        }
         QStandardItem *cell = m_model->made(node);
         const CatalogItem *item = CatalogItem::from(cell);
         if (item == nullptr)
             continue;
-        if (element == ItemKind::folder &&
-            item->get_children_type_list().contains(component_code)) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
-            continue;
-        }
         const CatalogRow row = catalog_row_at(catalog_parent(cell), cell->row());
         if (row.isEmpty())
             continue;

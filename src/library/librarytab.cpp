@@ -855,6 +855,16 @@ bool LibraryTab::add_items_action()
         log(QStringLiteral("add_items_action"), QStringLiteral("refused under the target"));
         return false;
     }
+    // The folder of a list of components would come empty, its components left out: it is
+    // refused, before any row is made.
+    const QStringList folders = m_tree->folders_of_components();
+    if (!folders.isEmpty()) {
+        folders_of_components_refused(folders);
+        if (widget_library)
+            widget_library->ne_pas_fermer_ui();
+        close_ui = false;
+        return false;
+    }
     if (!m_tree->children_ask()) {
         if (widget_library)
             widget_library->ne_pas_fermer_ui();
@@ -908,6 +918,18 @@ bool LibraryTab::add_items_action()
                         m_tree->children_answered());
     made_freed();
     return true;
+}
+
+void LibraryTab::folders_of_components_refused(const QStringList &folders)
+{
+    QStringList names;
+    for (const QString &name : folders)
+        names.append(QStringLiteral("<b>") + name.toHtmlEscaped() + QStringLiteral("</b>"));
+    MessageDialog(tr("Rien n'a été ajouté : un dossier du catalogue ne peut pas contenir de "
+                     "composants. Ajoutez les composants de %1 dans un ouvrage.")
+                      .arg(names.join(QStringLiteral(", "))),
+                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
+                  QString(), QString(), warning_icon);
 }
 
 void LibraryTab::add_attributes_action()

@@ -94,6 +94,8 @@ public:
     void library_hierarchy_double_clicked();
     void ajouter_datas_action();
     bool add_items_action();
+    // Tells that the folders of lists of components were not added.
+    void folders_of_components_refused(const QStringList &folders);
     void add_attributes_action();
     bool remplacer_verif_possibilite() const;
     void remplacer_choisir_attribut();

@@ -55,6 +55,9 @@ public:
     virtual bool possible_to_add(QStandardItem *target) const = 0;
     // The text of the one row selected; empty for another count of rows.
     virtual QString selected_text() const = 0;
+    // The names of the selected folders that hold components. A catalog's folder takes no
+    // components: such a folder is not added, its components go into a material.
+    virtual QStringList folders_of_components() const = 0;
     // The value cell of the one selected material or component, with its attribute rows; null
     // for a folder, a link, or another count of rows.
     virtual QStandardItem *selected_element() = 0;

@@ -427,6 +427,25 @@ TEST_F(LibraryTabTest, DoubleClickAddsWhatMayGoUnderTheTarget)
     tab->library_hierarchy_double_clicked();
     EXPECT_EQ(cell("Vide")->rowCount(), 1); // its 207 row
     EXPECT_TRUE(questions.isEmpty());
+    // Nor may it go under a folder with its folder: that folder is refused with a word, instead
+    // of coming empty.
+    library_select({"Bib composants"});
+    EXPECT_TRUE(tab->ui->ok->isEnabled());
+    tab->hierarchy->setCurrentIndex(view_row(*tab->hierarchy, "Bib composants"));
+    int children_asked = 0;
+    MessageChildren::set_responder([&children_asked](MessageChildren &) {
+        ++children_asked;
+        return QMessageBox::Yes;
+    });
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    tab->library_hierarchy_double_clicked();
+    MessageChildren::set_responder(nullptr);
+    MessageLocation::set_responder(nullptr);
+    EXPECT_EQ(children_asked, 0);
+    EXPECT_EQ(cell("Bib composants"), nullptr);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains("Bib composants"));
+    questions.clear();
 
     library_select({"Acier"});
     EXPECT_TRUE(tab->ui->ok->isEnabled());
@@ -1127,6 +1146,83 @@ TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAre
         ASSERT_TRUE(
             document->history().history_pressed(document->history().undo_list.newest(), true));
         EXPECT_EQ(cell("prix"), nullptr);
+    }
+}
+
+// A list of components comes as a folder holding them, and a catalog's folder takes no
+// components: the add of that folder, by double click or by the button, is refused with a word
+// before any row is made, instead of placing the folder empty. Its components still go into a
+// material.
+TEST_F(LibraryCompactTest, AFolderOfComponentsIsRefusedBeforeItsRowsAreMade)
+{
+    QByteArray csv = "83;207;202\n";
+    for (int row = 0; row < 3000; ++row)
+        csv += "C-" + QByteArray::number(row) + ";Panneau " + QByteArray::number(row) + ";m2\n";
+    const struct
+    {
+        QString path;
+        QString folder;
+        QString component;
+    } lists[] = {
+        {write_list(csv), "prix", "C-7"},
+        {QStringLiteral(QUILLORY_FIXTURES "/../../resources/help/examples/prix-colonnes.xlsx"),
+         "prix-colonnes", "OSB-12"},
+    };
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] {
+        MessageLocation::set_responder(nullptr);
+        MessageChildren::set_responder(nullptr);
+    });
+    int children_asked = 0;
+    MessageChildren::set_responder([&children_asked](MessageChildren &) {
+        ++children_asked;
+        return QMessageBox::Yes;
+    });
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.path.toStdString());
+        load(list.path, false);
+        tab->show();
+        QTreeView &view = compact_view();
+        const QModelIndex folder = view.model()->index(0, 0);
+        ASSERT_EQ(folder.data().toString(), list.folder);
+        select({"Vide"});
+        tab->current_qs = cell("Vide");
+        tab->mode_manage();
+        ModifiedMarkForTests::set(*document, false);
+        const int steps = document->history().undo_list.size();
+        for (const bool by_button : {false, true}) {
+            SCOPED_TRACE(by_button ? "button" : "double click");
+            questions.clear();
+            children_asked = 0;
+            const QPoint at = view.visualRect(folder).center();
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (by_button) {
+                QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+            } else {
+                QMouseEvent twice(QEvent::MouseButtonDblClick, at, view.viewport()->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view.viewport(), &twice);
+                QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            }
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages().first().contains(list.folder));
+            EXPECT_EQ(children_asked, 0);
+            EXPECT_EQ(tab->rows_model->made_count(), 0);
+            EXPECT_EQ(cell(list.folder), nullptr);
+            EXPECT_FALSE(document->modified());
+            EXPECT_EQ(document->history().undo_list.size(), steps);
+        }
+        // A component of the list goes into a material.
+        questions.clear();
+        select({"Brique 10"});
+        tab->current_qs = cell("Brique 10");
+        tab->mode_manage();
+        library_select({list.component});
+        QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+        const QStandardItem *added = cell(list.component);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->parent()->text(), "Brique 10");
+        EXPECT_TRUE(questions.isEmpty());
     }
 }
 
