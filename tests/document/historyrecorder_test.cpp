@@ -245,3 +245,24 @@ TEST_F(HistoryTest, TheHistoryAloneMarksWhatItRecordedAndReplayed)
     EXPECT_EQ(history.undo_list.size(), 0);
     EXPECT_EQ(history.redo_list.size(), 1);
 }
+
+// The attribute-row commands alone, on a model and a history of their own: deleting the rows of
+// attributes the host does not define takes them out as one undo step and marks the catalog once.
+TEST_F(HistoryTest, TheAttributeRowCommandsAloneDeleteUnknownRowsAsOneStep)
+{
+    int marks = 0;
+    CatalogHistory history(
+        {[this] { return &model; }, [] { return nullptr; }, [&marks] { ++marks; }});
+    CatalogClipboards clipboards;
+    AttributeRowCommands rows({[this] { return &model; }, [] { return nullptr; },
+                               [this] { return QList<QStandardItem *>{wall}; },
+                               [](const QStringList &, bool, bool) {}, [] { return nullptr; },
+                               [] { return nullptr; }, history, clipboards, [&marks] { ++marks; },
+                               [](const QString &) {}});
+    wall->child(0)->setData("Unknown", attribute_unknown_role); // 120
+    rows.attribute_delete_unknown();
+    ASSERT_EQ(wall->rowCount(), 1);
+    EXPECT_EQ(wall->child(0, col_cat_number)->text(), "207");
+    EXPECT_EQ(history.undo_list.size(), 1);
+    EXPECT_EQ(marks, 1);
+}

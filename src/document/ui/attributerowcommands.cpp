@@ -76,19 +76,25 @@ bool refuse(const QString &function, const QString &detail)
 
 } // namespace
 
-AttributeRowCommands::AttributeRowCommands(CatalogDatas &document) : m_document(document) {}
+AttributeRowCommands::AttributeRowCommands(Catalog catalog) : m_catalog(std::move(catalog)) {}
 
 CatalogModel *AttributeRowCommands::model() const
 {
-    return m_document.catalog_model();
+    return m_catalog.model();
+}
+
+MaterialRegistry AttributeRowCommands::material_registry() const
+{
+    const CatalogModel *catalog = model();
+    return MaterialRegistry(catalog != nullptr ? catalog->root() : nullptr);
 }
 
 QList<QListWidgetItem *> AttributeRowCommands::get_attribute_selection_list() const
 {
     QList<QListWidgetItem *> items;
-    if (m_document.attributes_detail == nullptr)
+    if (m_catalog.attribute_panel() == nullptr)
         return items;
-    for (QListWidgetItem *item : m_document.attributes_detail->selectedItems()) {
+    for (QListWidgetItem *item : m_catalog.attribute_panel()->selectedItems()) {
         const QString number = item->data(user_data_number).toString();
         if (number == attribut_default_obj.current || number == QLatin1String("title") ||
             number == QLatin1String("Lien"))
@@ -97,7 +103,7 @@ QList<QListWidgetItem *> AttributeRowCommands::get_attribute_selection_list() co
             items.append(item);
     }
     std::stable_sort(items.begin(), items.end(), [this](QListWidgetItem *a, QListWidgetItem *b) {
-        return m_document.attributes_detail->row(a) < m_document.attributes_detail->row(b);
+        return m_catalog.attribute_panel()->row(a) < m_catalog.attribute_panel()->row(b);
     });
     return items;
 }
@@ -105,9 +111,9 @@ QList<QListWidgetItem *> AttributeRowCommands::get_attribute_selection_list() co
 QStringList AttributeRowCommands::get_attribute_number_selection_list() const
 {
     QStringList numbers;
-    if (m_document.attributes_detail == nullptr)
+    if (m_catalog.attribute_panel() == nullptr)
         return numbers;
-    for (const QListWidgetItem *item : m_document.attributes_detail->selectedItems()) {
+    for (const QListWidgetItem *item : m_catalog.attribute_panel()->selectedItems()) {
         const QString number = item->data(user_data_number).toString();
         if (number == attribut_default_obj.current || number == QLatin1String("title") ||
             number == QLatin1String("Lien") || numbers.contains(number))
@@ -155,21 +161,21 @@ bool AttributeRowCommands::attribute_delete_action(QStandardItem *element, const
         const CatalogRow cells = taken.value(row.second);
         removed.append({guid_of(cells.value(0)), row.second, HeldCells(cells)});
     }
-    m_document.history().recorder().history_del_attribute(guid_of(element), removed,
-                                                          element->text(), label);
+    m_catalog.history.recorder().history_del_attribute(guid_of(element), removed, element->text(),
+                                                       label);
     return true;
 }
 
 bool AttributeRowCommands::attribute_delete()
 {
-    const QList<QStandardItem *> elements = m_document.selected_elements();
+    const QList<QStandardItem *> elements = m_catalog.selected_elements();
     if (elements.size() != 1 || !is_material_or_component(elements.first()))
         return false;
     const QStringList numbers = get_attribute_number_selection_list();
     if (numbers.isEmpty())
         return false;
     QStandardItem *element = elements.first();
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     int deleted = 0;
     for (const QString &number : numbers) {
         if (number == attribut_default_obj.current || number == QLatin1String("207"))
@@ -180,9 +186,9 @@ bool AttributeRowCommands::attribute_delete()
     command.set_name(HistoryRecorder::command_name(
         QStringLiteral("[") + element->text() + QStringLiteral("] ") + tr("Supprimer attribut"),
         deleted));
-    m_document.tree_select({guid_of(element)}, false, false);
-    if (m_document.attributes_detail != nullptr)
-        m_document.attributes_detail->setFocus();
+    m_catalog.select({guid_of(element)}, false, false);
+    if (m_catalog.attribute_panel() != nullptr)
+        m_catalog.attribute_panel()->setFocus();
     return true;
 }
 
@@ -192,7 +198,7 @@ void AttributeRowCommands::attribute_delete_unknown()
         return;
     QList<QPair<QStandardItem *, QString>> found;
     collect_unknown(model()->root(), &found);
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     int deleted = 0;
     for (const auto &pair : qAsConst(found)) {
         if (attribute_delete_action(pair.first, pair.second))
@@ -257,14 +263,14 @@ void AttributeRowCommands::attribute_cut()
 void AttributeRowCommands::attribute_copy_search(bool cut)
 {
     const QList<QListWidgetItem *> items = get_attribute_selection_list();
-    const QList<QStandardItem *> elements = m_document.selected_elements();
+    const QList<QStandardItem *> elements = m_catalog.selected_elements();
     if (items.isEmpty() || elements.isEmpty())
         return;
     QStandardItem *source = elements.first();
     if (CatalogItem::is_kind(source, ItemKind::link))
         return;
-    m_document.clipboards().get_clipboard(attribute_code, true);
-    m_document.clipboards().clipboard_current = attribute_code;
+    m_catalog.clipboards.get_clipboard(attribute_code, true);
+    m_catalog.clipboards.clipboard_current = attribute_code;
     const QList<RowGroup> groups = row_groups();
     for (const QListWidgetItem *item : items) {
         const QString kind = item->data(type_role).toString();
@@ -292,13 +298,13 @@ void AttributeRowCommands::attribute_copy_search(bool cut)
                 qDeleteAll(cells);
                 continue;
             }
-            m_document.clipboards().clipboard_attribute.append(group->label,
-                                                               ClipboardValue::copies(cells));
+            m_catalog.clipboards.clipboard_attribute.append(group->label,
+                                                            ClipboardValue::copies(cells));
             if (cut) {
                 const QList<QStandardItem *> originals =
                     attribute_get_original(source, group->members);
                 if (originals.size() == group->members.size())
-                    m_document.clipboards().clipboard_attribute_cut.append(
+                    m_catalog.clipboards.clipboard_attribute_cut.append(
                         group->label, ClipboardValue::references(CatalogRow{source} + originals));
             }
             continue;
@@ -306,36 +312,35 @@ void AttributeRowCommands::attribute_copy_search(bool cut)
         const QString number = item->data(user_data_number).toString();
         const CatalogRow copies = attribute_copy_action(source, number);
         const AttributeDatasPtr definition =
-            m_document.tarvelo_datas ? m_document.tarvelo_datas->attributes_dict.value(number)
-                                     : nullptr;
+            m_catalog.host() ? m_catalog.host()->attributes_dict.value(number) : nullptr;
         if (copies.size() != col_cat_count || !definition) {
             qDeleteAll(copies);
             continue;
         }
         const QString key = number + QStringLiteral(" -- ") + definition->name +
                             QStringLiteral(" -- ") + copies.first()->text();
-        m_document.clipboards().clipboard_attribute.append(key, ClipboardValue::copies(copies));
+        m_catalog.clipboards.clipboard_attribute.append(key, ClipboardValue::copies(copies));
         // The description is a row of every element, which no deletion takes out either: its
         // cut acts as a copy.
         if (cut && number != QLatin1String("207")) {
             const QList<QStandardItem *> originals = attribute_get_original(source, {number});
             if (originals.size() == 1)
-                m_document.clipboards().clipboard_attribute_cut.append(
+                m_catalog.clipboards.clipboard_attribute_cut.append(
                     key, ClipboardValue::references(CatalogRow{source, originals.first()}));
         }
     }
-    emit m_document.paste_buttons_signal(attribute_code);
+    m_catalog.paste_buttons_changed(attribute_code);
 }
 
 bool AttributeRowCommands::attribute_paste(const QString &title, const QString &id)
 {
-    return attribute_paste_action(&m_document.clipboards().clipboard_attribute, title, id);
+    return attribute_paste_action(&m_catalog.clipboards.clipboard_attribute, title, id);
 }
 
 bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboard,
                                                   const QString &title, const QString &id)
 {
-    const QList<QStandardItem *> elements = m_document.selected_elements();
+    const QList<QStandardItem *> elements = m_catalog.selected_elements();
     if (elements.isEmpty() || clipboard == nullptr)
         return false;
     const AttributePastePlan plan(*clipboard, title, id);
@@ -344,7 +349,7 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
             return false;
     }
     // Only the document's own clipboard moves its pending cut.
-    CatalogClipboards &clipboards = m_document.clipboards();
+    CatalogClipboards &clipboards = m_catalog.clipboards;
     const bool own = clipboard == &clipboards.clipboard_attribute;
 
     if (elements.size() > 1) {
@@ -385,16 +390,16 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
         moves.clear();
     }
     std::optional<CatalogHistory::Command> command;
-    command.emplace(m_document.history());
+    command.emplace(m_catalog.history);
     command->set_name(HistoryRecorder::command_name(
         moves.isEmpty() ? tr("Coller") : tr("Couper/Coller"), int(elements.size())));
     // The copies pasted that the host cannot hold, said once at the end.
-    OutOfBoundsValues brought(
-        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
-        model()->region());
-    const MaterialRegistry registry = m_document.registry();
-    AttributePastePlacement placement(plan, source, moves, registry,
-                                      m_document.history().recorder(), brought);
+    OutOfBoundsValues brought(m_catalog.host() != nullptr ? &m_catalog.host()->attributes_dict
+                                                          : nullptr,
+                              model()->region());
+    const MaterialRegistry registry = material_registry();
+    AttributePastePlacement placement(plan, source, moves, registry, m_catalog.history.recorder(),
+                                      brought);
     const bool placed = placement.place(elements, update);
     if (!placed)
         return false;
@@ -402,7 +407,7 @@ bool AttributeRowCommands::attribute_paste_action(const ClipboardDatas *clipboar
         clipboards.clipboard_attribute_cut.clear();
     QStandardItem *last = elements.last();
     if (is_attribute_owner(last))
-        m_document.tree_select({guid_of(last)}, true, true);
+        m_catalog.select({guid_of(last)}, true, true);
     command.reset();
     CatalogDatas::out_of_bounds_tell(brought);
     return true;
@@ -417,17 +422,17 @@ int AttributeRowCommands::library_synchro(const QString &code, const QString &nu
     // The library's text as the catalog may hold it.
     const QString value = XmlCharacters::storable_form(library_value);
     int changed = 0;
-    for (QStandardItem *element : m_document.registry().cells_named(code)) {
+    for (QStandardItem *element : material_registry().cells_named(code)) {
         CatalogItem *owner = CatalogItem::from(element);
         if (owner == nullptr || owner->kind_code() != kind || !is_attribute_owner(element))
             continue;
         const CatalogRow row = owner->get_attribute_line_by_number(number);
         if (row.isEmpty()) {
-            if (!creation || m_document.tarvelo_datas == nullptr ||
-                m_document.tarvelo_datas->creation_line == nullptr)
+            if (!creation || m_catalog.host() == nullptr ||
+                m_catalog.host()->creation_line == nullptr)
                 continue;
             const int at = owner->get_attribute_insertion_index(number);
-            const CatalogRow created = m_document.tarvelo_datas->creation_line->attribute_line(
+            const CatalogRow created = m_catalog.host()->creation_line->attribute_line(
                 index != QLatin1String("-1") ? index : value, number);
             if (created.size() != col_cat_count ||
                 !owner->insertRow(std::min(at, element->rowCount()), created)) {
@@ -472,24 +477,24 @@ int AttributeRowCommands::library_synchro(const QString &code, const QString &nu
 
 void AttributeRowCommands::library_synchro_end()
 {
-    m_document.mark_modified();
-    if (m_document.hierarchy == nullptr)
+    m_catalog.mark_modified();
+    if (m_catalog.view() == nullptr)
         return;
-    const QStringList guids = m_document.hierarchy->get_guid_selection_list();
+    const QStringList guids = m_catalog.view()->get_guid_selection_list();
     if (!guids.isEmpty())
-        m_document.hierarchy->tree_select_list(guids, false, false);
+        m_catalog.view()->tree_select_list(guids, false, false);
 }
 
 bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
 {
-    const QList<QStandardItem *> selection = m_document.selected_elements();
+    const QList<QStandardItem *> selection = m_catalog.selected_elements();
     if (selection.isEmpty())
         return refuse(QStringLiteral("attribute_add_list"), QStringLiteral("empty selection"));
     if (!is_material_or_component(selection.first()))
         return refuse(QStringLiteral("attribute_add_list"),
                       QStringLiteral("first item is no material or component"));
     const QList<RowGroup> groups = row_groups();
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     command.set_name(HistoryRecorder::command_name(tr("Ajouter attribut"), int(selection.size())));
     for (QStandardItem *element : selection) {
         if (!is_material_or_component(element)) {
@@ -515,14 +520,14 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
                 value = TarveloDatas::translate_val_235(QString(), app_text.language(), true);
             else if (attribute_numbers(attribute_val_room).contains(number))
                 value = attribute_default_value(attribute_val_room, number);
-            else if (m_document.tarvelo_datas != nullptr)
+            else if (m_catalog.host() != nullptr)
                 if (const AttributeDatasPtr definition =
-                        m_document.tarvelo_datas->attributes_dict.value(number))
+                        m_catalog.host()->attributes_dict.value(number))
                     value = definition->value;
             const int at = owner->get_attribute_insertion_index(number);
             const CatalogRow row =
-                m_document.tarvelo_datas && m_document.tarvelo_datas->creation_line
-                    ? m_document.tarvelo_datas->creation_line->attribute_line(value, number)
+                m_catalog.host() && m_catalog.host()->creation_line
+                    ? m_catalog.host()->creation_line->attribute_line(value, number)
                     : CatalogRow();
             if (row.size() != col_cat_count ||
                 !CatalogItem::is_kind(row.first(), ItemKind::attribute) ||
@@ -538,14 +543,14 @@ bool AttributeRowCommands::attribute_add_list(const QStringList &numbers)
                     group_index = g;
             }
             if (group_index < 0) {
-                m_document.history().recorder().history_add_attribute(
+                m_catalog.history.recorder().history_add_attribute(
                     guid_of(element), {data}, element->text(),
                     HistoryRecorder::number_label(number));
                 continue;
             }
             collected[group_index].append(data);
             if (groups.at(group_index).members.last() == number) {
-                m_document.history().recorder().history_add_attribute(
+                m_catalog.history.recorder().history_add_attribute(
                     guid_of(element), collected.at(group_index), element->text(),
                     groups.at(group_index).label);
                 collected[group_index].clear();

@@ -11,11 +11,18 @@
 #include <QString>
 #include <QStringList>
 
-class CatalogDatas;
+#include <functional>
+
+class CatalogClipboards;
+class CatalogHistory;
 class CatalogModel;
 class ClipboardDatas;
+class Hierarchy;
+class MaterialRegistry;
+class QListWidget;
 class QListWidgetItem;
 class QStandardItem;
+class TarveloDatas;
 
 // The commands of the open catalog on attribute rows: adding rows to the selected elements,
 // deleting, copying, cutting and pasting the rows selected in the attribute panel, deleting the
@@ -26,8 +33,25 @@ class AttributeRowCommands
     Q_DECLARE_TR_FUNCTIONS(AttributeRowCommands)
 
 public:
-    // `document`: the open catalog the commands change, with its attribute panel.
-    explicit AttributeRowCommands(CatalogDatas &document);
+    // What the commands need of the open catalog, the pointers asked when needed (the model
+    // changes with each open; the view, the panel and the host's definitions may be none): the
+    // tree they change, its view and selection, the attribute panel whose rows they take, the
+    // host's attribute definitions, the history they record in, the clipboards, the mark of a
+    // change and the paste buttons of a kind whose clipboards changed.
+    struct Catalog
+    {
+        std::function<CatalogModel *()> model;
+        std::function<Hierarchy *()> view;
+        std::function<QList<QStandardItem *>()> selected_elements;
+        std::function<void(const QStringList &guids, bool scroll_to, bool expand)> select;
+        std::function<QListWidget *()> attribute_panel;
+        std::function<TarveloDatas *()> host;
+        CatalogHistory &history;
+        CatalogClipboards &clipboards;
+        std::function<void()> mark_modified;
+        std::function<void(const QString &kind)> paste_buttons_changed;
+    };
+    explicit AttributeRowCommands(Catalog catalog);
 
     // Adds the rows of those numbers to every selected material and component; groups make one
     // record each. False when the first selected item is no material or component.
@@ -74,6 +98,8 @@ public:
 
 private:
     CatalogModel *model() const;
+    // The material names and links of the open catalog.
+    MaterialRegistry material_registry() const;
 
-    CatalogDatas &m_document;
+    Catalog m_catalog;
 };

@@ -254,7 +254,15 @@ private:
                               [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;
     ElementCommands m_elements{*this};
-    AttributeRowCommands m_attribute_rows{*this};
+    AttributeRowCommands m_attribute_rows{
+        {[this] { return catalog_model(); }, [this] { return hierarchy; },
+         [this] { return selected_elements(); },
+         [this](const QStringList &guids, bool scroll_to, bool expand) {
+             tree_select(guids, scroll_to, expand);
+         },
+         [this] { return attributes_detail; }, [this] { return tarvelo_datas; }, m_history,
+         m_clipboards, [this] { mark_modified(); },
+         [this](const QString &kind) { emit paste_buttons_signal(kind); }}};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).
