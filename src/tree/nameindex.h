@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 class CatalogItem;
 class QModelIndex;
 class QStandardItem;
@@ -43,6 +45,11 @@ public:
     // without the model's signals (a block of rows moved at once, see insert_catalog_rows).
     void add_rows(const QStandardItem *holder, int first, int last);
     void remove_rows(const QStandardItem *holder, int first, int last);
+    // Indexes a detached element and its branch before they come into the tree, calling
+    // `progress` every few thousand elements: a whole price list takes seconds, which its
+    // coming in, one change of the model, would spend without a pause. Its coming in is then
+    // not walked again. Nothing while the index is not built.
+    void index_ahead(QStandardItem *cell, const std::function<void()> &progress);
 
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
@@ -66,5 +73,7 @@ private:
     // name at the same cost however many share it.
     QHash<QString, QSet<CatalogItem *>> m_cells;
     QMultiHash<QUuid, CatalogItem *> m_guids;
+    // The detached elements indexed ahead with their branches, until they come in.
+    QSet<const QStandardItem *> m_ahead;
     bool m_built = false;
 };
