@@ -44,6 +44,22 @@ public:
     void add_rows(const QStandardItem *holder, int first, int last);
     void remove_rows(const QStandardItem *holder, int first, int last);
 
+    // While one lives, element rows leaving the tree keep their entries: those that come back
+    // meanwhile (a block of rows moved, rows taken out around new ones and put back) cost
+    // nothing, and those still away when the last one ends leave the index then. The rows must
+    // come back as they left, without rows added below them.
+    class Awhile
+    {
+    public:
+        explicit Awhile(NameIndex *index);
+        ~Awhile();
+        Awhile(const Awhile &) = delete;
+        Awhile &operator=(const Awhile &) = delete;
+
+    private:
+        NameIndex *m_index;
+    };
+
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
     static void cell_destroyed(CatalogItem *cell);
@@ -67,4 +83,7 @@ private:
     QHash<QString, QSet<CatalogItem *>> m_cells;
     QMultiHash<QUuid, CatalogItem *> m_guids;
     bool m_built = false;
+    // The open Awhile scopes, and the tops of the indexed branches that left meanwhile.
+    int m_awhile = 0;
+    QSet<CatalogItem *> m_away;
 };
