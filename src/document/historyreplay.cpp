@@ -22,6 +22,7 @@
 #include "tree/history/actionmodifyattribute.h"
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionmovematerial.h"
+#include "tree/nameindex.h"
 #include "tree/rowinsertions.h"
 
 #include <QHash>
@@ -113,6 +114,14 @@ bool neighbouring(const QList<int> &rows, int *from)
     }
     *from = std::min(rows.first(), rows.last());
     return true;
+}
+
+// Whether the last of `rows` carries on the run the rows before it make, when those are
+// neighbours as above: a run grows a row at a time without being read again.
+bool carries_on(const QList<int> &rows)
+{
+    const int step = rows.at(1) - rows.at(0);
+    return (step == 1 || step == -1) && rows.last() - rows.at(rows.size() - 2) == step;
 }
 
 // The row the `k`th element of such a run had when its turn came, the elements taken before it
@@ -369,9 +378,8 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
         }
         rows.append(element->row());
         targets.append(cut->row_new);
-        int first = 0;
         if (rows.size() > 1 &&
-            (!neighbouring(rows, &first) ||
+            (!carries_on(rows) ||
              (targets.at(1) - targets.at(0) != 0 && targets.at(1) - targets.at(0) != 1) ||
              targets.last() - targets.at(targets.size() - 2) != targets.at(1) - targets.at(0))) {
             rows.removeLast();
@@ -385,6 +393,7 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     if (!neighbouring(rows, &from))
         return 0;
     const bool above = targets.at(1) == targets.at(0);
+    const NameIndex::Awhile awhile(catalog_name_index(source));
     const QList<CatalogRow> taken = take_catalog_rows(source, from, int(rows.size()));
     if (taken.size() != rows.size())
         return 0;

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <vector>
 
 QStandardItem *catalog_parent(const QStandardItem *item)
 {
@@ -20,6 +21,12 @@ QStandardItem *catalog_parent(const QStandardItem *item)
     if (QStandardItem *parent = item->parent())
         return parent;
     return item->model() != nullptr ? item->model()->invisibleRootItem() : nullptr;
+}
+
+NameIndex *catalog_name_index(const QStandardItem *item)
+{
+    auto *catalog = qobject_cast<CatalogModel *>(item != nullptr ? item->model() : nullptr);
+    return catalog != nullptr ? &catalog->name_index() : nullptr;
 }
 
 bool is_detached(const QStandardItem *item)
@@ -93,16 +100,19 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
     if (rows.isEmpty())
         return true;
     QString refusal;
-    QSet<const QStandardItem *> cells;
+    // A cell met twice is found among all the cells sorted: no set to build for thousands.
+    std::vector<const QStandardItem *> cells;
+    cells.reserve(size_t(rows.size()) * col_cat_count);
     for (const CatalogRow &row : rows) {
         refusal = row_refusal(parent, position, row);
-        for (const QStandardItem *cell : row) {
-            if (refusal.isEmpty() && cells.contains(cell))
-                refusal = QStringLiteral("cell in two rows");
-            cells.insert(cell);
-        }
         if (!refusal.isEmpty())
             break;
+        cells.insert(cells.end(), row.cbegin(), row.cend());
+    }
+    if (refusal.isEmpty()) {
+        std::sort(cells.begin(), cells.end());
+        if (std::adjacent_find(cells.cbegin(), cells.cend()) != cells.cend())
+            refusal = QStringLiteral("cell in two rows");
     }
     if (!refusal.isEmpty()) {
         logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
@@ -187,6 +197,7 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     }
     if (catalog != nullptr && !back.isEmpty())
         emit catalog->rows_leaving_awhile(back);
+    const NameIndex::Awhile awhile(catalog != nullptr ? &catalog->name_index() : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(parent, first, count);
     if (!insert_catalog_rows(parent, first, rows, owner, function)) {
         insert_catalog_rows(parent, first, taken, owner, function);

@@ -25,16 +25,24 @@ std::shared_ptr<CellSlot> CellRegistry::slot(CatalogItem *item)
         if (std::shared_ptr<CellSlot> existing = found.value().lock())
             return existing;
     }
-    std::shared_ptr<CellSlot> made(new CellSlot{item, 0}, [](CellSlot *slot) {
-        if (slot->item != nullptr) {
-            slot_table().remove(slot->item);
-            slot->item->m_held = false;
-        }
-        delete slot;
-    });
+    // The slot and its count in one allocation: thousands of rows are held at once.
+    auto made = std::make_shared<CellSlot>(item);
     table.insert(item, made);
     item->m_held = true;
     return made;
+}
+
+CellSlot::~CellSlot()
+{
+    CellRegistry::slot_ended(*this);
+}
+
+void CellRegistry::slot_ended(CellSlot &slot)
+{
+    if (slot.item != nullptr) {
+        slot_table().remove(slot.item);
+        slot.item->m_held = false;
+    }
 }
 
 void CellRegistry::retain(CellSlot &slot)

@@ -10,6 +10,12 @@ class QStandardItem;
 // dangling pointer; `owners` counts the holders that keep the cell alive while it is detached.
 struct CellSlot
 {
+    explicit CellSlot(CatalogItem *cell) : item(cell) {}
+    // The last holder gone, the cell leaves the registry.
+    ~CellSlot();
+    CellSlot(const CellSlot &) = delete;
+    CellSlot &operator=(const CellSlot &) = delete;
+
     CatalogItem *item = nullptr;
     int owners = 0;
 };
@@ -29,4 +35,9 @@ public:
     static void cell_destroyed(CatalogItem *item);
     // Number of cells with a slot (for tests).
     static int held_count();
+
+private:
+    friend struct CellSlot;
+    // The slot of a cell is ending: the cell leaves the registry.
+    static void slot_ended(CellSlot &slot);
 };

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -166,6 +167,8 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
 {
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
+        if (!index->m_away.isEmpty())
+            index->m_away.remove(cell);
         if (index->take(cell, cell->cell_text())) {
             index->m_ahead.remove(cell);
             return;
@@ -206,8 +209,24 @@ void NameIndex::drop()
     }
     m_cells.clear();
     m_guids.clear();
+    m_away.clear();
     m_ahead.clear();
     m_built = false;
+}
+
+NameIndex::Awhile::Awhile(NameIndex *index) : m_index(index)
+{
+    if (m_index != nullptr)
+        ++m_index->m_awhile;
+}
+
+NameIndex::Awhile::~Awhile()
+{
+    if (m_index == nullptr || --m_index->m_awhile > 0)
+        return;
+    const QSet<CatalogItem *> away = std::exchange(m_index->m_away, {});
+    for (CatalogItem *cell : away)
+        m_index->remove_tree(cell);
 }
 
 QStandardItem *NameIndex::item_at(const QModelIndex &parent) const
@@ -263,8 +282,11 @@ void NameIndex::add_tree(QStandardItem *cell)
 {
     if (!CatalogItem::is_element(cell))
         return;
-    // Indexed with its branch before it came in.
-    if (m_ahead.remove(cell))
+    // Back from a while away, or indexed with its branch before it came in: its branch has
+    // its entries.
+    if (!m_away.isEmpty() && m_away.remove(static_cast<CatalogItem *>(cell)))
+        return;
+    if (!m_ahead.isEmpty() && m_ahead.remove(cell))
         return;
     const auto add = [this](CatalogItem *element) {
         if (element->m_indexed)
@@ -279,6 +301,11 @@ void NameIndex::remove_tree(QStandardItem *cell)
 {
     if (!CatalogItem::is_element(cell))
         return;
+    auto *element = static_cast<CatalogItem *>(cell);
+    if (m_awhile > 0 && element->m_indexed) {
+        m_away.insert(element);
+        return;
+    }
     const auto remove = [this](CatalogItem *element) {
         if (element->m_indexed)
             take(element, element->cell_text());

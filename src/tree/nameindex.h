@@ -51,6 +51,22 @@ public:
     // not walked again. Nothing while the index is not built.
     void index_ahead(QStandardItem *cell, const std::function<void()> &progress);
 
+    // While one lives, element rows leaving the tree keep their entries: those that come back
+    // meanwhile (a block of rows moved, rows taken out around new ones and put back) cost
+    // nothing, and those still away when the last one ends leave the index then. The rows must
+    // come back as they left, without rows added below them.
+    class Awhile
+    {
+    public:
+        explicit Awhile(NameIndex *index);
+        ~Awhile();
+        Awhile(const Awhile &) = delete;
+        Awhile &operator=(const Awhile &) = delete;
+
+    private:
+        NameIndex *m_index;
+    };
+
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
     static void cell_destroyed(CatalogItem *cell);
@@ -76,4 +92,7 @@ private:
     // The detached elements indexed ahead with their branches, until they come in.
     QSet<const QStandardItem *> m_ahead;
     bool m_built = false;
+    // The open Awhile scopes, and the tops of the indexed branches that left meanwhile.
+    int m_awhile = 0;
+    QSet<CatalogItem *> m_away;
 };

@@ -100,3 +100,37 @@ TEST(NameIndex, ACellFreedWhileInTheTreeLeavesTheIndex)
     EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
     EXPECT_TRUE(model.name_index().mismatches().isEmpty());
 }
+
+// Rows taken out to come back at once (a block moved) keep their entries meanwhile; those that
+// do not come back leave the index when the scope ends, those freed meanwhile at once, and the
+// index is true again.
+TEST(NameIndex, RowsAwayAwhileComeBackOrLeaveWhenTheScopeEnds)
+{
+    CatalogModel model;
+    fill(model);
+    model.appendRow(folder_row(QStringLiteral("Sols")));
+    ASSERT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+    QStandardItem *murs = model.item(0);
+    QStandardItem *sols = model.item(1);
+    QList<CatalogRow> kept;
+    {
+        const NameIndex::Awhile awhile(catalog_name_index(murs));
+        const QList<CatalogRow> taken = take_catalog_rows(murs, 0, 2);
+        ASSERT_EQ(taken.size(), 2);
+        // "Brique" moves to the other folder; "Bloc" stays out, then a namesake of it is freed.
+        ASSERT_TRUE(insert_catalog_rows(sols, 0, {taken.at(0)}, QStringLiteral("test"),
+                                        QStringLiteral("move")));
+        kept.append(taken.at(1));
+        EXPECT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+        EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
+        const CatalogRow freed = sols->takeRow(0);
+        qDeleteAll(freed);
+        EXPECT_TRUE(model.elements_named(QStringLiteral("Brique")).isEmpty());
+    }
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Bloc")).isEmpty());
+    EXPECT_TRUE(model.name_index().mismatches().isEmpty());
+    // Put back after the scope, "Bloc" is indexed again.
+    ASSERT_TRUE(insert_catalog_rows(murs, 0, kept, QStringLiteral("test"), QStringLiteral("back")));
+    EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
+    EXPECT_TRUE(model.name_index().mismatches().isEmpty());
+}
