@@ -486,6 +486,16 @@ void ActionBar::deferred_selection_follow()
         return;
     m_selection_pending = false;
     hierarchie_gestion_selection();
+    ++m_ends_followed;
+}
+
+void ActionBar::command_selection_follow(int ends_before)
+{
+    if (m_ends_followed != ends_before && !m_refresh->pending()) {
+        library_selection_changed();
+        return;
+    }
+    hierarchie_selection_change();
 }
 
 void ActionBar::hierarchie_selection_change()
@@ -985,8 +995,9 @@ void ActionBar::hierarchie_supprimer()
             hierarchie_selection_change();
         return;
     }
+    const int ends = m_ends_followed;
     catalog->elements().catalog_delete();
-    hierarchie_selection_change();
+    command_selection_follow(ends);
 }
 
 void ActionBar::hierarchy_cut()
@@ -1019,7 +1030,10 @@ void ActionBar::hierarchie_coller()
         if (catalog->clipboards().attribute_paste_is_valid(hierarchy->get_qs_selection_list()))
             catalog->attribute_rows().attribute_paste();
     } else if (!catalog->clipboards().clipboard_current.isEmpty()) {
+        const int ends = m_ends_followed;
         catalog->elements().catalog_paste(catalog->clipboards().clipboard_current);
+        command_selection_follow(ends);
+        return;
     } else {
         return;
     }
@@ -1108,8 +1122,11 @@ bool ActionBar::eventFilter(QObject *watched, QEvent *event)
 void ActionBar::hierarchy_paste_action(const QString &title, const QString &kind, const QString &id,
                                        bool whole)
 {
-    if (catalog && catalog->elements().hierarchy_paste_action(title, kind, id, whole))
-        hierarchie_selection_change();
+    if (!catalog)
+        return;
+    const int ends = m_ends_followed;
+    if (catalog->elements().hierarchy_paste_action(title, kind, id, whole))
+        command_selection_follow(ends);
 }
 void ActionBar::hierarchie_bible_afficher()
 {

@@ -198,9 +198,15 @@ private:
     // at each row of the selection it takes out or puts back.
     bool selection_deferred() const;
     void deferred_selection_follow();
+    // After a command of the tree: the panel and the library window follow the selection,
+    // unless the command's end built the panel for it (m_ends_followed was `ends_before` before
+    // the command) and nothing the panel shows changed since.
+    void command_selection_follow(int ends_before);
 
     PanelFiller *m_filler;
     PanelRefresh *m_refresh;
     bool m_replaying = false;
     bool m_selection_pending = false;
+    // The ends of commands and replays whose selection the panel followed.
+    int m_ends_followed = 0;
 };

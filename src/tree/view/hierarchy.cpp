@@ -263,30 +263,63 @@ QModelIndex Hierarchy::get_qm_by_guid(const QString &guid, bool with_filter) con
     return cell->index();
 }
 
-QList<QModelIndex> Hierarchy::view_rows_of(const QStringList &guids, bool element_rows) const
+QVector<QModelIndex> Hierarchy::view_rows_of(const QStringList &guids) const
 {
+    return shown_rows_of(guids, false).rows;
+}
+
+Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool with_elements) const
+{
+    QVector<QUuid> uuids;
+    uuids.reserve(guids.size());
     QSet<QUuid> wanted;
     wanted.reserve(guids.size());
-    for (const QString &guid : guids)
-        wanted.insert(QUuid::fromString(guid));
+    for (const QString &guid : guids) {
+        uuids.append(QUuid::fromString(guid));
+        wanted.insert(uuids.last());
+    }
     wanted.remove(QUuid());
     const QHash<QUuid, QStandardItem *> cells =
         value_cells_by_uuid(m_cat_model->invisibleRootItem(), wanted);
 
-    QList<QModelIndex> rows;
-    rows.reserve(guids.size());
-    for (const QString &guid : guids) {
-        const QStandardItem *cell = cells.value(QUuid::fromString(guid));
-        if (element_rows && CatalogItem::is_kind(cell, ItemKind::attribute))
-            cell = cell->parent();
-        QModelIndex row;
-        if (cell != nullptr)
-            row = m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()));
-        if (!row.isValid())
-            log(QStringLiteral("get_qm_by_guid"), QStringLiteral("not shown : ") + guid);
-        rows.append(row);
+    const auto shown = [this](const QStandardItem *cell) {
+        return cell != nullptr
+                   ? m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()))
+                   : QModelIndex();
+    };
+    ShownRows found;
+    found.rows.reserve(guids.size());
+    if (with_elements)
+        found.elements.reserve(guids.size());
+    const QString *kind = nullptr;
+    for (int position = 0; position < guids.size(); ++position) {
+        const QStandardItem *cell = cells.value(uuids.at(position));
+        const QModelIndex row = shown(cell);
+        found.rows.append(row);
+        if (!with_elements) {
+            if (!row.isValid())
+                log(QStringLiteral("get_qm_by_guid"),
+                    QStringLiteral("not shown : ") + guids.at(position));
+            continue;
+        }
+        const bool attribute = CatalogItem::is_kind(cell, ItemKind::attribute);
+        const QStandardItem *element_cell = attribute ? cell->parent() : cell;
+        const QModelIndex element = attribute ? shown(element_cell) : row;
+        found.elements.append(element);
+        if (!element.isValid()) {
+            log(QStringLiteral("get_qm_by_guid"),
+                QStringLiteral("not shown : ") + guids.at(position));
+            continue;
+        }
+        const CatalogItem *item = CatalogItem::from(element_cell);
+        if (item == nullptr)
+            found.one_kind = false;
+        else if (kind == nullptr)
+            kind = &item->kind_code();
+        else if (item->kind_code() != *kind)
+            found.one_kind = false;
     }
-    return rows;
+    return found;
 }
 
 QModelIndex Hierarchy::get_qm_filter_by_qs(const QStandardItem *item) const
@@ -332,19 +365,27 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
     std::stable_sort(
         rows.begin(), rows.end(),
         [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
-    m_selected_rows = SelectedRows{selection, rows};
+    m_selected_rows = SelectedRows{selection, rows, std::nullopt};
     return rows;
 }
 
 QList<QStandardItem *> Hierarchy::get_qs_selection_list() const
 {
+    const QModelIndexList rows = get_qm_filter_selection_list();
+    if (selectionModel() == nullptr)
+        return {};
+    if (m_selected_rows && m_selected_rows->items)
+        return *m_selected_rows->items;
     QList<QStandardItem *> items;
-    for (const QModelIndex &index : get_qm_filter_selection_list()) {
+    items.reserve(rows.size());
+    for (const QModelIndex &index : rows) {
         if (QStandardItem *item = get_qs_by_qm(index))
             items.append(item);
         else
             log(QStringLiteral("get_qs_selection_list"), QStringLiteral("row without item"));
     }
+    if (m_selected_rows)
+        m_selected_rows->items = items;
     return items;
 }
 
@@ -363,7 +404,7 @@ QStringList Hierarchy::get_guid_selection_list() const
 
 void Hierarchy::tree_selection_manage()
 {
-    if (selectionModel() == nullptr)
+    if (selectionModel() == nullptr || selection_of_one_kind())
         return;
     const QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
     if (rows.isEmpty())
@@ -376,6 +417,24 @@ void Hierarchy::tree_selection_manage()
     }
     if (!dropped.isEmpty())
         selectionModel()->select(dropped, QItemSelectionModel::Deselect);
+}
+
+bool Hierarchy::selection_of_one_kind() const
+{
+    const QList<QStandardItem *> items = get_qs_selection_list();
+    if (items.size() != get_qm_filter_selection_list().size())
+        return false;
+    const QString *kind = nullptr;
+    for (const QStandardItem *item : items) {
+        const CatalogItem *element = CatalogItem::from(item);
+        if (element == nullptr)
+            return false;
+        if (kind == nullptr)
+            kind = &element->kind_code();
+        else if (element->kind_code() != *kind)
+            return false;
+    }
+    return true;
 }
 
 void Hierarchy::collapse_changed(const QModelIndex &index)
@@ -401,8 +460,10 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
         return true;
 
     // An attribute row stands for its element, whether the view shows attribute rows or not.
-    const QList<QModelIndex> rows = view_rows_of(guid_selection_list, true);
+    const ShownRows shown_rows = shown_rows_of(guid_selection_list, true);
+    const QVector<QModelIndex> &rows = shown_rows.elements;
     QSet<QString> handled;
+    handled.reserve(guid_selection_list.size());
     // The rows of each parent: runs of neighbouring rows become one range of the selection, which
     // the selection then keeps in step at every change of the tree as one, not row by row.
     QHash<QModelIndex, QVector<int>> rows_of_parent;
@@ -410,18 +471,26 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     QModelIndex scroll_target;
     for (int position = 0; position < guid_selection_list.size(); ++position) {
         const QString &guid = guid_selection_list.at(position);
-        const QModelIndex row = rows.at(position);
+        const QModelIndex &row = rows.at(position);
         if (handled.contains(guid) || !row.isValid())
             continue;
         handled.insert(guid);
-        for (QModelIndex ancestor = row; ancestor.isValid(); ancestor = ancestor.parent())
-            handled.insert(guid_of(ancestor));
-        if (row.parent().isValid() && !isExpanded(row.parent()))
-            QTreeView::expand(row.parent());
-        auto found = rows_of_parent.find(row.parent());
+        handled.insert(guid_of(row));
+        // A row's ancestors are all there once one of them is: the walk that put it there went
+        // on to the top.
+        const QModelIndex parent = row.parent();
+        for (QModelIndex ancestor = parent; ancestor.isValid(); ancestor = ancestor.parent()) {
+            const QString ancestor_guid = guid_of(ancestor);
+            if (handled.contains(ancestor_guid))
+                break;
+            handled.insert(ancestor_guid);
+        }
+        if (parent.isValid() && !isExpanded(parent))
+            QTreeView::expand(parent);
+        auto found = rows_of_parent.find(parent);
         if (found == rows_of_parent.end()) {
-            parents.append(row.parent());
-            found = rows_of_parent.insert(row.parent(), {});
+            parents.append(parent);
+            found = rows_of_parent.insert(parent, {});
         }
         found.value().append(row.row());
         scroll_target = row;
@@ -443,14 +512,18 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
         }
     }
 
+    // The rows open before the view is laid out for the selection and scrolled to the last
+    // one: the view is laid out once, and rows opening above the last one cannot push it out of
+    // sight afterwards.
+    const bool expanded = !expand || expand_rows(shown_rows.rows, guid_selection_list, false);
     selectionModel()->select(selection,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    tree_selection_manage();
+    // Rows all of one kind leave nothing to drop.
+    if (!shown_rows.one_kind)
+        tree_selection_manage();
     if (scroll_to && scroll_target.isValid())
         tree_scroll_to(scroll_target);
-    if (expand)
-        return expand_list(guid_selection_list);
-    return true;
+    return expanded;
 }
 
 bool Hierarchy::tree_scroll_to(const QModelIndex &index)
@@ -852,8 +925,14 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
         log(QStringLiteral("expand_list"), QStringLiteral("empty list"));
         return false;
     }
-    QList<QModelIndex> closed;
-    for (const QModelIndex &row : view_rows_of(guid_list)) {
+    return expand_rows(view_rows_of(guid_list), guid_list, with_children);
+}
+
+bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList &guid_list,
+                            bool with_children)
+{
+    QVector<QModelIndex> closed;
+    for (const QModelIndex &row : rows) {
         if (row.isValid() && !isExpanded(row))
             closed.append(row);
     }

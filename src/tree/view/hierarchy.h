@@ -109,7 +109,7 @@ public:
     // Clears the selection when the collapsed row holds the first selected row.
     void collapse_changed(const QModelIndex &index);
     // Selects the rows of the guids (an attribute row stands for its element; an ancestor of
-    // a row already taken is left out), optionally scrolling to the last and expanding each.
+    // a row already taken is left out), optionally expanding each and scrolling to the last.
     bool tree_select_list(const QStringList &guid_selection_list, bool scroll_to = true,
                           bool expand = false);
     bool tree_scroll_to(const QModelIndex &index);
@@ -236,8 +236,24 @@ private:
     QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
                                                  const QString &type_ele);
     // The view positions of the rows of the guids, found in one walk of the model; invalid
-    // for a row not shown. With `element_rows`, an attribute row stands for its element.
-    QList<QModelIndex> view_rows_of(const QStringList &guids, bool element_rows = false) const;
+    // for a row not shown.
+    QVector<QModelIndex> view_rows_of(const QStringList &guids) const;
+    struct ShownRows
+    {
+        // The guids' own rows.
+        QVector<QModelIndex> rows;
+        // With elements asked for: the rows of their elements (an attribute row stands for its
+        // element), and whether the elements shown are all of one kind.
+        QVector<QModelIndex> elements;
+        bool one_kind = true;
+    };
+    ShownRows shown_rows_of(const QStringList &guids, bool with_elements) const;
+    // Whether the selected rows are all of one kind: none is then dropped by
+    // tree_selection_manage, whichever came last.
+    bool selection_of_one_kind() const;
+    // expand_list for the rows of the guids, already found.
+    bool expand_rows(const QVector<QModelIndex> &rows, const QStringList &guid_list,
+                     bool with_children);
     // Guids of the expanded folders and materials below the model row, depth first.
     void expanded_rows(const QStandardItem *parent, QStringList &folders,
                        QStringList &materials) const;
@@ -275,6 +291,8 @@ private:
     {
         QItemSelection selection;
         QModelIndexList rows;
+        // Their value cells, once asked for.
+        std::optional<QList<QStandardItem *>> items;
     };
     mutable std::optional<SelectedRows> m_selected_rows;
     std::function<std::unique_ptr<RowIntake>()> m_row_intake;
