@@ -203,7 +203,7 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
     NameIndex *names = catalog_name_index(source);
     const NameIndex::Awhile awhile(names == catalog_name_index(destination) ? names : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
-    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    const std::vector<HeldCells> held = HeldCells::already_held(taken);
     QList<const QStandardItem *> elements;
     if (!insert_catalog_rows(destination, at, taken, QStringLiteral("ElementPastePlacement"),
                              QStringLiteral("place"))) {
