@@ -152,28 +152,53 @@ std::vector<CatalogRow> ElementPlacer::copy_built(QStandardItem *holder, const C
                                                   bool with_children, bool *own_row)
 {
     std::vector<CatalogRow> built;
+    QStandardItem *source = row.value(col_cat_value);
+    // A given row's branch leaves it first, a block at a time: out of the rows of its holder,
+    // the row alone then leaves at once.
+    QList<CatalogRow> children;
+    if (m_rows_given && CatalogItem::is_element(source))
+        children = element_rows_taken(source);
+    const auto children_freed = [&children](int from) {
+        for (int k = from; k < children.size(); ++k)
+            qDeleteAll(children.at(k));
+    };
     CatalogRow copy;
     QStandardItem *element = copy_made(holder, row, &copy);
     if (element == nullptr) {
+        children_freed(0);
         built.emplace_back();
         return built;
     }
-    if (is_placeholder(element))
+    if (is_placeholder(element)) {
+        children_freed(0);
         return built;
+    }
     if (m_hooks.building && ++m_copied % 512 == 0)
         m_hooks.building();
     // A holder that may not take the row's kind takes its children in its place.
     const bool own = element != holder;
     if (own_row != nullptr)
         *own_row = own;
-    if (own)
+    if (own) {
         built.push_back(copy);
-    if (!with_children)
+        if (m_rows_given)
+            CatalogItem::keep_copied_attributes(element);
+    }
+    if (!with_children) {
+        children_freed(0);
         return built;
-    const auto *source = CatalogItem::from(row.first());
-    for (const CatalogRow &child : source->get_children_qs(true, false)) {
+    }
+    if (!m_rows_given)
+        children = CatalogItem::from(source)->get_children_qs(true, false);
+    for (int k = 0; k < children.size(); ++k) {
+        const CatalogRow &child = children.at(k);
         std::vector<CatalogRow> below = copy_built(element, child, true);
+        // A child taken out of a given row and not placed itself is freed (its own branch went
+        // where it was to go).
+        if (m_rows_given && (below.empty() || below.front().value(col_cat_value) != child.first()))
+            qDeleteAll(child);
         if (below.size() == 1 && below.front().isEmpty()) {
+            children_freed(k + 1);
             for (const CatalogRow &made : built)
                 qDeleteAll(made);
             return below;
@@ -186,6 +211,32 @@ std::vector<CatalogRow> ElementPlacer::copy_built(QStandardItem *holder, const C
         }
     }
     return built;
+}
+
+QList<CatalogRow> ElementPlacer::element_rows_taken(QStandardItem *element) const
+{
+    constexpr int block = 4096;
+    // Each stretch of element rows, from the last: the rows before it do not move.
+    QList<QList<CatalogRow>> stretches;
+    int row = element->rowCount();
+    while (row > 0) {
+        if (catalog_row_at(element, row - 1).isEmpty() ||
+            !CatalogItem::is_element(element->child(row - 1, col_cat_value))) {
+            --row;
+            continue;
+        }
+        const int end = row;
+        const int first = std::max(end - block, 0);
+        while (row > first && !catalog_row_at(element, row - 1).isEmpty() &&
+               CatalogItem::is_element(element->child(row - 1, col_cat_value)))
+            --row;
+        stretches.prepend(take_catalog_rows(element, row, end - row));
+        building();
+    }
+    QList<CatalogRow> taken;
+    for (const QList<CatalogRow> &stretch : qAsConst(stretches))
+        taken.append(stretch);
+    return taken;
 }
 
 void ElementPlacer::forbid_links(const QString &name, QSet<QString> &names) const
@@ -310,8 +361,15 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
     if (is_link && !link_accepted(destination, target))
         return m_placeholder.get();
 
-    for (const QStandardItem *cell : row)
-        clones->append(CatalogItem::from(cell)->clone_creation(true));
+    if (m_rows_given) {
+        // The row itself, out of its holder (its branch is out already, see copy_built).
+        QStandardItem *holder_now = catalog_parent(row.first());
+        *clones = holder_now != nullptr ? holder_now->takeRow(row.first()->row()) : row;
+        static_cast<CatalogItem *>(clones->first())->set_tooltips(true);
+    } else {
+        for (const QStandardItem *cell : row)
+            clones->append(CatalogItem::from(cell)->clone_creation(true));
+    }
     QStandardItem *element = clones->first();
     coller_gestion_nom_ouvrage(element);
     if (is_link) {
@@ -320,7 +378,7 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
         link_holder_add(destination->text().toUpper());
         m_pending_links.append({clones->value(col_cat_desc), target, destination->text()});
     }
-    if (source->hasChildren())
+    if (!m_rows_given && source->hasChildren())
         CatalogItem::clone_attributes(source, element, true);
     return element;
 }

@@ -49,6 +49,19 @@ public:
     ElementPlacer(const MaterialRegistry &registry, Hooks hooks);
     ~ElementPlacer();
 
+    // The rows to place were made for the paste and nobody else holds them (a price list's rows
+    // made for an add): each row placed is the row itself, with its branch, made what its copy
+    // would be (its name, links, attribute rows, tooltips), instead of a copy of it; a whole
+    // list is then not built twice. A row that is not placed stays with its holder (freed with
+    // the holder's rows), or is freed when it was taken out of a row given.
+    void set_rows_given(bool given) { m_rows_given = given; }
+    // Called now and then by a long step of the paste (see Hooks::building).
+    void building() const
+    {
+        if (m_hooks.building)
+            m_hooks.building();
+    }
+
     // A copy of one row, and with `with_children` of its branch, built outside the tree as
     // coller_update would place it under `destination` (which must be able to hold the row's
     // kind, see may_hold). Its cells are empty when there is nothing to place (a refused link);
@@ -117,6 +130,9 @@ private:
     // row's kind (*own_row then false), or none for a refused link; one empty row on failure.
     std::vector<CatalogRow> copy_built(QStandardItem *holder, const CatalogRow &row,
                                        bool with_children, bool *own_row = nullptr);
+    // The element rows of a given row's element, taken out of it in their order, a block at a
+    // time (see building).
+    QList<CatalogRow> element_rows_taken(QStandardItem *element) const;
     // After copies came into the catalog: their links show and count their materials.
     void links_placed();
     // The materials that may not hold a link to `name`: itself, and every material holding a
@@ -150,6 +166,7 @@ private:
     };
     QList<PendingLink> m_pending_links;
     int m_copied = 0;
+    bool m_rows_given = false;
     // Where the search of a free name stopped for each name copied (see find_new_title_upper).
     mutable QHash<QString, int> m_name_searches;
     mutable QSet<QString> m_link_holders;

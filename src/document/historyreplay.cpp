@@ -397,7 +397,7 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     const QList<CatalogRow> taken = take_catalog_rows(source, from, int(rows.size()));
     if (taken.size() != rows.size())
         return 0;
-    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    const std::vector<HeldCells> held = HeldCells::already_held(taken);
     // In the order the steps leave them: each step's row after the former one, or above it.
     QList<CatalogRow> placed;
     for (int k = 0; k < elements.size(); ++k) {

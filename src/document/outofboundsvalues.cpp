@@ -41,6 +41,7 @@ void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
 {
     if (!CatalogItem::is_element(element))
         return;
+    walked();
     for (int row = 0; row < element->rowCount(); ++row) {
         const QStandardItem *value = element->child(row, col_cat_value);
         if (CatalogItem::is_kind(value, ItemKind::attribute)) {
@@ -109,6 +110,8 @@ bool OutOfBoundsValues::storable_row(const CatalogRow &row)
     const QStandardItem *value = row.value(col_cat_value);
     if (without_code(value))
         return false;
+    if (CatalogItem::is_element(value))
+        walked();
     if (CatalogItem::is_kind(value, ItemKind::attribute)) {
         const QStandardItem *number = row.value(col_cat_number);
         if (number != nullptr && !held_as_date(number->text(), value->text()))
@@ -133,6 +136,7 @@ bool OutOfBoundsValues::make_storable(const CatalogRow &row)
         without_code_note(value);
         return false;
     }
+    walked();
     if (!XmlCharacters::storable(value->text())) {
         value->setText(XmlCharacters::storable_form(value->text()));
         m_storable_lines.append(value->text());

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class AttributesDict;
 class QStandardItem;
 
@@ -24,6 +26,10 @@ public:
     // language when it is empty.
     explicit OutOfBoundsValues(const AttributesDict *definitions,
                                const QString &date_region = QString());
+
+    // Called every few thousand element rows a check walks (check_element, storable_row,
+    // make_storable): a whole price list takes seconds, while the busy window is to be painted.
+    void set_progress(std::function<void()> progress) { m_progress = std::move(progress); }
 
     // One attribute row of `owner_name`.
     void check(const QString &owner_name, const QString &number, const QString &value);
@@ -59,6 +65,12 @@ private:
     // attribute.
     bool held_as_date(const QString &number, const QString &value);
     void without_code_note(const QStandardItem *element);
+    // One element row walked.
+    void walked()
+    {
+        if (m_progress && ++m_walked % 4096 == 0)
+            m_progress();
+    }
 
     const AttributesDict *m_definitions;
     QString m_date_region;
@@ -68,4 +80,6 @@ private:
     QStringList m_storable_lines;
     QStringList m_date_lines;
     QStringList m_without_code_lines;
+    std::function<void()> m_progress;
+    int m_walked = 0;
 };

@@ -34,6 +34,7 @@ public:
     QStandardItem *selected_element() override;
     bool children_ask() override;
     bool children_answered() const override { return m_with_children.has_value(); }
+    bool elements_given() const override { return true; }
     int rows_to_make(int limit) const override;
     QList<QStandardItem *> selected_elements(const std::function<void()> &building) override;
     void added(const std::function<void()> &building) override;

@@ -491,12 +491,32 @@ QStandardItem *LibraryRowsModel::made(Node node, bool branch, const std::functio
         return known;
     CompactRowMaker maker(*m_rows, m_tarvelo);
     maker.set_building(building);
-    const CatalogRow row = maker.make(node, branch);
+    const CatalogRow row = maker.make(node, false);
     if (row.isEmpty() || !m_made_model->appendRow(row)) {
         qDeleteAll(row);
         logger.print({QStringLiteral("library"), QStringLiteral("LibraryRowsModel"),
                       QStringLiteral("made"), QStringLiteral("no row for %1").arg(node)});
         return nullptr;
+    }
+    // The branch comes into the model a block of rows at a time: a whole list's rows, brought
+    // at once, would be walked cell by cell without a pause.
+    constexpr int block = 4096;
+    const int children = branch ? m_rows->child_count(node) : 0;
+    QList<CatalogRow> rows;
+    for (int k = 0; k < children; ++k) {
+        const CatalogRow line = maker.make(m_rows->child(node, k));
+        if (!line.isEmpty())
+            rows.append(line);
+        if (rows.size() < block && k + 1 < children)
+            continue;
+        if (!insert_catalog_rows(row.first(), -1, rows, QStringLiteral("LibraryRowsModel"),
+                                 QStringLiteral("made"))) {
+            for (const CatalogRow &refused : qAsConst(rows))
+                qDeleteAll(refused);
+        }
+        rows.clear();
+        if (building)
+            building();
     }
     m_made_cells.insert(node, row.first());
     if (branch)

@@ -154,13 +154,13 @@ LibraryTab::LibraryTab(Library *widget_library, const QString &bdd_type,
     // cut is never taken for the rows to move.
     connect(this, &LibraryTab::ajouter_signal, this,
             [this](const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard,
-                   bool children_answered) {
+                   bool children_answered, bool given) {
                 CatalogDatas *document = catalog();
                 ClipboardDatas source = clipboard;
                 ClipboardDatas cut = cut_clipboard;
                 if (document == nullptr ||
-                    !document->elements().elements_paste(&source, &cut, QString(),
-                                                         QStringLiteral("0"), children_answered)) {
+                    !document->elements().elements_paste(
+                        &source, &cut, QString(), QStringLiteral("0"), children_answered, given)) {
                     if (this->widget_library)
                         this->widget_library->ne_pas_fermer_ui();
                     close_ui = false;
@@ -871,8 +871,9 @@ bool LibraryTab::add_items_action()
         close_ui = false;
         return false;
     }
-    // Making the copies of a whole price list, and freeing them after the paste, takes
-    // seconds: the busy window is painted meanwhile, and closed for the questions of the paste.
+    // Making the rows of a whole price list (the paste places them themselves when they are
+    // made for it alone), and freeing those it left, takes seconds: the busy window is painted
+    // meanwhile, and closed for the questions of the paste.
     const int made_rows = m_tree->rows_to_make(BusyWindow::element_rows_threshold);
     const auto painted = [this] {
         if (loading->isVisible())
@@ -915,7 +916,7 @@ bool LibraryTab::add_items_action()
         clipboard.append(key, ClipboardValue::references({item, description, number}));
     }
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
-                        m_tree->children_answered());
+                        m_tree->children_answered(), m_tree->elements_given());
     made_freed();
     return true;
 }

@@ -129,9 +129,10 @@ public:
     bool details_select = false;
 
 signals:
-    // The elements to add; with `children_answered` each holds just the branch that goes along.
+    // The elements to add; with `children_answered` each holds just the branch that goes along,
+    // with `given` they were made for the add and are placed themselves.
     void ajouter_signal(const ClipboardDatas &clipboard, const ClipboardDatas &cut_clipboard,
-                        bool children_answered);
+                        bool children_answered, bool given);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -78,6 +78,9 @@ public:
     // The value cells of the selected elements in the order of their rows, each with its
     // branch: what an add copies. `building` is called now and then while they are made.
     virtual QList<QStandardItem *> selected_elements(const std::function<void()> &building) = 0;
+    // Whether the elements of selected_elements() are made for the add alone: nobody else holds
+    // them, and the paste places them themselves instead of copies.
+    virtual bool elements_given() const { return false; }
     // The elements an add copied are not needed any more. `building` is called now and then
     // while they are freed.
     virtual void added(const std::function<void()> &building) { Q_UNUSED(building) }

@@ -16,6 +16,7 @@
 #include "foundation/maindatas.h"
 
 #include <QStandardItemModel>
+#include <QVector>
 
 #include <algorithm>
 
@@ -28,6 +29,29 @@ const QStandardItem *info_number_cell(const QStandardItem *parent, int row)
 {
     const QStandardItem *cell = parent->child(row, col_cat_number);
     return CatalogItem::is_kind(cell, ItemKind::info) ? cell : nullptr;
+}
+
+// The attribute rows of `source` that a copy of it holds: up to the first row without a number
+// cell, each number once, the code attribute's row left out.
+QVector<int> copied_attribute_rows(const QStandardItem *source)
+{
+    QVector<int> rows;
+    QStringList copied;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        const QStandardItem *number_cell = info_number_cell(source, row);
+        if (number_cell == nullptr)
+            break;
+        const CatalogRow cells = catalog_row_at(source, row);
+        if (cells.isEmpty() || !CatalogItem::is_kind(cells.first(), ItemKind::attribute) ||
+            CatalogItem::from(cells.at(col_cat_index)) == nullptr)
+            continue;
+        const QString number = number_cell->text();
+        if (number == attribut_default_obj.current || copied.contains(number))
+            continue;
+        copied.append(number);
+        rows.append(row);
+    }
+    return rows;
 }
 
 // What a folder holds: folders when it holds one, else materials when it holds one. A folder
@@ -284,25 +308,24 @@ void CatalogItem::clone_attributes(const QStandardItem *source, QStandardItem *d
 {
     if (from(source) == nullptr || destination == nullptr)
         return;
-    QStringList copied;
-    for (int row = 0; row < source->rowCount(); ++row) {
-        const QStandardItem *number_cell = info_number_cell(source, row);
-        if (number_cell == nullptr)
-            break;
-        const CatalogRow cells = catalog_row_at(source, row);
-        if (cells.isEmpty() || !is_kind(cells.first(), ItemKind::attribute) ||
-            from(cells.at(col_cat_index)) == nullptr)
-            continue;
-        const QString number = number_cell->text();
-        if (number == attribut_default_obj.current || copied.contains(number))
-            continue;
-        copied.append(number);
+    for (const int row : copied_attribute_rows(source)) {
         CatalogRow copy;
-        for (QStandardItem *cell : cells)
+        for (QStandardItem *cell : catalog_row_at(source, row))
             copy.append(from(cell)->clone_creation(new_guid, false));
         if (!insert_catalog_row(destination, -1, copy, QStringLiteral("CatalogItem"),
                                 QStringLiteral("clone_attributes")))
             qDeleteAll(copy);
+    }
+}
+
+void CatalogItem::keep_copied_attributes(QStandardItem *element)
+{
+    if (from(element) == nullptr)
+        return;
+    const QVector<int> kept = copied_attribute_rows(element);
+    for (int row = element->rowCount() - 1; row >= 0; --row) {
+        if (!kept.contains(row))
+            element->removeRow(row);
     }
 }
 

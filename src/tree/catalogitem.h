@@ -56,6 +56,7 @@ public:
     void set_uuid(const QUuid &uuid);
 
     bool tooltips() const { return m_tooltips; }
+    void set_tooltips(bool tooltips) { m_tooltips = tooltips; }
     // The display text, as text() gives it, without going through a QVariant: for walks over
     // every cell of a big catalog.
     const QString &cell_text() const { return m_text; }
@@ -81,6 +82,9 @@ public:
     // attribute's row and numbers already copied.
     static void clone_attributes(const QStandardItem *source, QStandardItem *destination,
                                  bool new_guid = true);
+    // Frees the rows of `element` that are not attribute rows clone_attributes would copy: the
+    // element, its element rows taken out, then holds what a copy of it holds.
+    static void keep_copied_attributes(QStandardItem *element);
 
     // Lookups over the leading attribute rows, by attribute number (a text).
     QStringList get_attribute_numbers_list() const;
@@ -117,7 +121,6 @@ protected:
     virtual const QString &icon_path() const;
     // The guid that debug tooltips show, or an empty text.
     QString debug_guid() const;
-    void set_tooltips(bool tooltips) { m_tooltips = tooltips; }
     // A copy made by clone_creation, given this cell's guid unless a new one is asked for.
     template <typename Copy> Copy *with_guid(Copy *copy, bool new_guid) const
     {

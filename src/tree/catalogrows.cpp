@@ -153,13 +153,12 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
     if (parent == nullptr || position < 0 || count <= 0 || position + count > parent->rowCount())
         return taken;
     QStandardItemModel *model = parent->model();
-    if (model == nullptr || count == 1) {
-        for (int k = 0; k < count; ++k)
-            taken.append(parent->takeRow(position));
+    if (count == 1) {
+        taken.append(parent->takeRow(position));
         return taken;
     }
     // The cells leave their rows without a word, then the model tells of the emptied rows'
-    // removal, once.
+    // removal, once. Out of a model too, the rows after them move up once, not once per row.
     if (auto *catalog = qobject_cast<CatalogModel *>(model))
         catalog->name_index().remove_rows(parent, position, position + count - 1);
     {

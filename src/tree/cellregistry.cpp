@@ -70,6 +70,11 @@ void CellRegistry::cell_destroyed(CatalogItem *item)
     item->m_held = false;
 }
 
+bool CellRegistry::is_held(const CatalogItem *item)
+{
+    return item != nullptr && item->m_held;
+}
+
 int CellRegistry::held_count()
 {
     return slot_table().size();

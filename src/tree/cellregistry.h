@@ -35,6 +35,8 @@ public:
     static void cell_destroyed(CatalogItem *item);
     // Number of cells with a slot (for tests).
     static int held_count();
+    // Whether some holder refers to the cell.
+    static bool is_held(const CatalogItem *item);
 
 private:
     friend struct CellSlot;

@@ -5,6 +5,8 @@
 
 #include "foundation/logger.h"
 
+#include <algorithm>
+
 HeldCells::HeldCells(const CatalogRow &cells)
 {
     m_slots.reserve(size_t(cells.size()));
@@ -58,6 +60,18 @@ void HeldCells::retain_all()
 {
     for (const std::shared_ptr<CellSlot> &slot : m_slots)
         CellRegistry::retain(*slot);
+}
+
+std::vector<HeldCells> HeldCells::already_held(const QList<CatalogRow> &rows)
+{
+    std::vector<HeldCells> held;
+    for (const CatalogRow &row : rows) {
+        if (std::any_of(row.cbegin(), row.cend(), [](const QStandardItem *cell) {
+                return CellRegistry::is_held(CatalogItem::from(cell));
+            }))
+            held.emplace_back(row);
+    }
+    return held;
 }
 
 CatalogRow HeldCells::cells() const

@@ -26,6 +26,10 @@ public:
     HeldCells &operator=(HeldCells &&other) noexcept;
     ~HeldCells();
 
+    // Holds those of `rows` that have a cell some holder refers to already: rows taken out of
+    // the tree to go back at once need no more, since only a holder letting go frees a cell.
+    static std::vector<HeldCells> already_held(const QList<CatalogRow> &rows);
+
     // The cells in their order, or an empty list when one of them no longer exists.
     CatalogRow cells() const;
     int size() const { return int(m_slots.size()); }

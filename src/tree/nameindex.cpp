@@ -1,6 +1,7 @@
 #include "nameindex.h"
 
 #include "catalogitem.h"
+#include "catalogrows.h"
 
 #include "foundation/itemroles.h"
 
@@ -168,8 +169,10 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
     for (NameIndex *index : qAsConst(live_indexes())) {
         if (!index->m_away.isEmpty())
             index->m_away.remove(cell);
-        if (index->take(cell, cell->cell_text()))
+        if (index->take(cell, cell->cell_text())) {
+            index->m_ahead.remove(cell);
             return;
+        }
     }
 }
 
@@ -207,6 +210,7 @@ void NameIndex::drop()
     m_cells.clear();
     m_guids.clear();
     m_away.clear();
+    m_ahead.clear();
     m_built = false;
 }
 
@@ -256,12 +260,33 @@ void NameIndex::remove_rows(const QStandardItem *holder, int first, int last)
         remove_tree(holder->child(row, col_cat_value));
 }
 
+void NameIndex::index_ahead(QStandardItem *cell, const std::function<void()> &progress)
+{
+    if (!m_built || !CatalogItem::is_element(cell) || !is_detached(cell))
+        return;
+    constexpr int block = 4096;
+    int indexed = 0;
+    const auto add = [this, &indexed, &progress](CatalogItem *element) {
+        if (element->m_indexed)
+            take(element, element->cell_text());
+        insert(element);
+        if (progress && ++indexed % block == 0)
+            progress();
+    };
+    add(static_cast<CatalogItem *>(cell));
+    walk_elements(cell, add);
+    m_ahead.insert(cell);
+}
+
 void NameIndex::add_tree(QStandardItem *cell)
 {
     if (!CatalogItem::is_element(cell))
         return;
-    // Back from a while away: its branch kept its entries.
+    // Back from a while away, or indexed with its branch before it came in: its branch has
+    // its entries.
     if (!m_away.isEmpty() && m_away.remove(static_cast<CatalogItem *>(cell)))
+        return;
+    if (!m_ahead.isEmpty() && m_ahead.remove(cell))
         return;
     const auto add = [this](CatalogItem *element) {
         if (element->m_indexed)

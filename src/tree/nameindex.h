@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 class CatalogItem;
 class QModelIndex;
 class QStandardItem;
@@ -43,6 +45,11 @@ public:
     // without the model's signals (a block of rows moved at once, see insert_catalog_rows).
     void add_rows(const QStandardItem *holder, int first, int last);
     void remove_rows(const QStandardItem *holder, int first, int last);
+    // Indexes a detached element and its branch before they come into the tree, calling
+    // `progress` every few thousand elements: a whole price list takes seconds, which its
+    // coming in, one change of the model, would spend without a pause. Its coming in is then
+    // not walked again. Nothing while the index is not built.
+    void index_ahead(QStandardItem *cell, const std::function<void()> &progress);
 
     // While one lives, element rows leaving the tree keep their entries: those that come back
     // meanwhile (a block of rows moved, rows taken out around new ones and put back) cost
@@ -82,6 +89,8 @@ private:
     // name at the same cost however many share it.
     QHash<QString, QSet<CatalogItem *>> m_cells;
     QMultiHash<QUuid, CatalogItem *> m_guids;
+    // The detached elements indexed ahead with their branches, until they come in.
+    QSet<const QStandardItem *> m_ahead;
     bool m_built = false;
     // The open Awhile scopes, and the tops of the indexed branches that left meanwhile.
     int m_awhile = 0;

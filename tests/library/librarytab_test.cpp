@@ -31,7 +31,9 @@
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/splash.h"
 #include "tree/history/actioninfo.h"
+#include "tree/nameindex.h"
 
 #include <QDir>
 #include <QFile>
@@ -948,6 +950,26 @@ QStringList branch_lines(const QStandardItem *parent, int depth = 0)
     return lines;
 }
 
+// Calls `seen` with every event the object receives while it lives.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, std::function<void(QEvent *)> seen) : m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_seen;
+};
+
 QStringList selected_texts(const QTreeView &view)
 {
     QStringList texts;
@@ -1147,6 +1169,123 @@ TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAre
             document->history().history_pressed(document->history().undo_list.newest(), true));
         EXPECT_EQ(cell("prix"), nullptr);
     }
+}
+
+// The rows made for the add of a whole list are the rows placed, not copied once more: they take
+// what a copy of the reader's rows takes (names made unique, attribute rows, tooltips), the
+// catalog's name index holds them, and the add is one undo step.
+TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
+{
+    // "Mur 20" is a material of the catalog, "ART-01" twice in the list.
+    load(write_list());
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] {
+        MessageLocation::set_responder(nullptr);
+        MessageChildren::set_responder(nullptr);
+    });
+    // Every cell of the branch, with whether an element shows its tooltip.
+    const std::function<QStringList(const QStandardItem *)> looks =
+        [&looks](const QStandardItem *parent) {
+            QStringList lines;
+            for (int row = 0; row < parent->rowCount(); ++row) {
+                const QStandardItem *value = parent->child(row, col_cat_value);
+                lines.append(value->text() +
+                             (value->data(Qt::ToolTipRole).isValid() ? " (tip)" : ""));
+                lines += looks(value);
+            }
+            return lines;
+        };
+    QStringList added[2];
+    LibraryTab *tabs[2] = {tree_tab.get(), tab.get()};
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        select({"Vide"});
+        tabs[side]->current_qs = cell("Vide");
+        tabs[side]->mode_manage();
+        select_both({"prix"});
+        const QStandardItem *made = nullptr;
+        if (side == 1) {
+            MessageLocation::set_responder([this, &made](MessageLocation &) {
+                made = tab->rows_model->made(tab->rows_model->rows()->child(CompactRows::top, 0));
+                return QMessageBox::Yes;
+            });
+        }
+        const int steps = document->history().undo_list.size();
+        tabs[side]->ajouter_datas();
+        const QStandardItem *folder = cell("prix");
+        ASSERT_NE(folder, nullptr);
+        added[side] = branch_lines(cell("Vide")) + looks(cell("Vide"));
+        if (side == 1) {
+            EXPECT_EQ(folder, made);
+            EXPECT_EQ(tab->rows_model->made_count(), 0);
+        }
+        EXPECT_TRUE(model->name_index().mismatches().isEmpty())
+            << model->name_index().mismatches().join('\n').toStdString();
+        ASSERT_EQ(document->history().undo_list.size(), steps + 1);
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
+        EXPECT_EQ(cell("prix"), nullptr);
+        EXPECT_TRUE(model->name_index().mismatches().isEmpty());
+    }
+    EXPECT_EQ(added[1], added[0]);
+    EXPECT_TRUE(added[0].contains("ART-01 (tip)"));
+    EXPECT_FALSE(added[0].contains("Mur 20 (tip)"));
+}
+
+// The names of a long list are indexed before it enters the catalog, under the paste's busy
+// window painted (in blocks, between which it is painted again): the folder then comes in
+// without a walk of its rows. The busy window shows once, after the questions.
+TEST_F(LibraryCompactTest, AWholeListIsIndexedUnderTheBusyWindowBeforeItEntersTheCatalog)
+{
+    QByteArray list = "83;207;202;203\n";
+    for (int row = 0; row < 6000; ++row)
+        list += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
+    load(write_list(list));
+    tab->show();
+    Splash *busy = document->loading.get();
+    int shown = 0;
+    bool painted = false;
+    const EventWatch watch(busy, [&](QEvent *event) {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            painted = false;
+        }
+        if (event->type() == QEvent::Paint)
+            painted = true;
+    });
+    bool shown_at_question = true;
+    MessageLocation::set_responder([&](MessageLocation &) {
+        shown_at_question = busy->isVisible();
+        return QMessageBox::Yes;
+    });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] {
+        MessageLocation::set_responder(nullptr);
+        MessageChildren::set_responder(nullptr);
+    });
+    const int elements = model->name_index().element_count();
+    int indexed_at_entry = -1;
+    bool painted_at_entry = false;
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, busy,
+                     [&](const QModelIndex &parent) {
+                         if (parent.data().toString() != "Vide")
+                             return;
+                         indexed_at_entry = model->name_index().element_count();
+                         painted_at_entry = painted && busy->isVisible();
+                     });
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    tab->mode_manage();
+    select_both({"prix"});
+    tab->ajouter_datas();
+    ASSERT_NE(cell("prix"), nullptr);
+    EXPECT_FALSE(shown_at_question);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(indexed_at_entry, elements + 6001);
+    EXPECT_TRUE(painted_at_entry);
+    EXPECT_EQ(model->name_index().element_count(), elements + 6001);
+    EXPECT_TRUE(model->name_index().mismatches().isEmpty());
 }
 
 // A list of components comes as a folder holding them, and a catalog's folder takes no

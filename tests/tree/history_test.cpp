@@ -278,3 +278,25 @@ TEST_F(HistoryTest, HeldRowsInsideOtherHeldRowsAreFreedOnceWhateverTheOrder)
         }
     }
 }
+
+// Rows taken out of the tree to go back at once are held only when a holder (a clipboard, a
+// record) refers to them: that holder letting go meanwhile does not free them.
+TEST(HeldRowsAwhile, OnlyRowsSomeHolderRefersToAreHeldAndOutliveItsLettingGo)
+{
+    CatalogModel model;
+    model.appendRow(folder_row(QStringLiteral("F")));
+    QStandardItem *folder = model.item(0);
+    folder->appendRow(material_row(QStringLiteral("M1")));
+    folder->appendRow(material_row(QStringLiteral("M2")));
+    auto clipboard = std::make_unique<HeldCells>(catalog_row_at(folder, 1));
+    const QList<CatalogRow> taken = take_catalog_rows(folder, 0, 2);
+    ASSERT_EQ(taken.size(), 2);
+    const std::vector<HeldCells> held = HeldCells::already_held(taken);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held.front().cells(), taken.at(1));
+    clipboard.reset();
+    ASSERT_FALSE(held.front().cells().isEmpty());
+    ASSERT_TRUE(
+        insert_catalog_rows(folder, 0, taken, QStringLiteral("test"), QStringLiteral("back")));
+    EXPECT_EQ(folder->child(1)->text(), QStringLiteral("M2"));
+}

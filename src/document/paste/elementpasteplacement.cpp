@@ -203,7 +203,7 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
     NameIndex *names = catalog_name_index(source);
     const NameIndex::Awhile awhile(names == catalog_name_index(destination) ? names : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
-    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    const std::vector<HeldCells> held = HeldCells::already_held(taken);
     QList<const QStandardItem *> elements;
     if (!insert_catalog_rows(destination, at, taken, QStringLiteral("ElementPastePlacement"),
                              QStringLiteral("place"))) {
@@ -253,6 +253,10 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         copies.append(copy.cells);
         branches.append(row.branch);
     }
+    // Their names are indexed before they come in, the busy window painted meanwhile: their
+    // coming in is one change of the tree.
+    for (const CatalogRow &copy : qAsConst(copies))
+        m_model->name_index().index_ahead(copy.first(), [this] { m_placer.building(); });
     // The copies wait, with those of the records before, to go into the tree at once.
     auto waiting = m_waiting.find(destination);
     if (waiting == m_waiting.end())

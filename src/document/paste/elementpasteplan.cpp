@@ -76,6 +76,17 @@ const QStandardItem *ElementPastePlan::element(int row) const
     return each.cut != nullptr ? each.cut : each.cells.first();
 }
 
+void ElementPastePlan::leave_out_without_code(OutOfBoundsValues &brought)
+{
+    for (int k = 0; k < m_rows.size(); ++k) {
+        const Row &row = m_rows.at(k);
+        // make_storable notes such a row and leaves it as it is.
+        if (row.cut == nullptr && OutOfBoundsValues::without_code(row.cells.value(col_cat_value)) &&
+            !brought.make_storable(row.cells))
+            m_rows.removeAt(k--);
+    }
+}
+
 void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
 {
     for (int k = 0; k < m_rows.size(); ++k) {

@@ -56,9 +56,12 @@ public:
     // The element a row places: the cut element, else the copy.
     const QStandardItem *element(int row) const;
 
+    // The rows of elements without a code (OutOfBoundsValues::without_code) are left out, and
+    // noted: at once, before the questions, whose answer would change nothing for them.
+    void leave_out_without_code(OutOfBoundsValues &brought);
     // Texts an XML file cannot hold are made storable on copies of the copied rows, which the
     // plan keeps; the cut elements and the clipboard's own rows (a library's) stay as they are.
-    // Elements without a code (OutOfBoundsValues::without_code) are left out, rows included.
+    // Elements without a code below the rows are left out.
     void make_storable(OutOfBoundsValues &brought);
 
     // The copied rows whose branch goes with them only when the user says so: those with child

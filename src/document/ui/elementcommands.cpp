@@ -693,7 +693,7 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
 
 bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
                                      const QString &title, const QString &id,
-                                     bool branches_answered)
+                                     bool branches_answered, bool rows_given)
 {
     if (clipboard == nullptr || !model())
         return false;
@@ -706,7 +706,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     OutOfBoundsValues brought(
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
         model()->region());
-    plan.make_storable(brought);
+    plan.leave_out_without_code(brought);
     if (plan.rows().isEmpty()) {
         CatalogDatas::out_of_bounds_tell(brought);
         return false;
@@ -738,17 +738,22 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         if (records.isEmpty())
             return false;
     }
+    BusyWindow busy(m_document.loading.get(),
+                    plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
     if (plan.too_deep(records)) {
+        busy.end();
         CatalogDatas::depth_refusal_show();
         return false;
     }
-
-    BusyWindow busy(m_document.loading.get(),
-                    plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
-    const MaterialRegistry names_registry = m_document.registry();
+    // The texts are read through every row of the branches, a whole price list's included,
+    // under the busy window painted.
     const ElementPlacer::Hooks hooks = placer_hooks();
+    brought.set_progress(hooks.building);
+    plan.make_storable(brought);
+    const MaterialRegistry names_registry = m_document.registry();
     ElementPlacer placer(names_registry, hooks);
+    placer.set_rows_given(rows_given);
     std::optional<CatalogHistory::Command> command;
     command.emplace(m_document.history());
     ElementPastePlacement placement(plan, model(), placer, names_registry,

@@ -67,10 +67,12 @@ public:
     // (ElementPasteQuestions), the placement (ElementPastePlacement) as one undo step, then
     // what the user is to learn (ElementPasteMessages). True when the paste ran to its end,
     // false when it ended before placing anything. With `branches_answered` the caller asked
-    // already which rows take their children: each copy goes with the branch it holds.
+    // already which rows take their children: each copy goes with the branch it holds. With
+    // `rows_given` the clipboard's rows were made for this paste and nobody else holds them:
+    // they are placed themselves, not copies of them (see ElementPlacer::set_rows_given).
     bool elements_paste(ClipboardDatas *clipboard, ClipboardDatas *clipboard_cut,
                         const QString &title = QString(), const QString &id = QStringLiteral("0"),
-                        bool branches_answered = false);
+                        bool branches_answered = false, bool rows_given = false);
     // The paste of a choice: one entry of the kind's clipboard (by title and id), or the whole
     // clipboard with `whole`. Whether the whole clipboard is meant is said, never guessed from
     // the title, which may well be the kind's own word ("Ouvrage" is a default name).
