@@ -241,30 +241,56 @@ QString MessageDialog::message_text() const
 
 QString MessageDialog::details_text() const
 {
+    details_fill();
     return shown_text(m_ui->details);
 }
 
 void MessageDialog::detail_manage()
 {
-    bool ok = true;
-    const QString text = details_to_text(m_details, &ok);
-    if (!ok)
-        log_line(QStringLiteral("detail_manage"),
-                 QStringLiteral("details of type %1 have no text")
-                     .arg(QString::fromLatin1(m_details.typeName())));
-    m_ui->details->setPlainText(text);
-    m_ui->expand_bt->setVisible(!text.isEmpty());
-    if (text.isEmpty())
+    // Whether the details have a text, without writing it out: a list or a table has one when
+    // it has an entry.
+    bool has_text = false;
+    const int type = m_details.userType();
+    if (!m_details.isValid()) {
+        has_text = false;
+    } else if (type == QMetaType::QStringList) {
+        has_text = !m_details.toStringList().isEmpty();
+    } else if (type == QMetaType::QVariantList) {
+        has_text = !m_details.toList().isEmpty();
+    } else if (type == qMetaTypeId<DetailsTable>()) {
+        has_text = !m_details.value<DetailsTable>().isEmpty();
+    } else if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) {
+        has_text = !m_details.toMap().isEmpty();
+    } else {
+        bool ok = true;
+        has_text = !details_to_text(m_details, &ok).isEmpty();
+        if (!ok)
+            log_line(QStringLiteral("detail_manage"),
+                     QStringLiteral("details of type %1 have no text")
+                         .arg(QString::fromLatin1(m_details.typeName())));
+    }
+    m_ui->expand_bt->setVisible(has_text);
+    if (!has_text)
         m_details_display = false;
     detail_display_manage();
+}
+
+void MessageDialog::details_fill() const
+{
+    if (m_details_filled)
+        return;
+    m_details_filled = true;
+    m_ui->details->setPlainText(details_to_text(m_details));
 }
 
 void MessageDialog::detail_display_manage()
 {
     set_fixed_size(m_ui->message, message_minimum);
     m_ui->details_widget->setVisible(m_details_display);
-    if (m_details_display)
+    if (m_details_display) {
+        details_fill();
         set_fixed_size(m_ui->details, details_minimum);
+    }
     // The least height the visible rows need, at the fixed width.
     layout()->invalidate();
     layout()->activate();

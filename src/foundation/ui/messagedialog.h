@@ -92,6 +92,9 @@ private:
                         const QString &cancel_txt);
     void button_manage(QPushButton *button, QMessageBox::StandardButton flag, const QString &text);
     void detail_manage();
+    // Puts the details' text into their box, the first time it is needed: a list of thousands
+    // of elements is written out only when the user unfolds, copies or saves it.
+    void details_fill() const;
     void detail_display_manage();
     void set_fixed_size(QTextEdit *box, int minimum);
     bool settings_loader();
@@ -104,5 +107,6 @@ private:
     QString m_not_again;
     QVariant m_details;
     bool m_details_display = false;
+    mutable bool m_details_filled = false;
     QMessageBox::StandardButton m_response = QMessageBox::Cancel;
 };
