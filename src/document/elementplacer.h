@@ -55,6 +55,9 @@ public:
     // list is then not built twice. A row that is not placed stays with its holder (freed with
     // the holder's rows), or is freed when it was taken out of a row given.
     void set_rows_given(bool given) { m_rows_given = given; }
+    // The element rows of a detached element (or of a given row's), taken out of it in their
+    // order, a block at a time (see building).
+    QList<CatalogRow> element_rows_taken(QStandardItem *element) const;
     // Called now and then by a long step of the paste (see Hooks::building).
     void building() const
     {
@@ -130,9 +133,6 @@ private:
     // row's kind (*own_row then false), or none for a refused link; one empty row on failure.
     std::vector<CatalogRow> copy_built(QStandardItem *holder, const CatalogRow &row,
                                        bool with_children, bool *own_row = nullptr);
-    // The element rows of a given row's element, taken out of it in their order, a block at a
-    // time (see building).
-    QList<CatalogRow> element_rows_taken(QStandardItem *element) const;
     // After copies came into the catalog: their links show and count their materials.
     void links_placed();
     // The materials that may not hold a link to `name`: itself, and every material holding a

@@ -1233,10 +1233,11 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
     EXPECT_FALSE(added[0].contains("Mur 20 (tip)"));
 }
 
-// The names of a long list are indexed before it enters the catalog, under the paste's busy
-// window painted (in blocks, between which it is painted again): the folder then comes in
-// without a walk of its rows. The busy window shows once, after the questions.
-TEST_F(LibraryCompactTest, AWholeListIsIndexedUnderTheBusyWindowBeforeItEntersTheCatalog)
+// A long list enters the catalog under the paste's busy window painted: its folder first, then
+// its rows a block at a time, the busy window painted between blocks; none brings the whole list
+// into the tree (and its name index) in one change. The busy window shows once, after the
+// questions.
+TEST_F(LibraryCompactTest, AWholeListEntersTheCatalogABlockAtATimeUnderTheBusyWindow)
 {
     QByteArray list = "83;207;202;203\n";
     for (int row = 0; row < 6000; ++row)
@@ -1265,14 +1266,16 @@ TEST_F(LibraryCompactTest, AWholeListIsIndexedUnderTheBusyWindowBeforeItEntersTh
         MessageChildren::set_responder(nullptr);
     });
     const int elements = model->name_index().element_count();
-    int indexed_at_entry = -1;
-    bool painted_at_entry = false;
+    // The rows each change brings under the folder, and whether the busy window was painted
+    // since the change before.
+    QVector<int> blocks;
+    bool painted_before_each = true;
     QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, busy,
-                     [&](const QModelIndex &parent) {
-                         if (parent.data().toString() != "Vide")
+                     [&](const QModelIndex &parent, int first, int last) {
+                         if (parent.data().toString() != "prix")
                              return;
-                         indexed_at_entry = model->name_index().element_count();
-                         painted_at_entry = painted && busy->isVisible();
+                         blocks.append(last - first + 1);
+                         painted_before_each = painted_before_each && painted && busy->isVisible();
                      });
     select({"Vide"});
     tab->current_qs = cell("Vide");
@@ -1282,8 +1285,9 @@ TEST_F(LibraryCompactTest, AWholeListIsIndexedUnderTheBusyWindowBeforeItEntersTh
     ASSERT_NE(cell("prix"), nullptr);
     EXPECT_FALSE(shown_at_question);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(indexed_at_entry, elements + 6001);
-    EXPECT_TRUE(painted_at_entry);
+    EXPECT_EQ(blocks, QVector<int>({4096, 1904}));
+    EXPECT_TRUE(painted_before_each);
+    EXPECT_EQ(CatalogItem::from(cell("prix"))->get_children_qs(true, false).size(), 6000);
     EXPECT_EQ(model->name_index().element_count(), elements + 6001);
     EXPECT_TRUE(model->name_index().mismatches().isEmpty());
 }

@@ -17,6 +17,13 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// Element rows of a copy that come in after it when it holds more, a block at a time.
+constexpr int branch_block = 4096;
+
+} // namespace
+
 ElementPastePlacement::ElementPastePlacement(const ElementPastePlan &plan, CatalogModel *model,
                                              ElementPlacer &placer,
                                              const MaterialRegistry &registry,
@@ -149,6 +156,11 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
     const QList<QStandardItem *> waiting = m_waiting.keys();
     for (QStandardItem *destination : waiting)
         flush(destination);
+    // The branches of copies the tree refused go back to them, with their records.
+    for (auto branch = m_branches.cbegin(); branch != m_branches.cend(); ++branch)
+        insert_catalog_rows(branch.key(), -1, branch.value(),
+                            QStringLiteral("ElementPastePlacement"), QStringLiteral("place"));
+    m_branches.clear();
     m_placer.finish();
 }
 
@@ -160,6 +172,29 @@ void ElementPastePlacement::flush(QStandardItem *destination)
     // A refusal is logged by the tree; the copies stay with their records.
     waiting->apply(QStringLiteral("ElementPastePlacement"), QStringLiteral("place"));
     m_waiting.erase(waiting);
+    for (auto branch = m_branches.begin(); branch != m_branches.end();) {
+        if (catalog_parent(branch.key()) != destination) {
+            ++branch;
+            continue;
+        }
+        branch_placed(branch.key(), branch.value());
+        branch = m_branches.erase(branch);
+    }
+}
+
+void ElementPastePlacement::branch_placed(QStandardItem *element, const QList<CatalogRow> &rows)
+{
+    for (int first = 0; first < rows.size(); first += branch_block) {
+        const QList<CatalogRow> block = rows.mid(first, branch_block);
+        if (!insert_catalog_rows(element, element->rowCount(), block,
+                                 QStringLiteral("ElementPastePlacement"),
+                                 QStringLiteral("place"))) {
+            for (const CatalogRow &refused : rows.mid(first))
+                qDeleteAll(refused);
+            return;
+        }
+        m_placer.building();
+    }
 }
 
 int ElementPastePlacement::move_run(int k, const QStandardItem *destination,
@@ -253,10 +288,14 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         copies.append(copy.cells);
         branches.append(row.branch);
     }
-    // Their names are indexed before they come in, the busy window painted meanwhile: their
-    // coming in is one change of the tree.
-    for (const CatalogRow &copy : qAsConst(copies))
+    // A copy of a whole price list comes in first, its rows after it a block at a time, the
+    // busy window painted between: one change of the tree walks every cell it brings without a
+    // pause. The names of the other copies are indexed before they come in.
+    for (const CatalogRow &copy : qAsConst(copies)) {
+        if (copy.first()->rowCount() > branch_block)
+            m_branches.insert(copy.first(), m_placer.element_rows_taken(copy.first()));
         m_model->name_index().index_ahead(copy.first(), [this] { m_placer.building(); });
+    }
     // The copies wait, with those of the records before, to go into the tree at once.
     auto waiting = m_waiting.find(destination);
     if (waiting == m_waiting.end())

@@ -59,6 +59,8 @@ private:
 
     // The copies waiting for a destination go into the tree.
     void flush(QStandardItem *destination);
+    // The rows of a big branch of a copy placed come in after it, a block at a time.
+    void branch_placed(QStandardItem *element, const QList<CatalogRow> &rows);
 
     const ElementPastePlan &m_plan;
     CatalogModel *m_model;
@@ -72,4 +74,6 @@ private:
     QStringList m_kept_namesakes;
     // The copies of each destination, placed in the tree at once (see RowInsertions).
     QHash<QStandardItem *, RowInsertions> m_waiting;
+    // The element rows of the copies whose branch is big, out of them until they are placed.
+    QHash<QStandardItem *, QList<CatalogRow>> m_branches;
 };
