@@ -773,6 +773,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
         placement.check(brought);
     hooks.building();
+    placer.names_let_go();
     command.reset();
     busy.end();
     ElementPasteMessages::namesakes_kept(placement.kept_namesakes());
