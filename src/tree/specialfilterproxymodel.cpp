@@ -129,15 +129,14 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
         return false;
     if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
         return false;
-    // Element rows follow the attribute rows: the last rows decide at once.
-    for (int row = model->rowCount(source_parent) - 1; row >= 0; --row) {
-        if (filterAcceptsRow(row, source_parent))
-            return true;
-        // A hidden row shows when a row below it does: the full mapping decides.
-        if (isRecursiveFilteringEnabled() &&
-            model->hasChildren(model->index(row, 0, source_parent)))
-            return QSortFilterProxyModel::hasChildren(parent);
-    }
+    // Element rows follow the attribute rows: the last row decides at once, without walking
+    // the attribute rows of every material a view lays out.
+    const int last = model->rowCount(source_parent) - 1;
+    if (filterAcceptsRow(last, source_parent))
+        return true;
+    // A hidden row shows when a row below it does: the full mapping decides.
+    if (isRecursiveFilteringEnabled() && model->hasChildren(model->index(last, 0, source_parent)))
+        return QSortFilterProxyModel::hasChildren(parent);
     return false;
 }
 

@@ -264,6 +264,29 @@ TEST_F(ElementPastePlanTest, RefusalsAndTheRowsTouched)
     EXPECT_EQ(copies.touched(3, 4), 4);
 }
 
+// A whole price list's folder is walked once for its depth, however many the destinations, and
+// lets the busy window be painted every few thousand rows of the walk.
+TEST_F(ElementPastePlanTest, ABigBranchIsMeasuredOnceWithProgressBetweenBlocks)
+{
+    constexpr int materials = 10000;
+    const CatalogRow list = folder_row(QStringLiteral("Tarif"));
+    for (int row = 0; row < materials; ++row)
+        value_of(list)->appendRow(material_row(QStringLiteral("M%1").arg(row)));
+    ClipboardDatas folders(folder_code);
+    folders.append(QStringLiteral("Tarif"), ClipboardValue::copies(list));
+    ClipboardDatas no_cut(folder_code);
+    ElementPastePlan plan(folders, &no_cut, QString(), QStringLiteral("0"), model.get());
+    plan.branches_set({0});
+    const auto at = [this](const QString &name) {
+        return ElementPastePlan::destination(cell(name), cell(name), 0, folder_code, model->root(),
+                                             QString());
+    };
+    int progress = 0;
+    EXPECT_FALSE(
+        plan.too_deep({at("Murs"), at("Dalles"), at("Vide")}, [&progress] { ++progress; }));
+    EXPECT_EQ(progress, materials / 4096);
+}
+
 namespace {
 
 class AttributePastePlanTest : public ::testing::Test
