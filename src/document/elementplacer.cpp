@@ -304,6 +304,21 @@ QSet<QString> &ElementPlacer::upper_names() const
     return m_upper_names;
 }
 
+void ElementPlacer::names_let_go()
+{
+    constexpr int names_between_progress = 4096;
+    int since_progress = 0;
+    for (auto name = m_upper_names.begin(); name != m_upper_names.end();) {
+        name = m_upper_names.erase(name);
+        if (++since_progress == names_between_progress) {
+            building();
+            since_progress = 0;
+        }
+    }
+    m_upper_names = QSet<QString>();
+    m_upper_names_read = false;
+}
+
 QString ElementPlacer::link_target(const QStandardItem *copied) const
 {
     const QString name = copied->text();

@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QStandardItem>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The root element stands at level 0: the reader refuses an element at catalog_depth_limit.
@@ -33,7 +36,8 @@ int NestingDepth::level_of(const QStandardItem *item)
     return level;
 }
 
-int NestingDepth::file_depth(const QStandardItem *element, int level, bool with_children)
+int NestingDepth::file_depth(const QStandardItem *element, int level, bool with_children,
+                             const std::function<void()> &progress)
 {
     const CatalogItem *cell = CatalogItem::from(element);
     if (cell == nullptr || !CatalogItem::is_element(cell))
@@ -42,16 +46,23 @@ int NestingDepth::file_depth(const QStandardItem *element, int level, bool with_
     if (!with_children)
         return deepest;
     // Iterative: the tree given may be as deep as a broken edit made it.
-    QList<QPair<const QStandardItem *, int>> pending{{element, level}};
-    while (!pending.isEmpty()) {
-        const auto [parent, parent_level] = pending.takeLast();
+    std::vector<std::pair<const QStandardItem *, int>> pending{{element, level}};
+    constexpr int rows_between_progress = 4096;
+    int rows_since_progress = 0;
+    while (!pending.empty()) {
+        const auto [parent, parent_level] = pending.back();
+        pending.pop_back();
         for (int row = 0; row < parent->rowCount(); ++row) {
+            if (progress && ++rows_since_progress == rows_between_progress) {
+                progress();
+                rows_since_progress = 0;
+            }
             const CatalogItem *child = CatalogItem::from(parent->child(row, 0));
             if (child == nullptr || !CatalogItem::is_element(child))
                 continue;
             deepest = qMax(deepest, own_depth(child->kind(), parent_level + 1));
             if (child->hasChildren())
-                pending.append({child, parent_level + 1});
+                pending.emplace_back(child, parent_level + 1);
         }
     }
     return deepest;
@@ -71,6 +82,11 @@ bool NestingDepth::fits_under(const QStandardItem *parent,
             return false;
     }
     return true;
+}
+
+bool NestingDepth::depth_fits_under(const QStandardItem *parent, int depth)
+{
+    return level_of(parent) + 1 + depth <= deepest_file_level;
 }
 
 bool NestingDepth::kind_fits_under(const QStandardItem *parent, const QString &kind)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QStandardItem;
 
 // How deep the catalog file nests what the tree holds, against the depth its reader accepts
@@ -17,8 +19,12 @@ public:
     // The tree level of an item: 0 for the invisible root (or no item), 1 for top-level rows.
     static int level_of(const QStandardItem *item);
     // The deepest file level the element and the elements below it take when the element
-    // stands at `level` (only the element itself when not `with_children`).
-    static int file_depth(const QStandardItem *element, int level, bool with_children = true);
+    // stands at `level` (only the element itself when not `with_children`). A whole price list
+    // takes a while to walk: `progress`, when given, is called every few thousand rows.
+    static int file_depth(const QStandardItem *element, int level, bool with_children = true,
+                          const std::function<void()> &progress = nullptr);
+    // Whether a branch whose file_depth is `depth` at level 0 may go under `parent`.
+    static bool depth_fits_under(const QStandardItem *parent, int depth);
     // Whether the element, with what is below it, may stand at `level`.
     static bool fits_at(const QStandardItem *element, int level);
     // Whether these elements, with what is below them, may go under `parent`.

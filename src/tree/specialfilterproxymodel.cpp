@@ -1,11 +1,14 @@
 #include "specialfilterproxymodel.h"
 
+#include "catalogitem.h"
+
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 
 #include <QRegExp>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -21,7 +24,11 @@ bool starts_with_element_kind(const QString &text)
 
 } // namespace
 
-SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
+SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
+            [this] { m_cells = qobject_cast<const QStandardItemModel *>(sourceModel()); });
+}
 
 void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
                                                 const QString &search_type)
@@ -68,7 +75,23 @@ bool SpecialFilterProxyModel::active_custom_filter() const
 
 bool SpecialFilterProxyModel::kinds_expression() const
 {
-    return is_kinds_expression(filterRegularExpression());
+    const QRegularExpression expression = filterRegularExpression();
+    if (expression != m_checked_expression) {
+        m_checked_kinds = is_kinds_expression(expression);
+        m_checked_expression = expression;
+    }
+    return m_checked_kinds;
+}
+
+const CatalogItem *SpecialFilterProxyModel::key_cell(int source_row,
+                                                     const QModelIndex &source_parent) const
+{
+    if (m_cells == nullptr)
+        return nullptr;
+    const QStandardItem *parent = source_parent.isValid() ? m_cells->itemFromIndex(source_parent)
+                                                          : m_cells->invisibleRootItem();
+    return parent != nullptr ? CatalogItem::from(parent->child(source_row, filterKeyColumn()))
+                             : nullptr;
 }
 
 bool SpecialFilterProxyModel::is_kinds_expression(const QRegularExpression &expression) const
@@ -106,21 +129,26 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
         return false;
     if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
         return false;
-    // Element rows follow the attribute rows: the last rows decide at once.
-    for (int row = model->rowCount(source_parent) - 1; row >= 0; --row) {
-        if (filterAcceptsRow(row, source_parent))
-            return true;
-        // A hidden row shows when a row below it does: the full mapping decides.
-        if (isRecursiveFilteringEnabled() &&
-            model->hasChildren(model->index(row, 0, source_parent)))
-            return QSortFilterProxyModel::hasChildren(parent);
-    }
+    // Element rows follow the attribute rows: the last row decides at once, without walking
+    // the attribute rows of every material a view lays out.
+    const int last = model->rowCount(source_parent) - 1;
+    if (filterAcceptsRow(last, source_parent))
+        return true;
+    // A hidden row shows when a row below it does: the full mapping decides.
+    if (isRecursiveFilteringEnabled() && model->hasChildren(model->index(last, 0, source_parent)))
+        return QSortFilterProxyModel::hasChildren(parent);
     return false;
 }
 
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
                                                const QModelIndex &source_parent) const
 {
+    // The tree's own filter is asked for every row a view lays out: a catalog cell gives its
+    // kind as it is, without the value the model would wrap it in.
+    if (filterRole() == type_role && !active_custom_filter() && kinds_expression()) {
+        if (const CatalogItem *cell = key_cell(source_row, source_parent))
+            return starts_with_element_kind(cell->kind_code());
+    }
     const QRegularExpression expression = filterRegularExpression();
     if (expression.pattern().isEmpty() && filterRegExp().isEmpty())
         return true;

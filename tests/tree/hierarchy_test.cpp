@@ -363,6 +363,56 @@ TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
     }
 }
 
+namespace {
+
+// A catalog that counts how often the kind of an attribute row is read.
+class KindReads : public CatalogModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == type_role && CatalogItem::is_kind(itemFromIndex(index), ItemKind::attribute))
+            ++attribute_reads;
+        return CatalogModel::data(index, role);
+    }
+
+    mutable int attribute_reads = 0;
+};
+
+} // namespace
+
+// A price list's folder lays out every material it holds: whether a material shows an arrow is
+// read from its last row, not from each of its attribute rows.
+TEST(Hierarchy, OpeningAFolderReadsOneRowOfEachMaterialForItsArrow)
+{
+    constexpr int materials = 100;
+    constexpr int attributes = 30;
+    auto *catalog = new KindReads;
+    const CatalogRow folder = folder_row(QStringLiteral("Tarif"));
+    for (int material = 0; material < materials; ++material) {
+        const CatalogRow row = material_row(QStringLiteral("M%1").arg(material));
+        for (int number = 0; number < attributes; ++number)
+            value_of(row)->appendRow(
+                attribute_row(QString::number(200 + number), QStringLiteral("v")));
+        value_of(folder)->appendRow(row);
+    }
+    value_of(folder)->appendRow(with_children(
+        with_attributes(material_row(QStringLiteral("Avec")), {{QStringLiteral("201"), "v"}}),
+        {component_row(QStringLiteral("C"))}));
+    catalog->appendRow(folder);
+    TestHierarchy view(catalog);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    catalog->attribute_reads = 0;
+    view.expand(view_row(view, QStringLiteral("Tarif")));
+    EXPECT_LE(catalog->attribute_reads, 2 * materials);
+    for (int material = 0; material < materials; ++material)
+        EXPECT_FALSE(
+            view.model()->hasChildren(view_row(view, QStringLiteral("M%1").arg(material))));
+    EXPECT_TRUE(view.model()->hasChildren(view_row(view, QStringLiteral("Avec"))));
+}
+
 // The tree a new catalog replaces is freed once the new one is painted: a big catalog takes
 // about as long to free as to read.
 TEST(Hierarchy, TheReplacedTreeGoesAfterTheNewOneIsPainted)

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
                                    const ClipboardDatas *clipboard_cut, const QString &title,
@@ -218,16 +219,22 @@ bool ElementPastePlan::cut_into_itself(const QList<PasteDestination> &records) c
     return false;
 }
 
-bool ElementPastePlan::too_deep(const QList<PasteDestination> &records) const
+bool ElementPastePlan::too_deep(const QList<PasteDestination> &records,
+                                const std::function<void()> &progress) const
 {
+    // A branch nests as deep below any destination: it is walked once, however many the
+    // destinations, and only when one of them takes it.
+    QVector<std::optional<int>> depths(m_rows.size());
     for (const PasteDestination &record : records) {
         const QStandardItem *destination = record.destination.item();
         if (destination == nullptr || record.ignored)
             continue;
         for (int k = 0; k < m_rows.size(); ++k) {
-            if (m_rows.at(k).carried)
+            if (m_rows.at(k).carried || !CatalogItem::is_element(element(k)))
                 continue;
-            if (!NestingDepth::fits_under(destination, {element(k)}, m_rows.at(k).branch))
+            if (!depths.at(k))
+                depths[k] = NestingDepth::file_depth(element(k), 0, m_rows.at(k).branch, progress);
+            if (!NestingDepth::depth_fits_under(destination, *depths.at(k)))
                 return true;
         }
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class CatalogModel;
@@ -89,7 +90,9 @@ public:
     // A cut row would go into itself or below itself at one of the destinations.
     bool cut_into_itself(const QList<PasteDestination> &records) const;
     // A row would nest the catalog too deep to be opened again at one of the destinations.
-    bool too_deep(const QList<PasteDestination> &records) const;
+    // Each branch is walked once, `progress` called every few thousand rows.
+    bool too_deep(const QList<PasteDestination> &records,
+                  const std::function<void()> &progress = nullptr) const;
     // The work of the paste at that many destinations, in element rows, counted as far as
     // `limit`: the element rows it moves or copies, and for copies their attribute rows, ten
     // for one element row.

@@ -741,14 +741,14 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     BusyWindow busy(m_document.loading.get(),
                     plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
-    if (plan.too_deep(records)) {
+    // The branches, a whole price list's included, are walked under the busy window painted.
+    const ElementPlacer::Hooks hooks = placer_hooks();
+    if (plan.too_deep(records, hooks.building)) {
         busy.end();
         CatalogDatas::depth_refusal_show();
         return false;
     }
-    // The texts are read through every row of the branches, a whole price list's included,
-    // under the busy window painted.
-    const ElementPlacer::Hooks hooks = placer_hooks();
+    // So are the texts read through every row of the branches.
     brought.set_progress(hooks.building);
     plan.make_storable(brought);
     const MaterialRegistry names_registry = m_document.registry();
@@ -773,6 +773,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
         placement.check(brought);
     hooks.building();
+    placer.names_let_go();
     command.reset();
     busy.end();
     ElementPasteMessages::namesakes_kept(placement.kept_namesakes());

@@ -3,6 +3,7 @@
 
 #include "../../tree/viewcatalog.h"
 
+#include "document/elementplacer.h"
 #include "document/historyrecorder.h"
 #include "document/historyreplay.h"
 #include "document/materialregistry.h"
@@ -11,11 +12,14 @@
 #include "document/paste/attributepasteplan.h"
 #include "document/paste/elementpasteplan.h"
 #include "foundation/apptext.h"
+#include "foundation/catalognames.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogmodel.h"
 #include "tree/clipboarddatas.h"
 #include "tree/history/actionsdata.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +268,29 @@ TEST_F(ElementPastePlanTest, RefusalsAndTheRowsTouched)
     EXPECT_EQ(copies.touched(3, 4), 4);
 }
 
+// A whole price list's folder is walked once for its depth, however many the destinations, and
+// lets the busy window be painted every few thousand rows of the walk.
+TEST_F(ElementPastePlanTest, ABigBranchIsMeasuredOnceWithProgressBetweenBlocks)
+{
+    constexpr int materials = 10000;
+    const CatalogRow list = folder_row(QStringLiteral("Tarif"));
+    for (int row = 0; row < materials; ++row)
+        value_of(list)->appendRow(material_row(QStringLiteral("M%1").arg(row)));
+    ClipboardDatas folders(folder_code);
+    folders.append(QStringLiteral("Tarif"), ClipboardValue::copies(list));
+    ClipboardDatas no_cut(folder_code);
+    ElementPastePlan plan(folders, &no_cut, QString(), QStringLiteral("0"), model.get());
+    plan.branches_set({0});
+    const auto at = [this](const QString &name) {
+        return ElementPastePlan::destination(cell(name), cell(name), 0, folder_code, model->root(),
+                                             QString());
+    };
+    int progress = 0;
+    EXPECT_FALSE(
+        plan.too_deep({at("Murs"), at("Dalles"), at("Vide")}, [&progress] { ++progress; }));
+    EXPECT_EQ(progress, materials / 4096);
+}
+
 namespace {
 
 class AttributePastePlanTest : public ::testing::Test
@@ -407,4 +434,34 @@ TEST_F(AttributePastePlanTest, APasteStoppedInsideAnElementRecordsWhatItChanged)
     HistoryReplay replay(&model, [] { return nullptr; });
     ASSERT_TRUE(replay.history_apply(undo_list.newest(), true));
     EXPECT_EQ(CatalogItem::from(wall)->get_attribute_numbers_list(), (QStringList{"83", "207"}));
+}
+
+// The catalog's material names, read once for a paste that copies materials, are let go a block
+// at a time once the rows are placed: with a whole price list they are hundreds of thousands.
+TEST(ElementPlacerNames, TheNamesReadForAPasteAreLetGoABlockAtATime)
+{
+    constexpr int materials = 10000;
+    clear_catalog_names();
+    const auto cleared = qScopeGuard([] { clear_catalog_names(); });
+    for (int row = 0; row < materials; ++row) {
+        material_list.append(QStringLiteral("M%1").arg(row));
+        material_upper_list.append(material_list.last().toUpper());
+    }
+    CatalogModel model;
+    model.appendRow(folder_row("Tarif"));
+    const MaterialRegistry registry(model.invisibleRootItem());
+    int progress = 0;
+    ElementPlacer::Hooks hooks;
+    hooks.building = [&progress] { ++progress; };
+    ElementPlacer placer(registry, hooks);
+    const CatalogRow copied = material_row("M7");
+    const ElementPlacer::Copy copy = placer.copy_of(model.item(0), copied, false);
+    qDeleteAll(copied);
+    ASSERT_FALSE(copy.failed);
+    EXPECT_NE(copy.cells.first()->text(), QStringLiteral("M7"));
+    qDeleteAll(copy.cells);
+
+    progress = 0;
+    placer.names_let_go();
+    EXPECT_EQ(progress, (materials + 1) / 4096);
 }
