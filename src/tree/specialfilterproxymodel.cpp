@@ -1,11 +1,14 @@
 #include "specialfilterproxymodel.h"
 
+#include "catalogitem.h"
+
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 
 #include <QRegExp>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -21,7 +24,11 @@ bool starts_with_element_kind(const QString &text)
 
 } // namespace
 
-SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
+SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
+            [this] { m_cells = qobject_cast<const QStandardItemModel *>(sourceModel()); });
+}
 
 void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
                                                 const QString &search_type)
@@ -68,7 +75,23 @@ bool SpecialFilterProxyModel::active_custom_filter() const
 
 bool SpecialFilterProxyModel::kinds_expression() const
 {
-    return is_kinds_expression(filterRegularExpression());
+    const QRegularExpression expression = filterRegularExpression();
+    if (expression != m_checked_expression) {
+        m_checked_kinds = is_kinds_expression(expression);
+        m_checked_expression = expression;
+    }
+    return m_checked_kinds;
+}
+
+const CatalogItem *SpecialFilterProxyModel::key_cell(int source_row,
+                                                     const QModelIndex &source_parent) const
+{
+    if (m_cells == nullptr)
+        return nullptr;
+    const QStandardItem *parent = source_parent.isValid() ? m_cells->itemFromIndex(source_parent)
+                                                          : m_cells->invisibleRootItem();
+    return parent != nullptr ? CatalogItem::from(parent->child(source_row, filterKeyColumn()))
+                             : nullptr;
 }
 
 bool SpecialFilterProxyModel::is_kinds_expression(const QRegularExpression &expression) const
@@ -120,6 +143,12 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
                                                const QModelIndex &source_parent) const
 {
+    // The tree's own filter is asked for every row a view lays out: a catalog cell gives its
+    // kind as it is, without the value the model would wrap it in.
+    if (filterRole() == type_role && !active_custom_filter() && kinds_expression()) {
+        if (const CatalogItem *cell = key_cell(source_row, source_parent))
+            return starts_with_element_kind(cell->kind_code());
+    }
     const QRegularExpression expression = filterRegularExpression();
     if (expression.pattern().isEmpty() && filterRegExp().isEmpty())
         return true;

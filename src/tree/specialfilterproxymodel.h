@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
+class CatalogItem;
+class QStandardItemModel;
+
 // The search filter of a catalog tree view: the standard expression on one column and role,
 // plus two optional conditions, the element kind and the attribute number of the row.
 class SpecialFilterProxyModel : public QSortFilterProxyModel
@@ -36,9 +39,19 @@ protected:
 private:
     // Whether the expression in force is the tree's own (element kinds only).
     bool kinds_expression() const;
+    // The catalog cell a row's filter key is read from, when the source holds catalog cells:
+    // null for any other source or cell.
+    const CatalogItem *key_cell(int source_row, const QModelIndex &source_parent) const;
     bool is_kinds_expression(const QRegularExpression &expression) const;
     bool expression_matches(const QRegularExpression &expression, const QString &text) const;
     bool literal_matches(const QString &value) const;
+
+    // The expression last found in force and whether it was the kinds expression: the same
+    // expression shares its data, and is recognised again without reading its pattern.
+    mutable QRegularExpression m_checked_expression;
+    mutable bool m_checked_kinds = false;
+    // The source as a model of catalog cells, or null.
+    const QStandardItemModel *m_cells = nullptr;
 
     QRegularExpression m_literal_expression;
     QString m_literal_text;

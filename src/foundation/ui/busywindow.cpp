@@ -2,7 +2,58 @@
 
 #include "splash.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+namespace {
+
+// While the busy window is kept painted in the middle of a command, the rest waits for the
+// command's end as the user's input does: the timers of the other windows' widgets (a tree
+// view's pending layout of thousands of rows) and of the program's QTimers (a panel's pending
+// rebuild), and the other windows' paints, which are asked for again afterwards. The busy
+// window's bar moves on the animation timers, which are no QTimers; a window the window system
+// shows again is still painted at once.
+class OtherWindowsHeldBack : public QObject
+{
+public:
+    OtherWindowsHeldBack() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OtherWindowsHeldBack() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QWidget> &window : qAsConst(m_unpainted)) {
+            if (window)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                            Qt::LowEventPriority);
+        }
+    }
+    OtherWindowsHeldBack(const OtherWindowsHeldBack &) = delete;
+    OtherWindowsHeldBack &operator=(const OtherWindowsHeldBack &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Timer && type != QEvent::UpdateRequest)
+            return false;
+        if (!watched->isWidgetType())
+            return type == QEvent::Timer && qobject_cast<const QTimer *>(watched) != nullptr;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (qobject_cast<const Splash *>(widget->window()) != nullptr)
+            return false;
+        if (type == QEvent::UpdateRequest && !m_unpainted.contains(widget))
+            m_unpainted.append(widget);
+        return true;
+    }
+
+private:
+    QVector<QPointer<QWidget>> m_unpainted;
+};
+
+} // namespace
 
 BusyWindow::BusyWindow(Splash *splash, int element_rows)
 {
@@ -23,6 +74,7 @@ void BusyWindow::keep_painted()
     if (since.isValid() && since.elapsed() < 100)
         return;
     since.start();
+    const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

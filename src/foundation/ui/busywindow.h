@@ -34,8 +34,9 @@ public:
 
     static bool needed(int element_rows) { return element_rows >= element_rows_threshold; }
 
-    // Called now and then by a long command: at most ten times a second, the windows are
-    // painted (the busy window's bar goes on), the user's input waiting for the end.
+    // Called now and then by a long command: at most ten times a second, the busy window is
+    // painted (its bar goes on), the user's input and the other windows' paints and timers
+    // waiting for the end.
     static void keep_painted();
 
 private:
