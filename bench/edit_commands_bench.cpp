@@ -55,6 +55,8 @@
 //   the first 1,000 materials of "Gros" selected alike, and the paste: ten copies after each
 //   target, 10,000 copies with their components; its undo and redo.
 // Each run puts the catalog back with an unmeasured undo; BENCH_ONE_FOLDER_RUNS sets the runs.
+// Their steps are sampled by name (BENCH_PERF_STEP=folder_delete, folder_delete_undo, ...,
+// folder_copies_redo; see the table of steps).
 //
 // Then the showcase catalog of the sample: the click on its richest material, "Mur béton banché
 // 20 cm" (every editor kind), coming from "Mur parpaings 20 cm" (BENCH_SHOWCASE_RUNS times,
@@ -382,10 +384,11 @@ public:
         return seconds;
     }
 
-    // A click on the button, up to the tree and panel painted; seconds.
-    double click(QPushButton *button)
+    // A click on the button, up to the tree and panel painted; seconds. Sampled as the step
+    // `span` when one is given, else under the button's name.
+    double click(QPushButton *button, const char *span = nullptr)
     {
-        ProfiledSpan profiled(qPrintable(button->objectName()));
+        ProfiledSpan profiled(span != nullptr ? span : qPrintable(button->objectName()));
         QElapsedTimer timer;
         timer.start();
         m_busy->reset(&timer);
@@ -737,8 +740,10 @@ QList<QStandardItem *> elements_of(const QStandardItem *folder)
 
 struct FolderStep
 {
-    FolderStep(const char *name) : label(name) {}
+    FolderStep(const char *name, const char *span) : label(name), span(span) {}
     const char *label;
+    // The step's name for BENCH_PERF_STEP.
+    const char *span;
     Step wall;
     Step processor;
     // The busy window of the first run: when it was painted (negative when it was not shown).
@@ -773,16 +778,16 @@ void run_one_folder(BenchSample &sample, int base, int count)
     Session session(path);
     const double open_seconds = seconds_since(opened);
 
-    std::vector<FolderStep> steps = {{"delete of the N materials"},
-                                     {"its undo"},
-                                     {"its redo"},
-                                     {"cut of the N materials"},
-                                     {"paste of the cut into \"Autre\""},
-                                     {"its undo"},
-                                     {"its redo"},
-                                     {"paste of 10 onto 1,000 (10,000)"},
-                                     {"its undo"},
-                                     {"its redo"}};
+    std::vector<FolderStep> steps = {{"delete of the N materials", "folder_delete"},
+                                     {"its undo", "folder_delete_undo"},
+                                     {"its redo", "folder_delete_redo"},
+                                     {"cut of the N materials", "folder_cut"},
+                                     {"paste of the cut into \"Autre\"", "folder_cut_paste"},
+                                     {"its undo", "folder_cut_paste_undo"},
+                                     {"its redo", "folder_cut_paste_redo"},
+                                     {"paste of 10 onto 1,000 (10,000)", "folder_copies"},
+                                     {"its undo", "folder_copies_undo"},
+                                     {"its redo", "folder_copies_redo"}};
     enum
     {
         deletion,
@@ -816,7 +821,7 @@ void run_one_folder(BenchSample &sample, int base, int count)
         Session::settle();
         FolderStep &step = steps[size_t(index)];
         const double processor = processor_seconds();
-        const double seconds = session.click(button);
+        const double seconds = session.click(button, step.span);
         step.wall.keep(seconds);
         step.processor.keep(processor_seconds() - processor);
         if (step.runs++ == 0) {

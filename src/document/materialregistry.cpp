@@ -82,12 +82,16 @@ void append_missing(QStringList &list, const QStringList &texts)
         }
         return;
     }
-    QSet<QString> present = present_in(list, texts);
+    // The texts the list lacks, found in one pass over it; each is appended at its first
+    // turn, and leaves the set then.
+    QSet<QString> missing(texts.cbegin(), texts.cend());
+    for (const QString &entry : qAsConst(list)) {
+        if (missing.remove(entry) && missing.isEmpty())
+            return;
+    }
     for (const QString &text : texts) {
-        if (!present.contains(text)) {
-            present.insert(text);
+        if (missing.remove(text))
             list.append(text);
-        }
     }
 }
 

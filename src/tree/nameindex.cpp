@@ -75,12 +75,17 @@ QList<QStandardItem *> NameIndex::elements_named(const QString &name)
     if (!m_built)
         build();
     QList<QStandardItem *> found;
-    const auto cells = m_cells.constFind(name);
-    if (cells == m_cells.constEnd())
+    const auto first = m_first.constFind(name);
+    if (first == m_first.constEnd())
         return found;
-    for (CatalogItem *cell : cells.value()) {
-        if (cell->model() == m_model)
-            found.append(cell);
+    if (first.value()->model() == m_model)
+        found.append(first.value());
+    const auto namesakes = m_namesakes.constFind(name);
+    if (namesakes != m_namesakes.constEnd()) {
+        for (CatalogItem *cell : namesakes.value()) {
+            if (cell->model() == m_model)
+                found.append(cell);
+        }
     }
     if (found.size() > 1) {
         // Namesakes are few: their order in the tree is worked out when asked.
@@ -124,7 +129,7 @@ QStringList NameIndex::mismatches() const
     walk_elements(m_model->invisibleRootItem(),
                   [&walked](CatalogItem *cell) { walked[cell->cell_text()].insert(cell); });
     for (auto it = walked.constBegin(); it != walked.constEnd(); ++it) {
-        const QSet<CatalogItem *> indexed = m_cells.value(it.key());
+        const QSet<CatalogItem *> indexed = cells_named(it.key());
         for (CatalogItem *cell : it.value()) {
             if (!indexed.contains(cell))
                 problems.append(QStringLiteral("'%1' (%2) missing from the index")
@@ -140,11 +145,13 @@ QStringList NameIndex::mismatches() const
     if (m_guids.size() != elements)
         problems.append(
             QStringLiteral("%1 guids indexed for %2 elements").arg(m_guids.size()).arg(elements));
-    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it) {
-        if (it.value().isEmpty())
+    for (auto it = m_namesakes.constBegin(); it != m_namesakes.constEnd(); ++it) {
+        if (it.value().isEmpty() || !m_first.contains(it.key()))
             problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));
+    }
+    for (auto it = m_first.constBegin(); it != m_first.constEnd(); ++it) {
         const QSet<CatalogItem *> found = walked.value(it.key());
-        for (CatalogItem *cell : it.value()) {
+        for (CatalogItem *cell : cells_named(it.key())) {
             if (!found.contains(cell))
                 problems.append(QStringLiteral("'%1' in the index, not in the tree").arg(it.key()));
         }
@@ -189,25 +196,47 @@ void NameIndex::cell_reguided(CatalogItem *cell, const QUuid &old_uuid)
 
 void NameIndex::insert(CatalogItem *cell)
 {
-    m_cells[cell->cell_text()].insert(cell);
+    const QString &text = cell->cell_text();
+    const auto first = m_first.constFind(text);
+    if (first == m_first.constEnd())
+        m_first.insert(text, cell);
+    else if (first.value() != cell)
+        m_namesakes[text].insert(cell);
     m_guids.insert(cell->uuid(), cell);
     cell->m_indexed = true;
+}
+
+QSet<CatalogItem *> NameIndex::cells_named(const QString &text) const
+{
+    QSet<CatalogItem *> cells = m_namesakes.value(text);
+    if (CatalogItem *first = m_first.value(text))
+        cells.insert(first);
+    return cells;
 }
 
 void NameIndex::build()
 {
     drop();
     walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) { insert(cell); });
+    // Thousands of rows taken out and put back (a delete and its undo) leave the tables at
+    // their size, instead of shrinking them on the way out and growing them again.
+    m_first.reserve(m_first.size());
+    m_guids.reserve(m_guids.size());
+    for (QSet<CatalogItem *> &cells : m_namesakes)
+        cells.reserve(cells.size());
     m_built = true;
 }
 
 void NameIndex::drop()
 {
-    for (const QSet<CatalogItem *> &cells : qAsConst(m_cells)) {
+    for (CatalogItem *cell : qAsConst(m_first))
+        cell->m_indexed = false;
+    for (const QSet<CatalogItem *> &cells : qAsConst(m_namesakes)) {
         for (CatalogItem *cell : cells)
             cell->m_indexed = false;
     }
-    m_cells.clear();
+    m_first.clear();
+    m_namesakes.clear();
     m_guids.clear();
     m_away.clear();
     m_ahead.clear();
@@ -316,11 +345,26 @@ void NameIndex::remove_tree(QStandardItem *cell)
 
 bool NameIndex::take(CatalogItem *cell, const QString &text)
 {
-    const auto cells = m_cells.find(text);
-    if (cells == m_cells.end() || !cells.value().remove(cell))
+    const auto first = m_first.find(text);
+    if (first == m_first.end())
         return false;
-    if (cells.value().isEmpty())
-        m_cells.erase(cells);
+    const auto namesakes = m_namesakes.find(text);
+    if (first.value() == cell) {
+        // A namesake, if any, becomes the first of the name.
+        if (namesakes == m_namesakes.end()) {
+            m_first.erase(first);
+        } else {
+            first.value() = *namesakes.value().cbegin();
+            namesakes.value().remove(first.value());
+            if (namesakes.value().isEmpty())
+                m_namesakes.erase(namesakes);
+        }
+    } else {
+        if (namesakes == m_namesakes.end() || !namesakes.value().remove(cell))
+            return false;
+        if (namesakes.value().isEmpty())
+            m_namesakes.erase(namesakes);
+    }
     m_guids.remove(cell->m_guid, cell);
     cell->m_indexed = false;
     return true;

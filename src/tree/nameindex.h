@@ -83,11 +83,16 @@ private:
     void remove_tree(QStandardItem *cell);
     bool take(CatalogItem *cell, const QString &text);
     void insert(CatalogItem *cell);
+    // The cells indexed under the name.
+    QSet<CatalogItem *> cells_named(const QString &text) const;
 
     QStandardItemModel *m_model;
-    // A set per name: components share a few names by the thousand, and a cell leaves its
-    // name at the same cost however many share it.
-    QHash<QString, QSet<CatalogItem *>> m_cells;
+    // The first cell of each name, and the others of the names several cells share: most
+    // materials have a name of their own, which costs one entry to add and to take out, and
+    // components share a few names by the thousand, which a cell leaves at the same cost
+    // however many share it.
+    QHash<QString, CatalogItem *> m_first;
+    QHash<QString, QSet<CatalogItem *>> m_namesakes;
     QMultiHash<QUuid, CatalogItem *> m_guids;
     // The detached elements indexed ahead with their branches, until they come in.
     QSet<const QStandardItem *> m_ahead;
