@@ -356,7 +356,7 @@ QString LibraryRowsModel::shown_text(Node node, const CompactRows::Attribute &at
 }
 
 bool LibraryRowsModel::filter(const Search &search, const Matcher &matches,
-                              std::vector<quint8> &flags)
+                              std::vector<quint8> &flags, const std::function<void()> &progress)
 {
     const Node last = m_published;
     flags.assign(size_t(last) + 1, 0);
@@ -377,7 +377,10 @@ bool LibraryRowsModel::filter(const Search &search, const Matcher &matches,
     QVector<qint8> column_matches(m_rows->column_count(), -1);
     const bool description_number_matches = matches(number_207);
 
+    constexpr Node rows_between_progress = 4096;
     for (Node node = last; node > CompactRows::top; --node) {
+        if (progress && node % rows_between_progress == 0)
+            progress();
         const ItemKind kind = m_rows->kind(node);
         const int slot = kind_slot(kind);
         quint8 &state = flags[node];
@@ -431,16 +434,17 @@ bool LibraryRowsModel::filter(const Search &search, const Matcher &matches,
     return flags[CompactRows::top] & child_shown;
 }
 
-bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits)
+bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits,
+                              const std::function<void()> &progress)
 {
     if (!m_rows || search.text.isEmpty())
         return false;
     std::vector<quint8> flags;
-    bool found = filter(search, Matcher(search, true), flags);
+    bool found = filter(search, Matcher(search, true), flags, progress);
     // A typed text that finds nothing is tried as a regular expression.
     if (!found && search.mode != 4 && search.column != col_cat_number &&
         QRegularExpression(search.text).isValid())
-        found = filter(search, Matcher(search, false), flags);
+        found = filter(search, Matcher(search, false), flags, progress);
     // The texts found for this search are not kept for the next.
     m_shown_texts = QHash<QPair<int, QString>, QString>();
     if (!found)
@@ -451,7 +455,9 @@ bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits)
     m_found_children.clear();
     m_found_row.assign(size_t(m_published) + 1, -1);
     const QRegularExpression kinds_pattern(search.kinds, QRegularExpression::CaseInsensitiveOption);
-    for (Node node = 1; node <= m_published; ++node) {
+    // The rows searched: those a reading still going on published meanwhile are not.
+    const Node searched = Node(flags.size()) - 1;
+    for (Node node = 1; node <= searched; ++node) {
         if (!(flags[node] & shown))
             continue;
         QVector<Node> &siblings = m_found_children[m_rows->parent(node)];

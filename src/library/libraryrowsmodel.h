@@ -52,6 +52,8 @@ public:
     // Whether the rows shown are those of a reading still going on.
     bool shows_reading() const { return m_rows != nullptr && m_owned == nullptr; }
     bool has_rows() const;
+    // The elements shown so far.
+    Node element_count() const { return m_published; }
 
     // The element of a position (top for an invalid one).
     Node node(const QModelIndex &index) const;
@@ -67,8 +69,10 @@ public:
     Node shown_child(Node node, int row) const;
 
     // Filters the tree on the search; false, with the tree as it was, when nothing is found.
-    // `hits` gets the elements found, in tree order.
-    bool search(const Search &search, QVector<Node> *hits = nullptr);
+    // `hits` gets the elements found, in tree order. A search through millions of rows takes
+    // about a second: `progress`, when given, is called every few thousand rows.
+    bool search(const Search &search, QVector<Node> *hits = nullptr,
+                const std::function<void()> &progress = nullptr);
     // Shows every row again; false when no search was shown.
     bool search_clear();
     bool searching() const { return m_searching; }
@@ -107,7 +111,8 @@ private:
     int shown_row(Node node) const;
     // The rows a search shows: per node, whether it matched itself (or by an attribute row) and
     // whether it shows. False when no top-level row shows.
-    bool filter(const Search &search, const Matcher &matches, std::vector<quint8> &flags);
+    bool filter(const Search &search, const Matcher &matches, std::vector<quint8> &flags,
+                const std::function<void()> &progress);
     // Whether the rows of the attribute's number show its values as they are stored.
     bool shows_as_stored(const CompactRows::Attribute &attribute);
     // The text an attribute row shows, as the row factory would make it.

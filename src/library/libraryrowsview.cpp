@@ -9,6 +9,7 @@
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/ui/splash.h"
 
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
@@ -406,8 +407,18 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
 {
     if (m_model == nullptr)
         return false;
+    // Searching a list of millions of rows, and opening what it found, takes about a second:
+    // the busy window is painted meanwhile.
+    BusyWindow busy(m_busy_window, m_model->element_count() >= busy_rows_threshold
+                                       ? BusyWindow::element_rows_threshold
+                                       : 0);
+    const auto painted = [this] {
+        if (m_busy_window != nullptr && m_busy_window->isVisible())
+            BusyWindow::keep_painted();
+    };
     QVector<Node> hits;
-    if (!m_model->search(search, &hits)) {
+    if (!m_model->search(search, &hits, painted)) {
+        busy.end();
         no_result_message();
         return false;
     }

@@ -1429,6 +1429,26 @@ TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
     tab->rows_model->search_clear();
 }
 
+// A search through a long list lets the busy window be painted every few thousand rows, and
+// finds the same.
+TEST_F(LibraryCompactTest, ASearchOfALongListLetsTheBusyWindowBePainted)
+{
+    QByteArray content = "83;207;202;203\n";
+    for (int row = 0; row < 9000; ++row)
+        content += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
+    load(write_list(content));
+    LibraryTree::Search search;
+    search.text = "Bloc 8999";
+    search.kinds = SearchFilterOptions::type_pattern({true, true, true, true});
+    int progress = 0;
+    QVector<quint32> hits;
+    ASSERT_TRUE(tab->rows_model->search(search, &hits, [&progress] { ++progress; }));
+    EXPECT_EQ(progress, 9001 / 4096);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(tab->rows_model->rows()->name(hits.first()), QStringLiteral("ART-8999"));
+    tab->rows_model->search_clear();
+}
+
 TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
 {
     struct Case
