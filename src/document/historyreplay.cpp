@@ -328,8 +328,9 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     }
     if (taken.size() != elements.size())
         return 0;
-    // Out of the tree, the cells are held at once: a holder letting go would free them.
-    const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
+    // Out of the tree, the cells are held at once: a holder letting go would free them. Each
+    // record then takes its row's hold.
+    std::vector<HeldCells> held(taken.cbegin(), taken.cend());
     QHash<const QStandardItem *, int> taken_at;
     for (int k = 0; k < taken.size(); ++k)
         taken_at.insert(taken.at(k).first(), k);
@@ -338,7 +339,7 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     for (int k = 0; k < elements.size(); ++k) {
         const std::optional<ElementFields> fields = element_fields(step(n + k));
         note_names(false, elements.at(k));
-        *fields->qs_list = HeldCells(taken.at(taken_at.value(elements.at(k))));
+        *fields->qs_list = std::move(held[size_t(taken_at.value(elements.at(k)))]);
         *fields->guid_parent = guid_parent;
         *fields->row_current = at_turn.at(k);
     }

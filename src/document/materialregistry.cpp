@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 // The element cells below `parent` whose text is `name`, depth first: attribute rows are passed
@@ -95,13 +97,35 @@ void append_missing(QStringList &list, const QStringList &texts)
     }
 }
 
-// Removes the first entry equal to each text (twice the same text removes two entries), in one
-// pass over the list however many texts are given; the entries kept are moved, not copied.
-void remove_first_entries(QStringList &list, const QStringList &texts)
+// Where the texts stand together in the list, in their order or the reverse one (the names of
+// a run of rows read, or put back, together): the first row of that stretch, else -1.
+int stretch_of(const QStringList &list, const QStringList &texts)
+{
+    const int count = int(texts.size());
+    const int forward = int(list.indexOf(texts.first()));
+    if (forward >= 0 && forward + count <= list.size() &&
+        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward))
+        return forward;
+    const int backward = int(list.indexOf(texts.last()));
+    if (backward >= 0 && backward + count <= list.size() &&
+        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward))
+        return backward;
+    return -1;
+}
+
+// Removes an entry equal to each text (twice the same text removes two entries), in one pass
+// over the list however many texts are given; the entries kept are moved, not copied. The lists
+// are sets of names with their counts: which of equal entries leaves does not matter.
+void remove_entries(QStringList &list, const QStringList &texts)
 {
     if (texts.size() < batch_threshold) {
         for (const QString &text : texts)
             list.removeOne(text);
+        return;
+    }
+    // Names that stand together leave at once, without a table of them.
+    if (const int first = stretch_of(list, texts); first >= 0) {
+        list.erase(list.begin() + first, list.begin() + first + texts.size());
         return;
     }
     QHash<QString, int> pending;
@@ -339,11 +363,11 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
     // materials their links named follow the new counts.
     const QList<const QStandardItem *> materials = materials_of(item);
     const MaterialsAndLinks gathered(materials);
-    remove_first_entries(material_list, gathered.names);
-    remove_first_entries(material_upper_list, upper_names(materials));
-    remove_first_entries(material_with_link_list, upper_names(gathered.holders));
+    remove_entries(material_list, gathered.names);
+    remove_entries(material_upper_list, upper_names(materials));
+    remove_entries(material_with_link_list, upper_names(gathered.holders));
     const int links_before = int(link_list.size());
-    remove_first_entries(link_list, gathered.targets);
+    remove_entries(link_list, gathered.targets);
     if (link_list.size() != links_before)
         update_link_numbers(gathered.targets);
     return true;
@@ -389,12 +413,12 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
     if (materials.isEmpty() && link_targets.isEmpty())
         return;
     const MaterialsAndLinks gathered(materials);
-    remove_first_entries(material_list, gathered.names);
-    remove_first_entries(material_upper_list, upper_names(materials));
-    remove_first_entries(material_with_link_list, upper_names(gathered.holders));
+    remove_entries(material_list, gathered.names);
+    remove_entries(material_upper_list, upper_names(materials));
+    remove_entries(material_with_link_list, upper_names(gathered.holders));
     const int links_before = int(link_list.size());
     const QStringList targets = gathered.targets + link_targets;
-    remove_first_entries(link_list, targets);
+    remove_entries(link_list, targets);
     if (link_list.size() != links_before - targets.size())
         log(QStringLiteral("elements_forget"),
             QStringLiteral("%1 links not registered")

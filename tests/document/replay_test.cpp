@@ -3,6 +3,7 @@
 
 #include "editingfixture.h"
 
+#include "document/guidlookup.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
@@ -407,4 +408,52 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
     EXPECT_EQ(state(), before);
     EXPECT_EQ(document->history().undo_list.size(), records);
     EXPECT_EQ(document->history().redo_list.size(), 1);
+}
+
+// A run of materials deleted at once, two of them named like materials of another folder: the
+// registries lose one entry per material, get them back with the undo and lose them again with
+// the redo, whether the names stand together in the registries (as a read leaves them) or not.
+TEST_F(ReplayTest, ARunOfMaterialsDeletedTakesItsNamesFromTheRegistriesOnce)
+{
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "names together" : "names apart");
+        open_sample();
+        QStringList names;
+        for (int i = 1; i <= 10; ++i)
+            names.append(QStringLiteral("Lot %1").arg(i));
+        names.insert(3, QStringLiteral("Mur 15"));
+        names.append(QStringLiteral("Brique 10"));
+        CatalogRow lot = folder_row("Lot");
+        for (const QString &name : qAsConst(names))
+            value_of(lot)->appendRow(material_row(name));
+        model->appendRow(lot);
+        MaterialRegistry(model->root()).material_add(value_of(lot));
+        if (!together) {
+            for (QStringList *list : {&material_list, &material_upper_list})
+                list->move(list->size() - 6, 0);
+        }
+        auto registries = [] { return sorted(material_list) + sorted(material_upper_list); };
+        const QStringList before = registries();
+        QStringList left = before;
+        for (const QString &name : qAsConst(names)) {
+            left.removeOne(name);
+            left.removeOne(name.toUpper());
+        }
+
+        QStringList guids;
+        for (int row = 0; row < value_of(lot)->rowCount(); ++row)
+            guids.append(guid_of(value_of(lot)->child(row)));
+        view->selectionModel()->clear();
+        ASSERT_TRUE(view->tree_select_list(guids, false, false));
+        answers = {QMessageBox::Ok};
+        document->elements().catalog_delete();
+        ASSERT_EQ(value_of(lot)->rowCount(), 0);
+        EXPECT_EQ(registries(), left);
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().undo_list.newest(), true));
+        EXPECT_EQ(registries(), before);
+        ASSERT_TRUE(
+            document->history().history_pressed(document->history().redo_list.newest(), false));
+        EXPECT_EQ(registries(), left);
+    }
 }

@@ -268,6 +268,12 @@ TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
         cell_named(catalog, "Dalle")->child(1, col_cat_value)->data(guid_role).toString();
     EXPECT_TRUE(view.tree_select_list({attribute}));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+    // Its element, another of its attributes and a folder above it name the same row.
+    const QString other_attribute =
+        cell_named(catalog, "Dalle")->child(0, col_cat_value)->data(guid_role).toString();
+    EXPECT_TRUE(view.tree_select_list(
+        {attribute, guid_named(catalog, "Dalle"), other_attribute, guid_named(catalog, "Dalles")}));
+    EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
     for (int column = 0; column < col_cat_count; ++column)
         EXPECT_TRUE(
             view.selectionModel()->isSelected(view_row(view, "Dalle").siblingAtColumn(column)));

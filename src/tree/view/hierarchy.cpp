@@ -462,33 +462,43 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     // An attribute row stands for its element, whether the view shows attribute rows or not.
     const ShownRows shown_rows = shown_rows_of(guid_selection_list, true);
     const QVector<QModelIndex> &rows = shown_rows.elements;
-    QSet<QString> handled;
-    handled.reserve(guid_selection_list.size());
+    // An element is taken once, and not after a row below it; an attribute's element is taken
+    // for each attribute named. The rows are compared as rows, not by their guids, which the
+    // view would fetch through its filters for each of thousands of rows.
+    QSet<QModelIndex> taken;
+    taken.reserve(guid_selection_list.size());
+    QSet<QString> attributes_taken;
     // The rows of each parent: runs of neighbouring rows become one range of the selection, which
     // the selection then keeps in step at every change of the tree as one, not row by row.
     QHash<QModelIndex, QVector<int>> rows_of_parent;
     QList<QModelIndex> parents;
     QModelIndex scroll_target;
     for (int position = 0; position < guid_selection_list.size(); ++position) {
-        const QString &guid = guid_selection_list.at(position);
         const QModelIndex &row = rows.at(position);
-        if (handled.contains(guid) || !row.isValid())
+        if (!row.isValid())
             continue;
-        handled.insert(guid);
-        handled.insert(guid_of(row));
+        const bool attribute = shown_rows.rows.at(position) != row;
+        if (attribute) {
+            const QString &guid = guid_selection_list.at(position);
+            if (attributes_taken.contains(guid))
+                continue;
+            attributes_taken.insert(guid);
+        } else if (taken.contains(row)) {
+            continue;
+        }
+        taken.insert(row);
         // A row's ancestors are all there once one of them is: the walk that put it there went
         // on to the top.
         const QModelIndex parent = row.parent();
         for (QModelIndex ancestor = parent; ancestor.isValid(); ancestor = ancestor.parent()) {
-            const QString ancestor_guid = guid_of(ancestor);
-            if (handled.contains(ancestor_guid))
+            if (taken.contains(ancestor))
                 break;
-            handled.insert(ancestor_guid);
+            taken.insert(ancestor);
         }
-        if (parent.isValid() && !isExpanded(parent))
-            QTreeView::expand(parent);
         auto found = rows_of_parent.find(parent);
         if (found == rows_of_parent.end()) {
+            if (parent.isValid() && !isExpanded(parent))
+                QTreeView::expand(parent);
             parents.append(parent);
             found = rows_of_parent.insert(parent, {});
         }
