@@ -13,10 +13,10 @@ namespace {
 
 // While the busy window is kept painted in the middle of a command, the rest waits for the
 // command's end as the user's input does: the timers of the other windows' widgets (a tree
-// view's pending layout of thousands of rows) and of the program's QTimers (a panel's pending
-// rebuild), and the other windows' paints, which are asked for again afterwards. The busy
-// window's bar moves on the animation timers, which are no QTimers; a window the window system
-// shows again is still painted at once.
+// view's pending layout of thousands of rows), the work left to the event loop's next turn on
+// QTimers of no interval (a panel's pending rebuild), and the other windows' paints, which are
+// asked for again afterwards. The busy window's bar moves on the animation timers, which are
+// no QTimers; a window the window system shows again is still painted at once.
 class OtherWindowsHeldBack : public QObject
 {
 public:
@@ -39,8 +39,10 @@ protected:
         const QEvent::Type type = event->type();
         if (type != QEvent::Timer && type != QEvent::UpdateRequest)
             return false;
-        if (!watched->isWidgetType())
-            return type == QEvent::Timer && qobject_cast<const QTimer *>(watched) != nullptr;
+        if (!watched->isWidgetType()) {
+            const auto *timer = qobject_cast<const QTimer *>(watched);
+            return type == QEvent::Timer && timer != nullptr && timer->interval() == 0;
+        }
         auto *widget = static_cast<QWidget *>(watched);
         if (qobject_cast<const Splash *>(widget->window()) != nullptr)
             return false;
