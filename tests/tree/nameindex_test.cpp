@@ -134,3 +134,32 @@ TEST(NameIndex, RowsAwayAwhileComeBackOrLeaveWhenTheScopeEnds)
     EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
     EXPECT_TRUE(model.name_index().mismatches().isEmpty());
 }
+
+// Namesakes leave the index one by one in any order, the first indexed among them too: those
+// left are still found, in tree order, and a name left without cells is found no more.
+TEST(NameIndex, NamesakesLeaveInAnyOrder)
+{
+    for (const QList<int> &order :
+         {QList<int>{0, 1, 2}, QList<int>{2, 1, 0}, QList<int>{1, 0, 2}}) {
+        CatalogModel model;
+        const CatalogRow lot = folder_row(QStringLiteral("Lot"));
+        model.appendRow(lot);
+        QStandardItem *folder = lot.first();
+        QList<QStandardItem *> cells;
+        for (int i = 0; i < 3; ++i) {
+            const CatalogRow row = component_row(QStringLiteral("Fourniture"));
+            folder->appendRow(row);
+            cells.append(row.first());
+        }
+        ASSERT_EQ(model.elements_named(QStringLiteral("Fourniture")), cells);
+        for (const int k : order) {
+            qDeleteAll(folder->takeRow(cells.at(k)->row()));
+            cells[k] = nullptr;
+            QList<QStandardItem *> left = cells;
+            left.removeAll(nullptr);
+            EXPECT_EQ(model.elements_named(QStringLiteral("Fourniture")), left);
+            EXPECT_TRUE(model.name_index().mismatches().isEmpty())
+                << model.name_index().mismatches().join("; ").toStdString();
+        }
+    }
+}
