@@ -51,10 +51,21 @@ public:
     {
     }
 
-    bool operator()(QStringView value) const
+    bool operator()(QStringView value) const { return holds(value); }
+    // A text of the rows, compared as it is stored.
+    bool operator()(const CompactRows::Text &value) const
+    {
+        return value.visit([this](auto held) { return holds(held); });
+    }
+
+private:
+    static QString copy(QStringView text) { return text.toString(); }
+    static QString copy(QLatin1String text) { return QString(text); }
+    // `Text` is QStringView or QLatin1String.
+    template <typename Text> bool holds(Text value) const
     {
         if (!m_literal)
-            return m_expression.match(value.toString()).hasMatch();
+            return m_expression.match(copy(value)).hasMatch();
         switch (m_mode) {
         case 1:
             return value.compare(QStringView(m_text), m_case) == 0;
@@ -66,6 +77,7 @@ public:
             return value.contains(QStringView(m_text), m_case);
         }
     }
+
 
 private:
     bool m_literal;
