@@ -78,7 +78,6 @@ private:
         }
     }
 
-
 private:
     bool m_literal;
     QString m_text;
