@@ -242,6 +242,10 @@ int element_rows_within(const QStandardItem *element, int limit)
             const QStandardItem *child = cell->child(row, col_cat_value);
             if (CatalogItem::is_element(child))
                 pending.append(child);
+            // Each element waiting counts once: a folder of a whole price list reaches the
+            // bound without its rows all noted.
+            if (count + pending.size() >= limit)
+                return limit;
         }
     }
     return count;

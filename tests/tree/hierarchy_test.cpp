@@ -371,18 +371,18 @@ TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
 
 namespace {
 
-// A catalog that counts how often the kind of an attribute row is read.
-class KindReads : public CatalogModel
+// The tree's kind filter, counting the rows it judges.
+class JudgedRows : public SpecialFilterProxyModel
 {
 public:
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == type_role && CatalogItem::is_kind(itemFromIndex(index), ItemKind::attribute))
-            ++attribute_reads;
-        return CatalogModel::data(index, role);
-    }
+    mutable int judged = 0;
 
-    mutable int attribute_reads = 0;
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex &source_parent) const override
+    {
+        ++judged;
+        return SpecialFilterProxyModel::filterAcceptsRow(source_row, source_parent);
+    }
 };
 
 } // namespace
@@ -393,7 +393,7 @@ TEST(Hierarchy, OpeningAFolderReadsOneRowOfEachMaterialForItsArrow)
 {
     constexpr int materials = 100;
     constexpr int attributes = 30;
-    auto *catalog = new KindReads;
+    auto *catalog = new CatalogModel;
     const CatalogRow folder = folder_row(QStringLiteral("Tarif"));
     for (int material = 0; material < materials; ++material) {
         const CatalogRow row = material_row(QStringLiteral("M%1").arg(material));
@@ -407,15 +407,27 @@ TEST(Hierarchy, OpeningAFolderReadsOneRowOfEachMaterialForItsArrow)
         {component_row(QStringLiteral("C"))}));
     catalog->appendRow(folder);
     TestHierarchy view(catalog);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The view's first filter, as the view sets it.
+    JudgedRows kinds;
+    kinds.setRecursiveFilteringEnabled(true);
+    kinds.setFilterRole(type_role);
+    kinds.setFilterRegularExpression(view.cat_filter_1()->filterRegularExpression());
+    kinds.setSourceModel(catalog);
+    const QModelIndex shown_folder = kinds.index(0, 0);
+    ASSERT_EQ(kinds.rowCount(shown_folder), materials + 1);
+    QVector<QModelIndex> rows;
+    for (int row = 0; row <= materials; ++row)
+        rows.append(kinds.index(row, 0, shown_folder));
 
-    catalog->attribute_reads = 0;
-    view.expand(view_row(view, QStringLiteral("Tarif")));
-    EXPECT_LE(catalog->attribute_reads, 2 * materials);
+    kinds.judged = 0;
     for (int material = 0; material < materials; ++material)
-        EXPECT_FALSE(
-            view.model()->hasChildren(view_row(view, QStringLiteral("M%1").arg(material))));
+        EXPECT_FALSE(kinds.hasChildren(rows.at(material))) << material;
+    EXPECT_TRUE(kinds.hasChildren(rows.last()));
+    EXPECT_LE(kinds.judged, 2 * (materials + 1));
+
+    // The view shows the same.
+    view.expand(view_row(view, QStringLiteral("Tarif")));
+    EXPECT_FALSE(view.model()->hasChildren(view_row(view, QStringLiteral("M7"))));
     EXPECT_TRUE(view.model()->hasChildren(view_row(view, QStringLiteral("Avec"))));
 }
 

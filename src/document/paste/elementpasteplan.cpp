@@ -273,6 +273,10 @@ int ElementPastePlan::copy_work(const QStandardItem *element, bool branch, int l
                 ++attribute_rows;
             else if (branch)
                 pending.append(child);
+            // Each element waiting counts once: a folder of a whole price list reaches the
+            // bound without its rows all noted.
+            if (elements + pending.size() + attribute_rows / attribute_rows_per_element >= limit)
+                return limit;
         }
     }
     return elements + attribute_rows / attribute_rows_per_element;
