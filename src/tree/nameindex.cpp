@@ -75,14 +75,13 @@ QList<QStandardItem *> NameIndex::elements_named(const QString &name)
     if (!m_built)
         build();
     QList<QStandardItem *> found;
-    const auto first = m_first.constFind(name);
-    if (first == m_first.constEnd())
+    const auto named = m_names.constFind(name);
+    if (named == m_names.constEnd())
         return found;
-    if (first.value()->model() == m_model)
-        found.append(first.value());
-    const auto namesakes = m_namesakes.constFind(name);
-    if (namesakes != m_namesakes.constEnd()) {
-        for (CatalogItem *cell : namesakes.value()) {
+    if (named->first->model() == m_model)
+        found.append(named->first);
+    if (named->namesakes > 0) {
+        for (CatalogItem *cell : m_namesakes.value(name)) {
             if (cell->model() == m_model)
                 found.append(cell);
         }
@@ -146,10 +145,10 @@ QStringList NameIndex::mismatches() const
         problems.append(
             QStringLiteral("%1 guids indexed for %2 elements").arg(m_guids.size()).arg(elements));
     for (auto it = m_namesakes.constBegin(); it != m_namesakes.constEnd(); ++it) {
-        if (it.value().isEmpty() || !m_first.contains(it.key()))
+        if (it.value().isEmpty() || m_names.value(it.key()).namesakes != it.value().size())
             problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));
     }
-    for (auto it = m_first.constBegin(); it != m_first.constEnd(); ++it) {
+    for (auto it = m_names.constBegin(); it != m_names.constEnd(); ++it) {
         const QSet<CatalogItem *> found = walked.value(it.key());
         for (CatalogItem *cell : cells_named(it.key())) {
             if (!found.contains(cell))
@@ -197,20 +196,25 @@ void NameIndex::cell_reguided(CatalogItem *cell, const QUuid &old_uuid)
 void NameIndex::insert(CatalogItem *cell)
 {
     const QString &text = cell->cell_text();
-    const auto first = m_first.constFind(text);
-    if (first == m_first.constEnd())
-        m_first.insert(text, cell);
-    else if (first.value() != cell)
-        m_namesakes[text].insert(cell);
+    Named &named = m_names[text];
+    if (named.first == nullptr) {
+        named.first = cell;
+    } else if (named.first != cell) {
+        QSet<CatalogItem *> &namesakes = m_namesakes[text];
+        namesakes.insert(cell);
+        named.namesakes = int(namesakes.size());
+    }
     m_guids.insert(cell->uuid(), cell);
     cell->m_indexed = true;
 }
 
 QSet<CatalogItem *> NameIndex::cells_named(const QString &text) const
 {
-    QSet<CatalogItem *> cells = m_namesakes.value(text);
-    if (CatalogItem *first = m_first.value(text))
-        cells.insert(first);
+    const Named named = m_names.value(text);
+    QSet<CatalogItem *> cells =
+        named.namesakes > 0 ? m_namesakes.value(text) : QSet<CatalogItem *>();
+    if (named.first != nullptr)
+        cells.insert(named.first);
     return cells;
 }
 
@@ -220,7 +224,7 @@ void NameIndex::build()
     walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) { insert(cell); });
     // Thousands of rows taken out and put back (a delete and its undo) leave the tables at
     // their size, instead of shrinking them on the way out and growing them again.
-    m_first.reserve(m_first.size());
+    m_names.reserve(m_names.size());
     m_guids.reserve(m_guids.size());
     for (QSet<CatalogItem *> &cells : m_namesakes)
         cells.reserve(cells.size());
@@ -229,13 +233,13 @@ void NameIndex::build()
 
 void NameIndex::drop()
 {
-    for (CatalogItem *cell : qAsConst(m_first))
-        cell->m_indexed = false;
+    for (const Named &named : qAsConst(m_names))
+        named.first->m_indexed = false;
     for (const QSet<CatalogItem *> &cells : qAsConst(m_namesakes)) {
         for (CatalogItem *cell : cells)
             cell->m_indexed = false;
     }
-    m_first.clear();
+    m_names.clear();
     m_namesakes.clear();
     m_guids.clear();
     m_away.clear();
@@ -345,24 +349,26 @@ void NameIndex::remove_tree(QStandardItem *cell)
 
 bool NameIndex::take(CatalogItem *cell, const QString &text)
 {
-    const auto first = m_first.find(text);
-    if (first == m_first.end())
+    const auto named = m_names.find(text);
+    if (named == m_names.end())
         return false;
-    const auto namesakes = m_namesakes.find(text);
-    if (first.value() == cell) {
+    if (named->first != cell && named->namesakes == 0)
+        return false;
+    const auto namesakes = named->namesakes > 0 ? m_namesakes.find(text) : m_namesakes.end();
+    if (named->first == cell) {
         // A namesake, if any, becomes the first of the name.
         if (namesakes == m_namesakes.end()) {
-            m_first.erase(first);
+            m_names.erase(named);
         } else {
-            first.value() = *namesakes.value().cbegin();
-            namesakes.value().remove(first.value());
-            if (namesakes.value().isEmpty())
-                m_namesakes.erase(namesakes);
+            named->first = *namesakes->cbegin();
+            namesakes->remove(named->first);
         }
-    } else {
-        if (namesakes == m_namesakes.end() || !namesakes.value().remove(cell))
-            return false;
-        if (namesakes.value().isEmpty())
+    } else if (namesakes == m_namesakes.end() || !namesakes->remove(cell)) {
+        return false;
+    }
+    if (namesakes != m_namesakes.end()) {
+        named->namesakes = int(namesakes->size());
+        if (namesakes->isEmpty())
             m_namesakes.erase(namesakes);
     }
     m_guids.remove(cell->m_guid, cell);

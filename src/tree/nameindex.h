@@ -88,10 +88,16 @@ private:
 
     QStandardItemModel *m_model;
     // The first cell of each name, and the others of the names several cells share: most
-    // materials have a name of their own, which costs one entry to add and to take out, and
+    // materials have a name of their own, which costs one look-up to add and to take out, and
     // components share a few names by the thousand, which a cell leaves at the same cost
     // however many share it.
-    QHash<QString, CatalogItem *> m_first;
+    struct Named
+    {
+        CatalogItem *first = nullptr;
+        // How many cells the name has in m_namesakes.
+        int namesakes = 0;
+    };
+    QHash<QString, Named> m_names;
     QHash<QString, QSet<CatalogItem *>> m_namesakes;
     QMultiHash<QUuid, CatalogItem *> m_guids;
     // The detached elements indexed ahead with their branches, until they come in.
