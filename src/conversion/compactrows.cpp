@@ -102,16 +102,30 @@ char16_t *CompactRows::reserve(quint32 length)
     return m_blocks.back().text.get() + m_blocks.back().used;
 }
 
+quint32 CompactRows::text_size(quint32 length, bool latin1)
+{
+    return latin1 ? (length + 1) / 2 : length;
+}
+
 void CompactRows::append_text(QStringView text)
 {
-    // A null text is kept apart from an empty one, as the writers tell them apart.
+    // A null text is kept apart from an empty one, as the writers tell them apart; the mark
+    // tells a Latin-1 text from a UTF-16 one too.
     const quint32 length = quint32(text.size());
-    const quint32 mark = text.isNull() ? 0 : length + 1;
-    char16_t *at = reserve(length_size(mark) + length);
+    const bool latin1 = std::all_of(text.begin(), text.end(),
+                                    [](QChar character) { return character.unicode() < 0x100; });
+    const quint32 mark = text.isNull() ? 0 : ((length + 1) << 1) | (latin1 ? 1 : 0);
+    const quint32 size = length_size(mark) + text_size(length, latin1);
+    char16_t *at = reserve(size);
     at += write_length(at, mark);
-    if (length > 0)
+    if (latin1) {
+        char *bytes = reinterpret_cast<char *>(at);
+        for (const QChar character : text)
+            *bytes++ = char(character.unicode());
+    } else if (length > 0) {
         std::memcpy(at, text.utf16(), length * sizeof(char16_t));
-    m_blocks.back().used += length_size(mark) + length;
+    }
+    m_blocks.back().used += size;
 }
 
 quint32 CompactRows::write_length(char16_t *at, quint32 length)
@@ -125,13 +139,16 @@ quint32 CompactRows::write_length(char16_t *at, quint32 length)
     return 2;
 }
 
-QStringView CompactRows::read_text(const char16_t *&at)
+CompactRows::Text CompactRows::read_text(const char16_t *&at)
 {
     const quint32 mark = read_length(at);
     if (mark == 0)
         return {};
-    const QStringView text(at, qsizetype(mark - 1));
-    at += mark - 1;
+    const quint32 length = (mark >> 1) - 1;
+    const bool latin1 = mark & 1;
+    const Text text = latin1 ? Text::latin1(reinterpret_cast<const char *>(at), int(length))
+                             : Text::utf16(QStringView(at, qsizetype(length)));
+    at += text_size(length, latin1);
     return text;
 }
 
@@ -243,7 +260,7 @@ ItemKind CompactRows::kind(Node node) const
     return node == top || node > m_count ? ItemKind::folder : record(node).kind;
 }
 
-QStringView CompactRows::name(Node node) const
+CompactRows::Text CompactRows::name(Node node) const
 {
     if (node == top || node > m_count)
         return {};
@@ -251,7 +268,7 @@ QStringView CompactRows::name(Node node) const
     return read_text(at);
 }
 
-QStringView CompactRows::description(Node node) const
+CompactRows::Text CompactRows::description(Node node) const
 {
     if (node == top || node > m_count)
         return {};
@@ -301,7 +318,8 @@ qint64 CompactRows::memory_use() const
 qint64 CompactRows::expected_memory(qint64 elements, qint64 attributes, qint64 characters)
 {
     // An element's record and its place in its parent's list (which grows by doubling), the
-    // lengths of its name and description, the column and length of each attribute value.
+    // lengths of its name and description, the column and length of each attribute value; each
+    // character is weighed as UTF-16, which a Latin-1 text takes half of.
     const qint64 per_element =
         qint64(sizeof(Record)) + 2 * qint64(sizeof(Node)) + 2 * qint64(sizeof(char16_t));
     const qint64 per_attribute = 2 * qint64(sizeof(char16_t));

@@ -13,8 +13,9 @@
 // The elements a database reader read for a library tab, kept compact: each folder, material,
 // component or link as its kind, its place among its parent's children and one run of UTF-16
 // text holding its name, description and attribute values, instead of a tree cell per value.
-// A price list of millions of rows then takes about twice its file; the catalog rows of an
-// element are made from it by CompactRowMaker when they are needed.
+// A price list of millions of rows then takes about its file's size; the catalog rows of an
+// element are made from it by CompactRowMaker when they are needed. A text whose characters are
+// all Latin-1, as most price lists' are, is kept one byte a character.
 //
 // Elements are added in reading order: an element, then its attribute values, then the next
 // element, each under a parent added before it (or the top level). Text and elements are held
@@ -26,13 +27,48 @@ public:
     // The level above the top-level elements.
     static constexpr Node top = 0;
 
+    // A text held: Latin-1 characters or UTF-16 ones; null is kept apart from empty.
+    class Text
+    {
+    public:
+        Text() = default;
+        static Text latin1(const char *text, int length) { return Text(text, length); }
+        static Text utf16(QStringView text) { return Text(text); }
+
+        bool isNull() const { return m_latin1 ? false : m_utf16.isNull(); }
+        bool isEmpty() const { return size() == 0; }
+        int size() const { return m_latin1 ? m_length : int(m_utf16.size()); }
+        QString toString() const
+        {
+            return m_latin1 ? QString::fromLatin1(m_latin1, m_length) : m_utf16.toString();
+        }
+        // Calls `visit` with the text as a QLatin1String or a QStringView; its result.
+        template <typename Visit> auto visit(const Visit &visit) const
+        {
+            return m_latin1 ? visit(QLatin1String(m_latin1, m_length)) : visit(m_utf16);
+        }
+        friend bool operator==(const Text &text, QStringView other)
+        {
+            return text.visit([other](auto held) { return held == other; });
+        }
+        friend bool operator!=(const Text &text, QStringView other) { return !(text == other); }
+
+    private:
+        Text(const char *text, int length) : m_latin1(text), m_length(length) {}
+        explicit Text(QStringView text) : m_utf16(text) {}
+
+        const char *m_latin1 = nullptr;
+        int m_length = 0;
+        QStringView m_utf16;
+    };
+
     // One attribute value of an element.
     struct Attribute
     {
         // The column of the number (see column()).
         int column = 0;
         QStringView number;
-        QStringView value;
+        Text value;
         // The value is picked from the host's filling list that the element's 118 names.
         bool filling_list = false;
     };
@@ -69,8 +105,8 @@ public:
     // The child at `row`, or top when there is none.
     Node child(Node node, int row) const;
     ItemKind kind(Node node) const;
-    QStringView name(Node node) const;
-    QStringView description(Node node) const;
+    Text name(Node node) const;
+    Text description(Node node) const;
     int attribute_count(Node node) const;
     QVector<Attribute> attributes(Node node) const;
     // Calls `visit(const Attribute &)` for each attribute value of the node, in order, while
@@ -126,12 +162,14 @@ private:
     // to a new block when the block is full.
     char16_t *reserve(quint32 length);
     void append_text(QStringView text);
+    // The characters a text takes in a block: a Latin-1 text two to a character.
+    static quint32 text_size(quint32 length, bool latin1);
     // Writes a length or column (one character, or two from 0x8000 on); the characters written.
     static quint32 write_length(char16_t *at, quint32 length);
     // Reads a length or column written by write_length at `at`, moving `at` past it.
     static quint32 read_length(const char16_t *&at);
     // Reads a text written by append_text at `at`, moving `at` past it.
-    static QStringView read_text(const char16_t *&at);
+    static Text read_text(const char16_t *&at);
     const char16_t *texts(Node node) const;
 
     std::vector<RecordBlock> m_records;

@@ -19,6 +19,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString number_207 = QStringLiteral("207");
@@ -66,13 +69,34 @@ public:
             return value.contains(QStringView(m_text), m_case);
         }
     }
+    // A text of the rows. A Latin-1 one is widened into a buffer kept from text to text: Qt
+    // would widen it into a new one at every comparison.
+    bool operator()(const CompactRows::Text &value) const
+    {
+        // A typed text longer than the value is never in it: most values are not widened.
+        if (m_literal && value.size() < m_text.size())
+            return false;
+        return value.visit([this](auto held) { return (*this)(widened(held)); });
+    }
 
 private:
+    QStringView widened(QStringView text) const { return text; }
+    QStringView widened(QLatin1String text) const
+    {
+        const size_t length = size_t(text.size());
+        if (m_wide.size() < length)
+            m_wide.resize(length);
+        std::transform(text.begin(), text.end(), m_wide.begin(),
+                       [](char character) { return char16_t(uchar(character)); });
+        return QStringView(m_wide.data(), qsizetype(length));
+    }
+
     bool m_literal;
     QString m_text;
     int m_mode;
     Qt::CaseSensitivity m_case;
     QRegularExpression m_expression;
+    mutable std::vector<char16_t> m_wide;
 };
 
 LibraryRowsModel::LibraryRowsModel(TarveloDatas *tarvelo, QObject *parent)

@@ -246,6 +246,58 @@ TEST(CompactRowsStore, KeepsLongAndNullTextsAcrossBlocks)
     EXPECT_EQ(rows.child_count(CompactRows::top), 0);
 }
 
+// Texts of Latin-1 characters are kept one byte a character, the others as they are; either
+// comes back as it was added, whatever its length.
+TEST(CompactRowsStore, KeepsLatin1TextsInHalfTheRoomAndOthersAsTheyAre)
+{
+    const QString latin1_text = QStringLiteral("Bloc béton creux 20 cm, m² à 12,50 ; ÿ");
+    const QString texts[] = {
+        latin1_text,
+        latin1_text + QLatin1Char('x'), // the other parity
+        QStringLiteral("Prix en €"),
+        QStringLiteral("混凝土砌块 🧱"),
+        QString(70001, QChar(0x20ac)),
+        QString(70001, QChar(0xe9)),
+        QStringLiteral(""),
+        QString(),
+    };
+    CompactRows rows;
+    const CompactRows::Node folder =
+        rows.add_element(CompactRows::top, ItemKind::folder, QStringView(u"Lot"), QString());
+    for (const QString &text : texts) {
+        rows.add_element(folder, ItemKind::material, text, text);
+        rows.add_attribute(QStringLiteral("208"), text);
+        rows.add_attribute(QStringLiteral("202"), QStringLiteral("u"));
+    }
+    ASSERT_EQ(rows.child_count(folder), int(std::size(texts)));
+    for (int index = 0; index < int(std::size(texts)); ++index) {
+        const QString &text = texts[index];
+        const CompactRows::Node element = rows.child(folder, index);
+        for (const CompactRows::Text held : {rows.name(element), rows.description(element),
+                                             rows.attributes(element).at(0).value}) {
+            EXPECT_EQ(held.toString(), text) << index;
+            EXPECT_TRUE(held == text) << index;
+            EXPECT_EQ(held.isNull(), text.isNull()) << index;
+            EXPECT_EQ(held.size(), text.size()) << index;
+        }
+        EXPECT_EQ(rows.attribute_value(element, u"202"), QStringLiteral("u"));
+    }
+
+    // A list of Latin-1 texts takes about a byte a character.
+    CompactRows list;
+    const CompactRows::Node top =
+        list.add_element(CompactRows::top, ItemKind::folder, QStringView(u"Tarif"), QString());
+    const QString long_text = latin1_text.repeated(10);
+    qint64 characters = 0;
+    for (int index = 0; index < 50000; ++index) {
+        const QString name = QStringLiteral("ART-%1").arg(index, 7, 10, QLatin1Char('0'));
+        list.add_element(top, ItemKind::material, name, latin1_text);
+        list.add_attribute(QStringLiteral("208"), long_text);
+        characters += name.size() + latin1_text.size() + long_text.size();
+    }
+    EXPECT_LT(list.memory_use(), characters * 3 / 2);
+}
+
 namespace {
 
 // A reader that runs out of memory after some rows, as a Zorv reading can while it lays out its

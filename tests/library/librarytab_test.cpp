@@ -1486,10 +1486,20 @@ TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
         {"214", col_cat_value, "", all, 0, false},
         {"u", col_cat_value, "202", all, 1, false},
         {"Menuiseries", col_cat_value, "", folders, 2, false},
+        // Accented texts, some beyond Latin-1, in either case.
+        {"BÉTON", col_cat_value, "", all, 0, false},
+        {"BÉTON", col_cat_value, "", all, 0, true},
+        {"bloc béton 20", col_cat_value, "", all, 1, false},
+        {"M²", col_cat_value, "", all, 3, false},
+        {"€", col_cat_value, "", all, 0, false},
+        {"PRIX EN €", col_cat_value, "", all, 2, false},
     };
-    // A price list, and an element list of folders, materials and components.
+    // A price list, the same with texts beyond Latin-1, and an element list of folders,
+    // materials and components.
     const QString lists[] = {
         write_list(),
+        environment.write_file("bib/prix-euros.csv",
+                               price_list + "ART-12;Dalle à 5 € le m²;m²;5;Prix en € — posé\n"),
         QStringLiteral(QUILLORY_FIXTURES "/../../resources/help/examples/liste-elements.xlsx")};
     int narrowed = 0;
     for (const QString &list : lists) {
