@@ -1023,6 +1023,15 @@ protected:
     {
         return environment.write_file("bib/prix.csv", content);
     }
+    // A list of `rows` materials "ART-<n>" named "Bloc <n>", each priced 1.
+    static QByteArray numbered_list(int rows)
+    {
+        QByteArray list = "83;207;202;203\n";
+        for (int row = 0; row < rows; ++row)
+            list +=
+                "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
+        return list;
+    }
 
     QTreeView &compact_view() const { return *tab->rows_view; }
     QTreeView &tree_view() const { return *tree_tab->hierarchy; }
@@ -1113,10 +1122,7 @@ TEST_F(LibraryCompactTest, AClickOnTheFolderRowMakesNoRows)
 // are not kept. Cancelled, nothing comes.
 TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAreMade)
 {
-    QByteArray list = "83;207;202;203\n";
-    for (int row = 0; row < 6000; ++row)
-        list += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
-    load(write_list(list));
+    load(write_list(numbered_list(6000)));
     tab->show();
     QTreeView &view = compact_view();
     const QModelIndex folder = view.model()->index(0, 0);
@@ -1239,10 +1245,7 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
 // questions.
 TEST_F(LibraryCompactTest, AWholeListEntersTheCatalogABlockAtATimeUnderTheBusyWindow)
 {
-    QByteArray list = "83;207;202;203\n";
-    for (int row = 0; row < 6000; ++row)
-        list += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
-    load(write_list(list));
+    load(write_list(numbered_list(6000)));
     tab->show();
     Splash *busy = document->loading.get();
     int shown = 0;
@@ -1433,10 +1436,7 @@ TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
 // finds the same.
 TEST_F(LibraryCompactTest, ASearchOfALongListLetsTheBusyWindowBePainted)
 {
-    QByteArray content = "83;207;202;203\n";
-    for (int row = 0; row < 9000; ++row)
-        content += "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row) + ";u;1\n";
-    load(write_list(content));
+    load(write_list(numbered_list(9000)));
     LibraryTree::Search search;
     search.text = "Bloc 8999";
     search.kinds = SearchFilterOptions::type_pattern({true, true, true, true});
