@@ -961,14 +961,20 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
 bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList &guid_list,
                             bool with_children)
 {
+    // The closed rows are counted up to the few opened one by one: past them, the batch opens
+    // every row, and the view passes over the open ones itself. Asking the view whether a row is
+    // open notes and forgets a persistent position of it, thousands of times for a big paste.
     QVector<QModelIndex> closed;
+    const bool few_wanted = !with_children && m_batch_depth == 0;
     for (const QModelIndex &row : rows) {
+        if (!few_wanted || closed.size() > few_rows_to_expand)
+            break;
         if (row.isValid() && !isExpanded(row))
             closed.append(row);
     }
     // A few rows (those a command has just selected) are opened one by one: each lays out
     // only its own children, where the batch's single layout goes over every row shown.
-    if (!with_children && m_batch_depth == 0 && closed.size() <= few_rows_to_expand) {
+    if (few_wanted && closed.size() <= few_rows_to_expand) {
         {
             // Opened by the program after a command, as the batch opens them: not animated
             // (an animated opening draws the whole view into a picture first).
@@ -986,8 +992,10 @@ bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList 
     // Only noted, even when something laid the view out since the batch began (a collapse
     // does): opened at once, each row would be laid out, and drawn for the animation, alone.
     scheduleDelayedItemsLayout();
-    for (const QModelIndex &row : qAsConst(closed))
-        expand(row);
+    for (const QModelIndex &row : rows) {
+        if (row.isValid())
+            expand(row);
+    }
     if (with_children)
         expand_all_sub_items(guid_list, true, material_code);
     return true;
