@@ -17,6 +17,12 @@ quint32 length_size(quint32 length)
     return length < short_length ? 1 : 2;
 }
 
+bool is_latin1(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar character) { return character.unicode() < 0x100; });
+}
+
 } // namespace
 
 CompactRows::CompactRows()
@@ -112,8 +118,7 @@ void CompactRows::append_text(QStringView text)
     // A null text is kept apart from an empty one, as the writers tell them apart; the mark
     // tells a Latin-1 text from a UTF-16 one too.
     const quint32 length = quint32(text.size());
-    const bool latin1 = std::all_of(text.begin(), text.end(),
-                                    [](QChar character) { return character.unicode() < 0x100; });
+    const bool latin1 = is_latin1(text);
     const quint32 mark = text.isNull() ? 0 : ((length + 1) << 1) | (latin1 ? 1 : 0);
     const quint32 size = length_size(mark) + text_size(length, latin1);
     char16_t *at = reserve(size);
@@ -315,14 +320,17 @@ qint64 CompactRows::memory_use() const
     return bytes;
 }
 
-qint64 CompactRows::expected_memory(qint64 elements, qint64 attributes, qint64 characters)
+qint64 CompactRows::expected_memory(qint64 elements, qint64 attributes, qint64 text_bytes)
 {
     // An element's record and its place in its parent's list (which grows by doubling), the
-    // lengths of its name and description, the column and length of each attribute value; each
-    // character is weighed as UTF-16, which a Latin-1 text takes half of.
+    // lengths of its name and description, the column and length of each attribute value.
     const qint64 per_element =
         qint64(sizeof(Record)) + 2 * qint64(sizeof(Node)) + 2 * qint64(sizeof(char16_t));
     const qint64 per_attribute = 2 * qint64(sizeof(char16_t));
-    return elements * per_element + attributes * per_attribute +
-           characters * qint64(sizeof(char16_t));
+    return elements * per_element + attributes * per_attribute + text_bytes;
+}
+
+qint64 CompactRows::text_bytes(QStringView text)
+{
+    return qint64(text_size(quint32(text.size()), is_latin1(text))) * qint64(sizeof(char16_t));
 }

@@ -118,9 +118,13 @@ public:
 
     // Bytes the store holds.
     qint64 memory_use() const;
-    // Bytes it takes for that many elements holding that many attribute values and characters
-    // in all: what a reading is weighed by before its rows are read.
-    static qint64 expected_memory(qint64 elements, qint64 attributes, qint64 characters);
+    // Bytes it takes for that many elements holding that many attribute values, whose texts take
+    // `text_bytes` in all (see text_bytes()): what a reading is weighed by before its rows are
+    // read.
+    static qint64 expected_memory(qint64 elements, qint64 attributes, qint64 text_bytes);
+    // Bytes the characters of a text take here: one a character for a Latin-1 text (rounded up
+    // to a whole UTF-16 unit), two for any other.
+    static qint64 text_bytes(QStringView text);
 
 private:
     struct Record

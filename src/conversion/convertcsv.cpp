@@ -186,7 +186,7 @@ ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
     const int samples = file_size <= sample_count * sample_size ? 1 : sample_count;
     qint64 elements = 0;
     qint64 values = 0;
-    qint64 characters = 0;
+    qint64 text_bytes = 0;
     qint64 sampled = 0;
     for (int sample = 0; sample < samples; ++sample) {
         qint64 start = samples == 1 ? 0 : (file_size - sample_size) * sample / (samples - 1);
@@ -224,12 +224,12 @@ ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
             ++elements;
             for (const int column : {table.code_index(), table.description_index()}) {
                 if (column >= 0 && column < fields.size())
-                    characters += fields.at(column).size();
+                    text_bytes += CompactRows::text_bytes(fields.at(column));
             }
             for (const AttributeColumns::Column &column : table.attributes()) {
                 if (column.index < fields.size()) {
                     ++values;
-                    characters += fields.at(column.index).size();
+                    text_bytes += CompactRows::text_bytes(fields.at(column.index));
                 }
             }
         }
@@ -237,13 +237,13 @@ ConvertCSV::Estimate ConvertCSV::estimate_memory(qint64 file_size,
     if (sampled <= 0)
         return {};
     // The samples stand for the whole file; a file whose samples hold no element is weighed as
-    // one character a byte.
+    // one character a byte, each of two bytes.
     const double scale = double(file_size) / double(sampled);
     if (elements == 0)
-        return {qint64(double(CompactRows::expected_memory(0, 0, file_size)) * estimate_margin),
+        return {qint64(double(CompactRows::expected_memory(0, 0, 2 * file_size)) * estimate_margin),
                 0.0};
     const double memory =
-        double(CompactRows::expected_memory(elements, values, characters)) * scale;
+        double(CompactRows::expected_memory(elements, values, text_bytes)) * scale;
     return {qint64(memory * estimate_margin), double(elements) * scale};
 }
 

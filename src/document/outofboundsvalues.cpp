@@ -58,6 +58,15 @@ void OutOfBoundsValues::check_element(const QStandardItem *element, bool branch)
     }
 }
 
+bool OutOfBoundsValues::brings_nothing(const QStandardItem *element, bool branch)
+{
+    const int noted = int(m_lines.size());
+    check_element(element, branch);
+    const bool nothing = m_lines.size() == noted;
+    m_lines.erase(m_lines.begin() + noted, m_lines.end());
+    return nothing;
+}
+
 bool OutOfBoundsValues::held_as_date(const QString &number, const QString &value)
 {
     return value.isEmpty() || !bounds(number).date() ||

@@ -35,6 +35,8 @@ public:
     void check(const QString &owner_name, const QString &number, const QString &value);
     // The attribute rows of an element, and with `branch` those of the elements below it.
     void check_element(const QStandardItem *element, bool branch);
+    // Whether check_element would note nothing for the element; nothing is noted.
+    bool brings_nothing(const QStandardItem *element, bool branch);
 
     // The value as the catalog holds it (XmlCharacters::storable_form; a date as date_held
     // gives it); a change is noted.

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -52,6 +53,17 @@ public:
                                           : Qt::CaseSensitive),
           m_expression(search.text, search.case_option)
     {
+        // Latin-1 texts are compared as they are stored, each character folded as Qt folds it
+        // without case (µ becomes a Greek letter), against the typed text folded once.
+        const bool folded = m_case == Qt::CaseInsensitive;
+        const auto fold = [folded](ushort unit) {
+            return char16_t(folded ? QChar(unit).toCaseFolded().unicode() : unit);
+        };
+        for (int character = 0; character < 256; ++character)
+            m_latin1_folded[size_t(character)] = fold(ushort(character));
+        m_text_folded.reserve(size_t(m_text.size()));
+        for (const QChar character : qAsConst(m_text))
+            m_text_folded.push_back(fold(character.unicode()));
     }
 
     bool operator()(QStringView value) const
@@ -69,18 +81,50 @@ public:
             return value.contains(QStringView(m_text), m_case);
         }
     }
-    // A text of the rows. A Latin-1 one is widened into a buffer kept from text to text: Qt
-    // would widen it into a new one at every comparison.
+    // A text of the rows, as it is stored.
     bool operator()(const CompactRows::Text &value) const
     {
-        // A typed text longer than the value is never in it: most values are not widened.
+        // A typed text longer than the value is never in it.
         if (m_literal && value.size() < m_text.size())
             return false;
-        return value.visit([this](auto held) { return (*this)(widened(held)); });
+        return value.visit([this](auto held) { return matches(held); });
     }
 
 private:
-    QStringView widened(QStringView text) const { return text; }
+    bool matches(QStringView text) const { return (*this)(text); }
+    bool matches(QLatin1String text) const
+    {
+        // An expression is matched against the text widened into a buffer kept from text to
+        // text: Qt would widen it into a new one at every match.
+        if (!m_literal)
+            return (*this)(widened(text));
+        const uchar *bytes = reinterpret_cast<const uchar *>(text.data());
+        const int length = text.size();
+        const int wanted = int(m_text_folded.size());
+        const auto equal_at = [&](int at) {
+            for (int index = 0; index < wanted; ++index) {
+                if (m_latin1_folded[bytes[at + index]] != m_text_folded[size_t(index)])
+                    return false;
+            }
+            return true;
+        };
+        switch (m_mode) {
+        case 1:
+            return length == wanted && equal_at(0);
+        case 2:
+            return length >= wanted && equal_at(0);
+        case 3:
+            return length >= wanted && equal_at(length - wanted);
+        default:
+            if (wanted == 0)
+                return true;
+            for (int at = 0; at + wanted <= length; ++at) {
+                if (m_latin1_folded[bytes[at]] == m_text_folded.front() && equal_at(at))
+                    return true;
+            }
+            return false;
+        }
+    }
     QStringView widened(QLatin1String text) const
     {
         const size_t length = size_t(text.size());
@@ -96,6 +140,8 @@ private:
     int m_mode;
     Qt::CaseSensitivity m_case;
     QRegularExpression m_expression;
+    std::array<char16_t, 256> m_latin1_folded;
+    std::vector<char16_t> m_text_folded;
     mutable std::vector<char16_t> m_wide;
 };
 

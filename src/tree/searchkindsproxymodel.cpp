@@ -1,16 +1,18 @@
 #include "searchkindsproxymodel.h"
 
-#include <QRegExp>
 #include <QRegularExpression>
 
-SearchKindsProxyModel::SearchKindsProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
+SearchKindsProxyModel::SearchKindsProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    // Held as a regular expression from the start: hasChildren() reads it without a copy of the
+    // older QRegExp being made for each row.
+    setFilterRegularExpression(QRegularExpression());
+}
 
 bool SearchKindsProxyModel::hasChildren(const QModelIndex &parent) const
 {
     const QAbstractItemModel *model = sourceModel();
-    const bool filtering =
-        !filterRegularExpression().pattern().isEmpty() || !filterRegExp().isEmpty();
-    if (model == nullptr || filtering)
+    if (model == nullptr || !filterRegularExpression().pattern().isEmpty())
         return QSortFilterProxyModel::hasChildren(parent);
     const QModelIndex source_parent = mapToSource(parent);
     if (parent.isValid() && !source_parent.isValid())

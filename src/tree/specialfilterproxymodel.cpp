@@ -83,15 +83,26 @@ bool SpecialFilterProxyModel::kinds_expression() const
     return m_checked_kinds;
 }
 
-const CatalogItem *SpecialFilterProxyModel::key_cell(int source_row,
-                                                     const QModelIndex &source_parent) const
+const QStandardItem *SpecialFilterProxyModel::cell_parent(const QModelIndex &source_parent) const
 {
     if (m_cells == nullptr)
         return nullptr;
-    const QStandardItem *parent = source_parent.isValid() ? m_cells->itemFromIndex(source_parent)
-                                                          : m_cells->invisibleRootItem();
+    return source_parent.isValid() ? m_cells->itemFromIndex(source_parent)
+                                   : m_cells->invisibleRootItem();
+}
+
+const CatalogItem *SpecialFilterProxyModel::key_cell(int source_row,
+                                                     const QModelIndex &source_parent) const
+{
+    const QStandardItem *parent = cell_parent(source_parent);
     return parent != nullptr ? CatalogItem::from(parent->child(source_row, filterKeyColumn()))
                              : nullptr;
+}
+
+bool SpecialFilterProxyModel::kinds_read_from_cells() const
+{
+    return m_cells != nullptr && filterRole() == type_role && !active_custom_filter() &&
+           kinds_expression();
 }
 
 bool SpecialFilterProxyModel::is_kinds_expression(const QRegularExpression &expression) const
@@ -127,12 +138,27 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
     const QModelIndex source_parent = mapToSource(parent);
     if (parent.isValid() && !source_parent.isValid())
         return false;
-    if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
-        return false;
     // Element rows follow the attribute rows: the last row decides at once, without walking
     // the attribute rows of every material a view lays out.
-    const int last = model->rowCount(source_parent) - 1;
-    if (filterAcceptsRow(last, source_parent))
+    int last = -1;
+    bool accepted = false;
+    const bool kinds_of_cells = m_cells != nullptr && filterRole() == type_role;
+    if (const QStandardItem *cells = kinds_of_cells ? cell_parent(source_parent) : nullptr) {
+        // Asked for each of the rows a view lays out: the cell is read once, not through the
+        // model for each question.
+        if (!cells->hasChildren())
+            return false;
+        last = cells->rowCount() - 1;
+        const CatalogItem *cell = CatalogItem::from(cells->child(last, filterKeyColumn()));
+        accepted = cell != nullptr ? starts_with_element_kind(cell->kind_code())
+                                   : filterAcceptsRow(last, source_parent);
+    } else {
+        if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
+            return false;
+        last = model->rowCount(source_parent) - 1;
+        accepted = filterAcceptsRow(last, source_parent);
+    }
+    if (accepted)
         return true;
     // A hidden row shows when a row below it does: the full mapping decides.
     if (isRecursiveFilteringEnabled() && model->hasChildren(model->index(last, 0, source_parent)))
@@ -145,7 +171,7 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
 {
     // The tree's own filter is asked for every row a view lays out: a catalog cell gives its
     // kind as it is, without the value the model would wrap it in.
-    if (filterRole() == type_role && !active_custom_filter() && kinds_expression()) {
+    if (kinds_read_from_cells()) {
         if (const CatalogItem *cell = key_cell(source_row, source_parent))
             return starts_with_element_kind(cell->kind_code());
     }

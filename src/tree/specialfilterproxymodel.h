@@ -4,6 +4,7 @@
 #include <QSortFilterProxyModel>
 
 class CatalogItem;
+class QStandardItem;
 class QStandardItemModel;
 
 // The search filter of a catalog tree view: the standard expression on one column and role,
@@ -42,6 +43,10 @@ private:
     // The catalog cell a row's filter key is read from, when the source holds catalog cells:
     // null for any other source or cell.
     const CatalogItem *key_cell(int source_row, const QModelIndex &source_parent) const;
+    // The catalog cell whose children a source parent's rows are, or null (see key_cell()).
+    const QStandardItem *cell_parent(const QModelIndex &source_parent) const;
+    // Whether rows are judged by the kind of their catalog cell alone: the tree's own filter.
+    bool kinds_read_from_cells() const;
     bool is_kinds_expression(const QRegularExpression &expression) const;
     bool expression_matches(const QRegularExpression &expression, const QString &text) const;
     bool literal_matches(const QString &value) const;

@@ -1,5 +1,6 @@
 #include "readertest.h"
 
+#include "conversion/compactrows.h"
 #include "conversion/convertcsv.h"
 #include "conversion/delimitedrecords.h"
 #include "conversion/readermessages.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -436,31 +439,50 @@ TEST_F(ConvertCSVTest, ColumnsOfUndefinedNumbersAreCountedAfterTheFirstOnes)
 
 TEST_F(ConvertCSVTest, AListTheMemoryCannotHoldIsRefusedBeforeItsRowsAreRead)
 {
+    // Lists of some 8 MB: the blocks that hold their rows are then mostly filled.
     for (const int length : {40, 320}) {
         SCOPED_TRACE(length);
-        const QByteArray content = price_list(2000, length);
-        qint64 estimate = 0;
-        {
-            MemoryProbe enough([] { return qint64(1) << 40; });
-            const QString path = host.environment.write_file("Prix.csv", content);
+        const int count = 8 * 1024 * 1024 / length;
+        const QString path = host.environment.write_file("Prix.csv", price_list(count, length));
+        const qint64 file_size = QFileInfo(path).size();
+        // The rows read with the memory `available` at the look before them, and plenty after.
+        const auto read_with = [&](qint64 available, qint64 *estimate = nullptr,
+                                   qint64 *taken = nullptr) {
+            int looks = 0;
+            MemoryProbe probe(
+                [&looks, available] { return ++looks == 1 ? available : qint64(1) << 40; });
             ConvertCSV reader(datas(), path, "Prix");
+            reader.set_rows_kept_compact(true);
             const ReadResult result = run_reader(reader);
-            EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
-            ASSERT_EQ(result.model->rowCount(), 1);
-            EXPECT_EQ(result.model->root()->child(0)->rowCount(), 2001);
-            estimate = reader.estimated_memory();
-        }
-        const double per_byte = double(estimate) / content.size();
+            const std::unique_ptr<CompactRows> rows = reader.take_rows();
+            if (estimate != nullptr)
+                *estimate = reader.estimated_memory();
+            if (taken != nullptr)
+                *taken = rows->memory_use();
+            return std::make_pair(rows->element_count(), result.errors);
+        };
+        qint64 estimate = 0;
+        qint64 taken = 0;
+        const auto plenty = read_with(qint64(1) << 40, &estimate, &taken);
+        EXPECT_EQ(plenty.first, quint32(1 + count));
+        EXPECT_TRUE(plenty.second.isEmpty()) << joined(plenty.second);
+        // Short rows take more for their bytes than long ones.
+        const double per_byte = double(taken) / double(file_size);
         if (length == 40)
-            EXPECT_GT(per_byte, 3) << "short rows";
+            EXPECT_GT(per_byte, 1.5) << "short rows";
         else
-            EXPECT_LT(per_byte, 3) << "long rows";
+            EXPECT_LT(per_byte, 1.5) << "long rows";
 
-        MemoryProbe short_of([estimate] { return estimate - 1; });
-        const ReadResult result = read(content);
-        EXPECT_EQ(result.model->rowCount(), 0);
-        ASSERT_EQ(result.errors.size(), 1);
-        EXPECT_TRUE(is_memory_refusal(result.errors.first())) << joined(result.errors);
+        // A list whose rows the memory holds, with a little room, is read: Latin-1 texts are
+        // weighed as the rows keep them, one byte a character...
+        const auto roomy = read_with(qint64(double(taken) * 1.3));
+        EXPECT_EQ(roomy.first, quint32(1 + count));
+        EXPECT_TRUE(roomy.second.isEmpty()) << joined(roomy.second);
+        // ... and one it cannot hold, as estimated, is refused before its rows are read.
+        const auto short_of = read_with(estimate - 1);
+        EXPECT_EQ(short_of.first, 0u);
+        ASSERT_EQ(short_of.second.size(), 1);
+        EXPECT_TRUE(is_memory_refusal(short_of.second.first())) << joined(short_of.second);
     }
 }
 

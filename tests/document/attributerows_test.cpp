@@ -4,6 +4,7 @@
 #include "editingfixture.h"
 
 #include "foundation/attributetables.h"
+#include "foundation/ui/messagelocation.h"
 #include "tree/history/actioncommand.h"
 #include "tree/history/actioncutattribute.h"
 
@@ -348,4 +349,43 @@ TEST_F(AttributeRowsTest, APasteBringingValuesTheHostCannotHoldSaysSoOnce)
     EXPECT_TRUE(said.first().contains(copy->text() + " : 684 = 12345678901234"))
         << said.first().toStdString();
     EXPECT_FALSE(said.first().contains("Mur 15 :")) << said.first().toStdString();
+
+    // Copies of a material bringing such values and of one bringing none, onto two targets:
+    // each copy of the first is named, none of the second.
+    questions.clear();
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    struct Reset
+    {
+        ~Reset() { MessageLocation::set_responder(nullptr); }
+    } reset;
+    const auto names_in = [this](const char *folder) {
+        QStringList names;
+        for (int row = 0; row < cell(folder)->rowCount(); ++row)
+            names.append(cell(folder)->child(row)->text());
+        return names;
+    };
+    const QStringList before = names_in("Vide") + names_in("Dalles");
+    select({"Mur 15", "Brique 10"});
+    document->elements().catalog_copy_action();
+    select({"Vide", "Dalles"});
+    document->elements().catalog_paste(material_code);
+    // The copies, renamed: of Mur 15 and of Brique 10 in each folder.
+    QStringList copies;
+    int brick_copies = 0;
+    for (const QString &name : names_in("Vide") + names_in("Dalles")) {
+        if (before.contains(name))
+            continue;
+        if (name.startsWith("Mur"))
+            copies.append(name);
+        brick_copies += name.startsWith("Brique") ? 1 : 0;
+    }
+    ASSERT_EQ(copies.size(), 2);
+    ASSERT_EQ(brick_copies, 2);
+    said = out_of_bounds();
+    ASSERT_EQ(said.size(), 1);
+    for (const QString &name : qAsConst(copies))
+        EXPECT_TRUE(said.first().contains(name + " : 684 = 12345678901234"))
+            << name.toStdString() << "\n"
+            << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains("Brique")) << said.first().toStdString();
 }

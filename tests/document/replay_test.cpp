@@ -8,7 +8,10 @@
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
 #include "tree/folder.h"
+#include "tree/history/actioncommand.h"
 #include "tree/history/actionsdata.h"
+
+#include <QTest>
 
 #include <functional>
 
@@ -60,6 +63,17 @@ void PrintTo(const State &state, std::ostream *out)
          << state.materials.join(", ").toStdString() << "\nlinks "
          << state.links.join(", ").toStdString();
 }
+
+// A record that counts how many of its kind are freed.
+class CountedRecord : public ActionInfo
+{
+public:
+    explicit CountedRecord(int &freed) : ActionInfo(QStringLiteral("counted")), m_freed(freed) {}
+    ~CountedRecord() override { ++m_freed; }
+
+private:
+    int &m_freed;
+};
 
 } // namespace
 
@@ -456,4 +470,50 @@ TEST_F(ReplayTest, ARunOfMaterialsDeletedTakesItsNamesFromTheRegistriesOnce)
             document->history().history_pressed(document->history().redo_list.newest(), false));
         EXPECT_EQ(registries(), left);
     }
+}
+
+// The records a command drops (the redo list, the oldest beyond the bound) are freed after the
+// command, not within it, all of them, a command of many steps included; an open frees them at
+// once.
+TEST_F(ReplayTest, RecordsACommandDropsAreFreedAfterIt)
+{
+    constexpr int steps = 300;
+    int freed = 0;
+    const auto redo_filled = [&] {
+        std::vector<std::unique_ptr<ActionInfo>> counted;
+        for (int i = 0; i < steps; ++i)
+            counted.push_back(std::make_unique<CountedRecord>(freed));
+        document->history().redo_list.store_action(
+            std::make_unique<ActionCommand>(QStringLiteral("command"), std::move(counted)));
+        document->history().redo_list.store_action(std::make_unique<CountedRecord>(freed));
+    };
+    redo_filled();
+    view->selectionModel()->clear();
+    ASSERT_TRUE(
+        document->elements().elements_add({{QStringLiteral("Nouveau"), QString()}}, folder_code));
+    EXPECT_EQ(document->history().redo_list.size(), 0);
+    EXPECT_EQ(freed, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return freed == steps + 1; }, 60000)) << freed;
+    // The new command stays, and undoes.
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_EQ(cell("Nouveau"), nullptr);
+
+    // The oldest commands beyond the bound go the same way.
+    freed = 0;
+    for (int i = 0; i < ActionsData::nb_max; ++i)
+        document->history().undo_list.store_action(std::make_unique<CountedRecord>(freed));
+    select({"DALLE BA"});
+    answers = {QMessageBox::Ok};
+    document->elements().catalog_delete();
+    EXPECT_EQ(cell("DALLE BA"), nullptr);
+    EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
+    EXPECT_EQ(freed, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return freed == 1; }, 60000)) << freed;
+
+    freed = 0;
+    redo_filled();
+    document->history().history_clear();
+    // The redo list's, and the counted records left in the undo list.
+    EXPECT_EQ(freed, steps + 1 + ActionsData::nb_max - 1);
 }

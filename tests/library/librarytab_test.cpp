@@ -1493,13 +1493,20 @@ TEST_F(LibraryCompactTest, SearchFindsWhatTheTreeFinds)
         {"M²", col_cat_value, "", all, 3, false},
         {"€", col_cat_value, "", all, 0, false},
         {"PRIX EN €", col_cat_value, "", all, 2, false},
+        // Latin-1 letters whose other case lies beyond Latin-1 (µ, ÿ, ß), or nowhere.
+        {"JOINT 5 ΜM", col_cat_value, "", all, 2, false},
+        {"Ÿ", col_cat_value, "", all, 0, false},
+        {"ẞ", col_cat_value, "", all, 3, false},
+        {"joint 5 µm ÿ ß", col_cat_value, "", all, 1, false},
+        {"JOINT 5 µM", col_cat_value, "", all, 0, true},
     };
     // A price list, the same with texts beyond Latin-1, and an element list of folders,
     // materials and components.
     const QString lists[] = {
         write_list(),
         environment.write_file("bib/prix-euros.csv",
-                               price_list + "ART-12;Dalle à 5 € le m²;m²;5;Prix en € — posé\n"),
+                               price_list + "ART-12;Dalle à 5 € le m²;m²;5;Prix en € — posé\n" +
+                                   "ART-13;Joint 5 µm ÿ ß;u;7;Texte\n"),
         QStringLiteral(QUILLORY_FIXTURES "/../../resources/help/examples/liste-elements.xlsx")};
     int narrowed = 0;
     for (const QString &list : lists) {

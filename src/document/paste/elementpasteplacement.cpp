@@ -147,7 +147,8 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                 if (record.update)
                     m_merged_rows.insert(k);
                 else
-                    m_placed_copies.append({placed->data(guid_role).toString(), children});
+                    m_placed_copies.append(
+                        {placed->data(guid_role).toString(), children, row.first()});
             }
         }
         if (stopped)
@@ -265,6 +266,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
     const QList<ElementPastePlan::Row> &rows = m_plan.rows();
     QList<CatalogRow> copies;
     QList<bool> branches;
+    QList<const QStandardItem *> sources;
     int j = k;
     bool failed = false;
     // What the destination cannot hold is pasted by coller_update, which brings its children
@@ -287,6 +289,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
             continue;
         copies.append(copy.cells);
         branches.append(row.branch);
+        sources.append(row.cells.first());
     }
     // A copy of a whole price list comes in first, its rows after it a block at a time, the
     // busy window painted between: one change of the tree walks every cell it brings without a
@@ -308,7 +311,8 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         const QStandardItem *element = copies.at(n).first();
         elements.append(element);
         m_placed_guids.append(element->data(guid_role).toString());
-        m_placed_copies.append({element->data(guid_role).toString(), branches.at(n)});
+        m_placed_copies.append(
+            {element->data(guid_role).toString(), branches.at(n), sources.at(n)});
     }
     places.placed(destination, counted, elements);
     *placed_here += int(copies.size());
@@ -325,9 +329,18 @@ QStringList ElementPastePlacement::placed_guids() const
 
 void ElementPastePlacement::check(OutOfBoundsValues &brought) const
 {
-    // Under the names the copies bear in the catalog: a copied material is often renamed.
-    for (const QPair<QString, bool> &copy : m_placed_copies)
-        brought.check_element(m_model->get_qs_by_guid(copy.first), copy.second);
+    // Under the names the copies bear in the catalog: a copied material is often renamed. A
+    // copy holds the values of the row it was copied from, or fewer (a link refused): the
+    // copies of a row that brings nothing to tell are not walked.
+    QHash<QPair<const QStandardItem *, bool>, bool> quiet_sources;
+    for (const PlacedCopy &copy : m_placed_copies) {
+        const QPair<const QStandardItem *, bool> source{copy.source, copy.branch};
+        auto quiet = quiet_sources.find(source);
+        if (quiet == quiet_sources.end())
+            quiet = quiet_sources.insert(source, brought.brings_nothing(copy.source, copy.branch));
+        if (!quiet.value())
+            brought.check_element(m_model->get_qs_by_guid(copy.guid), copy.branch);
+    }
     const QList<ElementPastePlan::Row> &rows = m_plan.rows();
     for (int k = 0; k < rows.size(); ++k) {
         if (m_merged_rows.contains(k))

@@ -68,8 +68,16 @@ private:
     const MaterialRegistry &m_registry;
     HistoryRecorder &m_recorder;
     QStringList m_placed_guids;
-    // The copies placed, with whether their branch came, and the rows merged into namesakes.
-    QList<QPair<QString, bool>> m_placed_copies;
+    // The copies placed, and the rows merged into namesakes.
+    struct PlacedCopy
+    {
+        QString guid;
+        // Whether its branch came.
+        bool branch;
+        // The row it was copied from, only told apart from the others.
+        const QStandardItem *source;
+    };
+    QList<PlacedCopy> m_placed_copies;
     QSet<int> m_merged_rows;
     QStringList m_kept_namesakes;
     // The copies of each destination, placed in the tree at once (see RowInsertions).

@@ -27,6 +27,11 @@ bool refuse(const QString &function, const QString &detail)
 CatalogHistory::CatalogHistory(Catalog catalog) : m_catalog(std::move(catalog))
 {
     m_recorder.set_recorded_hook([this] { recorded(); });
+    const auto release = [this](std::vector<std::unique_ptr<ActionInfo>> records) {
+        m_release.hold(std::move(records));
+    };
+    undo_list.set_release(release);
+    redo_list.set_release(release);
 }
 
 CatalogHistory::Command::Command(CatalogHistory &history) : m_history(history)
@@ -43,8 +48,10 @@ CatalogHistory::Command::~Command()
     }
     m_history.redo_button_manage();
     m_history.undo_button_manage();
-    if (!m_history.command_running())
+    if (!m_history.command_running()) {
+        m_history.m_release.command_ended();
         emit m_history.command_ended_signal();
+    }
 }
 
 void CatalogHistory::recorded()
@@ -57,6 +64,7 @@ void CatalogHistory::recorded()
     m_catalog.mark_modified();
     redo_button_manage();
     undo_button_manage();
+    m_release.command_ended();
 }
 
 bool CatalogHistory::history_modify_attribute(const QString &guid_parent,
@@ -83,6 +91,8 @@ void CatalogHistory::history_clear()
 {
     undo_list.action_clear();
     redo_list.action_clear();
+    // A catalog opened: the former one's records go with it.
+    m_release.release_all();
 }
 
 int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo) const
@@ -134,7 +144,11 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     HistoryReplay replay(m_catalog.model(), [view]() -> const QStandardItem * {
         return view != nullptr ? view->get_current_qs() : nullptr;
     });
-    if (replay.history_apply(record, undo)) {
+    m_replaying = true;
+    const bool applied = replay.history_apply(record, undo);
+    m_replaying = false;
+    m_release.command_ended();
+    if (applied) {
         const HistoryReplay::Selection chosen = replay.selection();
         if (view != nullptr && !chosen.guids.isEmpty())
             view->tree_select_list(chosen.guids, chosen.scroll_to, chosen.expand);

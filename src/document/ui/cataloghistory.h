@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/historyrecorder.h"
+#include "document/recordrelease.h"
 #include "tree/history/actionsdata.h"
 
 #include <QList>
@@ -99,6 +100,10 @@ private:
     bool replay_end(const ActionInfo *record, bool undo);
 
     Catalog m_catalog;
+    // A replay is running (history_pressed).
+    bool m_replaying = false;
+    // The records the lists drop for good, freed once the command that dropped them is shown.
+    RecordRelease m_release{[this] { return !command_running() && !m_replaying; }};
     HistoryRecorder m_recorder{undo_list, redo_list};
     // The command running made a record.
     bool m_command_recorded = false;

@@ -3,6 +3,7 @@
 #include "actioninfo.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // One user command that changed the catalog in several steps (a delete or a paste of several
@@ -17,6 +18,8 @@ public:
     ActionCommand(const QString &name, std::vector<std::unique_ptr<ActionInfo>> steps);
 
     const std::vector<std::unique_ptr<ActionInfo>> &steps() const { return m_steps; }
+    // The steps, taken out of the command (to free them one by one).
+    std::vector<std::unique_ptr<ActionInfo>> take_steps() { return std::exchange(m_steps, {}); }
 
 private:
     std::vector<std::unique_ptr<ActionInfo>> m_steps;

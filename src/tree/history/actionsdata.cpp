@@ -14,6 +14,8 @@
 #include "actionmovematerial.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 ActionsData::~ActionsData() = default;
 
@@ -154,13 +156,24 @@ bool ActionsData::supprimer_action(int id)
 
 void ActionsData::action_manage_max()
 {
-    if (m_records.size() > size_t(nb_max))
-        m_records.erase(m_records.begin(), m_records.end() - nb_max);
+    if (m_records.size() <= size_t(nb_max))
+        return;
+    const auto kept = m_records.end() - nb_max;
+    std::vector<std::unique_ptr<ActionInfo>> oldest(std::make_move_iterator(m_records.begin()),
+                                                    std::make_move_iterator(kept));
+    m_records.erase(m_records.begin(), kept);
+    let_go(std::move(oldest));
 }
 
 void ActionsData::action_clear()
 {
-    m_records.clear();
+    let_go(std::exchange(m_records, {}));
+}
+
+void ActionsData::let_go(std::vector<std::unique_ptr<ActionInfo>> records)
+{
+    if (m_release && !records.empty())
+        m_release(std::move(records));
 }
 
 std::unique_ptr<ActionInfo> ActionsData::take_action(int id)

@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     void action_manage_max();
     void action_clear();
 
+    // Where the records that leave the list for good (a clear, the bound) go: to `release`,
+    // which frees them when it suits, or, without one, freed at once.
+    using Release = std::function<void(std::vector<std::unique_ptr<ActionInfo>> records)>;
+    void set_release(Release release) { m_release = std::move(release); }
+
     // Moving a replayed record between the undo and redo lists: it leaves one list and is
     // stored as the newest of the other, without the limit being applied.
     std::unique_ptr<ActionInfo> take_action(int id);
@@ -80,8 +86,10 @@ public:
 
 private:
     int add(std::unique_ptr<ActionInfo> record);
+    void let_go(std::vector<std::unique_ptr<ActionInfo>> records);
 
     std::vector<std::unique_ptr<ActionInfo>> m_records;
     std::vector<std::unique_ptr<ActionInfo>> m_gathered;
     int m_command_depth = 0;
+    Release m_release;
 };
