@@ -1,6 +1,7 @@
 #include "elementplacer.h"
 
 #include "materialregistry.h"
+#include "paintedrelease.h"
 
 #include "foundation/catalognames.h"
 #include "foundation/formats.h"
@@ -306,15 +307,7 @@ QSet<QString> &ElementPlacer::upper_names() const
 
 void ElementPlacer::names_let_go()
 {
-    constexpr int names_between_progress = 4096;
-    int since_progress = 0;
-    for (auto name = m_upper_names.begin(); name != m_upper_names.end();) {
-        name = m_upper_names.erase(name);
-        if (++since_progress == names_between_progress) {
-            building();
-            since_progress = 0;
-        }
-    }
+    PaintedRelease::hold_a_moment(std::make_shared<QSet<QString>>(std::move(m_upper_names)));
     m_upper_names = QSet<QString>();
     m_upper_names_read = false;
 }

@@ -82,8 +82,8 @@ public:
     // Once the copies of copy_of are all in the tree: their links show and count their
     // materials, the counts taken once for the whole paste.
     void finish() { links_placed(); }
-    // Lets go of the catalog's names read for the paste once its rows are placed, a block at a
-    // time (see building): with a whole price list they are hundreds of thousands.
+    // Lets go of the catalog's names read for the paste once its rows are placed. They are freed
+    // a moment after the paste is shown: with a whole price list they are hundreds of thousands.
     void names_let_go();
 
     // Places a copy of one row (and, with children, of its sub-tree); -1 on failure, else 0 or

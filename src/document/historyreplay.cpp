@@ -394,7 +394,6 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     if (!neighbouring(rows, &from))
         return 0;
     const bool above = targets.at(1) == targets.at(0);
-    const NameIndex::Awhile awhile(catalog_name_index(source));
     const QList<CatalogRow> taken = take_catalog_rows(source, from, int(rows.size()));
     if (taken.size() != rows.size())
         return 0;

@@ -13,6 +13,9 @@ class PaintedRelease : public QObject
 public:
     // Without an application the thing is let go at once.
     static void hold(std::shared_ptr<void> held);
+    // Lets it go a moment later instead, once the window has shown the command that ends now
+    // (see RecordRelease): freeing the tables of a command need not hold its click.
+    static void hold_a_moment(std::shared_ptr<void> held);
 
     bool event(QEvent *event) override;
 

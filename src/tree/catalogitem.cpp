@@ -16,6 +16,7 @@
 #include "foundation/maindatas.h"
 
 #include <QStandardItemModel>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
@@ -35,21 +36,22 @@ const QStandardItem *info_number_cell(const QStandardItem *parent, int row)
 }
 
 // The attribute rows of `source` that a copy of it holds: up to the first row without a number
-// cell, each number once, the code attribute's row left out.
+// cell, each number once, the code attribute's row left out. Asked for each of thousands of
+// copies, it reads the cells where they stand.
 QVector<int> copied_attribute_rows(const QStandardItem *source)
 {
     QVector<int> rows;
-    QStringList copied;
+    QVarLengthArray<QString, 32> copied;
     for (int row = 0; row < source->rowCount(); ++row) {
         const QStandardItem *number_cell = info_number_cell(source, row);
         if (number_cell == nullptr)
             break;
-        const CatalogRow cells = catalog_row_at(source, row);
-        if (cells.isEmpty() || !CatalogItem::is_kind(cells.first(), ItemKind::attribute) ||
-            CatalogItem::from(cells.at(col_cat_index)) == nullptr)
+        if (!CatalogItem::is_kind(source->child(row, col_cat_value), ItemKind::attribute) ||
+            CatalogItem::from(source->child(row, col_cat_index)) == nullptr)
             continue;
         const QString number = number_cell->text();
-        if (number == attribut_default_obj.current || copied.contains(number))
+        if (number == attribut_default_obj.current ||
+            std::find(copied.cbegin(), copied.cend(), number) != copied.cend())
             continue;
         copied.append(number);
         rows.append(row);
@@ -323,8 +325,9 @@ void CatalogItem::clone_attributes(const QStandardItem *source, QStandardItem *d
         return;
     for (const int row : copied_attribute_rows(source)) {
         CatalogRow copy;
-        for (QStandardItem *cell : catalog_row_at(source, row))
-            copy.append(from(cell)->clone_creation(new_guid, false));
+        copy.reserve(col_cat_count);
+        for (int column = 0; column < col_cat_count; ++column)
+            copy.append(from(source->child(row, column))->clone_creation(new_guid, false));
         if (!insert_catalog_row(destination, -1, copy, QStringLiteral("CatalogItem"),
                                 QStringLiteral("clone_attributes")))
             qDeleteAll(copy);

@@ -145,8 +145,10 @@ private:
     bool m_tooltips;
     // Set while some holder of detached cells refers to this cell.
     bool m_held = false;
-    // Set while the name index of its tree holds this cell.
+    // Set while the name index of its tree holds this cell, and while that entry is kept
+    // though the cell left the tree.
     bool m_indexed = false;
+    bool m_away = false;
     // Set once flags were given to the cell: until then they are QStandardItem's defaults, which
     // a view asks for every row it lays out, answered without reading the role list.
     bool m_own_flags = false;

@@ -197,7 +197,6 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     }
     if (catalog != nullptr && !back.isEmpty())
         emit catalog->rows_leaving_awhile(back);
-    const NameIndex::Awhile awhile(catalog != nullptr ? &catalog->name_index() : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(parent, first, count);
     if (!insert_catalog_rows(parent, first, rows, owner, function)) {
         insert_catalog_rows(parent, first, taken, owner, function);

@@ -13,8 +13,7 @@ class NameIndex;
 
 using CatalogRow = QList<QStandardItem *>;
 
-// The name index of the catalog model that `item` belongs to; null outside a catalog model. A
-// NameIndex::Awhile on it spares the index rows that are taken out to come back at once.
+// The name index of the catalog model that `item` belongs to; null outside a catalog model.
 NameIndex *catalog_name_index(const QStandardItem *item);
 
 // The item's parent, or the model's invisible root for a top-level item; null for an item

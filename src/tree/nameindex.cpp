@@ -104,7 +104,7 @@ int NameIndex::element_count()
 {
     if (!m_built)
         build();
-    return m_guids.size();
+    return m_guids.size() - m_away;
 }
 
 QList<QStandardItem *> NameIndex::elements_by_uuid(const QUuid &uuid)
@@ -141,20 +141,31 @@ QStringList NameIndex::mismatches() const
     int elements = 0;
     for (const QSet<CatalogItem *> &cells : qAsConst(walked))
         elements += cells.size();
-    if (m_guids.size() != elements)
-        problems.append(
-            QStringLiteral("%1 guids indexed for %2 elements").arg(m_guids.size()).arg(elements));
+    if (m_guids.size() - m_away != elements)
+        problems.append(QStringLiteral("%1 guids indexed (%2 away) for %3 elements")
+                            .arg(m_guids.size())
+                            .arg(m_away)
+                            .arg(elements));
     for (auto it = m_namesakes.constBegin(); it != m_namesakes.constEnd(); ++it) {
         if (it.value().isEmpty() || m_names.value(it.key()).namesakes != it.value().size())
             problems.append(QStringLiteral("'%1' kept without cells").arg(it.key()));
     }
+    int away = 0;
     for (auto it = m_names.constBegin(); it != m_names.constEnd(); ++it) {
         const QSet<CatalogItem *> found = walked.value(it.key());
         for (CatalogItem *cell : cells_named(it.key())) {
-            if (!found.contains(cell))
+            if (cell->m_away)
+                ++away;
+            if (cell->m_away && found.contains(cell))
+                problems.append(QStringLiteral("'%1' in the tree, marked away").arg(it.key()));
+            else if (!cell->m_away && !found.contains(cell))
                 problems.append(QStringLiteral("'%1' in the index, not in the tree").arg(it.key()));
+            else if (cell->m_away && cell->model() != nullptr)
+                problems.append(QStringLiteral("'%1' away in another tree").arg(it.key()));
         }
     }
+    if (away != m_away)
+        problems.append(QStringLiteral("%1 entries away, %2 counted").arg(away).arg(m_away));
     return problems;
 }
 
@@ -162,8 +173,13 @@ void NameIndex::cell_renamed(CatalogItem *cell, const QString &old_text)
 {
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
+        const bool away = cell->m_away;
         if (index->take(cell, old_text)) {
             index->insert(cell);
+            if (away) {
+                cell->m_away = true;
+                ++index->m_away;
+            }
             return;
         }
     }
@@ -173,8 +189,6 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
 {
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
-        if (!index->m_away.isEmpty())
-            index->m_away.remove(cell);
         if (index->take(cell, cell->cell_text())) {
             index->m_ahead.remove(cell);
             return;
@@ -221,7 +235,12 @@ QSet<CatalogItem *> NameIndex::cells_named(const QString &text) const
 void NameIndex::build()
 {
     drop();
-    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) { insert(cell); });
+    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) {
+        // Held by the index of the catalog it came from, away there.
+        if (cell->m_indexed)
+            leave_other_index(cell);
+        insert(cell);
+    });
     // Thousands of rows taken out and put back (a delete and its undo) leave the tables at
     // their size, instead of shrinking them on the way out and growing them again.
     m_names.reserve(m_names.size());
@@ -233,33 +252,28 @@ void NameIndex::build()
 
 void NameIndex::drop()
 {
+    const auto forget = [](CatalogItem *cell) {
+        cell->m_indexed = false;
+        cell->m_away = false;
+    };
     for (const Named &named : qAsConst(m_names))
-        named.first->m_indexed = false;
+        forget(named.first);
     for (const QSet<CatalogItem *> &cells : qAsConst(m_namesakes)) {
         for (CatalogItem *cell : cells)
-            cell->m_indexed = false;
+            forget(cell);
     }
     m_names.clear();
     m_namesakes.clear();
     m_guids.clear();
-    m_away.clear();
+    m_away = 0;
     m_ahead.clear();
     m_built = false;
 }
 
-NameIndex::Awhile::Awhile(NameIndex *index) : m_index(index)
+bool NameIndex::alone()
 {
-    if (m_index != nullptr)
-        ++m_index->m_awhile;
-}
-
-NameIndex::Awhile::~Awhile()
-{
-    if (m_index == nullptr || --m_index->m_awhile > 0)
-        return;
-    const QSet<CatalogItem *> away = std::exchange(m_index->m_away, {});
-    for (CatalogItem *cell : away)
-        m_index->remove_tree(cell);
+    const QMutexLocker locker(&live_lock());
+    return live_indexes().size() == 1;
 }
 
 QStandardItem *NameIndex::item_at(const QModelIndex &parent) const
@@ -299,10 +313,9 @@ void NameIndex::index_ahead(QStandardItem *cell, const std::function<void()> &pr
         return;
     constexpr int block = 4096;
     int indexed = 0;
-    const auto add = [this, &indexed, &progress](CatalogItem *element) {
-        if (element->m_indexed)
-            take(element, element->cell_text());
-        insert(element);
+    const bool only = alone();
+    const auto add = [this, &indexed, &progress, only](CatalogItem *element) {
+        enter(element, only);
         if (progress && ++indexed % block == 0)
             progress();
     };
@@ -315,36 +328,54 @@ void NameIndex::add_tree(QStandardItem *cell)
 {
     if (!CatalogItem::is_element(cell))
         return;
-    // Back from a while away, or indexed with its branch before it came in: its branch has
-    // its entries.
-    if (!m_away.isEmpty() && m_away.remove(static_cast<CatalogItem *>(cell)))
-        return;
+    // Indexed with its branch before it came in: its branch has its entries.
     if (!m_ahead.isEmpty() && m_ahead.remove(cell))
         return;
-    const auto add = [this](CatalogItem *element) {
-        if (element->m_indexed)
-            take(element, element->cell_text());
-        insert(element);
-    };
+    // A branch back from away is walked all the same: rows may have come below it meanwhile.
+    const bool only = alone();
+    const auto add = [this, only](CatalogItem *element) { enter(element, only); };
     add(static_cast<CatalogItem *>(cell));
     walk_elements(cell, add);
+}
+
+void NameIndex::enter(CatalogItem *element, bool alone)
+{
+    if (element->m_indexed) {
+        // Held here, or, with other indexes alive, perhaps by the one of another catalog.
+        const bool here = alone || m_guids.contains(element->m_guid, element);
+        if (here) {
+            if (element->m_away) {
+                element->m_away = false;
+                --m_away;
+            }
+            return;
+        }
+        leave_other_index(element);
+    }
+    insert(element);
+}
+
+void NameIndex::leave_other_index(CatalogItem *cell) const
+{
+    const QMutexLocker locker(&live_lock());
+    for (NameIndex *index : qAsConst(live_indexes())) {
+        if (index != this && index->take(cell, cell->cell_text()))
+            return;
+    }
 }
 
 void NameIndex::remove_tree(QStandardItem *cell)
 {
     if (!CatalogItem::is_element(cell))
         return;
-    auto *element = static_cast<CatalogItem *>(cell);
-    if (m_awhile > 0 && element->m_indexed) {
-        m_away.insert(element);
-        return;
-    }
-    const auto remove = [this](CatalogItem *element) {
-        if (element->m_indexed)
-            take(element, element->cell_text());
+    const auto away = [this](CatalogItem *element) {
+        if (element->m_indexed && !element->m_away) {
+            element->m_away = true;
+            ++m_away;
+        }
     };
-    remove(static_cast<CatalogItem *>(cell));
-    walk_elements(cell, remove);
+    away(static_cast<CatalogItem *>(cell));
+    walk_elements(cell, away);
 }
 
 bool NameIndex::take(CatalogItem *cell, const QString &text)
@@ -373,5 +404,9 @@ bool NameIndex::take(CatalogItem *cell, const QString &text)
     }
     m_guids.remove(cell->m_guid, cell);
     cell->m_indexed = false;
+    if (cell->m_away) {
+        cell->m_away = false;
+        --m_away;
+    }
     return true;
 }

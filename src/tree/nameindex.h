@@ -21,6 +21,11 @@ class QStandardItemModel;
 // of a hundred thousand. Built by one walk on the first look-up, then kept in step with the tree:
 // rows coming into the model or leaving it through the model's signals, a cell's new text and a
 // cell's end through the cells themselves. A reset of the model drops it until the next look-up.
+//
+// Element rows that leave the tree keep their entries, marked away, until they come back (an
+// undo of a delete, a block of rows moved) or are freed (the undo record that held them freed):
+// a delete of thousands of materials and its undo then cost a walk of the rows, not thousands of
+// look-ups. Away entries are never found, nor counted.
 class NameIndex : public QObject
 {
 public:
@@ -51,22 +56,6 @@ public:
     // not walked again. Nothing while the index is not built.
     void index_ahead(QStandardItem *cell, const std::function<void()> &progress);
 
-    // While one lives, element rows leaving the tree keep their entries: those that come back
-    // meanwhile (a block of rows moved, rows taken out around new ones and put back) cost
-    // nothing, and those still away when the last one ends leave the index then. The rows must
-    // come back as they left, without rows added below them.
-    class Awhile
-    {
-    public:
-        explicit Awhile(NameIndex *index);
-        ~Awhile();
-        Awhile(const Awhile &) = delete;
-        Awhile &operator=(const Awhile &) = delete;
-
-    private:
-        NameIndex *m_index;
-    };
-
     // Called by an indexed cell when its text changes and when it is destroyed.
     static void cell_renamed(CatalogItem *cell, const QString &old_text);
     static void cell_destroyed(CatalogItem *cell);
@@ -81,8 +70,15 @@ private:
     void rows_removed(const QModelIndex &parent, int first, int last);
     void add_tree(QStandardItem *cell);
     void remove_tree(QStandardItem *cell);
+    // An element coming into the tree (or indexed ahead): back from away, or indexed, first
+    // leaving the index of another catalog that held it (`alone`: no other index lives).
+    void enter(CatalogItem *element, bool alone);
+    // The cell leaves the index of another catalog that holds it.
+    void leave_other_index(CatalogItem *cell) const;
     bool take(CatalogItem *cell, const QString &text);
     void insert(CatalogItem *cell);
+    // Whether no other index lives.
+    static bool alone();
     // The cells indexed under the name.
     QSet<CatalogItem *> cells_named(const QString &text) const;
 
@@ -103,7 +99,6 @@ private:
     // The detached elements indexed ahead with their branches, until they come in.
     QSet<const QStandardItem *> m_ahead;
     bool m_built = false;
-    // The open Awhile scopes, and the tops of the indexed branches that left meanwhile.
-    int m_awhile = 0;
-    QSet<CatalogItem *> m_away;
+    // The entries marked away.
+    int m_away = 0;
 };

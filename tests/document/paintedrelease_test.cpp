@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +51,18 @@ TEST(PaintedRelease, LetsGoOnlyAfterThePaintRequestsAlreadyWaiting)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(order, (QStringList{"painted", "released"}));
+}
+
+TEST(PaintedRelease, LetsGoAMomentLaterNotWithTheEventsWaiting)
+{
+    std::weak_ptr<void> watched;
+    {
+        auto held = std::make_shared<QStringList>(QStringList{"names"});
+        watched = held;
+        PaintedRelease::hold_a_moment(std::move(held));
+    }
+    // Not with the events already waiting (the paints of the command).
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(watched.expired());
+    EXPECT_TRUE(QTest::qWaitFor([&watched] { return watched.expired(); }, 60000));
 }

@@ -101,38 +101,95 @@ TEST(NameIndex, ACellFreedWhileInTheTreeLeavesTheIndex)
     EXPECT_TRUE(model.name_index().mismatches().isEmpty());
 }
 
-// Rows taken out to come back at once (a block moved) keep their entries meanwhile; those that
-// do not come back leave the index when the scope ends, those freed meanwhile at once, and the
-// index is true again.
-TEST(NameIndex, RowsAwayAwhileComeBackOrLeaveWhenTheScopeEnds)
+// Rows taken out of the tree keep their entries, never found nor counted, until they come back
+// (renamed meanwhile, or holding rows added meanwhile), go to another catalog's tree, or are
+// freed; the index is true at each step.
+TEST(NameIndex, RowsAwayKeepTheirEntriesUntilTheyComeBackGoElsewhereOrAreFreed)
 {
     CatalogModel model;
     fill(model);
     model.appendRow(folder_row(QStringLiteral("Sols")));
     ASSERT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+    ASSERT_EQ(model.element_count(), 6);
     QStandardItem *murs = model.item(0);
     QStandardItem *sols = model.item(1);
-    QList<CatalogRow> kept;
-    {
-        const NameIndex::Awhile awhile(catalog_name_index(murs));
-        const QList<CatalogRow> taken = take_catalog_rows(murs, 0, 2);
-        ASSERT_EQ(taken.size(), 2);
-        // "Brique" moves to the other folder; "Bloc" stays out, then a namesake of it is freed.
-        ASSERT_TRUE(insert_catalog_rows(sols, 0, {taken.at(0)}, QStringLiteral("test"),
-                                        QStringLiteral("move")));
-        kept.append(taken.at(1));
-        EXPECT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
-        EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
-        const CatalogRow freed = sols->takeRow(0);
-        qDeleteAll(freed);
-        EXPECT_TRUE(model.elements_named(QStringLiteral("Brique")).isEmpty());
-    }
+    const auto true_index = [](CatalogModel &catalog) {
+        const QStringList problems = catalog.name_index().mismatches();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+    };
+
+    // "Brique" (a material with a component and a link) and "Bloc" leave, as a delete takes them.
+    QList<CatalogRow> taken = take_catalog_rows(murs, 0, 2);
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Brique")).isEmpty());
     EXPECT_TRUE(model.elements_named(QStringLiteral("Bloc")).isEmpty());
-    EXPECT_TRUE(model.name_index().mismatches().isEmpty());
-    // Put back after the scope, "Bloc" is indexed again.
-    ASSERT_TRUE(insert_catalog_rows(murs, 0, kept, QStringLiteral("test"), QStringLiteral("back")));
-    EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1);
-    EXPECT_TRUE(model.name_index().mismatches().isEmpty());
+    EXPECT_EQ(model.element_count(), 2);
+    true_index(model);
+
+    // Renamed and given a row while away, they come back elsewhere, as an undo and a move do.
+    value_of(taken.at(1))->setText(QStringLiteral("Parpaing"));
+    ASSERT_TRUE(CatalogItem::from(value_of(taken.at(0)))
+                    ->appendRow(component_row(QStringLiteral("Pierre"))));
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Parpaing")).isEmpty());
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Pierre")).isEmpty());
+    true_index(model);
+    ASSERT_TRUE(
+        insert_catalog_rows(sols, 0, taken, QStringLiteral("test"), QStringLiteral("back")));
+    EXPECT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Parpaing")).size(), 1);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Pierre")).size(), 1);
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Bloc")).size() == 1) << "the link";
+    EXPECT_EQ(model.element_count(), 7);
+    true_index(model);
+
+    // Out again, then freed.
+    qDeleteAll(sols->takeRow(1));
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Parpaing")).isEmpty());
+    EXPECT_EQ(model.element_count(), 6);
+    true_index(model);
+
+    // Out again, into the tree of another catalog: it leaves this index for the other's.
+    CatalogModel other;
+    other.appendRow(folder_row(QStringLiteral("Autre")));
+    ASSERT_EQ(other.element_count(), 1);
+    taken = take_catalog_rows(sols, 0, 1);
+    ASSERT_EQ(taken.size(), 1);
+    ASSERT_TRUE(insert_catalog_rows(other.item(0), 0, taken, QStringLiteral("test"),
+                                    QStringLiteral("elsewhere")));
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Brique")).isEmpty());
+    EXPECT_EQ(other.elements_named(QStringLiteral("Brique")).size(), 2);
+    EXPECT_EQ(other.elements_named(QStringLiteral("Pierre")).size(), 1);
+    EXPECT_EQ(model.element_count(), 2);
+    EXPECT_EQ(other.element_count(), 5);
+    true_index(model);
+    true_index(other);
+    // Freed there, away from it: neither index holds it.
+    qDeleteAll(other.item(0)->takeRow(0));
+    EXPECT_EQ(other.element_count(), 1);
+    true_index(model);
+    true_index(other);
+
+    // Into a catalog whose index is not built yet: its first look-up takes it from this one.
+    CatalogModel unbuilt;
+    unbuilt.appendRow(folder_row(QStringLiteral("Loin")));
+    taken = take_catalog_rows(model.invisibleRootItem(), 1, 1);
+    ASSERT_EQ(taken.size(), 1);
+    ASSERT_TRUE(insert_catalog_rows(unbuilt.item(0), 0, taken, QStringLiteral("test"),
+                                    QStringLiteral("far")));
+    EXPECT_EQ(unbuilt.elements_named(QStringLiteral("Sols")).size(), 1);
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Sols")).isEmpty());
+    EXPECT_EQ(model.element_count(), 1);
+    true_index(model);
+    true_index(unbuilt);
+
+    // An index dropped with entries away (the model cleared) is built again true.
+    const CatalogRow murs_row = model.takeRow(0);
+    EXPECT_EQ(model.element_count(), 0);
+    model.clear();
+    fill(model);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+    true_index(model);
+    qDeleteAll(murs_row);
 }
 
 // Namesakes leave the index one by one in any order, the first indexed among them too: those

@@ -235,9 +235,6 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
     const int from = rows.at(k).cut->row();
     const int at =
         position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
-    // Within one catalog the rows keep their name entries; into another one they change index.
-    NameIndex *names = catalog_name_index(source);
-    const NameIndex::Awhile awhile(names == catalog_name_index(destination) ? names : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
     const std::vector<HeldCells> held = HeldCells::already_held(taken);
     QList<const QStandardItem *> elements;

@@ -52,6 +52,31 @@ QString guid_of(const QModelIndex &index)
     return index.data(guid_role).toString();
 }
 
+// Rows of a view marked as taken, one table of marks for each parent: thousands of rows of
+// one folder cost one table, not one set entry each.
+class TakenRows
+{
+public:
+    explicit TakenRows(const QAbstractItemModel *model) : m_model(model) {}
+
+    bool contains(const QModelIndex &parent, int row) const
+    {
+        const auto marks = m_marks.constFind(parent);
+        return marks != m_marks.cend() && row < marks->size() && marks->at(row);
+    }
+    void insert(const QModelIndex &parent, int row)
+    {
+        QVector<bool> &marks = m_marks[parent];
+        if (row >= marks.size())
+            marks.resize(std::max(row + 1, m_model->rowCount(parent)));
+        marks[row] = true;
+    }
+
+private:
+    const QAbstractItemModel *m_model;
+    QHash<QModelIndex, QVector<bool>> m_marks;
+};
+
 } // namespace
 
 Hierarchy::Hierarchy(QWidget *parent)
@@ -272,15 +297,9 @@ Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool wit
 {
     QVector<QUuid> uuids;
     uuids.reserve(guids.size());
-    QSet<QUuid> wanted;
-    wanted.reserve(guids.size());
-    for (const QString &guid : guids) {
+    for (const QString &guid : guids)
         uuids.append(QUuid::fromString(guid));
-        wanted.insert(uuids.last());
-    }
-    wanted.remove(QUuid());
-    const QHash<QUuid, QStandardItem *> cells =
-        value_cells_by_uuid(m_cat_model->invisibleRootItem(), wanted);
+    const QVector<QStandardItem *> cells = value_cells_of(*m_cat_model, uuids);
 
     const auto shown = [this](const QStandardItem *cell) {
         return cell != nullptr
@@ -293,7 +312,7 @@ Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool wit
         found.elements.reserve(guids.size());
     const QString *kind = nullptr;
     for (int position = 0; position < guids.size(); ++position) {
-        const QStandardItem *cell = cells.value(uuids.at(position));
+        const QStandardItem *cell = cells.at(position);
         const QModelIndex row = shown(cell);
         found.rows.append(row);
         if (!with_elements) {
@@ -465,8 +484,7 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     // An element is taken once, and not after a row below it; an attribute's element is taken
     // for each attribute named. The rows are compared as rows, not by their guids, which the
     // view would fetch through its filters for each of thousands of rows.
-    QSet<QModelIndex> taken;
-    taken.reserve(guid_selection_list.size());
+    TakenRows taken(model());
     QSet<QString> attributes_taken;
     // The rows of each parent: runs of neighbouring rows become one range of the selection, which
     // the selection then keeps in step at every change of the tree as one, not row by row.
@@ -478,22 +496,24 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
         if (!row.isValid())
             continue;
         const bool attribute = shown_rows.rows.at(position) != row;
+        const QModelIndex parent = row.parent();
         if (attribute) {
             const QString &guid = guid_selection_list.at(position);
             if (attributes_taken.contains(guid))
                 continue;
             attributes_taken.insert(guid);
-        } else if (taken.contains(row)) {
+        } else if (taken.contains(parent, row.row())) {
             continue;
         }
-        taken.insert(row);
+        taken.insert(parent, row.row());
         // A row's ancestors are all there once one of them is: the walk that put it there went
         // on to the top.
-        const QModelIndex parent = row.parent();
-        for (QModelIndex ancestor = parent; ancestor.isValid(); ancestor = ancestor.parent()) {
-            if (taken.contains(ancestor))
+        for (QModelIndex ancestor = parent; ancestor.isValid();) {
+            const QModelIndex above = ancestor.parent();
+            if (taken.contains(above, ancestor.row()))
                 break;
-            taken.insert(ancestor);
+            taken.insert(above, ancestor.row());
+            ancestor = above;
         }
         auto found = rows_of_parent.find(parent);
         if (found == rows_of_parent.end()) {
@@ -941,14 +961,20 @@ bool Hierarchy::expand_list(const QStringList &guid_list, bool with_children)
 bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList &guid_list,
                             bool with_children)
 {
+    // The closed rows are counted up to the few opened one by one: past them, the batch opens
+    // every row, and the view passes over the open ones itself. Asking the view whether a row is
+    // open notes and forgets a persistent position of it, thousands of times for a big paste.
     QVector<QModelIndex> closed;
+    const bool few_wanted = !with_children && m_batch_depth == 0;
     for (const QModelIndex &row : rows) {
+        if (!few_wanted || closed.size() > few_rows_to_expand)
+            break;
         if (row.isValid() && !isExpanded(row))
             closed.append(row);
     }
     // A few rows (those a command has just selected) are opened one by one: each lays out
     // only its own children, where the batch's single layout goes over every row shown.
-    if (!with_children && m_batch_depth == 0 && closed.size() <= few_rows_to_expand) {
+    if (few_wanted && closed.size() <= few_rows_to_expand) {
         {
             // Opened by the program after a command, as the batch opens them: not animated
             // (an animated opening draws the whole view into a picture first).
@@ -966,8 +992,10 @@ bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList 
     // Only noted, even when something laid the view out since the batch began (a collapse
     // does): opened at once, each row would be laid out, and drawn for the animation, alone.
     scheduleDelayedItemsLayout();
-    for (const QModelIndex &row : qAsConst(closed))
-        expand(row);
+    for (const QModelIndex &row : rows) {
+        if (row.isValid())
+            expand(row);
+    }
     if (with_children)
         expand_all_sub_items(guid_list, true, material_code);
     return true;

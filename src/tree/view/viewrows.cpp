@@ -115,6 +115,31 @@ QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
     return found;
 }
 
+QVector<QStandardItem *> value_cells_of(const CatalogModel &catalog, const QVector<QUuid> &uuids)
+{
+    QVector<QStandardItem *> cells(uuids.size(), nullptr);
+    QSet<QUuid> left;
+    for (int position = 0; position < uuids.size(); ++position) {
+        const QUuid &uuid = uuids.at(position);
+        if (uuid.isNull())
+            continue;
+        const QList<QStandardItem *> elements = catalog.elements_by_uuid(uuid);
+        if (elements.size() == 1)
+            cells[position] = elements.first();
+        else
+            left.insert(uuid);
+    }
+    if (left.isEmpty())
+        return cells;
+    const QHash<QUuid, QStandardItem *> found =
+        value_cells_by_uuid(catalog.invisibleRootItem(), left);
+    for (int position = 0; position < uuids.size(); ++position) {
+        if (cells.at(position) == nullptr)
+            cells[position] = found.value(uuids.at(position));
+    }
+    return cells;
+}
+
 QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
 {
     if (selection == nullptr || selection->model() == nullptr)
@@ -125,15 +150,29 @@ QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
         if (range.left() != 0 || range.right() != model->columnCount(range.parent()) - 1)
             return selection->selectedRows(column);
     }
+    // Only ranges of one parent can hold a row twice: the rows are checked for repeats only
+    // when two ranges share a parent, not for a run of thousands of rows.
+    bool shared_parent = false;
+    QSet<QModelIndex> parents;
+    for (const QItemSelectionRange &range : ranges) {
+        if (parents.contains(range.parent())) {
+            shared_parent = true;
+            break;
+        }
+        parents.insert(range.parent());
+    }
     QModelIndexList rows;
+    rows.reserve(ranges.size() == 1 ? ranges.first().height() : 0);
     QSet<QModelIndex> seen;
     for (const QItemSelectionRange &range : ranges) {
         const QModelIndex parent = range.parent();
         for (int row = range.top(); row <= range.bottom(); ++row) {
             const QModelIndex index = model->index(row, column, parent);
-            if (seen.contains(index))
-                continue;
-            seen.insert(index);
+            if (shared_parent) {
+                if (seen.contains(index))
+                    continue;
+                seen.insert(index);
+            }
             // As selectedRows: a row counts when one of its cells may be selected.
             bool selectable = false;
             for (int cell = range.left(); !selectable && cell <= range.right(); ++cell)

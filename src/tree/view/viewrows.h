@@ -4,7 +4,9 @@
 #include <QModelIndex>
 #include <QSet>
 #include <QUuid>
+#include <QVector>
 
+class CatalogModel;
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QStandardItem;
@@ -40,6 +42,11 @@ QModelIndex first_row_of_kind(const QAbstractItemModel *model, const QString &ki
 // rows first, then, for any guid left, among all rows.
 QHash<QUuid, QStandardItem *> value_cells_by_uuid(const QStandardItem *root,
                                                   const QSet<QUuid> &wanted);
+// The same for a list of guids in a whole catalog, one cell in each guid's place (null where
+// none is found): the catalog's index answers for each element's own guid without gathering the
+// guids into sets first, and only the guids it leaves (an attribute's, one that two elements
+// carry) are sought as above.
+QVector<QStandardItem *> value_cells_of(const CatalogModel &catalog, const QVector<QUuid> &uuids);
 
 // The selected rows, as QItemSelectionModel::selectedRows(column) gives them, in the same
 // order. When every range of the selection spans whole rows, as a tree view selecting rows makes

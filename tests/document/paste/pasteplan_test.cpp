@@ -19,7 +19,9 @@
 #include "tree/clipboarddatas.h"
 #include "tree/history/actionsdata.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -436,32 +438,43 @@ TEST_F(AttributePastePlanTest, APasteStoppedInsideAnElementRecordsWhatItChanged)
     EXPECT_EQ(CatalogItem::from(wall)->get_attribute_numbers_list(), (QStringList{"83", "207"}));
 }
 
-// The catalog's material names, read once for a paste that copies materials, are let go a block
-// at a time once the rows are placed: with a whole price list they are hundreds of thousands.
-TEST(ElementPlacerNames, TheNamesReadForAPasteAreLetGoABlockAtATime)
+// The catalog's material names, read once for a paste that copies materials, are let go a moment
+// after the paste, not within it: with a whole price list they are hundreds of thousands. A paste
+// after it reads them again.
+TEST(ElementPlacerNames, TheNamesReadForAPasteAreLetGoAfterIt)
 {
     constexpr int materials = 10000;
     clear_catalog_names();
     const auto cleared = qScopeGuard([] { clear_catalog_names(); });
     for (int row = 0; row < materials; ++row) {
-        material_list.append(QStringLiteral("M%1").arg(row));
+        material_list.append(QStringLiteral("m%1").arg(row));
         material_upper_list.append(material_list.last().toUpper());
     }
     CatalogModel model;
     model.appendRow(folder_row("Tarif"));
     const MaterialRegistry registry(model.invisibleRootItem());
-    int progress = 0;
-    ElementPlacer::Hooks hooks;
-    hooks.building = [&progress] { ++progress; };
-    ElementPlacer placer(registry, hooks);
-    const CatalogRow copied = material_row("M7");
-    const ElementPlacer::Copy copy = placer.copy_of(model.item(0), copied, false);
-    qDeleteAll(copied);
-    ASSERT_FALSE(copy.failed);
-    EXPECT_NE(copy.cells.first()->text(), QStringLiteral("M7"));
-    qDeleteAll(copy.cells);
+    ElementPlacer placer(registry, {});
+    const auto pasted = [&placer, &model] {
+        const CatalogRow copied = material_row("m7");
+        const ElementPlacer::Copy copy = placer.copy_of(model.item(0), copied, false);
+        qDeleteAll(copied);
+        EXPECT_FALSE(copy.failed);
+        const QString name = copy.cells.isEmpty() ? QString() : copy.cells.first()->text();
+        qDeleteAll(copy.cells);
+        return name;
+    };
+    // The names read share their texts with the catalog's list of names in upper case.
+    const QString &read = material_upper_list.at(3);
+    ASSERT_TRUE(read.isDetached());
+    const QString first = pasted();
+    EXPECT_NE(first, QStringLiteral("m7"));
+    EXPECT_FALSE(read.isDetached());
 
-    progress = 0;
     placer.names_let_go();
-    EXPECT_EQ(progress, (materials + 1) / 4096);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(read.isDetached());
+    EXPECT_TRUE(QTest::qWaitFor([&read] { return read.isDetached(); }, 60000));
+    const QString second = pasted();
+    EXPECT_NE(second, QStringLiteral("m7"));
+    EXPECT_NE(second, first);
 }
