@@ -23,6 +23,9 @@
 
 namespace {
 
+// The role under which QStandardItem keeps an item's flags in its role list.
+constexpr int flags_role = Qt::UserRole - 1;
+
 const QString separator = QStringLiteral(" / ");
 
 // The number cell of a row, when it is an Info cell.
@@ -186,6 +189,8 @@ QVariant CatalogItem::data(int role) const
         return kind_code();
     case guid_role:
         return guid();
+    case flags_role:
+        return m_own_flags ? QStandardItem::data(role) : QVariant();
     case Qt::DecorationRole:
     case Qt::FontRole:
     case Qt::ForegroundRole:
@@ -220,7 +225,15 @@ void CatalogItem::setData(const QVariant &value, int role)
         log(QStringLiteral("setData"), QStringLiteral("kind fixed : ") + kind_code());
         return;
     }
+    if (role == flags_role)
+        m_own_flags = true;
     QStandardItem::setData(value, role);
+}
+
+void CatalogItem::read(QDataStream &in)
+{
+    m_own_flags = true;
+    QStandardItem::read(in);
 }
 
 QStandardItem *CatalogItem::clone() const

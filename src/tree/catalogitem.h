@@ -65,6 +65,8 @@ public:
 
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant &value, int role = Qt::UserRole + 1) override;
+    // A cell read from a stream may bring flags of its own in its role list.
+    void read(QDataStream &in) override;
     // A copy of this cell with a new guid, as the model's prototype copies.
     QStandardItem *clone() const override;
 
@@ -147,4 +149,7 @@ private:
     // though the cell left the tree.
     bool m_indexed = false;
     bool m_away = false;
+    // Set once flags were given to the cell: until then they are QStandardItem's defaults, which
+    // a view asks for every row it lays out, answered without reading the role list.
+    bool m_own_flags = false;
 };

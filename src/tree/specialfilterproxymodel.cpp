@@ -130,6 +130,30 @@ bool SpecialFilterProxyModel::expression_matches(const QRegularExpression &expre
     return filterRegExp().indexIn(text) != -1;
 }
 
+void SpecialFilterProxyModel::setSourceModel(QAbstractItemModel *source)
+{
+    // Followed before the filter connects to it: a change the filter judges again is noted anew.
+    m_arrows.follow(qobject_cast<const QStandardItemModel *>(source));
+    QSortFilterProxyModel::setSourceModel(source);
+}
+
+RowArrows::Arrow SpecialFilterProxyModel::arrow_of(const QStandardItem &cells) const
+{
+    if (!cells.hasChildren())
+        return RowArrows::Arrow::none;
+    const int last = cells.rowCount() - 1;
+    const CatalogItem *cell = CatalogItem::from(cells.child(last, filterKeyColumn()));
+    if (cell == nullptr)
+        return RowArrows::Arrow::unknown;
+    if (starts_with_element_kind(cell->kind_code()))
+        return RowArrows::Arrow::shown;
+    // A hidden row shows when a row below it does: the full mapping decides.
+    const QStandardItem *row = cells.child(last, 0);
+    if (isRecursiveFilteringEnabled() && row != nullptr && row->hasChildren())
+        return RowArrows::Arrow::unknown;
+    return RowArrows::Arrow::none;
+}
+
 bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
 {
     const QAbstractItemModel *model = sourceModel();
@@ -138,27 +162,44 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
     const QModelIndex source_parent = mapToSource(parent);
     if (parent.isValid() && !source_parent.isValid())
         return false;
+    const bool kinds_of_cells = m_cells != nullptr && filterRole() == type_role;
+    if (kinds_of_cells && source_parent.isValid() && source_parent.column() == 0) {
+        // A row noted when it was judged is answered without reading its cells again: laying
+        // out a folder of millions of rows reads none of the cells below them.
+        const QStandardItem *holder = cell_parent(source_parent.parent());
+        switch (m_arrows.arrow(holder, source_parent.row())) {
+        case RowArrows::Arrow::shown:
+            return true;
+        case RowArrows::Arrow::none:
+            return false;
+        case RowArrows::Arrow::unknown:
+            break;
+        }
+    }
     // Element rows follow the attribute rows: the last row decides at once, without walking
     // the attribute rows of every material a view lays out.
-    int last = -1;
-    bool accepted = false;
-    const bool kinds_of_cells = m_cells != nullptr && filterRole() == type_role;
     if (const QStandardItem *cells = kinds_of_cells ? cell_parent(source_parent) : nullptr) {
         // Asked for each of the rows a view lays out: the cell is read once, not through the
         // model for each question.
+        const RowArrows::Arrow arrow = arrow_of(*cells);
+        if (arrow != RowArrows::Arrow::unknown) {
+            if (source_parent.isValid() && source_parent.column() == 0)
+                m_arrows.note(cell_parent(source_parent.parent()), source_parent.row(),
+                              arrow == RowArrows::Arrow::shown);
+            return arrow == RowArrows::Arrow::shown;
+        }
         if (!cells->hasChildren())
             return false;
-        last = cells->rowCount() - 1;
-        const CatalogItem *cell = CatalogItem::from(cells->child(last, filterKeyColumn()));
-        accepted = cell != nullptr ? starts_with_element_kind(cell->kind_code())
-                                   : filterAcceptsRow(last, source_parent);
-    } else {
-        if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
-            return false;
-        last = model->rowCount(source_parent) - 1;
-        accepted = filterAcceptsRow(last, source_parent);
+        const int last = cells->rowCount() - 1;
+        if (!CatalogItem::from(cells->child(last, filterKeyColumn())) &&
+            filterAcceptsRow(last, source_parent))
+            return true;
+        return QSortFilterProxyModel::hasChildren(parent);
     }
-    if (accepted)
+    if (!model->hasChildren(source_parent) || model->columnCount(source_parent) == 0)
+        return false;
+    const int last = model->rowCount(source_parent) - 1;
+    if (filterAcceptsRow(last, source_parent))
         return true;
     // A hidden row shows when a row below it does: the full mapping decides.
     if (isRecursiveFilteringEnabled() && model->hasChildren(model->index(last, 0, source_parent)))
@@ -172,8 +213,16 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
     // The tree's own filter is asked for every row a view lays out: a catalog cell gives its
     // kind as it is, without the value the model would wrap it in.
     if (kinds_read_from_cells()) {
-        if (const CatalogItem *cell = key_cell(source_row, source_parent))
+        if (const CatalogItem *cell = key_cell(source_row, source_parent)) {
+            // The row's cell is at hand: whether it shows an arrow is noted now, which spares
+            // a view laying out the row a read of its cells.
+            const RowArrows::Arrow arrow =
+                filterKeyColumn() == 0 ? arrow_of(*cell) : RowArrows::Arrow::unknown;
+            if (arrow != RowArrows::Arrow::unknown)
+                m_arrows.note(cell_parent(source_parent), source_row,
+                              arrow == RowArrows::Arrow::shown);
             return starts_with_element_kind(cell->kind_code());
+        }
     }
     const QRegularExpression expression = filterRegularExpression();
     if (expression.pattern().isEmpty() && filterRegExp().isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rowarrows.h"
+
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
@@ -33,6 +35,7 @@ public:
     // Without a search, whether a row shows children is asked for every row a view lays out:
     // it is answered from the source rows instead of building the row's mapping.
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    void setSourceModel(QAbstractItemModel *source) override;
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex &source_parent) const override;
@@ -48,6 +51,9 @@ private:
     // Whether rows are judged by the kind of their catalog cell alone: the tree's own filter.
     bool kinds_read_from_cells() const;
     bool is_kinds_expression(const QRegularExpression &expression) const;
+    // Whether the rows of `cells` show under the kinds filter, read from the last one (element
+    // rows follow the attribute rows); unknown when only the full mapping can tell.
+    RowArrows::Arrow arrow_of(const QStandardItem &cells) const;
     bool expression_matches(const QRegularExpression &expression, const QString &text) const;
     bool literal_matches(const QString &value) const;
 
@@ -57,6 +63,8 @@ private:
     mutable bool m_checked_kinds = false;
     // The source as a model of catalog cells, or null.
     const QStandardItemModel *m_cells = nullptr;
+    // Whether the rows judged under the kinds filter show an arrow, noted while judging them.
+    mutable RowArrows m_arrows;
 
     QRegularExpression m_literal_expression;
     QString m_literal_text;

@@ -1,10 +1,13 @@
 #include "viewcatalog.h"
 
+#include "tree/catalogrows.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/viewrows.h"
 
 #include "foundation/itemroles.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -429,6 +432,101 @@ TEST(Hierarchy, OpeningAFolderReadsOneRowOfEachMaterialForItsArrow)
     view.expand(view_row(view, QStringLiteral("Tarif")));
     EXPECT_FALSE(view.model()->hasChildren(view_row(view, QStringLiteral("M7"))));
     EXPECT_TRUE(view.model()->hasChildren(view_row(view, QStringLiteral("Avec"))));
+}
+
+namespace {
+
+void free_rows(const QList<CatalogRow> &rows)
+{
+    for (const CatalogRow &row : rows)
+        qDeleteAll(row);
+}
+
+} // namespace
+
+// The arrows of an opened folder's materials are laid out from what the filter noted of each
+// row: they follow the rows put under a material and taken from it, one at a time and in
+// blocks, with or without the model's word for each cell, and the folder's own rows taken out
+// and put back.
+TEST(Hierarchy, ArrowsOfAnOpenedFolderFollowTheRowsPutUnderItsMaterialsAndTakenFromThem)
+{
+    constexpr int materials = 300;
+    auto *catalog = new CatalogModel;
+    const CatalogRow folder = folder_row(QStringLiteral("Tarif"));
+    for (int material = 0; material < materials; ++material)
+        value_of(folder)->appendRow(with_attributes(
+            material_row(QStringLiteral("M%1").arg(material)), {{QStringLiteral("201"), "v"}}));
+    catalog->appendRow(folder);
+    TestHierarchy view(catalog);
+    view.show();
+    view.expand(view_row(view, QStringLiteral("Tarif")));
+    QCoreApplication::processEvents();
+    const auto check = [&view](const std::string &step) {
+        expect_children_shown_as_counted(view.model(), view_row(view, QStringLiteral("Tarif")),
+                                         step);
+    };
+    check("opened");
+
+    const QString owner = QStringLiteral("test");
+    QStandardItem *one = cell_named(catalog, QStringLiteral("M7"));
+    ASSERT_TRUE(insert_catalog_row(one, -1, component_row(QStringLiteral("C7")), owner, owner));
+    check("one component put under a material");
+
+    QStandardItem *block = cell_named(catalog, QStringLiteral("M8"));
+    QList<CatalogRow> components;
+    for (int component = 0; component < 3; ++component)
+        components.append(component_row(QStringLiteral("C8-%1").arg(component)));
+    ASSERT_TRUE(insert_catalog_rows(block, -1, components, owner, owner));
+    check("a block of components put under a material");
+
+    free_rows(take_catalog_rows(one, one->rowCount() - 1, 1));
+    check("the component taken");
+    free_rows(take_catalog_rows(block, block->rowCount() - 3, 3));
+    check("the block taken");
+
+    ASSERT_TRUE(insert_catalog_row(block, -1, component_row(QStringLiteral("C8")), owner, owner));
+    check("a component put back");
+    QStandardItem *shelf = catalog->item(0);
+    // A material moved up, as a drag does: taken out, then put in before the rows it passed.
+    const QList<CatalogRow> moved = take_catalog_rows(shelf, block->row(), 1);
+    ASSERT_TRUE(insert_catalog_row(shelf, 1, moved.first(), owner, owner));
+    check("a material moved");
+    const QList<CatalogRow> taken = take_catalog_rows(shelf, 5, 10);
+    check("materials taken from the folder");
+    ASSERT_TRUE(insert_catalog_rows(shelf, 5, taken, owner, owner));
+    check("materials put back");
+}
+
+// A catalog cell has QStandardItem's default flags until it is given some, set or read from a
+// stream, and the view's rows show them.
+TEST(Hierarchy, RowsShowTheFlagsGivenToTheirCells)
+{
+    auto *catalog = new CatalogModel;
+    catalog->appendRow(
+        with_children(folder_row(QStringLiteral("F")),
+                      {material_row(QStringLiteral("Set")), material_row(QStringLiteral("Read")),
+                       material_row(QStringLiteral("Plain"))}));
+    TestHierarchy view(catalog);
+    view.expand(view_row(view, QStringLiteral("F")));
+    const Qt::ItemFlags defaults = QStandardItem().flags();
+
+    cell_named(catalog, QStringLiteral("Set"))->setFlags(Qt::ItemIsEnabled);
+    QByteArray stored;
+    {
+        QDataStream out(&stored, QIODevice::WriteOnly);
+        QStandardItem given;
+        given.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        given.write(out);
+    }
+    QDataStream in(stored);
+    cell_named(catalog, QStringLiteral("Read"))->read(in);
+
+    const QAbstractItemModel *shown = view.model();
+    EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Set"))), Qt::ItemIsEnabled);
+    EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Read"))),
+              Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Plain"))), defaults);
+    EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("F"))), defaults);
 }
 
 // The tree a new catalog replaces is freed once the new one is painted: a big catalog takes

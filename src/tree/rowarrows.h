@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+#include <unordered_map>
+#include <vector>
+
+class QAbstractItemModel;
+class QModelIndex;
+class QStandardItem;
+class QStandardItemModel;
+
+// Whether each row of a catalog parent shows an arrow in the tree (has rows the tree's kind
+// filter lets through), noted when the filter judges the row, while its cells are at hand, and
+// answered without reading them again: a folder of millions of rows is laid out from the
+// folder's notes alone.
+//
+// The notes follow the model's signals: rows coming in are unknown until judged, a changed row
+// and the row whose rows changed are unknown again, and anything else (rows leaving or moving,
+// a new layout, a reset) forgets every note. The rows a model takes in or lets go without a
+// word (see insert_catalog_rows) are told by the change that follows.
+class RowArrows : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Arrow : unsigned char
+    {
+        unknown,
+        none,
+        shown
+    };
+
+    explicit RowArrows(QObject *parent = nullptr);
+
+    // Follows `model`'s changes. Connected before the filter's own handling of them, so that
+    // rows the filter judges again on a change are noted after it.
+    void follow(const QStandardItemModel *model);
+
+    Arrow arrow(const QStandardItem *parent, int row) const;
+    void note(const QStandardItem *parent, int row, bool shown);
+    void forget();
+
+private:
+    using Notes = std::vector<Arrow>;
+
+    // The notes of the parent's rows when they are as many as its rows, else null.
+    Notes *notes(const QStandardItem *parent) const;
+    const QStandardItem *cell(const QModelIndex &index) const;
+    void rows_coming(const QModelIndex &parent, int first, int last);
+    void rows_changed(const QModelIndex &parent, int first, int last);
+    // The row's own rows changed: its arrow is to be read again.
+    void children_changed(const QModelIndex &row);
+
+    const QStandardItemModel *m_model = nullptr;
+    mutable std::unordered_map<const QStandardItem *, Notes> m_notes;
+    // The parent last asked about: a folder's rows are asked one after the other.
+    mutable const QStandardItem *m_last_parent = nullptr;
+    mutable Notes *m_last_notes = nullptr;
+};
