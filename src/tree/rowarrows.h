@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <unordered_map>
 #include <vector>
@@ -52,7 +53,8 @@ private:
     // The row's own rows changed: its arrow is to be read again.
     void children_changed(const QModelIndex &row);
 
-    const QStandardItemModel *m_model = nullptr;
+    // Null once the model is gone, which a filter whose source was destroyed never tells.
+    QPointer<const QStandardItemModel> m_model;
     mutable std::unordered_map<const QStandardItem *, Notes> m_notes;
     // The parent last asked about: a folder's rows are asked one after the other.
     mutable const QStandardItem *m_last_parent = nullptr;

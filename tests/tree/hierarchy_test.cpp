@@ -497,6 +497,26 @@ TEST(Hierarchy, ArrowsOfAnOpenedFolderFollowTheRowsPutUnderItsMaterialsAndTakenF
     check("materials put back");
 }
 
+// A filter whose source was destroyed takes another and follows it.
+TEST(Hierarchy, TheFilterFollowsANewSourceAfterItsSourceWasDestroyed)
+{
+    SpecialFilterProxyModel filter;
+    filter.setFilterRole(type_role);
+    filter.setFilterRegularExpression(Hierarchy().cat_filter_1()->filterRegularExpression());
+    auto *first = new CatalogModel;
+    first->appendRow(folder_row(QStringLiteral("F")));
+    filter.setSourceModel(first);
+    ASSERT_EQ(filter.rowCount(), 1);
+    delete first;
+
+    CatalogModel second;
+    filter.setSourceModel(&second);
+    second.appendRow(
+        with_children(folder_row(QStringLiteral("G")), {material_row(QStringLiteral("M"))}));
+    ASSERT_EQ(filter.rowCount(), 1);
+    EXPECT_TRUE(filter.hasChildren(filter.index(0, 0)));
+}
+
 // A catalog cell has QStandardItem's default flags until it is given some, set or read from a
 // stream, and the view's rows show them.
 TEST(Hierarchy, RowsShowTheFlagsGivenToTheirCells)
