@@ -601,6 +601,9 @@ public:
             emit tree->doubleClicked(folder);
             QCoreApplication::processEvents();
             main_view()->viewport()->repaint();
+            // The paste lets go of its tables a moment after it is shown: the window must keep
+            // answering then too, so the watch goes on a second (counted in the step's time).
+            QTest::qWait(1000);
         });
         // The paste selects what it placed: the folder goes beside the target or into it, as
         // the place question is answered.

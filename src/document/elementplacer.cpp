@@ -307,8 +307,22 @@ QSet<QString> &ElementPlacer::upper_names() const
 
 void ElementPlacer::names_let_go()
 {
-    PaintedRelease::hold_a_moment(std::make_shared<QSet<QString>>(std::move(m_upper_names)));
-    m_upper_names = QSet<QString>();
+    // One walk over the set, kept from block to block: a set emptied from its start again at
+    // each block would be searched for its first name over and over.
+    struct Names
+    {
+        QSet<QString> set;
+        QSet<QString>::iterator next;
+    };
+    auto names = std::make_shared<Names>();
+    names->set.swap(m_upper_names);
+    names->next = names->set.begin();
+    PaintedRelease::let_go_in_blocks([names] {
+        constexpr int names_in_a_block = 4096;
+        for (int erased = 0; erased < names_in_a_block && names->next != names->set.end(); ++erased)
+            names->next = names->set.erase(names->next);
+        return names->next != names->set.end();
+    });
     m_upper_names_read = false;
 }
 

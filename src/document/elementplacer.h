@@ -83,7 +83,8 @@ public:
     // materials, the counts taken once for the whole paste.
     void finish() { links_placed(); }
     // Lets go of the catalog's names read for the paste once its rows are placed. They are freed
-    // a moment after the paste is shown: with a whole price list they are hundreds of thousands.
+    // a block at a time from a moment after the paste is shown: with a whole price list they are
+    // hundreds of thousands.
     void names_let_go();
 
     // Places a copy of one row (and, with children, of its sub-tree); -1 on failure, else 0 or

@@ -1,7 +1,5 @@
 #include "paintedrelease.h"
 
-#include "recordrelease.h"
-
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -20,13 +18,18 @@ void PaintedRelease::hold(std::shared_ptr<void> held)
     QCoreApplication::postEvent(release, new QEvent(release_type()), Qt::LowEventPriority);
 }
 
-void PaintedRelease::hold_a_moment(std::shared_ptr<void> held)
+void PaintedRelease::let_go_in_blocks(std::function<bool()> let_go_block, int delay_ms)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (application == nullptr)
+    if (application == nullptr) {
+        while (let_go_block()) {
+        }
         return;
-    QTimer::singleShot(RecordRelease::start_delay_ms, application,
-                       [held = std::move(held)]() mutable { held.reset(); });
+    }
+    QTimer::singleShot(delay_ms, application, [let_go_block = std::move(let_go_block)]() mutable {
+        if (let_go_block())
+            let_go_in_blocks(std::move(let_go_block), 0);
+    });
 }
 
 bool PaintedRelease::event(QEvent *event)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "recordrelease.h"
+
 #include <QEvent>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 // Keeps something until the event loop has painted what waits to be painted, then lets it go:
@@ -13,9 +16,12 @@ class PaintedRelease : public QObject
 public:
     // Without an application the thing is let go at once.
     static void hold(std::shared_ptr<void> held);
-    // Lets it go a moment later instead, once the window has shown the command that ends now
-    // (see RecordRelease): freeing the tables of a command need not hold its click.
-    static void hold_a_moment(std::shared_ptr<void> held);
+    // Lets a big table go a moment later instead, once the window has shown the command that
+    // ends now (see RecordRelease), a block at a time with the window answering between blocks:
+    // freeing the names of a whole price list at once would hold the window a second or more.
+    // `let_go_block` frees one block and answers whether anything is left.
+    static void let_go_in_blocks(std::function<bool()> let_go_block,
+                                 int delay_ms = RecordRelease::start_delay_ms);
 
     bool event(QEvent *event) override;
 

@@ -53,16 +53,22 @@ TEST(PaintedRelease, LetsGoOnlyAfterThePaintRequestsAlreadyWaiting)
     EXPECT_EQ(order, (QStringList{"painted", "released"}));
 }
 
-TEST(PaintedRelease, LetsGoAMomentLaterNotWithTheEventsWaiting)
+// A big table goes a block at a time from a moment after the command, and what the window is
+// asked meanwhile is answered between blocks.
+TEST(PaintedRelease, LetsGoABlockAtATimeFromAMomentLaterWithEventsAnsweredBetween)
 {
-    std::weak_ptr<void> watched;
-    {
-        auto held = std::make_shared<QStringList>(QStringList{"names"});
-        watched = held;
-        PaintedRelease::hold_a_moment(std::move(held));
-    }
+    QStringList order;
+    QObject window;
+    int blocks = 0;
+    PaintedRelease::let_go_in_blocks([&] {
+        order.append(QStringLiteral("block"));
+        QMetaObject::invokeMethod(
+            &window, [&order] { order.append(QStringLiteral("answered")); }, Qt::QueuedConnection);
+        return ++blocks < 3;
+    });
     // Not with the events already waiting (the paints of the command).
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(watched.expired());
-    EXPECT_TRUE(QTest::qWaitFor([&watched] { return watched.expired(); }, 60000));
+    EXPECT_EQ(blocks, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&order] { return order.size() == 6; }, 60000));
+    EXPECT_EQ(order, (QStringList{"block", "answered", "block", "answered", "block", "answered"}));
 }
