@@ -60,7 +60,11 @@ protected:
     // A world arranged afresh: the earlier files in place and their content noted.
     void arrange()
     {
+        // The former environment goes first: it puts back the variables it found, and the new
+        // one must not be left with the user's own home (Qt's settings would go there).
+        environment.reset();
         environment = std::make_unique<TestEnvironment>();
+        ASSERT_EQ(qEnvironmentVariable("HOME"), environment->home());
         world = WriterWorld();
         world.root = environment->root();
         world.environment = environment.get();
