@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,15 @@
 #include <memory>
 
 namespace {
+
+// Qt's own settings (the places of its file dialogs) are kept on a local disk of their own: the
+// world's folders stand for a network share or a stick, where a run killed while Qt writes them
+// would leave its lock for the next run to wait on, and their writes are not the writer's steps.
+QString qt_settings_folder()
+{
+    static const QTemporaryDir folder;
+    return folder.path();
+}
 
 QStringList writer_names()
 {
@@ -65,6 +75,7 @@ protected:
         environment.reset();
         environment = std::make_unique<TestEnvironment>();
         ASSERT_EQ(qEnvironmentVariable("HOME"), environment->home());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(qt_settings_folder()));
         world = WriterWorld();
         world.root = environment->root();
         world.environment = environment.get();
