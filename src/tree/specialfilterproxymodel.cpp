@@ -162,7 +162,9 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
     const QModelIndex source_parent = mapToSource(parent);
     if (parent.isValid() && !source_parent.isValid())
         return false;
-    const bool kinds_of_cells = m_cells != nullptr && filterRole() == type_role;
+    // The notes and the last row speak for the tree's own kinds filter only, as in
+    // filterAcceptsRow(): any other expression or a search goes through the rows themselves.
+    const bool kinds_of_cells = kinds_read_from_cells();
     if (kinds_of_cells && source_parent.isValid() && source_parent.column() == 0) {
         // A row noted when it was judged is answered without reading its cells again: laying
         // out a folder of millions of rows reads none of the cells below them.
