@@ -2,6 +2,7 @@
 
 #include "document/copypatterns.h"
 #include "document/historyrecorder.h"
+#include "foundation/formats.h"
 #include "tree/catalogrows.h"
 
 #include <QHash>
@@ -185,7 +186,7 @@ private:
     bool m_pattern_building = false;
     bool m_pattern_refused = false;
     // Where the search of a free name stopped for each name copied (see find_new_title_upper).
-    mutable QHash<QString, int> m_name_searches;
+    mutable QHash<QString, TitleSearch> m_name_searches;
     mutable QSet<QString> m_link_holders;
     mutable bool m_link_holders_read = false;
 };
