@@ -11,6 +11,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"
 #include "search/searchfilterwidget.h"
+#include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
@@ -224,7 +225,7 @@ void SearchBar::search_error_clicked()
     first->setFilterKeyColumn(col_cat_value);
     first->setFilterRole(formule_ok_role);
     first->setFilterRegularExpression(QRegularExpression(QStringLiteral("^.*\\S+.*$")));
-    view->cat_filter_2()->setFilterRegularExpression(pattern_filter);
+    view->cat_filter_2()->set_kinds(QRegularExpression(pattern_filter));
     view->setUpdatesEnabled(true);
     if (view->model()->rowCount() == 0) {
         nothing_found();

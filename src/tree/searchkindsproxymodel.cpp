@@ -1,23 +1,17 @@
 #include "searchkindsproxymodel.h"
 
+#include "foundation/itemroles.h"
+
 #include <QRegularExpression>
 
 SearchKindsProxyModel::SearchKindsProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
-    // Held as a regular expression from the start: hasChildren() reads it without a copy of the
-    // older QRegExp being made for each row.
+    // Held as a regular expression from the start, as each search sets it; the case setting
+    // then makes it the empty expression ignoring case.
     setFilterRegularExpression(QRegularExpression());
-}
-
-bool SearchKindsProxyModel::hasChildren(const QModelIndex &parent) const
-{
-    const QAbstractItemModel *model = sourceModel();
-    if (model == nullptr || !filterRegularExpression().pattern().isEmpty())
-        return QSortFilterProxyModel::hasChildren(parent);
-    const QModelIndex source_parent = mapToSource(parent);
-    if (parent.isValid() && !source_parent.isValid())
-        return false;
-    // A source row that shows children shows columns too; asking for its columns would build
-    // the mapping this spares.
-    return model->hasChildren(source_parent);
+    setRecursiveFilteringEnabled(true);
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+    setSortLocaleAware(true);
+    setFilterKeyColumn(col_cat_value);
+    setFilterRole(type_role);
 }

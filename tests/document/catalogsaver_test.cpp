@@ -550,7 +550,6 @@ TEST_F(CatalogSaverTest, AnElementWithoutANameRefusesTheSave)
 {
     model.appendRow(with_children(folder_row("F"), {material_row("Mur")}));
     ASSERT_TRUE(save());
-    const QByteArray old_catalog = read_file(catalog_path);
     const struct
     {
         const char *title;
@@ -565,6 +564,8 @@ TEST_F(CatalogSaverTest, AnElementWithoutANameRefusesTheSave)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.title);
+        // Read again for each case: every save writes its time into the file.
+        const QByteArray old_catalog = read_file(catalog_path);
         messages.clear();
         test.parent->appendRow(test.row);
         EXPECT_FALSE(save());

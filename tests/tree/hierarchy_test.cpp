@@ -1,6 +1,7 @@
 #include "viewcatalog.h"
 
 #include "tree/catalogrows.h"
+#include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/viewrows.h"
 

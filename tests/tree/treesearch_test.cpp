@@ -1,5 +1,6 @@
 #include "viewcatalog.h"
 
+#include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 
 #include "foundation/itemroles.h"
@@ -209,7 +210,7 @@ TEST_F(SearchTest, ClearingRestoresRowsExpansionAndSelectionExactly)
     EXPECT_FALSE(view.cat_filter_1()->active_custom_filter());
     EXPECT_EQ(view.cat_filter_1()->filterRole(), type_role);
     EXPECT_EQ(view.cat_filter_1()->filterKeyColumn(), col_cat_value);
-    EXPECT_TRUE(view.cat_filter_2()->filterRegularExpression().pattern().isEmpty());
+    EXPECT_TRUE(view.cat_filter_2()->kinds().pattern().isEmpty());
 
     // Nothing left to clear: only the selection is made again.
     view.selectionModel()->clearSelection();

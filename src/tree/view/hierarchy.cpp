@@ -10,7 +10,7 @@
 #include "tree/catalogrows.h"
 #include "tree/nestingdepth.h"
 #include "tree/pastednames.h"
-#include "tree/searchkindsproxymodel.h"
+#include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 
 #include "foundation/icons.h"
@@ -81,8 +81,7 @@ private:
 
 Hierarchy::Hierarchy(QWidget *parent)
     : QTreeView(parent), m_cat_model(new CatalogModel(this)),
-      m_cat_filter_1(new SpecialFilterProxyModel(this)),
-      m_cat_filter_2(new SearchKindsProxyModel(this))
+      m_cat_filter_1(new SpecialFilterProxyModel(this)), m_cat_filter_2(new SearchKindsSwitch(this))
 {
     m_cat_filter_1->setRecursiveFilteringEnabled(true);
     m_cat_filter_1->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -91,11 +90,6 @@ Hierarchy::Hierarchy(QWidget *parent)
     m_cat_filter_1->setFilterRegularExpression(kinds_expression());
     m_cat_filter_1->setSourceModel(m_cat_model);
 
-    m_cat_filter_2->setRecursiveFilteringEnabled(true);
-    m_cat_filter_2->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_cat_filter_2->setSortLocaleAware(true);
-    m_cat_filter_2->setFilterKeyColumn(col_cat_value);
-    m_cat_filter_2->setFilterRole(type_role);
     m_cat_filter_2->setSourceModel(m_cat_filter_1);
     setModel(m_cat_filter_2);
 
@@ -687,8 +681,7 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
         no_result_message();
         return false;
     }
-    set_filter_expression(
-        m_cat_filter_2,
+    m_cat_filter_2->set_kinds(
         switches::debug || search_type.isEmpty()
             ? QRegularExpression()
             : QRegularExpression(search_type, QRegularExpression::CaseInsensitiveOption));
@@ -755,7 +748,7 @@ void Hierarchy::set_busy_window(Splash *splash)
 bool Hierarchy::search_clear()
 {
     // Taking a search's filters away filters every row of the catalog again.
-    const bool searched = !m_cat_filter_2->filterRegularExpression().pattern().isEmpty() ||
+    const bool searched = !m_cat_filter_2->kinds().pattern().isEmpty() ||
                           m_cat_filter_1->active_custom_filter() ||
                           m_cat_filter_1->filterKeyColumn() != col_cat_value ||
                           m_cat_filter_1->filterRole() != type_role ||
@@ -770,7 +763,7 @@ bool Hierarchy::search_clear()
         collapseAll();
     }
     setUpdatesEnabled(false);
-    bool changed = set_filter_expression(m_cat_filter_2, QRegularExpression());
+    bool changed = m_cat_filter_2->set_kinds(QRegularExpression());
     const bool conditions = m_cat_filter_1->active_custom_filter();
     m_cat_filter_1->clear_custom_filter();
     changed |= conditions;

@@ -24,16 +24,18 @@ class CatalogModel;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItem;
+class SearchKindsSwitch;
 class Splash;
 class SpecialFilterProxyModel;
 
 // The tree view of one catalog: the main window's tree and the tree of every library tab.
 //
 // The catalog model sits behind two proxies. The first (a SpecialFilterProxyModel) hides
-// attribute rows outside a search and carries the text condition during one; the second
-// carries the searched kinds during a search. The second proxy is the view's model for the
-// view's whole life: loading a catalog replaces only the first proxy's source, so the selection
-// model and every connection made to the view survive a change of catalog.
+// attribute rows outside a search and carries the text condition during one; the second (a
+// SearchKindsSwitch) shows the first's rows as they are, and carries the searched kinds during
+// a search. The second proxy is the view's model for the view's whole life: loading a catalog
+// replaces only the first proxy's source, so the selection model and every connection made to the
+// view survive a change of catalog.
 //
 // Positions come in three sorts: model positions, first-proxy positions and view positions
 // (second proxy). Operations taking a position accept any of them. A row is found again by the
@@ -63,7 +65,7 @@ public:
 
     CatalogModel *cat_model() const { return m_cat_model; }
     SpecialFilterProxyModel *cat_filter_1() const { return m_cat_filter_1; }
-    QSortFilterProxyModel *cat_filter_2() const { return m_cat_filter_2; }
+    SearchKindsSwitch *cat_filter_2() const { return m_cat_filter_2; }
 
     // Whether the description column shows; the main window toggles and stores it.
     bool description_show() const { return m_description_show; }
@@ -273,7 +275,7 @@ private:
     CatalogModel *m_cat_model = nullptr;
     QPointer<Splash> m_busy_window;
     SpecialFilterProxyModel *m_cat_filter_1 = nullptr;
-    QSortFilterProxyModel *m_cat_filter_2 = nullptr;
+    SearchKindsSwitch *m_cat_filter_2 = nullptr;
     bool m_description_show = true;
     QStringList m_expanded_list;
     QStringList m_selected_guid_list;

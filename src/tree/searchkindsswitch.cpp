@@ -1,0 +1,249 @@
+#include "searchkindsswitch.h"
+
+#include "searchkindsproxymodel.h"
+
+namespace {
+
+// A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
+// QIdentityProxyModel does: createIndex is protected, but may be reached through a member
+// pointer named by a derived class.
+class PositionOf : public QAbstractItemModel
+{
+public:
+    static QModelIndex make(const QAbstractItemModel *model, int row, int column, void *pointer)
+    {
+        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
+        return (model->*static_cast<Create>(&PositionOf::createIndex))(row, column, pointer);
+    }
+};
+
+} // namespace
+
+SearchKindsSwitch::SearchKindsSwitch(QObject *parent)
+    : QAbstractProxyModel(parent), m_kinds(new SearchKindsProxyModel(this))
+{
+}
+
+SearchKindsSwitch::~SearchKindsSwitch() = default;
+
+bool SearchKindsSwitch::searching() const
+{
+    return m_kinds->sourceModel() != nullptr;
+}
+
+QAbstractItemModel *SearchKindsSwitch::shown() const
+{
+    return searching() ? m_kinds : sourceModel();
+}
+
+QModelIndex SearchKindsSwitch::to_shown(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    Q_ASSERT(index.model() == this);
+    return PositionOf::make(shown(), index.row(), index.column(), index.internalPointer());
+}
+
+QModelIndex SearchKindsSwitch::from_shown(const QModelIndex &index) const
+{
+    return index.isValid() ? createIndex(index.row(), index.column(), index.internalPointer())
+                           : QModelIndex();
+}
+
+QList<QPersistentModelIndex>
+SearchKindsSwitch::from_shown(const QList<QPersistentModelIndex> &parents) const
+{
+    QList<QPersistentModelIndex> mapped;
+    mapped.reserve(parents.size());
+    for (const QPersistentModelIndex &parent : parents)
+        mapped.append(from_shown(parent));
+    return mapped;
+}
+
+QRegularExpression SearchKindsSwitch::kinds() const
+{
+    return m_kinds->filterRegularExpression();
+}
+
+bool SearchKindsSwitch::set_kinds(const QRegularExpression &kinds)
+{
+    if (kinds == m_kinds->filterRegularExpression())
+        return false;
+    const bool search = !kinds.pattern().isEmpty() && sourceModel() != nullptr;
+    if (search == searching()) {
+        // Still searching, or still not (the expression is then kept for kinds()).
+        m_kinds->setFilterRegularExpression(kinds);
+        return true;
+    }
+    emit layoutAboutToBeChanged();
+    const QModelIndexList positions = persistentIndexList();
+    QModelIndexList sources;
+    sources.reserve(positions.size());
+    for (const QModelIndex &position : positions)
+        sources.append(mapToSource(position));
+    unfollow();
+    // The kinds filter has a source only during a search, and filters it once.
+    if (search) {
+        m_kinds->setFilterRegularExpression(kinds);
+        m_kinds->setSourceModel(sourceModel());
+    } else {
+        m_kinds->setSourceModel(nullptr);
+        m_kinds->setFilterRegularExpression(kinds);
+    }
+    follow(shown());
+    QModelIndexList moved;
+    moved.reserve(sources.size());
+    for (const QModelIndex &source : qAsConst(sources))
+        moved.append(mapFromSource(source));
+    changePersistentIndexList(positions, moved);
+    emit layoutChanged();
+    return true;
+}
+
+void SearchKindsSwitch::setSourceModel(QAbstractItemModel *source)
+{
+    beginResetModel();
+    unfollow();
+    if (searching() || (source != nullptr && !kinds().pattern().isEmpty()))
+        m_kinds->setSourceModel(source);
+    QAbstractProxyModel::setSourceModel(source);
+    if (shown() != nullptr)
+        follow(shown());
+    endResetModel();
+}
+
+void SearchKindsSwitch::follow(const QAbstractItemModel *model)
+{
+    using Model = QAbstractItemModel;
+    m_followed = {
+        connect(model, &Model::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertRows(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::rowsInserted, this, [this] { endInsertRows(); }),
+        connect(model, &Model::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveRows(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
+        connect(model, &Model::rowsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int row) {
+                    beginMoveRows(from_shown(parent), first, last, from_shown(destination), row);
+                }),
+        connect(model, &Model::rowsMoved, this, [this] { endMoveRows(); }),
+        connect(model, &Model::columnsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertColumns(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::columnsInserted, this, [this] { endInsertColumns(); }),
+        connect(model, &Model::columnsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveColumns(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::columnsRemoved, this, [this] { endRemoveColumns(); }),
+        connect(model, &Model::columnsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int column) {
+                    beginMoveColumns(from_shown(parent), first, last, from_shown(destination),
+                                     column);
+                }),
+        connect(model, &Model::columnsMoved, this, [this] { endMoveColumns(); }),
+        connect(model, &Model::dataChanged, this,
+                [this](const QModelIndex &top_left, const QModelIndex &bottom_right,
+                       const QVector<int> &roles) {
+                    emit dataChanged(from_shown(top_left), from_shown(bottom_right), roles);
+                }),
+        connect(model, &Model::headerDataChanged, this, &SearchKindsSwitch::headerDataChanged),
+        connect(model, &Model::layoutAboutToBeChanged, this,
+                &SearchKindsSwitch::layout_about_to_change),
+        connect(model, &Model::layoutChanged, this, &SearchKindsSwitch::layout_changed),
+        connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
+        connect(model, &Model::modelReset, this, [this] { endResetModel(); }),
+    };
+}
+
+void SearchKindsSwitch::unfollow()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
+        disconnect(connection);
+    m_followed.clear();
+}
+
+void SearchKindsSwitch::layout_about_to_change(const QList<QPersistentModelIndex> &parents,
+                                               QAbstractItemModel::LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged(from_shown(parents), hint);
+    m_layout_positions = persistentIndexList();
+    m_layout_shown.clear();
+    m_layout_shown.reserve(m_layout_positions.size());
+    for (const QModelIndex &position : qAsConst(m_layout_positions))
+        m_layout_shown.append(to_shown(position));
+}
+
+void SearchKindsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents,
+                                       QAbstractItemModel::LayoutChangeHint hint)
+{
+    QModelIndexList moved;
+    moved.reserve(m_layout_shown.size());
+    for (const QPersistentModelIndex &shown : qAsConst(m_layout_shown))
+        moved.append(from_shown(shown));
+    changePersistentIndexList(m_layout_positions, moved);
+    m_layout_positions.clear();
+    m_layout_shown.clear();
+    emit layoutChanged(from_shown(parents), hint);
+}
+
+QModelIndex SearchKindsSwitch::mapToSource(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    return searching() ? m_kinds->mapToSource(to_shown(index)) : to_shown(index);
+}
+
+QModelIndex SearchKindsSwitch::mapFromSource(const QModelIndex &source) const
+{
+    if (!source.isValid())
+        return QModelIndex();
+    return from_shown(searching() ? m_kinds->mapFromSource(source) : source);
+}
+
+QModelIndex SearchKindsSwitch::index(int row, int column, const QModelIndex &parent) const
+{
+    const QAbstractItemModel *model = shown();
+    return model ? from_shown(model->index(row, column, to_shown(parent))) : QModelIndex();
+}
+
+QModelIndex SearchKindsSwitch::parent(const QModelIndex &child) const
+{
+    return from_shown(to_shown(child).parent());
+}
+
+QModelIndex SearchKindsSwitch::sibling(int row, int column, const QModelIndex &index) const
+{
+    return from_shown(to_shown(index).sibling(row, column));
+}
+
+int SearchKindsSwitch::rowCount(const QModelIndex &parent) const
+{
+    const QAbstractItemModel *model = shown();
+    return model ? model->rowCount(to_shown(parent)) : 0;
+}
+
+int SearchKindsSwitch::columnCount(const QModelIndex &parent) const
+{
+    const QAbstractItemModel *model = shown();
+    return model ? model->columnCount(to_shown(parent)) : 0;
+}
+
+bool SearchKindsSwitch::hasChildren(const QModelIndex &parent) const
+{
+    const QAbstractItemModel *model = shown();
+    return model && model->hasChildren(to_shown(parent));
+}
+
+QVariant SearchKindsSwitch::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QAbstractItemModel *model = shown();
+    return model ? model->headerData(section, orientation, role) : QVariant();
+}

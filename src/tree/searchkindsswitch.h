@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractProxyModel>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QRegularExpression>
+
+class SearchKindsProxyModel;
+
+// The model a catalog tree view shows, over the tree's first filter. Outside a search of kinds
+// it shows the first filter's rows one to one and keeps nothing of them; during one it shows
+// the rows a SearchKindsProxyModel of its own lets through, which is given the first filter as
+// its source only then. A row that leaves a block of the tree thus costs one filter's upkeep,
+// not two, outside a search.
+//
+// The view keeps this one model for its whole life: going into a search of kinds and out of it
+// is a change of layout, whose persistent positions (open, selected and current rows) follow
+// their rows, and end where a row is not shown. Its source positions are the first filter's in
+// both states.
+class SearchKindsSwitch : public QAbstractProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit SearchKindsSwitch(QObject *parent = nullptr);
+    ~SearchKindsSwitch() override;
+
+    // The searched kinds, matched on the kind of each row's value cell; an empty expression
+    // shows every row of the source. True when they changed.
+    bool set_kinds(const QRegularExpression &kinds);
+    QRegularExpression kinds() const;
+
+    void setSourceModel(QAbstractItemModel *source) override;
+    QModelIndex mapToSource(const QModelIndex &index) const override;
+    QModelIndex mapFromSource(const QModelIndex &source) const override;
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    using QObject::parent;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    bool searching() const;
+    // The model whose rows are shown: the source, or the kinds filter during a search.
+    QAbstractItemModel *shown() const;
+    QModelIndex to_shown(const QModelIndex &index) const;
+    QModelIndex from_shown(const QModelIndex &index) const;
+    // Passes the changes of the shown model on as this model's, until unfollow().
+    void follow(const QAbstractItemModel *model);
+    void unfollow();
+    void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
+                                QAbstractItemModel::LayoutChangeHint hint);
+    void layout_changed(const QList<QPersistentModelIndex> &parents,
+                        QAbstractItemModel::LayoutChangeHint hint);
+    QList<QPersistentModelIndex> from_shown(const QList<QPersistentModelIndex> &parents) const;
+
+    SearchKindsProxyModel *m_kinds;
+    QList<QMetaObject::Connection> m_followed;
+    // During a change of the shown model's layout: this model's persistent positions, and the
+    // shown model's positions they stand for.
+    QModelIndexList m_layout_positions;
+    QList<QPersistentModelIndex> m_layout_shown;
+};
