@@ -101,7 +101,7 @@ CatalogItem::CatalogItem(ItemKind kind, const QString &value, const QString &gui
 
 CatalogItem::~CatalogItem()
 {
-    if (m_held)
+    if (m_slot != nullptr)
         CellRegistry::cell_destroyed(this);
     if (m_indexed)
         NameIndex::cell_destroyed(this);

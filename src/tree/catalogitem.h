@@ -10,6 +10,7 @@
 #include <QUuid>
 
 class CellRegistry;
+struct CellSlot;
 struct NestingRule;
 
 // A place where a new element goes: under `parent` at `row`.
@@ -143,8 +144,6 @@ private:
     mutable QUuid m_guid;
     ItemKind m_kind;
     bool m_tooltips;
-    // Set while some holder of detached cells refers to this cell.
-    bool m_held = false;
     // Set while the name index of its tree holds this cell, and while that entry is kept
     // though the cell left the tree.
     bool m_indexed = false;
@@ -152,4 +151,6 @@ private:
     // Set once flags were given to the cell: until then they are QStandardItem's defaults, which
     // a view asks for every row it lays out, answered without reading the role list.
     bool m_own_flags = false;
+    // The slot through which holders of detached cells refer to this cell, while some do.
+    CellSlot *m_slot = nullptr;
 };
