@@ -302,44 +302,20 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     }
     if (elements.size() < 2)
         return 0;
-    const int first = *std::min_element(rows.cbegin(), rows.cend());
-    const int last = *std::max_element(rows.cbegin(), rows.cend());
-    // The rows taken, by their row, from the first to the last; the rows between them that
-    // stay go out and come back at once.
-    QList<CatalogRow> taken;
-    if (last - first + 1 == elements.size()) {
-        taken = take_catalog_rows(parent, first, int(elements.size()));
-    } else {
-        const QSet<int> leaving(rows.cbegin(), rows.cend());
-        QList<CatalogRow> staying;
-        for (int row = first; row <= last; ++row) {
-            if (leaving.contains(row))
-                continue;
-            staying.append(catalog_row_at(parent, row));
-            if (staying.last().isEmpty())
-                return 0;
-        }
-        const std::optional<QList<CatalogRow>> gone =
-            replace_catalog_rows(parent, first, last - first + 1, staying,
-                                 QStringLiteral("HistoryReplay"), QStringLiteral("action_add_ele"));
-        if (!gone)
-            return 0;
-        taken = *gone;
-    }
-    if (taken.size() != elements.size())
+    // The rows taken, in the order of the steps.
+    const std::optional<QList<CatalogRow>> taken = take_catalog_rows_at(
+        parent, rows, QStringLiteral("HistoryReplay"), QStringLiteral("action_add_ele"));
+    if (!taken || taken->size() != elements.size())
         return 0;
     // Out of the tree, the cells are held at once: a holder letting go would free them. Each
     // record then takes its row's hold.
-    std::vector<HeldCells> held(taken.cbegin(), taken.cend());
-    QHash<const QStandardItem *, int> taken_at;
-    for (int k = 0; k < taken.size(); ++k)
-        taken_at.insert(taken.at(k).first(), k);
+    std::vector<HeldCells> held(taken->cbegin(), taken->cend());
     const QVector<int> at_turn = rows_at_turn(rows);
     const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     for (int k = 0; k < elements.size(); ++k) {
         const std::optional<ElementFields> fields = element_fields(step(n + k));
         note_names(false, elements.at(k));
-        *fields->qs_list = std::move(held[size_t(taken_at.value(elements.at(k)))]);
+        *fields->qs_list = std::move(held[size_t(k)]);
         *fields->guid_parent = guid_parent;
         *fields->row_current = at_turn.at(k);
     }

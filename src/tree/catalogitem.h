@@ -10,6 +10,7 @@
 #include <QUuid>
 
 class CellRegistry;
+struct CellSlot;
 struct NestingRule;
 
 // A place where a new element goes: under `parent` at `row`.
@@ -67,6 +68,8 @@ public:
     void setData(const QVariant &value, int role = Qt::UserRole + 1) override;
     // A cell read from a stream may bring flags of its own in its role list.
     void read(QDataStream &in) override;
+    // Whether flags were given to the cell; until then flags() gives QStandardItem's defaults.
+    bool has_own_flags() const { return m_own_flags; }
     // A copy of this cell with a new guid, as the model's prototype copies.
     QStandardItem *clone() const override;
 
@@ -143,8 +146,6 @@ private:
     mutable QUuid m_guid;
     ItemKind m_kind;
     bool m_tooltips;
-    // Set while some holder of detached cells refers to this cell.
-    bool m_held = false;
     // Set while the name index of its tree holds this cell, and while that entry is kept
     // though the cell left the tree.
     bool m_indexed = false;
@@ -152,4 +153,6 @@ private:
     // Set once flags were given to the cell: until then they are QStandardItem's defaults, which
     // a view asks for every row it lays out, answered without reading the role list.
     bool m_own_flags = false;
+    // The slot through which holders of detached cells refer to this cell, while some do.
+    CellSlot *m_slot = nullptr;
 };

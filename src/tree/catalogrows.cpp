@@ -214,6 +214,96 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     return gone;
 }
 
+namespace {
+
+// What a row of a stretch that goes out and comes back costs, against a row that moves up in
+// the views and their filters when rows above it leave: it leaves its place, is put back, and
+// the views open it again.
+constexpr qint64 staying_row_weight = 4;
+
+// Whether the stretch from the first to the last of `sorted` (rows in ascending order, not all
+// neighbours) goes out and comes back at a lower cost than each run of neighbouring rows taken
+// on its own, from the last: a run moves up every row after it, those of the stretch that stay
+// and the parent's rows past the stretch; the stretch moves those once as it leaves and once as
+// its rows that stay come back.
+bool stretch_costs_less(const QVector<int> &sorted, int row_count)
+{
+    const qint64 tail = row_count - 1 - sorted.last();
+    const qint64 staying = qint64(sorted.last() - sorted.first() + 1) - sorted.size();
+    qint64 runs_cost = 0;
+    qint64 staying_after = 0;
+    for (int k = int(sorted.size()) - 1; k >= 0; --k) {
+        if (k > 0 && sorted.at(k - 1) == sorted.at(k) - 1)
+            continue;
+        // The first row of a run: the run leaves, the rows after it move up.
+        runs_cost += tail + staying_after;
+        if (k > 0)
+            staying_after += sorted.at(k) - sorted.at(k - 1) - 1;
+    }
+    return staying * staying_row_weight + 2 * tail < runs_cost;
+}
+
+} // namespace
+
+std::optional<QList<CatalogRow>> take_catalog_rows_at(QStandardItem *parent,
+                                                      const QVector<int> &rows,
+                                                      const QString &owner, const QString &function)
+{
+    if (parent == nullptr)
+        return std::nullopt;
+    if (rows.isEmpty())
+        return QList<CatalogRow>();
+    QVector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.first() < 0 || sorted.last() >= parent->rowCount() ||
+        std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
+        return std::nullopt;
+    const int first = sorted.first();
+    const int last = sorted.last();
+    const int count = int(sorted.size());
+    // The rows taken, in ascending order.
+    QList<CatalogRow> taken;
+    if (last - first + 1 == count) {
+        taken = take_catalog_rows(parent, first, count);
+    } else if (stretch_costs_less(sorted, parent->rowCount())) {
+        QList<CatalogRow> staying;
+        staying.reserve(last - first + 1 - count);
+        for (int row = first, k = 0; row <= last; ++row) {
+            if (row == sorted.at(k)) {
+                ++k;
+                continue;
+            }
+            staying.append(catalog_row_at(parent, row));
+            if (staying.last().isEmpty())
+                return std::nullopt;
+        }
+        std::optional<QList<CatalogRow>> gone =
+            replace_catalog_rows(parent, first, last - first + 1, staying, owner, function);
+        if (!gone)
+            return std::nullopt;
+        taken = std::move(*gone);
+    } else {
+        for (int end = count - 1; end >= 0;) {
+            int start = end;
+            while (start > 0 && sorted.at(start - 1) == sorted.at(start) - 1)
+                --start;
+            const QList<CatalogRow> run =
+                take_catalog_rows(parent, sorted.at(start), end - start + 1);
+            for (int k = int(run.size()) - 1; k >= 0; --k)
+                taken.prepend(run.at(k));
+            end = start - 1;
+        }
+    }
+    if (taken.size() != count)
+        return std::nullopt;
+    QList<CatalogRow> in_order;
+    in_order.reserve(count);
+    for (const int row : rows)
+        in_order.append(
+            taken.at(int(std::lower_bound(sorted.cbegin(), sorted.cend(), row) - sorted.cbegin())));
+    return in_order;
+}
+
 CatalogRow catalog_row_at(const QStandardItem *parent, int row)
 {
     CatalogRow cells;

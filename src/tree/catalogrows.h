@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStandardItem>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -42,6 +43,18 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
 // insert_catalog_rows puts them in; their cells, detached, in their order (all the parent's
 // columns, as QStandardItem::takeRow gives them). Nothing when the rows are not all there.
 QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int count);
+
+// Takes the rows `rows` of `parent` (all different, in any order) out of the tree in as few
+// changes of the model as they cost: one block where they stand together; else, where taking
+// each run of neighbouring rows on its own would move more of the parent's rows in the views
+// and their filters than the stretch the rows spread over holds, one change of that stretch,
+// whose rows that stay go out and come back at once (replace_catalog_rows); else one run at a
+// time, from the last. Their cells, detached, in the order of `rows`; nothing, the parent as it
+// was, when a row is not there or twice.
+std::optional<QList<CatalogRow>> take_catalog_rows_at(QStandardItem *parent,
+                                                      const QVector<int> &rows,
+                                                      const QString &owner,
+                                                      const QString &function);
 
 // Puts `rows` in place of the `count` rows of `parent` from `first` on, as two changes of the
 // model (the rows taken out at once, `rows` put in at once): what thousands of rows added or

@@ -2,33 +2,18 @@
 
 #include "catalogitem.h"
 
-#include <QHash>
-
-namespace {
-
-// Never destroyed: cells held by static objects may outlive any static registry.
-QHash<const CatalogItem *, std::weak_ptr<CellSlot>> &slot_table()
-{
-    static auto *table = new QHash<const CatalogItem *, std::weak_ptr<CellSlot>>();
-    return *table;
-}
-
-} // namespace
+int CellRegistry::s_held_count = 0;
 
 std::shared_ptr<CellSlot> CellRegistry::slot(CatalogItem *item)
 {
     if (item == nullptr)
         return nullptr;
-    auto &table = slot_table();
-    const auto found = table.constFind(item);
-    if (found != table.constEnd()) {
-        if (std::shared_ptr<CellSlot> existing = found.value().lock())
-            return existing;
-    }
+    if (item->m_slot != nullptr)
+        return item->m_slot->shared_from_this();
     // The slot and its count in one allocation: thousands of rows are held at once.
     auto made = std::make_shared<CellSlot>(item);
-    table.insert(item, made);
-    item->m_held = true;
+    item->m_slot = made.get();
+    ++s_held_count;
     return made;
 }
 
@@ -40,8 +25,8 @@ CellSlot::~CellSlot()
 void CellRegistry::slot_ended(CellSlot &slot)
 {
     if (slot.item != nullptr) {
-        slot_table().remove(slot.item);
-        slot.item->m_held = false;
+        slot.item->m_slot = nullptr;
+        --s_held_count;
     }
 }
 
@@ -60,22 +45,19 @@ void CellRegistry::release(CellSlot &slot)
 
 void CellRegistry::cell_destroyed(CatalogItem *item)
 {
-    auto &table = slot_table();
-    const auto found = table.find(item);
-    if (found == table.end())
+    if (item->m_slot == nullptr)
         return;
-    if (std::shared_ptr<CellSlot> slot = found.value().lock())
-        slot->item = nullptr;
-    table.erase(found);
-    item->m_held = false;
+    item->m_slot->item = nullptr;
+    item->m_slot = nullptr;
+    --s_held_count;
 }
 
 bool CellRegistry::is_held(const CatalogItem *item)
 {
-    return item != nullptr && item->m_held;
+    return item != nullptr && item->m_slot != nullptr;
 }
 
 int CellRegistry::held_count()
 {
-    return slot_table().size();
+    return s_held_count;
 }

@@ -8,7 +8,8 @@ class QStandardItem;
 // One catalog cell as seen by the holders of detached rows (undo records, clipboard entries,
 // references). `item` turns null when the cell is destroyed, so no holder is left with a
 // dangling pointer; `owners` counts the holders that keep the cell alive while it is detached.
-struct CellSlot
+// The cell points back at its slot while the slot lives.
+struct CellSlot : std::enable_shared_from_this<CellSlot>
 {
     explicit CellSlot(CatalogItem *cell) : item(cell) {}
     // The last holder gone, the cell leaves the registry.
@@ -21,7 +22,8 @@ struct CellSlot
 };
 
 // The slots of the cells that some holder refers to. A cell has at most one slot, shared by
-// all its holders; cells nobody holds cost nothing.
+// all its holders, and finds it through its own pointer: holding thousands of rows looks
+// nothing up. Cells nobody holds cost nothing.
 class CellRegistry
 {
 public:
@@ -42,4 +44,6 @@ private:
     friend struct CellSlot;
     // The slot of a cell is ending: the cell leaves the registry.
     static void slot_ended(CellSlot &slot);
+
+    static int s_held_count;
 };

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 
 namespace {
 
@@ -490,6 +491,49 @@ TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThrough
     EXPECT_EQ(cell("Béton")->rowCount(), 1);
     EXPECT_EQ(link_look("Dalle"), 0);
     EXPECT_TRUE(model->name_index().mismatches().isEmpty());
+}
+
+// Materials selected here and there in a long folder leave it as one change of the folder, not
+// one per material, and the delete's undo and redo give the same folder as one by one.
+TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
+{
+    CatalogRow lot = folder_row(QStringLiteral("Lot"));
+    QStringList all;
+    for (int n = 1; n <= 24; ++n) {
+        all.append(QStringLiteral("M%1").arg(n));
+        value_of(lot)->appendRow(material_row(all.last()));
+    }
+    ASSERT_TRUE(model->appendRow(lot));
+    MaterialRegistry(model->root()).material_add(value_of(lot));
+    QStringList chosen;
+    QStringList left;
+    for (int n = 0; n < all.size(); ++n)
+        (n % 2 == 0 ? chosen : left).append(all.at(n));
+    const auto names_in_lot = [this] {
+        QStringList names;
+        const QStandardItem *folder = cell(QStringLiteral("Lot"));
+        for (int row = 0; row < folder->rowCount(); ++row)
+            names.append(folder->child(row)->text());
+        return names;
+    };
+    select(chosen);
+    QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
+    answers = {QMessageBox::Ok};
+    document->elements().catalog_delete();
+    EXPECT_EQ(names_in_lot(), left);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_FALSE(material_list.contains(QStringLiteral("M3")));
+    EXPECT_TRUE(material_list.contains(QStringLiteral("M4")));
+
+    document->history().history_pressed(document->history().undo_list.newest(), true);
+    EXPECT_EQ(names_in_lot(), all);
+    EXPECT_TRUE(material_list.contains(QStringLiteral("M3")));
+    document->history().history_pressed(document->history().redo_list.newest(), false);
+    EXPECT_EQ(names_in_lot(), left);
+    EXPECT_FALSE(material_list.contains(QStringLiteral("M3")));
+    EXPECT_TRUE(model->name_index().mismatches().isEmpty())
+        << model->name_index().mismatches().join("; ").toStdString();
 }
 
 TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)

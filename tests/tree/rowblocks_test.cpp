@@ -180,6 +180,73 @@ TEST_F(RowBlocksTest, RowsPutHereAndThereGoInAtOnceWhereOneByOneTheyWouldGo)
     EXPECT_EQ(children_of(lot).mid(2, 2), (QStringList{"Y1", "Y2"}));
 }
 
+// Rows taken here and there out of one parent: one change of the stretch they spread over when
+// taking each run on its own would move more rows than it holds, else one change per run; either
+// way the rows come in the order asked for and the rows that stay are shown as they were.
+TEST(RowsTakenHereAndThere, GoOutAsOneStretchOrRunByRunWhicheverMovesFewerRows)
+{
+    CatalogModel *catalog = lot_catalog(24);
+    const TestHierarchy view(catalog, {guid_named(catalog, QStringLiteral("Lot")),
+                                       guid_named(catalog, QStringLiteral("M4")),
+                                       guid_named(catalog, QStringLiteral("M20"))});
+    QStandardItem *lot = cell_named(catalog, QStringLiteral("Lot"));
+    ASSERT_EQ(catalog->elements_named(QStringLiteral("M1")).size(), 1);
+    QSignalSpy removed(view.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(view.model(), &QAbstractItemModel::rowsInserted);
+
+    // Every other row: twelve runs, eleven rows between them.
+    QVector<int> rows;
+    for (int row = 22; row >= 0; row -= 2)
+        rows.append(row);
+    const std::optional<QList<CatalogRow>> taken =
+        take_catalog_rows_at(lot, rows, QStringLiteral("test"), QStringLiteral("test"));
+    ASSERT_TRUE(taken.has_value());
+    QStringList names;
+    for (int n = 23; n >= 1; n -= 2)
+        names.append(QStringLiteral("M%1").arg(n));
+    EXPECT_EQ(names_of(*taken), names);
+    for (const CatalogRow &row : *taken) {
+        for (const QStandardItem *cell : row)
+            EXPECT_TRUE(is_detached(cell));
+    }
+    QStringList left;
+    for (int n = 2; n <= 24; n += 2)
+        left.append(QStringLiteral("M%1").arg(n));
+    EXPECT_EQ(children_of(lot), left);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    // The open rows that stayed are still open, the others closed.
+    const QStringList shown = shown_rows(view);
+    EXPECT_TRUE(shown.contains("    C4")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("    C6"));
+    EXPECT_TRUE(catalog->elements_named(QStringLiteral("M3")).isEmpty());
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty())
+        << catalog->name_index().mismatches().join("; ").toStdString();
+
+    // Two runs far apart: each goes on its own, the rows between them stay where they are.
+    removed.clear();
+    inserted.clear();
+    const std::optional<QList<CatalogRow>> apart =
+        take_catalog_rows_at(lot, {0, 11, 1}, QStringLiteral("test"), QStringLiteral("test"));
+    ASSERT_TRUE(apart.has_value());
+    EXPECT_EQ(names_of(*apart), (QStringList{"M2", "M24", "M4"}));
+    EXPECT_EQ(children_of(lot), left.mid(2, 9));
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_TRUE(shown_rows(view).contains("    C20"));
+    EXPECT_TRUE(catalog->name_index().mismatches().isEmpty());
+
+    // A row that is not there, or asked for twice: nothing taken.
+    EXPECT_FALSE(take_catalog_rows_at(lot, {0, 9}, QStringLiteral("test"), QStringLiteral("test")));
+    EXPECT_FALSE(
+        take_catalog_rows_at(lot, {2, 0, 2}, QStringLiteral("test"), QStringLiteral("test")));
+    EXPECT_EQ(children_of(lot), left.mid(2, 9));
+    EXPECT_EQ(removed.count(), 2);
+
+    for (const CatalogRow &row : *taken + *apart)
+        qDeleteAll(row);
+}
+
 TEST(RowsAtTurn, TheRowsLeftWhenEachOneIsTakenOut)
 {
     EXPECT_EQ(rows_at_turn({5, 2, 7, 3}), (QVector<int>{5, 2, 5, 2}));

@@ -540,23 +540,27 @@ void ElementCommands::catalog_delete()
     QStringList refused;
     QStandardItem *first_parent = nullptr;
     int first_row = -1;
-    // Neighbouring rows of one parent leave the tree together, each recorded as it went alone,
-    // from the last to the first.
+    // The rows of one parent, from the last to the first, leave the tree together, each
+    // recorded as it went alone.
     QStandardItem *run_parent = nullptr;
-    int run_first = -1;
-    int run_last = -1;
+    QVector<int> run_rows;
     const auto take_run = [&] {
         if (run_parent == nullptr)
             return;
-        const QList<CatalogRow> taken =
-            take_catalog_rows(run_parent, run_first, run_last - run_first + 1);
-        // Held until their records hold them: the first record empties the redo list, whose
-        // records may hold the same cells and would free them, out of the tree as they are.
-        const std::vector<HeldCells> held(taken.cbegin(), taken.cend());
-        for (int k = int(taken.size()) - 1; k >= 0; --k)
-            recorder.history_del_ele(run_parent, taken.at(k).first(), run_first + k, taken.at(k));
-        deleted += int(taken.size());
+        const std::optional<QList<CatalogRow>> taken =
+            take_catalog_rows_at(run_parent, run_rows, QStringLiteral("ElementCommands"),
+                                 QStringLiteral("catalog_delete"));
+        if (taken) {
+            // Held until their records hold them: the first record empties the redo list, whose
+            // records may hold the same cells and would free them, out of the tree as they are.
+            const std::vector<HeldCells> held(taken->cbegin(), taken->cend());
+            for (int k = 0; k < taken->size(); ++k)
+                recorder.history_del_ele(run_parent, taken->at(k).first(), run_rows.at(k),
+                                         taken->at(k));
+            deleted += int(taken->size());
+        }
         run_parent = nullptr;
+        run_rows.clear();
     };
     for (int i = elements.size() - 1; i >= 0; --i) {
         QStandardItem *element = elements.at(i);
@@ -565,14 +569,11 @@ void ElementCommands::catalog_delete()
             continue;
         }
         QStandardItem *parent = catalog_parent(element);
-        const int row = element->row();
-        if (run_parent != nullptr && (parent != run_parent || row != run_first - 1))
+        if (run_parent != nullptr && (parent != run_parent || element->row() >= run_rows.last()))
             take_run();
-        if (run_parent == nullptr) {
-            run_parent = parent;
-            run_last = row;
-        }
-        run_first = row;
+        const int row = element->row();
+        run_parent = parent;
+        run_rows.append(row);
         if (first_parent == nullptr || parent != first_parent || row < first_row) {
             first_parent = parent;
             first_row = row;
