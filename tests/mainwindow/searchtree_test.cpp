@@ -219,3 +219,25 @@ TEST_F(SearchTreeTest, OpenAndSelectedRowsSurviveASearchAndCommandsWithinAndAfte
     EXPECT_TRUE(session.tree_view_mismatches().isEmpty())
         << session.tree_view_mismatches().join('\n').toStdString();
 }
+
+// The last hit of a folder deleted during a search and put back by its undo: once the search
+// ends, the tree shows every row of that folder again, not only the row put back.
+TEST_F(SearchTreeTest, AFolderWhoseLastHitCameBackDuringASearchShowsAllItsRowsAfterIt)
+{
+    toggle("Sols");
+    search_materials("béton");
+    click("Sol béton");
+    ASSERT_TRUE(session.click(ui()->del_bt));
+    EditSession::settle();
+    ASSERT_TRUE(session.click(ui()->undo_bt));
+    EditSession::settle();
+
+    search_end();
+    EXPECT_TRUE(session.tree_view_mismatches().isEmpty())
+        << session.tree_view_mismatches().join('\n').toStdString();
+    EXPECT_EQ(shown(), "Murs -\n"
+                       "Sols +\n"
+                       "  Sol béton - *\n"
+                       "  Sol carrelage -\n");
+    expect_panel();
+}

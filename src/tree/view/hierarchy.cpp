@@ -128,6 +128,10 @@ void Hierarchy::follow_moves(CatalogModel *former)
         disconnect(former, nullptr, this, nullptr);
     connect(m_cat_model, &CatalogModel::rows_leaving_awhile, this, &Hierarchy::rows_leaving);
     connect(m_cat_model, &CatalogModel::rows_back, this, &Hierarchy::rows_back);
+    connect(m_cat_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (search_filters_on())
+            m_rows_put_in_search = true;
+    });
 }
 
 void Hierarchy::rows_leaving(const QList<QStandardItem *> &cells)
@@ -745,14 +749,18 @@ void Hierarchy::set_busy_window(Splash *splash)
     m_busy_window = splash;
 }
 
+bool Hierarchy::search_filters_on() const
+{
+    return !m_cat_filter_2->kinds().pattern().isEmpty() || m_cat_filter_1->active_custom_filter() ||
+           m_cat_filter_1->filterKeyColumn() != col_cat_value ||
+           m_cat_filter_1->filterRole() != type_role ||
+           m_cat_filter_1->filterRegularExpression() != kinds_expression();
+}
+
 bool Hierarchy::search_clear()
 {
     // Taking a search's filters away filters every row of the catalog again.
-    const bool searched = !m_cat_filter_2->kinds().pattern().isEmpty() ||
-                          m_cat_filter_1->active_custom_filter() ||
-                          m_cat_filter_1->filterKeyColumn() != col_cat_value ||
-                          m_cat_filter_1->filterRole() != type_role ||
-                          m_cat_filter_1->filterRegularExpression() != kinds_expression();
+    const bool searched = search_filters_on();
     const BusyWindow busy(m_busy_window,
                           searched && m_cat_model ? m_cat_model->element_count() : 0);
     if (searched) {
@@ -764,6 +772,13 @@ bool Hierarchy::search_clear()
     }
     setUpdatesEnabled(false);
     bool changed = m_cat_filter_2->set_kinds(QRegularExpression());
+    if (searched && m_rows_put_in_search)
+        // Qt's filter keeps the rows of a folder the search hid as they stood then, and does not
+        // follow rows put back under it while hidden (the undo of the delete of its last hit):
+        // they would be missing from the whole tree. Its row tables are then dropped instead of
+        // filtered again, which costs the building of those the tree shows.
+        m_cat_filter_1->invalidate();
+    m_rows_put_in_search = false;
     const bool conditions = m_cat_filter_1->active_custom_filter();
     m_cat_filter_1->clear_custom_filter();
     changed |= conditions;

@@ -228,8 +228,9 @@ private:
         Hierarchy *m_view;
     };
 
-    // Keeps the open rows of the catalog's element rows that leave the tree for a moment (see
-    // CatalogModel::rows_leaving_awhile), from that model on.
+    // Follows the catalog's rows from that model on: keeps the open rows of its element rows
+    // that leave the tree for a moment (see CatalogModel::rows_leaving_awhile), and notes rows
+    // put in during a search.
     void follow_moves(CatalogModel *former);
     void rows_leaving(const QList<QStandardItem *> &cells);
     void rows_back(const QList<QStandardItem *> &cells);
@@ -262,6 +263,8 @@ private:
     DropPosition drop_position(const QPoint &position, const QModelIndex &index) const;
     void hover_stop();
     void hover_start(const QModelIndex &index);
+    // Whether a search's filters are in force, rather than the tree's own.
+    bool search_filters_on() const;
     // Sets a proxy setting only when it differs; true when it changed.
     static bool set_filter_expression(QSortFilterProxyModel *proxy,
                                       const QRegularExpression &expression);
@@ -285,6 +288,8 @@ private:
     QStringList m_reopened;
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
+    // Whether rows came into the catalog while a search's filters were in force.
+    bool m_rows_put_in_search = false;
     bool m_signals_were_blocked = false;
     // The selected rows in row order, kept while neither the selection nor the shown rows
     // change: the buttons and the panel ask for them several times after each command, which
