@@ -22,8 +22,8 @@
 // only when named, in the first run). Each step gives its first run in the process, which is what
 // a user meets, and the fastest one, with the process's processor time, the peak of resident
 // memory the step added, the memory it kept once done, and the longest time the event loop was
-// held (nothing is painted meanwhile, the busy window included) and whether the busy window
-// showed.
+// held (nothing is painted meanwhile, the busy window included), whether the busy window
+// showed, and the longest time the events were held with no busy window on screen.
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/databasekinds.h"
@@ -240,6 +240,7 @@ struct Figures
     double added = 0;
     double kept = 0;
     double frozen = 0;
+    double frozen_bare = 0;
     bool busy = false;
 
     void keep(double seconds, double cpu_seconds, double added_mib)
@@ -255,14 +256,15 @@ struct Figures
 };
 
 // The longest time between two passes of the event loop, and whether a busy window showed: the
-// busy window and every other window are painted only while events are processed.
+// busy window and every other window are painted only while events are processed. A hold is
+// also cut where a busy window shows or goes, and the longest stretch with none on screen is
+// kept apart: that is the freeze the user sees with nothing telling the program is at work.
 class FreezeWatch : public QObject
 {
 public:
     FreezeWatch()
     {
         m_clock.start();
-        m_last = 0;
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
                 [this] { pass(); });
         qApp->installEventFilter(this);
@@ -274,28 +276,49 @@ public:
         pass();
         return double(m_longest) / 1e9;
     }
+    double longest_without_busy()
+    {
+        pass();
+        return double(m_longest_bare) / 1e9;
+    }
     bool busy_shown() const { return m_busy; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<Splash *>(watched) != nullptr)
-            m_busy = true;
+        const bool shown = event->type() == QEvent::Show;
+        if ((shown || event->type() == QEvent::Hide) &&
+            qobject_cast<Splash *>(watched) != nullptr) {
+            cut();
+            m_busy = m_busy || shown;
+            m_busy_on_screen = shown;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     void pass()
     {
+        cut();
         const qint64 now = m_clock.nsecsElapsed();
         m_longest = std::max(m_longest, now - m_last);
         m_last = now;
     }
+    void cut()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (!m_busy_on_screen)
+            m_longest_bare = std::max(m_longest_bare, now - m_last_cut);
+        m_last_cut = now;
+    }
 
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_last_cut = 0;
     qint64 m_longest = 0;
+    qint64 m_longest_bare = 0;
     bool m_busy = false;
+    bool m_busy_on_screen = false;
 };
 
 void settle()
@@ -322,6 +345,7 @@ template <typename Step> void measure(Figures &figures, const Step &step)
         step();
         seconds = seconds_since(timer);
         figures.frozen = std::max(figures.frozen, watch.longest());
+        figures.frozen_bare = std::max(figures.frozen_bare, watch.longest_without_busy());
         figures.busy = figures.busy || watch.busy_shown();
     }
     figures.keep(seconds, process_cpu_seconds() - cpu_before, peak_resident_mib() - before);
@@ -754,9 +778,10 @@ void print(const char *step, const Figures &figures, double bare = -1)
                 figures.fastest, figures.cpu);
     if (bare > 0)
         std::printf(" = %6.2f x bare", figures.fastest / bare);
-    std::printf(", added memory %7.0f MiB, kept %6.0f MiB, held the events %7.3f s%s\n",
+    std::printf(", added memory %7.0f MiB, kept %6.0f MiB, held the events %7.3f s%s",
                 figures.added, figures.kept, figures.frozen,
                 figures.busy ? " (busy window shown)" : "");
+    std::printf(", %7.3f s without it\n", figures.frozen_bare);
 }
 
 void run_case(BenchSample &sample, const Case &list)

@@ -130,6 +130,17 @@ ElementPlacer::Copy ElementPlacer::copy_of(QStandardItem *destination, const Cat
                                            bool with_children)
 {
     Copy copy;
+    if (!m_rows_given && !row.isEmpty()) {
+        const QStandardItem *source = row.first();
+        const CatalogRow *pattern = m_patterns.pattern(source, with_children);
+        if (pattern == nullptr && m_patterns.copied_again(source, with_children))
+            pattern = pattern_built(destination, row, with_children);
+        if (pattern != nullptr) {
+            copy.cells = CopyPatterns::clone(
+                *pattern, [this](QStandardItem *element) { pattern_element_made(element); });
+            return copy;
+        }
+    }
     bool own = true;
     std::vector<CatalogRow> built = copy_built(destination, row, with_children, &own);
     if (built.size() == 1 && built.front().isEmpty()) {
@@ -139,6 +150,30 @@ ElementPlacer::Copy ElementPlacer::copy_of(QStandardItem *destination, const Cat
     if (!built.empty())
         copy.cells = built.front();
     return copy;
+}
+
+const CatalogRow *ElementPlacer::pattern_built(QStandardItem *destination, const CatalogRow &row,
+                                               bool with_children)
+{
+    m_pattern_building = true;
+    m_pattern_refused = false;
+    bool own = true;
+    const std::vector<CatalogRow> built = copy_built(destination, row, with_children, &own);
+    m_pattern_building = false;
+    if (m_pattern_refused || !own || built.size() != 1 || built.front().isEmpty()) {
+        for (const CatalogRow &made : built)
+            qDeleteAll(made);
+        m_patterns.refuse(row.first(), with_children);
+        return nullptr;
+    }
+    return m_patterns.keep(row.first(), with_children, built.front());
+}
+
+void ElementPlacer::pattern_element_made(QStandardItem *element)
+{
+    coller_gestion_nom_ouvrage(element);
+    if (m_hooks.building && ++m_copied % 512 == 0)
+        m_hooks.building();
 }
 
 void ElementPlacer::copies_placed(const QList<CatalogRow> &rows)
@@ -373,6 +408,10 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
         !holder->is_possible_to_add(kind))
         return destination;
     const bool is_link = source->kind() == ItemKind::link;
+    if (is_link && m_pattern_building) {
+        m_pattern_refused = true;
+        return m_placeholder.get();
+    }
     const QString target = is_link ? link_target(source) : QString();
     if (is_link && target.isEmpty()) {
         if (!m_links_without_material.contains(source->text()))
@@ -393,7 +432,8 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
             clones->append(CatalogItem::from(cell)->clone_creation(true));
     }
     QStandardItem *element = clones->first();
-    coller_gestion_nom_ouvrage(element);
+    if (!m_pattern_building)
+        coller_gestion_nom_ouvrage(element);
     if (is_link) {
         element->setText(target);
         link_list.append(target);
@@ -447,14 +487,16 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
     if (!CatalogItem::is_kind(element, ItemKind::material))
         return;
     QString name = element->text();
+    QString upper = name.toUpper();
     QSet<QString> &taken = upper_names();
-    if (taken.contains(name.toUpper())) {
+    if (taken.contains(upper)) {
         name = find_new_title_upper(name, taken, &m_name_searches);
         element->setText(name);
+        upper = name.toUpper();
     }
     material_list.append(name);
-    material_upper_list.append(name.toUpper());
-    taken.insert(name.toUpper());
+    material_upper_list.append(upper);
+    taken.insert(upper);
 }
 
 bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "document/copypatterns.h"
 #include "document/historyrecorder.h"
+#include "foundation/formats.h"
 #include "tree/catalogrows.h"
 
 #include <QHash>
@@ -68,7 +70,8 @@ public:
     // A copy of one row, and with `with_children` of its branch, built outside the tree as
     // coller_update would place it under `destination` (which must be able to hold the row's
     // kind, see may_hold). Its cells are empty when there is nothing to place (a refused link);
-    // `failed` for a malformed row.
+    // `failed` for a malformed row. A row copied again is cloned from a pattern of it (see
+    // CopyPatterns), unless its branch holds a link.
     struct Copy
     {
         CatalogRow cells;
@@ -137,6 +140,13 @@ private:
     // row's kind (*own_row then false), or none for a refused link; one empty row on failure.
     std::vector<CatalogRow> copy_built(QStandardItem *holder, const CatalogRow &row,
                                        bool with_children, bool *own_row = nullptr);
+    // The pattern of a row copied again, built as its copies are but without their names; null
+    // when its branch holds a link, whose copy depends on the catalog's names and on where it
+    // goes.
+    const CatalogRow *pattern_built(QStandardItem *destination, const CatalogRow &row,
+                                    bool with_children);
+    // A copy's element made from a pattern: named as copy_made names it.
+    void pattern_element_made(QStandardItem *element);
     // After copies came into the catalog: their links show and count their materials.
     void links_placed();
     // The materials that may not hold a link to `name`: itself, and every material holding a
@@ -171,8 +181,12 @@ private:
     QList<PendingLink> m_pending_links;
     int m_copied = 0;
     bool m_rows_given = false;
+    CopyPatterns m_patterns;
+    // Set while a pattern is built; `m_pattern_refused` when it met a link.
+    bool m_pattern_building = false;
+    bool m_pattern_refused = false;
     // Where the search of a free name stopped for each name copied (see find_new_title_upper).
-    mutable QHash<QString, int> m_name_searches;
+    mutable QHash<QString, TitleSearch> m_name_searches;
     mutable QSet<QString> m_link_holders;
     mutable bool m_link_holders_read = false;
 };

@@ -228,38 +228,40 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &used)
 }
 
 QString find_new_title_upper(const QString &base, const QSet<QString> &used,
-                             QHash<QString, int> *resume)
+                             QHash<QString, TitleSearch> *resume)
 {
     if (!used.contains(base.toUpper()))
         return base;
 
     // The candidates in their order: the trailing number raised by 1 to 98, then " - 1",
     // " - 2" ...; `tried` counts them, and a search resumed skips those found taken before.
-    int tried = resume != nullptr ? resume->value(base) : 0;
-    const auto found = [&](const QString &candidate) {
-        if (resume != nullptr)
-            resume->insert(base, tried);
-        return candidate;
-    };
+    TitleSearch alone;
+    TitleSearch &search = resume != nullptr ? (*resume)[base] : alone;
+    if (!search.read) {
+        static const QRegularExpression trailing_number(QStringLiteral("^(.*?)([0-9]+)$"));
+        const QRegularExpressionMatch match = trailing_number.match(base);
+        if (match.hasMatch()) {
+            search.prefix = match.captured(1);
+            search.digits = match.captured(2);
+        }
+        search.read = true;
+    }
     constexpr int steps = 98;
-    static const QRegularExpression trailing_number(QStringLiteral("^(.*?)([0-9]+)$"));
-    const QRegularExpressionMatch match = trailing_number.match(base);
-    if (match.hasMatch()) {
-        const QString prefix = match.captured(1);
-        const QString digits = match.captured(2);
-        const qlonglong number = digits.toLongLong();
-        for (; tried < steps; ++tried) {
+    if (!search.digits.isEmpty()) {
+        const qlonglong number = search.digits.toLongLong();
+        for (; search.tried < steps; ++search.tried) {
             const QString candidate =
-                prefix +
-                QString::number(number + tried + 1).rightJustified(digits.size(), QLatin1Char('0'));
+                search.prefix + QString::number(number + search.tried + 1)
+                                    .rightJustified(search.digits.size(), QLatin1Char('0'));
             if (!used.contains(candidate.toUpper()))
-                return found(candidate);
+                return candidate;
         }
     }
-    for (tried = std::max(tried, steps);; ++tried) {
-        const QString candidate = base + QStringLiteral(" - ") + QString::number(tried - steps + 1);
+    for (search.tried = std::max(search.tried, steps);; ++search.tried) {
+        const QString candidate =
+            base + QStringLiteral(" - ") + QString::number(search.tried - steps + 1);
         if (!used.contains(candidate.toUpper()))
-            return found(candidate);
+            return candidate;
     }
 }
 

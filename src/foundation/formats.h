@@ -72,11 +72,22 @@ QString find_new_title(const QString &base, const QStringList &titles);
 // The same against titles already in upper case, for callers that keep them as a set while
 // they rename many names in a row.
 QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles);
+// Where the search of a free title for one base stopped (see find_new_title_upper).
+struct TitleSearch
+{
+    // The candidates found taken.
+    int tried = 0;
+    // The base before its trailing number and that number's digits (empty without one), once
+    // read.
+    bool read = false;
+    QString prefix;
+    QString digits;
+};
 // The same for a caller that only adds titles between its calls: `resume` keeps, for each base,
 // where the search stopped, and the next search for that base goes on from there. Naming
 // thousands of copies of one name so costs what naming each once costs.
 QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles,
-                             QHash<QString, int> *resume);
+                             QHash<QString, TitleSearch> *resume);
 
 // A new item identifier: a random UUID in lower-case 36-character form.
 QString generate_guid();

@@ -10,7 +10,7 @@ Attribute::Attribute(const QString &value, const QString &guid)
 
 Attribute *Attribute::clone_creation(bool new_guid, bool /*tooltips*/) const
 {
-    auto *copy = with_guid(new Attribute(text()), new_guid);
+    auto *copy = with_guid(new Attribute(cell_text()), new_guid);
     const QString formula_check = QStandardItem::data(formule_ok_role).toString();
     if (!formula_check.isEmpty())
         copy->setData(formula_check, formule_ok_role);

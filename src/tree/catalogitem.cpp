@@ -234,6 +234,9 @@ void CatalogItem::read(QDataStream &in)
 {
     m_own_flags = true;
     QStandardItem::read(in);
+    // Qt replaces the role list without a word: the views and the filter's notes of a cell
+    // already in a tree hear of it here.
+    emitDataChanged();
 }
 
 QStandardItem *CatalogItem::clone() const

@@ -68,6 +68,8 @@ public:
     void setData(const QVariant &value, int role = Qt::UserRole + 1) override;
     // A cell read from a stream may bring flags of its own in its role list.
     void read(QDataStream &in) override;
+    // Whether flags were given to the cell; until then flags() gives QStandardItem's defaults.
+    bool has_own_flags() const { return m_own_flags; }
     // A copy of this cell with a new guid, as the model's prototype copies.
     QStandardItem *clone() const override;
 

@@ -13,6 +13,7 @@ class NameIndex;
 
 // The tree of one catalog: the open catalog, a library tab's database or a tree that a reader
 // builds. Rows are three cells; the invisible root behaves as a folder with its own guid.
+// Its flags are its cells' own: the tree's filter answers the defaults from its notes.
 class CatalogModel : public QStandardItemModel
 {
     Q_OBJECT

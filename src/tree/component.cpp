@@ -7,5 +7,5 @@ Component::Component(const QString &value, bool tooltips, const QString &guid)
 
 Component *Component::clone_creation(bool new_guid, bool tooltips) const
 {
-    return with_guid(new Component(text(), tooltips), new_guid);
+    return with_guid(new Component(cell_text(), tooltips), new_guid);
 }

@@ -16,5 +16,5 @@ void Folder::set_icon_path_str(const QString &icon_path)
 
 Folder *Folder::clone_creation(bool new_guid, bool tooltips) const
 {
-    return with_guid(new Folder(text(), tooltips, m_icon_path), new_guid);
+    return with_guid(new Folder(cell_text(), tooltips, m_icon_path), new_guid);
 }

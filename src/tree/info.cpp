@@ -24,5 +24,5 @@ Info *Info::clone_creation(bool new_guid, bool /*tooltips*/) const
 
 Info *Info::clone_with_kind(const QString &kind, bool new_guid) const
 {
-    return with_guid(new Info(text(), kind), new_guid);
+    return with_guid(new Info(cell_text(), kind), new_guid);
 }

@@ -7,5 +7,5 @@ Link::Link(const QString &value, bool tooltips, const QString &guid)
 
 Link *Link::clone_creation(bool new_guid, bool tooltips) const
 {
-    return with_guid(new Link(text(), tooltips), new_guid);
+    return with_guid(new Link(cell_text(), tooltips), new_guid);
 }

@@ -52,7 +52,7 @@ QStandardItem *Material::get_component_by_name(const QString &name) const
 
 Material *Material::clone_creation(bool new_guid, bool tooltips) const
 {
-    return with_guid(new Material(text(), new_guid ? 0 : m_used_by_links_count, tooltips),
+    return with_guid(new Material(cell_text(), new_guid ? 0 : m_used_by_links_count, tooltips),
                      new_guid);
 }
 

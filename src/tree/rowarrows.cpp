@@ -45,23 +45,47 @@ void RowArrows::follow(const QStandardItemModel *model)
 
 RowArrows::Arrow RowArrows::arrow(const QStandardItem *parent, int row) const
 {
-    const Notes *rows = notes(parent);
-    return rows != nullptr && row >= 0 && size_t(row) < rows->size() ? (*rows)[size_t(row)]
-                                                                     : Arrow::unknown;
+    const Note *noted = note_of(parent, row);
+    return noted != nullptr ? noted->arrow : Arrow::unknown;
 }
 
 void RowArrows::note(const QStandardItem *parent, int row, bool shown)
 {
+    if (Note *noted = note_of(parent, row))
+        noted->arrow = shown ? Arrow::shown : Arrow::none;
+}
+
+bool RowArrows::default_flags(const QStandardItem *parent, int row) const
+{
+    const Note *noted = note_of(parent, row);
+    return noted != nullptr && noted->default_flags;
+}
+
+void RowArrows::note_default_flags(const QStandardItem *parent, int row)
+{
+    if (Note *noted = note_of(parent, row))
+        noted->default_flags = true;
+}
+
+const RowArrows::Note *RowArrows::note_of(const QStandardItem *parent, int row) const
+{
+    const Notes *rows = notes(parent);
+    return rows != nullptr && row >= 0 && size_t(row) < rows->size() ? &(*rows)[size_t(row)]
+                                                                     : nullptr;
+}
+
+RowArrows::Note *RowArrows::note_of(const QStandardItem *parent, int row)
+{
     if (parent == nullptr || row < 0 || row >= parent->rowCount())
-        return;
+        return nullptr;
     Notes *rows = notes(parent);
     if (rows == nullptr) {
         rows = &m_notes[parent];
-        rows->assign(size_t(parent->rowCount()), Arrow::unknown);
+        rows->assign(size_t(parent->rowCount()), Note());
         m_last_parent = parent;
         m_last_notes = rows;
     }
-    (*rows)[size_t(row)] = shown ? Arrow::shown : Arrow::none;
+    return &(*rows)[size_t(row)];
 }
 
 void RowArrows::forget()
@@ -101,7 +125,7 @@ void RowArrows::rows_coming(const QModelIndex &parent, int first, int last)
         forget();
         return;
     }
-    rows->insert(rows->begin() + first, size_t(last - first + 1), Arrow::unknown);
+    rows->insert(rows->begin() + first, size_t(last - first + 1), Note());
 }
 
 void RowArrows::rows_changed(const QModelIndex &parent, int first, int last)
@@ -110,7 +134,7 @@ void RowArrows::rows_changed(const QModelIndex &parent, int first, int last)
     if (rows == nullptr || first < 0)
         return;
     for (size_t row = size_t(first); row <= size_t(last) && row < rows->size(); ++row)
-        (*rows)[row] = Arrow::unknown;
+        (*rows)[row] = Note();
 }
 
 void RowArrows::children_changed(const QModelIndex &row)

@@ -12,9 +12,10 @@ class QStandardItem;
 class QStandardItemModel;
 
 // Whether each row of a catalog parent shows an arrow in the tree (has rows the tree's kind
-// filter lets through), noted when the filter judges the row, while its cells are at hand, and
-// answered without reading them again: a folder of millions of rows is laid out from the
-// folder's notes alone.
+// filter lets through), and whether its first cell keeps the default flags, noted when the
+// filter judges the row, while its cells are at hand, and answered without reading them again:
+// a folder of millions of rows is laid out from the folder's notes alone. The arrow holds under
+// the kind filter only; the flags are the cell's whatever the filter.
 //
 // The notes follow the model's signals: rows coming in are unknown until judged, a changed row
 // and the row whose rows changed are unknown again, and anything else (rows leaving or moving,
@@ -40,13 +41,25 @@ public:
 
     Arrow arrow(const QStandardItem *parent, int row) const;
     void note(const QStandardItem *parent, int row, bool shown);
+    // Whether the row's first cell was noted with the default flags (none of its own).
+    bool default_flags(const QStandardItem *parent, int row) const;
+    void note_default_flags(const QStandardItem *parent, int row);
     void forget();
 
 private:
-    using Notes = std::vector<Arrow>;
+    struct Note
+    {
+        Arrow arrow = Arrow::unknown;
+        bool default_flags = false;
+    };
+    using Notes = std::vector<Note>;
 
     // The notes of the parent's rows when they are as many as its rows, else null.
     Notes *notes(const QStandardItem *parent) const;
+    // The note of a row, made (unknown) with its parent's when missing; null for a row out of
+    // range.
+    Note *note_of(const QStandardItem *parent, int row);
+    const Note *note_of(const QStandardItem *parent, int row) const;
     const QStandardItem *cell(const QModelIndex &index) const;
     void rows_coming(const QModelIndex &parent, int first, int last);
     void rows_changed(const QModelIndex &parent, int first, int last);

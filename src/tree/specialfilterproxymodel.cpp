@@ -1,6 +1,7 @@
 #include "specialfilterproxymodel.h"
 
 #include "catalogitem.h"
+#include "catalogmodel.h"
 
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
@@ -26,8 +27,10 @@ bool starts_with_element_kind(const QString &text)
 
 SpecialFilterProxyModel::SpecialFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
-    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
-            [this] { m_cells = qobject_cast<const QStandardItemModel *>(sourceModel()); });
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
+        m_cells = qobject_cast<const QStandardItemModel *>(sourceModel());
+        m_catalog_flags = qobject_cast<const CatalogModel *>(sourceModel()) != nullptr;
+    });
 }
 
 void SpecialFilterProxyModel::set_custom_filter(const QString &search_number,
@@ -157,6 +160,7 @@ RowArrows::Arrow SpecialFilterProxyModel::arrow_of(const QStandardItem &cells) c
 bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
 {
     const QAbstractItemModel *model = sourceModel();
+    // The expression is read once for each of the rows a view lays out.
     if (model == nullptr || active_custom_filter() || !kinds_expression())
         return QSortFilterProxyModel::hasChildren(parent);
     const QModelIndex source_parent = mapToSource(parent);
@@ -164,7 +168,7 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
         return false;
     // The notes and the last row speak for the tree's own kinds filter only, as in
     // filterAcceptsRow(): any other expression or a search goes through the rows themselves.
-    const bool kinds_of_cells = kinds_read_from_cells();
+    const bool kinds_of_cells = m_cells != nullptr && filterRole() == type_role;
     if (kinds_of_cells && source_parent.isValid() && source_parent.column() == 0) {
         // A row noted when it was judged is answered without reading its cells again: laying
         // out a folder of millions of rows reads none of the cells below them.
@@ -209,6 +213,19 @@ bool SpecialFilterProxyModel::hasChildren(const QModelIndex &parent) const
     return false;
 }
 
+Qt::ItemFlags SpecialFilterProxyModel::flags(const QModelIndex &index) const
+{
+    if (m_catalog_flags && index.column() == 0 && index.model() == this) {
+        const QModelIndex source = mapToSource(index);
+        if (source.isValid() &&
+            m_arrows.default_flags(cell_parent(source.parent()), source.row())) {
+            static const Qt::ItemFlags defaults = QStandardItem().flags();
+            return defaults;
+        }
+    }
+    return QSortFilterProxyModel::flags(index);
+}
+
 bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
                                                const QModelIndex &source_parent) const
 {
@@ -218,11 +235,14 @@ bool SpecialFilterProxyModel::filterAcceptsRow(int source_row,
         if (const CatalogItem *cell = key_cell(source_row, source_parent)) {
             // The row's cell is at hand: whether it shows an arrow is noted now, which spares
             // a view laying out the row a read of its cells.
-            const RowArrows::Arrow arrow =
-                filterKeyColumn() == 0 ? arrow_of(*cell) : RowArrows::Arrow::unknown;
-            if (arrow != RowArrows::Arrow::unknown)
-                m_arrows.note(cell_parent(source_parent), source_row,
-                              arrow == RowArrows::Arrow::shown);
+            if (filterKeyColumn() == 0) {
+                const QStandardItem *parent = cell_parent(source_parent);
+                const RowArrows::Arrow arrow = arrow_of(*cell);
+                if (arrow != RowArrows::Arrow::unknown)
+                    m_arrows.note(parent, source_row, arrow == RowArrows::Arrow::shown);
+                if (m_catalog_flags && !cell->has_own_flags())
+                    m_arrows.note_default_flags(parent, source_row);
+            }
             return starts_with_element_kind(cell->kind_code());
         }
     }

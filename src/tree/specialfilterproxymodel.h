@@ -35,6 +35,9 @@ public:
     // Without a search, whether a row shows children is asked for every row a view lays out:
     // it is answered from the source rows instead of building the row's mapping.
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    // Asked twice for each row a view lays out: a catalog row noted with the default flags when
+    // it was judged is answered without reading its cell.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     void setSourceModel(QAbstractItemModel *source) override;
 
 protected:
@@ -63,7 +66,10 @@ private:
     mutable bool m_checked_kinds = false;
     // The source as a model of catalog cells, or null.
     const QStandardItemModel *m_cells = nullptr;
-    // Whether the rows judged under the kinds filter show an arrow, noted while judging them.
+    // Whether the source is a catalog, whose flags are its cells' own.
+    bool m_catalog_flags = false;
+    // Whether the rows judged under the kinds filter show an arrow and keep the default flags,
+    // noted while judging them.
     mutable RowArrows m_arrows;
 
     QRegularExpression m_literal_expression;

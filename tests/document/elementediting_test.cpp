@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMap>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -407,6 +409,97 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
+}
+
+namespace {
+
+// What a copy carries of each cell below its row, row after row.
+QStringList carried(const QStandardItem *element, int depth = 0)
+{
+    QStringList lines;
+    for (int row = 0; row < element->rowCount(); ++row) {
+        for (int column = 0; column < element->columnCount(); ++column) {
+            const CatalogItem *cell = CatalogItem::from(element->child(row, column));
+            if (cell == nullptr) {
+                lines.append(QStringLiteral("%1 none").arg(depth));
+                continue;
+            }
+            lines.append(
+                QStringLiteral("%1 %2 %3 [%4] %5 %6 %7")
+                    .arg(depth)
+                    .arg(cell->kind_code(), cell->text(), cell->data(formule_ok_role).toString())
+                    .arg(cell->data(attribute_unknown_role).isValid())
+                    .arg(cell->data(room_index_form_role).toBool())
+                    .arg(cell->tooltips()));
+        }
+        lines += carried(element->child(row, col_cat_value), depth + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Pasted onto several materials, a copied row makes one copy for each: the first one built row
+// by row, the others from a pattern of it, unless the row's branch holds a link. They are alike
+// but for their names, each free, and their identifiers, each new; the links of each copy count.
+TEST_F(ElementEditingTest, CopiesOfARowOnSeveralTargetsAreAlikeButForTheirNames)
+{
+    CatalogRow source = with_attributes(material_row("Modèle 7", "Voile"), {{"207", "Voile"},
+                                                                            {"83", "code"},
+                                                                            {"202", "m2"},
+                                                                            {"202", "m3"},
+                                                                            {"267", "@1@*"},
+                                                                            {"349", "L"}});
+    value_of(source)->child(4, col_cat_value)->setData(QStringLiteral("Erreur"), formule_ok_role);
+    value_of(source)->child(5, col_cat_value)->setData(true, room_index_form_role);
+    with_children(source, {with_attributes(component_row("Coffrage", "c"), {{"202", "m2"}})});
+    model->appendRow(with_children(with_attributes(folder_row("Source"), {{"207", ""}}), {source}));
+    model->appendRow(with_children(with_attributes(folder_row("Lot"), {{"207", ""}}),
+                                   {with_attributes(material_row("A"), {{"207", ""}}),
+                                    with_attributes(material_row("B"), {{"207", ""}}),
+                                    with_attributes(material_row("C"), {{"207", ""}})}));
+    for (const char *folder : {"Source", "Lot"})
+        document->registry().material_add(cell(folder));
+    select({"Modèle 7", "Mur 20"});
+    document->elements().catalog_copy_action();
+    select({"A", "B", "C"});
+    children_answers = {QMessageBox::Yes, QMessageBox::Yes};
+    document->elements().catalog_paste(material_code);
+
+    const QStandardItem *lot = cell("Lot");
+    QMap<QString, QList<int>> copies;
+    for (int row = 0; row < lot->rowCount(); ++row) {
+        const QString name = lot->child(row)->text();
+        if (name.startsWith("Modèle") || name.startsWith("Mur"))
+            copies[name.section(' ', 0, 0)].append(row);
+    }
+    ASSERT_EQ(copies.size(), 2);
+    const QMap<QString, QStringList> names = {{"Modèle", {"Modèle 10", "Modèle 8", "Modèle 9"}},
+                                              {"Mur", {"Mur 21", "Mur 22", "Mur 23"}}};
+    for (auto group = copies.cbegin(); group != copies.cend(); ++group) {
+        QStringList found;
+        for (int row : group.value())
+            found.append(lot->child(row)->text());
+        ASSERT_EQ(sorted(found), names.value(group.key()));
+        const int first = group.value().first();
+        const QStringList shape = carried(lot->child(first));
+        EXPECT_FALSE(shape.isEmpty());
+        for (int row : group.value()) {
+            EXPECT_EQ(carried(lot->child(row)), shape) << lot->child(row)->text().toStdString();
+            for (int column = 1; column < col_cat_count; ++column)
+                EXPECT_EQ(lot->child(row, column)->text(), lot->child(first, column)->text());
+        }
+    }
+    // Modèle 7 without its code row and its second 202, with its component and its row.
+    EXPECT_EQ(lot->child(copies.value("Modèle").first())->rowCount(), 5);
+    EXPECT_EQ(lot->child(copies.value("Mur").first())->rowCount(), 5);
+    QStringList guids = guids_below(lot);
+    EXPECT_EQ(QSet<QString>(guids.cbegin(), guids.cend()).size(), guids.size());
+    EXPECT_EQ(link_list.count("Dalle"), 4);
+    EXPECT_EQ(link_look("Dalle"), 4);
+    for (const QStringList &group : names)
+        for (const QString &name : group)
+            EXPECT_TRUE(material_upper_list.contains(name.toUpper())) << name.toStdString();
 }
 
 TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)

@@ -161,7 +161,7 @@ TEST(Formats, ResumedSearchesOfNewTitlesFindWhatFullSearchesFind)
 {
     QSet<QString> full{"MUR 101", "MUR 103", "DALLE", "DALLE - 2", "N7", "BLOC 009"};
     QSet<QString> resumed = full;
-    QHash<QString, int> searches;
+    QHash<QString, TitleSearch> searches;
     const QStringList bases = {"Mur 101", "Dalle", "N7", "Bloc 009", "Mur 101", "mur 101", "Vide"};
     for (int round = 0; round < 130; ++round) {
         for (const QString &base : bases) {

@@ -19,6 +19,7 @@
 #include <QExposeEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -314,4 +315,54 @@ TEST_F(BusyWindowTest, CopiesOfAttributeRowsOntoManyTargetsShowTheBusyWindow)
     ASSERT_TRUE(seen_at_work.has_value());
     EXPECT_TRUE(*seen_at_work) << "painted before the copies go in";
     EXPECT_FALSE(watch->shown());
+}
+
+// The pasted folder becomes the selection, opened: the tree lays its rows out while the busy
+// window is on screen, not once it has gone (a folder of millions of rows takes a second). When
+// the busy window goes, the tree's rows are those of its last layout.
+TEST_F(BusyWindowTest, APastedBigFolderIsLaidOutBeforeTheBusyWindowGoes)
+{
+    ASSERT_TRUE(ui->hierarchy->isVisible());
+    const QScrollBar *rows = ui->hierarchy->verticalScrollBar();
+    std::optional<int> rows_at_close;
+    // The height of the tree's rows when the busy window goes.
+    class CloseWatch : public QObject
+    {
+    public:
+        explicit CloseWatch(const std::function<void()> &closed) : m_closed(closed) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                m_closed();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_closed;
+    } close_watch([&] { rows_at_close = rows->maximum(); });
+    main->catalog->loading->installEventFilter(&close_watch);
+
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
+    select("Gros lot");
+    ui->copy_bt->click();
+    select("Petit lot");
+    const int before = rows->maximum();
+    watch->titles.clear();
+    ui->paste_bt->click();
+    MessageChildren::set_responder(nullptr);
+    MessageExisting::set_responder(nullptr);
+    ASSERT_EQ(watch->titles, QStringList{busy});
+    ASSERT_TRUE(rows_at_close.has_value());
+    const QList<QStandardItem *> pasted = ui->hierarchy->get_qs_selection_list();
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_EQ(CatalogItem::from(pasted.first())->cell_text(), QStringLiteral("Gros lot"));
+    // Whatever layout was left is done now.
+    const QModelIndex folder = ui->hierarchy->selectionModel()->selectedRows().value(0);
+    ASSERT_TRUE(ui->hierarchy->isExpanded(folder));
+    ui->hierarchy->visualRect(folder);
+    EXPECT_GT(rows->maximum(), before + 1000) << "the pasted folder's rows are laid out";
+    EXPECT_EQ(*rows_at_close, rows->maximum());
 }

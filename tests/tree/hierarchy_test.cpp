@@ -541,11 +541,17 @@ TEST(Hierarchy, RowsShowTheFlagsGivenToTheirCells)
     }
     QDataStream in(stored);
     cell_named(catalog, QStringLiteral("Read"))->read(in);
+    // A row that comes into the open folder with flags of its own, as a paste brings it.
+    const CatalogRow brought = material_row(QStringLiteral("Brought"));
+    brought.first()->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+    ASSERT_TRUE(CatalogItem::from(cell_named(catalog, QStringLiteral("F")))->appendRow(brought));
 
     const QAbstractItemModel *shown = view.model();
     EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Set"))), Qt::ItemIsEnabled);
     EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Read"))),
               Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Brought"))),
+              Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
     EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("Plain"))), defaults);
     EXPECT_EQ(shown->flags(view_row(view, QStringLiteral("F"))), defaults);
 }
