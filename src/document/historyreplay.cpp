@@ -29,6 +29,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -95,40 +96,6 @@ bool takes_out(ActionInfo *record, bool undo)
 bool puts_back(ActionInfo *record, bool undo)
 {
     return takes_out(record, !undo);
-}
-
-// The rows of a run of elements of one parent, in the order of its steps, when they are
-// neighbours in the tree as it stands before the run: one after the other (each step taking the
-// row the former one left) or each above the former one. `from` is then the first row of the
-// run.
-bool neighbouring(const QList<int> &rows, int *from)
-{
-    if (rows.size() < 2)
-        return false;
-    const int step = rows.at(1) - rows.at(0);
-    if (step != 1 && step != -1)
-        return false;
-    for (int k = 2; k < rows.size(); ++k) {
-        if (rows.at(k) - rows.at(k - 1) != step)
-            return false;
-    }
-    *from = std::min(rows.first(), rows.last());
-    return true;
-}
-
-// Whether the last of `rows` carries on the run the rows before it make, when those are
-// neighbours as above: a run grows a row at a time without being read again.
-bool carries_on(const QList<int> &rows)
-{
-    const int step = rows.at(1) - rows.at(0);
-    return (step == 1 || step == -1) && rows.last() - rows.at(rows.size() - 2) == step;
-}
-
-// The row the `k`th element of such a run had when its turn came, the elements taken before it
-// gone: its own row when the run goes up, the run's first row when it goes down.
-int row_at_turn(const QList<int> &rows, int k, int from)
-{
-    return rows.size() > 1 && rows.at(1) < rows.at(0) ? rows.at(k) : from;
 }
 
 } // namespace
@@ -329,21 +296,20 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
 
 int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int n, int count)
 {
-    // Elements of one parent that move, one after the other, into another parent, each going
-    // right after the former one or right above it.
+    // Elements that move, one after the other, from one parent into another, each from its row
+    // at its turn to the row its step names as the former ones were placed.
     QStandardItem *source = nullptr;
     QStandardItem *target = nullptr;
     QList<ActionCutEle *> records;
-    QList<QStandardItem *> elements;
-    QList<int> rows;
-    QList<int> targets;
+    QVector<int> rows;
+    QSet<const QStandardItem *> met;
     for (int k = n; k < count; ++k) {
         auto *cut = dynamic_cast<ActionCutEle *>(step(k));
         QStandardItem *element = cut != nullptr ? guid_get_qs(cut->guid_current) : nullptr;
         QStandardItem *from = element != nullptr ? catalog_parent(element) : nullptr;
         QStandardItem *to = cut != nullptr ? guid_get_qs(cut->guid_parent_new) : nullptr;
         if (!CatalogItem::is_element(element) || from == nullptr || to == nullptr ||
-            cut->row_new < 0 || is_within(to, element))
+            cut->row_new < 0 || is_within(to, element) || met.contains(element))
             break;
         if (records.isEmpty()) {
             if (from == to || cut->row_new > to->rowCount())
@@ -353,46 +319,36 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
         } else if (from != source || to != target) {
             break;
         }
+        met.insert(element);
         rows.append(element->row());
-        targets.append(cut->row_new);
-        if (rows.size() > 1 &&
-            (!carries_on(rows) ||
-             (targets.at(1) - targets.at(0) != 0 && targets.at(1) - targets.at(0) != 1) ||
-             targets.last() - targets.at(targets.size() - 2) != targets.at(1) - targets.at(0))) {
-            rows.removeLast();
-            targets.removeLast();
-            break;
-        }
         records.append(cut);
-        elements.append(element);
     }
-    int from = 0;
-    if (!neighbouring(rows, &from))
+    if (records.size() < 2)
         return 0;
-    const bool above = targets.at(1) == targets.at(0);
-    const QList<CatalogRow> taken = take_catalog_rows(source, from, int(rows.size()));
-    if (taken.size() != rows.size())
+    const std::optional<QList<CatalogRow>> taken = take_catalog_rows_at(
+        source, rows, QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"));
+    if (!taken || taken->size() != records.size())
         return 0;
-    const std::vector<HeldCells> held = HeldCells::already_held(taken);
-    // In the order the steps leave them: each step's row after the former one, or above it.
-    QList<CatalogRow> placed;
-    for (int k = 0; k < elements.size(); ++k) {
-        const CatalogRow &cells = taken.at(rows.at(k) - from);
-        if (above)
-            placed.prepend(cells);
-        else
-            placed.append(cells);
-    }
-    if (!insert_catalog_rows(target, targets.first(), placed, QStringLiteral("HistoryReplay"),
-                             QStringLiteral("action_cut_ele"))) {
-        insert_catalog_rows(source, from, taken, QStringLiteral("HistoryReplay"),
-                            QStringLiteral("action_cut_ele"));
+    const std::vector<HeldCells> held = HeldCells::already_held(*taken);
+    RowInsertions placed(target);
+    for (int k = 0; k < records.size(); ++k)
+        placed.add(records.at(k)->row_new, taken->at(k));
+    if (!placed.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"))) {
+        // Back where they were: put in from the first row on, each lands at its own.
+        QVector<int> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&rows](int a, int b) { return rows[a] < rows[b]; });
+        RowInsertions back(source);
+        for (const int k : order)
+            back.add(rows.at(k), taken->at(k));
+        back.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"));
         return 0;
     }
     const QString guid_source = source == m_model->root() ? m_model->root_guid() : guid_of(source);
+    const QVector<int> at_turn = rows_at_turn(rows);
     for (int k = 0; k < records.size(); ++k) {
         records.at(k)->guid_parent_new = guid_source;
-        records.at(k)->row_new = row_at_turn(rows, k, from);
+        records.at(k)->row_new = at_turn.at(k);
         replay_select({records.at(k)->guid_current}, true, true, true);
     }
     return int(records.size());

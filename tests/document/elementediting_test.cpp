@@ -629,6 +629,63 @@ TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
         << model->name_index().mismatches().join("; ").toStdString();
 }
 
+// The undo of a paste of materials cut here and there in a long folder puts them back at their
+// rows in one change of the folder, not one per material; its redo moves them again alike.
+TEST_F(ElementEditingTest, TheUndoOfAPasteOfACutHereAndThereMovesItsRowsAtOnce)
+{
+    CatalogRow lot = folder_row(QStringLiteral("Lot"));
+    QStringList all;
+    for (int n = 1; n <= 24; ++n) {
+        all.append(QStringLiteral("M%1").arg(n));
+        value_of(lot)->appendRow(material_row(all.last()));
+    }
+    ASSERT_TRUE(model->appendRow(lot));
+    MaterialRegistry(model->root()).material_add(value_of(lot));
+    QStringList chosen;
+    QStringList left;
+    for (int n = 0; n < all.size(); ++n)
+        (n % 2 == 0 ? chosen : left).append(all.at(n));
+    const auto names_in = [this](const QString &folder) {
+        QStringList names;
+        const QStandardItem *cells = cell(folder);
+        for (int row = 0; row < cells->rowCount(); ++row)
+            names.append(cells->child(row)->text());
+        return names;
+    };
+    const QStringList brick = names_in(QStringLiteral("Brique"));
+    select(chosen);
+    document->elements().catalog_copy_action(true);
+    select({"Brique 10"});
+    document->elements().catalog_paste(document->clipboards().clipboard_current);
+    ASSERT_EQ(names_in(QStringLiteral("Lot")), left);
+    const QStringList pasted = names_in(QStringLiteral("Brique"));
+    ASSERT_EQ(pasted.size(), brick.size() + chosen.size());
+    ASSERT_EQ(document->history().undo_list.size(), 1);
+
+    QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+    document->history().history_pressed(document->history().undo_list.newest(), true);
+    EXPECT_EQ(names_in(QStringLiteral("Lot")), all);
+    EXPECT_EQ(names_in(QStringLiteral("Brique")), brick);
+    EXPECT_LE(removed.count(), 2);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(sorted(selected_names(*view)), sorted(chosen));
+
+    removed.clear();
+    inserted.clear();
+    document->history().history_pressed(document->history().redo_list.newest(), false);
+    EXPECT_EQ(names_in(QStringLiteral("Lot")), left);
+    EXPECT_EQ(names_in(QStringLiteral("Brique")), pasted);
+    EXPECT_LE(removed.count(), 1);
+    EXPECT_LE(inserted.count(), 2);
+    EXPECT_TRUE(model->name_index().mismatches().isEmpty())
+        << model->name_index().mismatches().join("; ").toStdString();
+
+    document->history().history_pressed(document->history().undo_list.newest(), true);
+    EXPECT_EQ(names_in(QStringLiteral("Lot")), all);
+    EXPECT_EQ(names_in(QStringLiteral("Brique")), brick);
+}
+
 TEST_F(ElementEditingTest, OpeningDropsCutEntriesAndKeepsCopies)
 {
     select({"Mur 15"});
