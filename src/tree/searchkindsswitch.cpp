@@ -28,7 +28,13 @@ SearchKindsSwitch::~SearchKindsSwitch() = default;
 
 bool SearchKindsSwitch::searching() const
 {
-    return m_kinds->sourceModel() != nullptr;
+    return m_searching;
+}
+
+void SearchKindsSwitch::set_kinds_source(QAbstractItemModel *source)
+{
+    m_kinds->setSourceModel(source);
+    m_searching = source != nullptr;
 }
 
 QAbstractItemModel *SearchKindsSwitch::shown() const
@@ -85,9 +91,9 @@ bool SearchKindsSwitch::set_kinds(const QRegularExpression &kinds)
     // The kinds filter has a source only during a search, and filters it once.
     if (search) {
         m_kinds->setFilterRegularExpression(kinds);
-        m_kinds->setSourceModel(sourceModel());
+        set_kinds_source(sourceModel());
     } else {
-        m_kinds->setSourceModel(nullptr);
+        set_kinds_source(nullptr);
         m_kinds->setFilterRegularExpression(kinds);
     }
     follow(shown());
@@ -105,8 +111,12 @@ void SearchKindsSwitch::setSourceModel(QAbstractItemModel *source)
     beginResetModel();
     unfollow();
     if (searching() || (source != nullptr && !kinds().pattern().isEmpty()))
-        m_kinds->setSourceModel(source);
+        set_kinds_source(source);
     QAbstractProxyModel::setSourceModel(source);
+    // A source destroyed leaves both models without one, as Qt empties them.
+    disconnect(m_source_gone);
+    if (source != nullptr)
+        m_source_gone = connect(source, &QObject::destroyed, this, [this] { m_searching = false; });
     if (shown() != nullptr)
         follow(shown());
     endResetModel();

@@ -46,7 +46,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    // Asked for every row the view lays out: kept as a flag, not read from the kinds filter.
     bool searching() const;
+    void set_kinds_source(QAbstractItemModel *source);
     // The model whose rows are shown: the source, or the kinds filter during a search.
     QAbstractItemModel *shown() const;
     QModelIndex to_shown(const QModelIndex &index) const;
@@ -61,6 +63,8 @@ private:
     QList<QPersistentModelIndex> from_shown(const QList<QPersistentModelIndex> &parents) const;
 
     SearchKindsProxyModel *m_kinds;
+    bool m_searching = false;
+    QMetaObject::Connection m_source_gone;
     QList<QMetaObject::Connection> m_followed;
     // During a change of the shown model's layout: this model's persistent positions, and the
     // shown model's positions they stand for.
