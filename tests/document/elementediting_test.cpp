@@ -83,6 +83,38 @@ protected:
 
     QStandardItem *cell(const QString &name) const { return cell_named(model, name); }
 
+    // The names of the rows of a folder, in their order.
+    QStringList names_in(const QString &folder) const
+    {
+        QStringList names;
+        const QStandardItem *cells = cell(folder);
+        for (int row = 0; row < cells->rowCount(); ++row)
+            names.append(cells->child(row)->text());
+        return names;
+    }
+
+    // A folder "Lot" of 24 materials M1 … M24 added to the catalog, its odd materials chosen
+    // (one row in two) and the others left.
+    struct LongFolder
+    {
+        QStringList all;
+        QStringList chosen;
+        QStringList left;
+    };
+    LongFolder add_long_folder()
+    {
+        CatalogRow lot = folder_row(QStringLiteral("Lot"));
+        LongFolder folder;
+        for (int n = 1; n <= 24; ++n) {
+            folder.all.append(QStringLiteral("M%1").arg(n));
+            value_of(lot)->appendRow(material_row(folder.all.last()));
+            (n % 2 == 1 ? folder.chosen : folder.left).append(folder.all.last());
+        }
+        EXPECT_TRUE(model->appendRow(lot));
+        MaterialRegistry(model->root()).material_add(value_of(lot));
+        return folder;
+    }
+
     int link_look(const QString &material) const
     {
         return static_cast<Material *>(document->get_qs_by_material_name(material))
@@ -590,25 +622,8 @@ TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThrough
 // one per material, and the delete's undo and redo give the same folder as one by one.
 TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
 {
-    CatalogRow lot = folder_row(QStringLiteral("Lot"));
-    QStringList all;
-    for (int n = 1; n <= 24; ++n) {
-        all.append(QStringLiteral("M%1").arg(n));
-        value_of(lot)->appendRow(material_row(all.last()));
-    }
-    ASSERT_TRUE(model->appendRow(lot));
-    MaterialRegistry(model->root()).material_add(value_of(lot));
-    QStringList chosen;
-    QStringList left;
-    for (int n = 0; n < all.size(); ++n)
-        (n % 2 == 0 ? chosen : left).append(all.at(n));
-    const auto names_in_lot = [this] {
-        QStringList names;
-        const QStandardItem *folder = cell(QStringLiteral("Lot"));
-        for (int row = 0; row < folder->rowCount(); ++row)
-            names.append(folder->child(row)->text());
-        return names;
-    };
+    const auto [all, chosen, left] = add_long_folder();
+    const auto names_in_lot = [this] { return names_in(QStringLiteral("Lot")); };
     select(chosen);
     QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
     answers = {QMessageBox::Ok};
@@ -633,25 +648,7 @@ TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
 // rows in one change of the folder, not one per material; its redo moves them again alike.
 TEST_F(ElementEditingTest, TheUndoOfAPasteOfACutHereAndThereMovesItsRowsAtOnce)
 {
-    CatalogRow lot = folder_row(QStringLiteral("Lot"));
-    QStringList all;
-    for (int n = 1; n <= 24; ++n) {
-        all.append(QStringLiteral("M%1").arg(n));
-        value_of(lot)->appendRow(material_row(all.last()));
-    }
-    ASSERT_TRUE(model->appendRow(lot));
-    MaterialRegistry(model->root()).material_add(value_of(lot));
-    QStringList chosen;
-    QStringList left;
-    for (int n = 0; n < all.size(); ++n)
-        (n % 2 == 0 ? chosen : left).append(all.at(n));
-    const auto names_in = [this](const QString &folder) {
-        QStringList names;
-        const QStandardItem *cells = cell(folder);
-        for (int row = 0; row < cells->rowCount(); ++row)
-            names.append(cells->child(row)->text());
-        return names;
-    };
+    const auto [all, chosen, left] = add_long_folder();
     const QStringList brick = names_in(QStringLiteral("Brique"));
     select(chosen);
     document->elements().catalog_copy_action(true);
