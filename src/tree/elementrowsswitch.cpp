@@ -448,14 +448,10 @@ void ElementRowsSwitch::set_searching(bool searching)
     unfollow();
     forget_leads();
     m_searching = searching;
-    if (searching) {
+    if (searching)
         follow_search();
-    } else {
-        // Left alone until the next search: its row tables would cost every change of the
-        // catalog their upkeep.
-        m_search->invalidate();
+    else
         follow_catalog(sourceModel());
-    }
     QModelIndexList moved;
     moved.reserve(sources.size());
     for (const QModelIndex &source : qAsConst(sources))
