@@ -144,6 +144,7 @@ void remove_entries(QStringList &list, const QStringList &texts)
 QStringList upper_names(const QList<const QStandardItem *> &materials)
 {
     QStringList names;
+    names.reserve(materials.size());
     for (const QStandardItem *material : materials)
         names.append(material->text().toUpper());
     return names;
@@ -155,6 +156,7 @@ struct MaterialsAndLinks
 {
     explicit MaterialsAndLinks(const QList<const QStandardItem *> &materials)
     {
+        names.reserve(materials.size());
         for (const QStandardItem *material : materials) {
             names.append(material->text());
             const QList<const QStandardItem *> links = links_of(material);
@@ -406,9 +408,10 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
     for (const QStandardItem *item : items) {
         if (CatalogItem::is_kind(item, ItemKind::link))
             link_targets.append(item->text());
-        else if (CatalogItem::is_kind(item, ItemKind::folder) ||
-                 CatalogItem::is_kind(item, ItemKind::material))
-            materials.append(materials_of(item));
+        else if (CatalogItem::is_kind(item, ItemKind::material))
+            materials.append(item);
+        else if (CatalogItem::is_kind(item, ItemKind::folder))
+            collect_materials(item, &materials);
     }
     if (materials.isEmpty() && link_targets.isEmpty())
         return;
@@ -438,9 +441,10 @@ void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) c
             const QStandardItem *holder = item->parent();
             if (CatalogItem::is_kind(holder, ItemKind::material))
                 link_holders.append(holder->text().toUpper());
-        } else if (CatalogItem::is_kind(item, ItemKind::folder) ||
-                   CatalogItem::is_kind(item, ItemKind::material)) {
-            materials.append(materials_of(item));
+        } else if (CatalogItem::is_kind(item, ItemKind::material)) {
+            materials.append(item);
+        } else if (CatalogItem::is_kind(item, ItemKind::folder)) {
+            collect_materials(item, &materials);
         }
     }
     if (materials.isEmpty() && link_targets.isEmpty())
