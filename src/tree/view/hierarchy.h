@@ -234,6 +234,8 @@ private:
     void follow_moves(CatalogModel *former);
     void rows_leaving(const QList<QStandardItem *> &cells);
     void rows_back(const QList<QStandardItem *> &cells);
+    // header_manage with `fits` sizings of the value column, after those owed.
+    void size_header(int fits);
 
     // expand_all_children for a view row; answers the rows handled.
     QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
@@ -288,6 +290,9 @@ private:
     QStringList m_reopened;
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
+    // The header sizings put off while rows came back during a command: the next sizing does
+    // them first, or the event loop's next turn does.
+    int m_header_owed = 0;
     // Whether rows came into the catalog while a search's filters were in force.
     bool m_rows_put_in_search = false;
     bool m_signals_were_blocked = false;
