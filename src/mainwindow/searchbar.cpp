@@ -220,6 +220,7 @@ void SearchBar::search_error_clicked()
     view->save_qm_model_expanded_list();
     SpecialFilterProxyModel *first = view->cat_filter_1();
     view->setUpdatesEnabled(false);
+    view->show_search_filter();
     // No expression while the column and role change: only the last setting filters the tree.
     first->setFilterRegularExpression(QRegularExpression());
     first->setFilterKeyColumn(col_cat_value);

@@ -66,11 +66,17 @@ void collect(const QStandardItem *parent, QList<QStandardItem *> *elements)
 void compare_shown_rows(const QAbstractItemModel *view_model, const QModelIndex &shown,
                         const QStandardItem *held, const QString &path, QStringList *wrong)
 {
+    // The tree shows an element's rows from its first element row on: its attribute rows lead.
     QList<const QStandardItem *> elements;
     for (int row = 0; row < held->rowCount(); ++row) {
         const QStandardItem *cell = held->child(row, col_cat_value);
         if (CatalogItem::is_element(cell))
             elements.append(cell);
+        else if (!elements.isEmpty())
+            wrong->append(QStringLiteral("under '%1' the row %2 follows an element row without "
+                                         "being one")
+                              .arg(path)
+                              .arg(row));
     }
     QStringList shown_names;
     for (int row = 0; row < view_model->rowCount(shown); ++row)

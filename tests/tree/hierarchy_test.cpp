@@ -1,6 +1,7 @@
 #include "viewcatalog.h"
 
 #include "tree/catalogrows.h"
+#include "tree/elementrowsswitch.h"
 #include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/viewrows.h"
@@ -59,7 +60,8 @@ TEST(Hierarchy, StartsEmptyWithTheSecondProxyAsItsModel)
 {
     Hierarchy view;
     EXPECT_EQ(view.model(), view.cat_filter_2());
-    EXPECT_EQ(view.cat_filter_2()->sourceModel(), view.cat_filter_1());
+    EXPECT_EQ(view.cat_filter_2()->sourceModel(), view.cat_rows());
+    EXPECT_EQ(view.cat_rows()->sourceModel(), view.cat_model());
     EXPECT_EQ(view.cat_filter_1()->sourceModel(), view.cat_model());
     EXPECT_EQ(view.cat_model()->rowCount(), 0);
     EXPECT_TRUE(view.description_show());

@@ -8,6 +8,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
+#include "tree/elementrowsswitch.h"
 #include "tree/nestingdepth.h"
 #include "tree/pastednames.h"
 #include "tree/searchkindsswitch.h"
@@ -82,7 +83,9 @@ private:
 
 Hierarchy::Hierarchy(QWidget *parent)
     : QTreeView(parent), m_cat_model(new CatalogModel(this)),
-      m_cat_filter_1(new SpecialFilterProxyModel(this)), m_cat_filter_2(new SearchKindsSwitch(this))
+      m_cat_filter_1(new SpecialFilterProxyModel(this)),
+      m_cat_rows(new ElementRowsSwitch(m_cat_filter_1, this)),
+      m_cat_filter_2(new SearchKindsSwitch(this))
 {
     m_cat_filter_1->setRecursiveFilteringEnabled(true);
     m_cat_filter_1->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -90,8 +93,10 @@ Hierarchy::Hierarchy(QWidget *parent)
     m_cat_filter_1->setFilterRole(type_role);
     m_cat_filter_1->setFilterRegularExpression(kinds_expression());
     m_cat_filter_1->setSourceModel(m_cat_model);
+    m_cat_rows->set_searching(text_search_on());
+    m_cat_rows->setSourceModel(m_cat_model);
 
-    m_cat_filter_2->setSourceModel(m_cat_filter_1);
+    m_cat_filter_2->setSourceModel(m_cat_rows);
     setModel(m_cat_filter_2);
 
     get_look_treeview(this);
@@ -129,10 +134,6 @@ void Hierarchy::follow_moves(CatalogModel *former)
         disconnect(former, nullptr, this, nullptr);
     connect(m_cat_model, &CatalogModel::rows_leaving_awhile, this, &Hierarchy::rows_leaving);
     connect(m_cat_model, &CatalogModel::rows_back, this, &Hierarchy::rows_back);
-    connect(m_cat_model, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (search_filters_on())
-            m_rows_put_in_search = true;
-    });
 }
 
 void Hierarchy::rows_leaving(const QList<QStandardItem *> &cells)
@@ -216,6 +217,8 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
     m_cat_filter_1->setSourceModel(catalog);
     set_filter_role(m_cat_filter_1, type_role);
     set_filter_expression(m_cat_filter_1, kinds_expression());
+    m_cat_rows->setSourceModel(catalog);
+    m_cat_rows->set_searching(text_search_on());
 
     if (!expanded_list.isEmpty())
         expand_list(expanded_list);
@@ -261,8 +264,10 @@ QModelIndex Hierarchy::map_to_model(const QModelIndex &index) const
         return index;
     else if (index.model() == m_cat_filter_1)
         mapped = m_cat_filter_1->mapToSource(index);
+    else if (index.model() == m_cat_rows)
+        mapped = m_cat_rows->mapToSource(index);
     else if (index.model() == m_cat_filter_2)
-        mapped = m_cat_filter_1->mapToSource(m_cat_filter_2->mapToSource(index));
+        mapped = m_cat_rows->mapToSource(m_cat_filter_2->mapToSource(index));
     if (!mapped.isValid())
         log(QStringLiteral("map_to_model"), QStringLiteral("position not mapped"));
     return mapped;
@@ -275,10 +280,13 @@ QModelIndex Hierarchy::map_to_filter(const QModelIndex &index) const
         mapped = QModelIndex();
     else if (index.model() == m_cat_filter_2)
         return index;
-    else if (index.model() == m_cat_filter_1)
+    else if (index.model() == m_cat_rows)
         mapped = m_cat_filter_2->mapFromSource(index);
+    else if (index.model() == m_cat_filter_1)
+        mapped = m_cat_filter_2->mapFromSource(
+            m_cat_rows->mapFromSource(m_cat_filter_1->mapToSource(index)));
     else if (index.model() == m_cat_model)
-        mapped = m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(index));
+        mapped = m_cat_filter_2->mapFromSource(m_cat_rows->mapFromSource(index));
     if (!mapped.isValid())
         log(QStringLiteral("map_to_filter"), QStringLiteral("position not shown"));
     return mapped;
@@ -333,7 +341,7 @@ Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool wit
 
     const auto shown = [this](const QStandardItem *cell) {
         return cell != nullptr
-                   ? m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()))
+                   ? m_cat_filter_2->mapFromSource(m_cat_rows->mapFromSource(cell->index()))
                    : QModelIndex();
     };
     ShownRows found;
@@ -695,6 +703,7 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
     // Every row of the catalog is filtered again.
     BusyWindow busy(m_busy_window, m_cat_model ? m_cat_model->element_count() : 0);
     setUpdatesEnabled(false);
+    show_search_filter();
     // Each setting filters the whole catalog again: with no expression first, the passes of
     // the column and role let every row through at once, and only the last one searches.
     m_cat_filter_1->setFilterRegularExpression(QRegularExpression());
@@ -789,6 +798,19 @@ bool Hierarchy::search_filters_on() const
            m_cat_filter_1->filterRegularExpression() != kinds_expression();
 }
 
+bool Hierarchy::text_search_on() const
+{
+    return pattern_filter.isEmpty() || m_cat_filter_1->active_custom_filter() ||
+           m_cat_filter_1->filterKeyColumn() != col_cat_value ||
+           m_cat_filter_1->filterRole() != type_role ||
+           m_cat_filter_1->filterRegularExpression() != kinds_expression();
+}
+
+void Hierarchy::show_search_filter()
+{
+    m_cat_rows->set_searching(true);
+}
+
 bool Hierarchy::search_clear()
 {
     // Taking a search's filters away filters every row of the catalog again.
@@ -804,13 +826,12 @@ bool Hierarchy::search_clear()
     }
     setUpdatesEnabled(false);
     bool changed = m_cat_filter_2->set_kinds(QRegularExpression());
-    if (searched && m_rows_put_in_search)
-        // Qt's filter keeps the rows of a folder the search hid as they stood then, and does not
-        // follow rows put back under it while hidden (the undo of the delete of its last hit):
-        // they would be missing from the whole tree. Its row tables are then dropped instead of
-        // filtered again, which costs the building of those the tree shows.
-        m_cat_filter_1->invalidate();
-    m_rows_put_in_search = false;
+    // The catalog's element rows are shown before the search filter's conditions are taken
+    // away: the filter is not filtered again for the view, and its row tables are dropped (Qt's
+    // filter keeps the rows of a folder the search hid as they stood then, and does not follow
+    // rows put back under it while hidden, as by the undo of the delete of its last hit). A
+    // debug build shows every row through the filter.
+    m_cat_rows->set_searching(pattern_filter.isEmpty());
     const bool conditions = m_cat_filter_1->active_custom_filter();
     m_cat_filter_1->clear_custom_filter();
     changed |= conditions;
@@ -1063,7 +1084,7 @@ void Hierarchy::expanded_rows(const QStandardItem *parent, QStringList &folders,
         if (kind == ItemKind::folder || kind == ItemKind::material) {
             // A row the filters hide is not shown, nor is anything below it.
             const QModelIndex shown =
-                m_cat_filter_2->mapFromSource(m_cat_filter_1->mapFromSource(cell->index()));
+                m_cat_filter_2->mapFromSource(m_cat_rows->mapFromSource(cell->index()));
             if (!shown.isValid())
                 continue;
             if (isExpanded(shown))

@@ -21,6 +21,7 @@
 #include <optional>
 
 class CatalogModel;
+class ElementRowsSwitch;
 class MyContextMenu;
 class QSortFilterProxyModel;
 class QStandardItem;
@@ -30,16 +31,17 @@ class SpecialFilterProxyModel;
 
 // The tree view of one catalog: the main window's tree and the tree of every library tab.
 //
-// The catalog model sits behind two proxies. The first (a SpecialFilterProxyModel) hides
-// attribute rows outside a search and carries the text condition during one; the second (a
-// SearchKindsSwitch) shows the first's rows as they are, and carries the searched kinds during
-// a search. The second proxy is the view's model for the view's whole life: loading a catalog
-// replaces only the first proxy's source, so the selection model and every connection made to the
-// view survive a change of catalog.
+// The catalog model sits behind two proxies. The first (an ElementRowsSwitch) shows the
+// catalog's element rows outside a text search, and during one the rows of the search filter
+// (a SpecialFilterProxyModel over the catalog, `cat_filter_1`), which carries the text
+// condition; the second (a SearchKindsSwitch) shows the first's rows as they are, and carries
+// the searched kinds during a search. The second proxy is the view's model for the view's whole
+// life: loading a catalog replaces only the sources of the first proxy and of the search filter,
+// so the selection model and every connection made to the view survive a change of catalog.
 //
-// Positions come in three sorts: model positions, first-proxy positions and view positions
-// (second proxy). Operations taking a position accept any of them. A row is found again by the
-// guid of its value cell.
+// Positions come in four sorts: model positions, search-filter positions, first-proxy positions
+// and view positions (second proxy). Operations taking a position accept any of them. A row is
+// found again by the guid of its value cell.
 //
 // Batch expansion and collapse (the menus, a search, loading) run between expand_start and
 // expand_end with the view's signals blocked: no expanded or collapsed signal leaves the view,
@@ -64,7 +66,9 @@ public:
     ~Hierarchy() override;
 
     CatalogModel *cat_model() const { return m_cat_model; }
+    // The search filter, shown during a text search (see show_search_filter()).
     SpecialFilterProxyModel *cat_filter_1() const { return m_cat_filter_1; }
+    ElementRowsSwitch *cat_rows() const { return m_cat_rows; }
     SearchKindsSwitch *cat_filter_2() const { return m_cat_filter_2; }
 
     // Whether the description column shows; the main window toggles and stores it.
@@ -140,6 +144,10 @@ public:
     bool search_clear();
     // Whether any cell of the catalog carries a formula error message.
     bool search_formula_with_error() const;
+    // The view shows the search filter's rows, until search_clear(). Called before a search sets
+    // the filter's conditions: the filter shows the same rows until then, and the rows the search
+    // hides leave the view as it follows the filter (the selection hears of those it loses).
+    void show_search_filter();
 
     // --- Expansion and collapse
 
@@ -267,6 +275,8 @@ private:
     void hover_start(const QModelIndex &index);
     // Whether a search's filters are in force, rather than the tree's own.
     bool search_filters_on() const;
+    // Whether the search filter's conditions are other than the tree's own (element rows only).
+    bool text_search_on() const;
     // Sets a proxy setting only when it differs; true when it changed.
     static bool set_filter_expression(QSortFilterProxyModel *proxy,
                                       const QRegularExpression &expression);
@@ -280,6 +290,7 @@ private:
     CatalogModel *m_cat_model = nullptr;
     QPointer<Splash> m_busy_window;
     SpecialFilterProxyModel *m_cat_filter_1 = nullptr;
+    ElementRowsSwitch *m_cat_rows = nullptr;
     SearchKindsSwitch *m_cat_filter_2 = nullptr;
     bool m_description_show = true;
     QStringList m_expanded_list;
@@ -293,8 +304,6 @@ private:
     // The header sizings put off while rows came back during a command: the next sizing does
     // them first, or the event loop's next turn does.
     int m_header_owed = 0;
-    // Whether rows came into the catalog while a search's filters were in force.
-    bool m_rows_put_in_search = false;
     bool m_signals_were_blocked = false;
     // The selected rows in row order, kept while neither the selection nor the shown rows
     // change: the buttons and the panel ask for them several times after each command, which

@@ -1,0 +1,601 @@
+#include "elementrowsswitch.h"
+
+#include "catalogitem.h"
+
+#include "foundation/itemroles.h"
+
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+namespace {
+
+// A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
+// QIdentityProxyModel does: createIndex is protected, but may be reached through a member
+// pointer named by a derived class.
+class PositionOf : public QAbstractItemModel
+{
+public:
+    static QModelIndex make(const QAbstractItemModel *model, int row, int column, void *pointer)
+    {
+        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
+        return (model->*static_cast<Create>(&PositionOf::createIndex))(row, column, pointer);
+    }
+};
+
+// Whether the row of `holder` is an element row. A row whose cells are still to come (see
+// insert_catalog_rows) counts as none until its cells are told.
+bool element_row(const QStandardItem *holder, int row)
+{
+    return CatalogItem::is_element(holder->child(row, col_cat_value));
+}
+
+// The rows of `holder` before its first element row, counted forward: a folder of thousands of
+// materials leads with a few attribute rows.
+int leading_rows(const QStandardItem *holder)
+{
+    int count = 0;
+    while (count < holder->rowCount() && !element_row(holder, count))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+ElementRowsSwitch::ElementRowsSwitch(QSortFilterProxyModel *search, QObject *parent)
+    : QAbstractProxyModel(parent), m_search(search)
+{
+}
+
+ElementRowsSwitch::~ElementRowsSwitch() = default;
+
+// --- Outside a search
+
+QStandardItem *ElementRowsSwitch::root() const
+{
+    return m_cells != nullptr ? m_cells->invisibleRootItem() : nullptr;
+}
+
+QStandardItem *ElementRowsSwitch::holder_of(const QModelIndex &source) const
+{
+    if (!source.isValid())
+        return root();
+    const auto *up = static_cast<const QStandardItem *>(source.internalPointer());
+    return up != nullptr ? up->child(source.row(), source.column()) : nullptr;
+}
+
+QStandardItem *ElementRowsSwitch::item_of(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return root();
+    auto *holder = static_cast<QStandardItem *>(index.internalPointer());
+    return holder->child(index.row() + lead(holder), index.column());
+}
+
+int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
+{
+    if (holder == m_last_holder)
+        return m_last_lead;
+    const auto found = m_leads.find(holder);
+    if (found == m_leads.end())
+        return nullptr;
+    m_last_holder = holder;
+    m_last_lead = &found->second;
+    return m_last_lead;
+}
+
+int ElementRowsSwitch::lead(const QStandardItem *holder) const
+{
+    if (const int *kept = kept_lead(holder))
+        return *kept;
+    const int count = leading_rows(holder);
+    int &kept = m_leads[holder];
+    kept = count;
+    m_last_holder = holder;
+    m_last_lead = &kept;
+    return count;
+}
+
+void ElementRowsSwitch::set_lead(const QStandardItem *holder, int lead)
+{
+    if (int *kept = kept_lead(holder))
+        *kept = lead;
+}
+
+void ElementRowsSwitch::forget_leads()
+{
+    m_leads.clear();
+    m_last_holder = nullptr;
+    m_last_lead = nullptr;
+}
+
+void ElementRowsSwitch::count_leads_again()
+{
+    // Rows moved within their parents, none left: every holder asked about is still there.
+    for (auto &[holder, lead] : m_leads)
+        lead = leading_rows(holder);
+}
+
+void ElementRowsSwitch::forget_leaving(const QStandardItem *holder, int first, int last)
+{
+    // The items leaving may be freed after the change: no count may outlive them. Items taken
+    // out ahead of the change without a word have left the model already.
+    const QStandardItem *top = root();
+    const auto leaving = [&](const QStandardItem *item) {
+        if (item->model() != m_cells)
+            return true;
+        for (const QStandardItem *up = item; up != nullptr && up != top;) {
+            const QStandardItem *above = up->parent() != nullptr ? up->parent() : top;
+            if (above == holder) {
+                const int row = up->row();
+                return row >= first && row <= last;
+            }
+            up = above;
+        }
+        return false;
+    };
+    for (auto kept = m_leads.begin(); kept != m_leads.end();) {
+        if (kept->first != top && leaving(kept->first))
+            kept = m_leads.erase(kept);
+        else
+            ++kept;
+    }
+    m_last_holder = nullptr;
+    m_last_lead = nullptr;
+}
+
+QModelIndex ElementRowsSwitch::shown_holder(const QStandardItem *holder) const
+{
+    if (holder == root())
+        return QModelIndex();
+    return mapFromSource(holder->index());
+}
+
+void ElementRowsSwitch::rows_coming(const QModelIndex &parent, int first, int last)
+{
+    m_change = {};
+    const QStandardItem *holder = holder_of(parent);
+    // Nobody asked for the holder's rows: there is nothing shown to move.
+    const int *kept = holder != nullptr ? kept_lead(holder) : nullptr;
+    if (kept == nullptr)
+        return;
+    m_change.holder = holder;
+    m_change.lead = *kept;
+    // Rows after the leading ones are element rows: shown as they come.
+    if (first > *kept) {
+        beginInsertRows(shown_holder(holder), first - *kept, last - *kept);
+        m_change.begun = true;
+    }
+}
+
+void ElementRowsSwitch::rows_came(const QModelIndex &parent, int first, int last)
+{
+    const RowsChange change = m_change;
+    m_change = {};
+    const QStandardItem *holder = holder_of(parent);
+    if (change.holder == nullptr || change.holder != holder)
+        return;
+    if (change.begun) {
+        endInsertRows();
+        return;
+    }
+    // Rows put among the leading ones: its attribute rows lengthen the lead, its element rows
+    // are shown first.
+    const int count = last - first + 1;
+    int shown_from = first;
+    while (shown_from <= last && !element_row(holder, shown_from))
+        ++shown_from;
+    const int shown = last - shown_from + 1;
+    set_lead(holder, change.lead + count);
+    if (shown == 0)
+        return;
+    beginInsertRows(shown_holder(holder), 0, shown - 1);
+    set_lead(holder, change.lead + count - shown);
+    endInsertRows();
+}
+
+void ElementRowsSwitch::rows_leaving(const QModelIndex &parent, int first, int last)
+{
+    m_change = {};
+    const QStandardItem *holder = holder_of(parent);
+    const int *kept = holder != nullptr ? kept_lead(holder) : nullptr;
+    if (kept != nullptr) {
+        m_change.holder = holder;
+        // The leading rows among those leaving.
+        m_change.lead = *kept - std::max(0, std::min(last + 1, *kept) - first);
+        const int from = std::max(first, *kept);
+        if (from <= last) {
+            beginRemoveRows(shown_holder(holder), from - *kept, last - *kept);
+            m_change.begun = true;
+        }
+    }
+    if (holder != nullptr)
+        forget_leaving(holder, first, last);
+}
+
+void ElementRowsSwitch::rows_left()
+{
+    const RowsChange change = m_change;
+    m_change = {};
+    if (change.holder == nullptr)
+        return;
+    set_lead(change.holder, change.lead);
+    if (change.begun)
+        endRemoveRows();
+}
+
+void ElementRowsSwitch::cells_changed(const QModelIndex &top_left, const QModelIndex &bottom_right,
+                                      const QVector<int> &roles)
+{
+    if (!top_left.isValid() || !bottom_right.isValid())
+        return;
+    const QStandardItem *holder = holder_of(top_left.parent());
+    const int *kept = holder != nullptr ? kept_lead(holder) : nullptr;
+    if (kept == nullptr)
+        return;
+    int lead = *kept;
+    // Cells told after their rows (see insert_catalog_rows) may end or lengthen the lead.
+    if (top_left.column() == col_cat_value && top_left.row() <= lead) {
+        const int now = leading_rows(holder);
+        const QModelIndex shown = shown_holder(holder);
+        if (now < lead) {
+            beginInsertRows(shown, 0, lead - now - 1);
+            set_lead(holder, now);
+            endInsertRows();
+        } else if (now > lead) {
+            beginRemoveRows(shown, 0, now - lead - 1);
+            set_lead(holder, now);
+            endRemoveRows();
+        }
+        lead = now;
+    }
+    const int top = std::max(top_left.row(), lead);
+    if (top > bottom_right.row())
+        return;
+    auto *pointer = const_cast<QStandardItem *>(holder);
+    emit dataChanged(createIndex(top - lead, top_left.column(), pointer),
+                     createIndex(bottom_right.row() - lead, bottom_right.column(), pointer), roles);
+}
+
+void ElementRowsSwitch::follow_catalog(const QAbstractItemModel *model)
+{
+    using Model = QAbstractItemModel;
+    // Columns change alike under every shown parent.
+    const auto columns_coming = [this](const QModelIndex &parent, int first, int last) {
+        const QModelIndex shown = mapFromSource(parent);
+        m_columns_followed = !parent.isValid() || shown.isValid();
+        if (m_columns_followed)
+            beginInsertColumns(shown, first, last);
+    };
+    const auto columns_leaving = [this](const QModelIndex &parent, int first, int last) {
+        const QModelIndex shown = mapFromSource(parent);
+        m_columns_followed = !parent.isValid() || shown.isValid();
+        if (m_columns_followed)
+            beginRemoveColumns(shown, first, last);
+    };
+    m_followed = {
+        connect(model, &Model::rowsAboutToBeInserted, this, &ElementRowsSwitch::rows_coming),
+        connect(model, &Model::rowsInserted, this, &ElementRowsSwitch::rows_came),
+        connect(model, &Model::rowsAboutToBeRemoved, this, &ElementRowsSwitch::rows_leaving),
+        connect(model, &Model::rowsRemoved, this, &ElementRowsSwitch::rows_left),
+        connect(model, &Model::rowsAboutToBeMoved, this, [this] { layout_about_to_change({}); }),
+        connect(model, &Model::rowsMoved, this, [this] { layout_changed({}); }),
+        connect(model, &Model::columnsAboutToBeInserted, this, columns_coming),
+        connect(model, &Model::columnsInserted, this,
+                [this] {
+                    if (m_columns_followed)
+                        endInsertColumns();
+                }),
+        connect(model, &Model::columnsAboutToBeRemoved, this, columns_leaving),
+        connect(model, &Model::columnsRemoved, this,
+                [this] {
+                    if (m_columns_followed)
+                        endRemoveColumns();
+                }),
+        connect(model, &Model::columnsAboutToBeMoved, this, [this] { layout_about_to_change({}); }),
+        connect(model, &Model::columnsMoved, this, [this] { layout_changed({}); }),
+        connect(model, &Model::dataChanged, this, &ElementRowsSwitch::cells_changed),
+        connect(model, &Model::headerDataChanged, this, &ElementRowsSwitch::headerDataChanged),
+        connect(model, &Model::layoutAboutToBeChanged, this,
+                [this] { layout_about_to_change({}); }),
+        connect(model, &Model::layoutChanged, this, [this] { layout_changed({}); }),
+        connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
+        connect(model, &Model::modelReset, this,
+                [this] {
+                    forget_leads();
+                    endResetModel();
+                }),
+    };
+}
+
+// --- During a search
+
+QModelIndex ElementRowsSwitch::to_shown(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    Q_ASSERT(index.model() == this);
+    return PositionOf::make(m_search, index.row(), index.column(), index.internalPointer());
+}
+
+QModelIndex ElementRowsSwitch::from_shown(const QModelIndex &index) const
+{
+    return index.isValid() ? createIndex(index.row(), index.column(), index.internalPointer())
+                           : QModelIndex();
+}
+
+QList<QPersistentModelIndex>
+ElementRowsSwitch::from_shown(const QList<QPersistentModelIndex> &parents) const
+{
+    QList<QPersistentModelIndex> mapped;
+    mapped.reserve(parents.size());
+    for (const QPersistentModelIndex &parent : parents)
+        mapped.append(from_shown(parent));
+    return mapped;
+}
+
+void ElementRowsSwitch::follow_search()
+{
+    using Model = QAbstractItemModel;
+    const QAbstractItemModel *model = m_search;
+    m_followed = {
+        connect(model, &Model::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertRows(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::rowsInserted, this, [this] { endInsertRows(); }),
+        connect(model, &Model::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveRows(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
+        connect(model, &Model::rowsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int row) {
+                    beginMoveRows(from_shown(parent), first, last, from_shown(destination), row);
+                }),
+        connect(model, &Model::rowsMoved, this, [this] { endMoveRows(); }),
+        connect(model, &Model::columnsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertColumns(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::columnsInserted, this, [this] { endInsertColumns(); }),
+        connect(model, &Model::columnsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveColumns(from_shown(parent), first, last);
+                }),
+        connect(model, &Model::columnsRemoved, this, [this] { endRemoveColumns(); }),
+        connect(model, &Model::columnsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int column) {
+                    beginMoveColumns(from_shown(parent), first, last, from_shown(destination),
+                                     column);
+                }),
+        connect(model, &Model::columnsMoved, this, [this] { endMoveColumns(); }),
+        connect(model, &Model::dataChanged, this,
+                [this](const QModelIndex &top_left, const QModelIndex &bottom_right,
+                       const QVector<int> &roles) {
+                    emit dataChanged(from_shown(top_left), from_shown(bottom_right), roles);
+                }),
+        connect(model, &Model::headerDataChanged, this, &ElementRowsSwitch::headerDataChanged),
+        connect(model, &Model::layoutAboutToBeChanged, this,
+                [this](const QList<QPersistentModelIndex> &parents) {
+                    layout_about_to_change(from_shown(parents));
+                }),
+        connect(model, &Model::layoutChanged, this,
+                [this](const QList<QPersistentModelIndex> &parents) {
+                    layout_changed(from_shown(parents));
+                }),
+        connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
+        connect(model, &Model::modelReset, this, [this] { endResetModel(); }),
+    };
+}
+
+// --- Both
+
+void ElementRowsSwitch::unfollow()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
+        disconnect(connection);
+    m_followed.clear();
+}
+
+void ElementRowsSwitch::layout_about_to_change(const QList<QPersistentModelIndex> &parents)
+{
+    emit layoutAboutToBeChanged(parents);
+    m_layout_positions = persistentIndexList();
+    m_layout_sources.clear();
+    m_layout_sources.reserve(m_layout_positions.size());
+    for (const QModelIndex &position : qAsConst(m_layout_positions))
+        m_layout_sources.append(mapToSource(position));
+}
+
+void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents)
+{
+    if (!m_searching)
+        count_leads_again();
+    QModelIndexList moved;
+    moved.reserve(m_layout_sources.size());
+    for (const QPersistentModelIndex &source : qAsConst(m_layout_sources))
+        moved.append(mapFromSource(source));
+    changePersistentIndexList(m_layout_positions, moved);
+    m_layout_positions.clear();
+    m_layout_sources.clear();
+    emit layoutChanged(parents);
+}
+
+void ElementRowsSwitch::set_searching(bool searching)
+{
+    if (searching == m_searching)
+        return;
+    if (sourceModel() == nullptr) {
+        m_searching = searching;
+        return;
+    }
+    emit layoutAboutToBeChanged();
+    const QModelIndexList positions = persistentIndexList();
+    QModelIndexList sources;
+    sources.reserve(positions.size());
+    for (const QModelIndex &position : positions)
+        sources.append(mapToSource(position));
+    unfollow();
+    forget_leads();
+    m_searching = searching;
+    if (searching) {
+        follow_search();
+    } else {
+        // Left alone until the next search: its row tables would cost every change of the
+        // catalog their upkeep.
+        m_search->invalidate();
+        follow_catalog(sourceModel());
+    }
+    QModelIndexList moved;
+    moved.reserve(sources.size());
+    for (const QModelIndex &source : qAsConst(sources))
+        moved.append(mapFromSource(source));
+    changePersistentIndexList(positions, moved);
+    emit layoutChanged();
+}
+
+void ElementRowsSwitch::setSourceModel(QAbstractItemModel *source)
+{
+    beginResetModel();
+    unfollow();
+    forget_leads();
+    m_change = {};
+    m_cells = qobject_cast<QStandardItemModel *>(source);
+    QAbstractProxyModel::setSourceModel(source);
+    if (source != nullptr) {
+        if (m_searching)
+            follow_search();
+        else
+            follow_catalog(source);
+    }
+    endResetModel();
+}
+
+QModelIndex ElementRowsSwitch::mapToSource(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    if (m_searching)
+        return m_search->mapToSource(to_shown(index));
+    auto *holder = static_cast<QStandardItem *>(index.internalPointer());
+    return PositionOf::make(sourceModel(), index.row() + lead(holder), index.column(), holder);
+}
+
+QModelIndex ElementRowsSwitch::mapFromSource(const QModelIndex &source) const
+{
+    if (!source.isValid() || source.model() != sourceModel())
+        return QModelIndex();
+    if (m_searching)
+        return from_shown(m_search->mapFromSource(source));
+    auto *holder = static_cast<QStandardItem *>(source.internalPointer());
+    if (m_cells == nullptr || (holder != root() && !CatalogItem::is_element(holder)))
+        return QModelIndex();
+    const int row = source.row() - lead(holder);
+    return row >= 0 ? createIndex(row, source.column(), holder) : QModelIndex();
+}
+
+QModelIndex ElementRowsSwitch::index(int row, int column, const QModelIndex &parent) const
+{
+    if (m_searching)
+        return from_shown(m_search->index(row, column, to_shown(parent)));
+    if (row < 0 || column < 0 || m_cells == nullptr || parent.column() > 0)
+        return QModelIndex();
+    QStandardItem *holder = item_of(parent);
+    if (holder == nullptr || column >= holder->columnCount() ||
+        row + lead(holder) >= holder->rowCount())
+        return QModelIndex();
+    return createIndex(row, column, holder);
+}
+
+QModelIndex ElementRowsSwitch::parent(const QModelIndex &child) const
+{
+    if (m_searching)
+        return from_shown(to_shown(child).parent());
+    if (!child.isValid() || m_cells == nullptr)
+        return QModelIndex();
+    const auto *holder = static_cast<const QStandardItem *>(child.internalPointer());
+    return shown_holder(holder);
+}
+
+QModelIndex ElementRowsSwitch::sibling(int row, int column, const QModelIndex &index) const
+{
+    if (m_searching)
+        return from_shown(to_shown(index).sibling(row, column));
+    if (!index.isValid())
+        return QModelIndex();
+    if (row == index.row() && column == index.column())
+        return index;
+    auto *holder = static_cast<QStandardItem *>(index.internalPointer());
+    if (row < 0 || column < 0 || column >= holder->columnCount() ||
+        row + lead(holder) >= holder->rowCount())
+        return QModelIndex();
+    return createIndex(row, column, holder);
+}
+
+int ElementRowsSwitch::rowCount(const QModelIndex &parent) const
+{
+    if (m_searching)
+        return m_search->rowCount(to_shown(parent));
+    if (m_cells == nullptr || parent.column() > 0)
+        return 0;
+    const QStandardItem *holder = item_of(parent);
+    return holder != nullptr ? holder->rowCount() - lead(holder) : 0;
+}
+
+int ElementRowsSwitch::columnCount(const QModelIndex &parent) const
+{
+    if (m_searching)
+        return m_search->columnCount(to_shown(parent));
+    if (m_cells == nullptr || parent.column() > 0)
+        return 0;
+    const QStandardItem *holder = item_of(parent);
+    return holder != nullptr ? holder->columnCount() : 0;
+}
+
+bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
+{
+    if (m_searching)
+        return m_search->hasChildren(to_shown(parent));
+    if (m_cells == nullptr || parent.column() > 0)
+        return false;
+    const QStandardItem *holder = item_of(parent);
+    if (holder == nullptr || !holder->hasChildren() || holder->columnCount() == 0)
+        return false;
+    // Asked for every row a view lays out: the rows kept are answered as counted, any other
+    // from its last row, without keeping anything (element rows follow the attribute rows).
+    if (const int *kept = kept_lead(holder))
+        return holder->rowCount() > *kept;
+    return element_row(holder, holder->rowCount() - 1);
+}
+
+Qt::ItemFlags ElementRowsSwitch::flags(const QModelIndex &index) const
+{
+    if (m_searching)
+        return m_search->flags(to_shown(index));
+    if (!index.isValid() || m_cells == nullptr)
+        return sourceModel() != nullptr ? sourceModel()->flags(QModelIndex()) : Qt::NoItemFlags;
+    // Asked twice for every row a view lays out: a catalog cell without flags of its own has
+    // the default ones.
+    const CatalogItem *cell = CatalogItem::from(item_of(index));
+    if (cell != nullptr && !cell->has_own_flags()) {
+        static const Qt::ItemFlags defaults = QStandardItem().flags();
+        return defaults;
+    }
+    return sourceModel()->flags(mapToSource(index));
+}
+
+QVariant ElementRowsSwitch::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (m_searching)
+        return m_search->headerData(section, orientation, role);
+    return sourceModel() != nullptr ? sourceModel()->headerData(section, orientation, role)
+                                    : QVariant();
+}
+
+void ElementRowsSwitch::sort(int column, Qt::SortOrder order)
+{
+    if (m_searching)
+        m_search->sort(column, order);
+}
