@@ -12,7 +12,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 QStandardItem *catalog_parent(const QStandardItem *item)
@@ -95,35 +94,36 @@ QModelIndex index_of(const QStandardItemModel *model, const QStandardItem *item)
 
 } // namespace
 
-namespace {
-
-// Why rows of three free cells cannot go under `parent` from `position` on (-1: at the end);
-// empty when they can.
-QString rows_refusal(const QStandardItem *parent, int position, const QList<CatalogRow> &rows)
+bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
+                         const QString &owner, const QString &function)
 {
+    if (rows.isEmpty())
+        return true;
+    QString refusal;
     // A cell met twice is found among all the cells sorted: no set to build for thousands.
     std::vector<const QStandardItem *> cells;
     cells.reserve(size_t(rows.size()) * col_cat_count);
     for (const CatalogRow &row : rows) {
-        const QString refusal = row_refusal(parent, position, row);
+        refusal = row_refusal(parent, position, row);
         if (!refusal.isEmpty())
-            return refusal;
+            break;
         cells.insert(cells.end(), row.cbegin(), row.cend());
     }
-    std::sort(cells.begin(), cells.end());
-    if (std::adjacent_find(cells.cbegin(), cells.cend()) != cells.cend())
-        return QStringLiteral("cell in two rows");
-    return QString();
-}
-
-// Inserts rows found sound by rows_refusal at `at`, as one change of the model.
-void insert_sound_rows(QStandardItem *parent, int at, const QList<CatalogRow> &rows)
-{
+    if (refusal.isEmpty()) {
+        std::sort(cells.begin(), cells.end());
+        if (std::adjacent_find(cells.cbegin(), cells.cend()) != cells.cend())
+            refusal = QStringLiteral("cell in two rows");
+    }
+    if (!refusal.isEmpty()) {
+        logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
+        return false;
+    }
+    const int at = position == -1 ? parent->rowCount() : position;
     QStandardItemModel *model = parent->model();
     if (model == nullptr || rows.size() == 1) {
         for (int k = 0; k < rows.size(); ++k)
             parent->insertRow(at + k, rows.at(k));
-        return;
+        return true;
     }
     // The model tells of empty rows, which the filters leave out; the cells go in without a
     // word (a cell set alone would have the filters map the whole parent again), then one
@@ -144,21 +144,6 @@ void insert_sound_rows(QStandardItem *parent, int at, const QList<CatalogRow> &r
     const QModelIndex holder = index_of(model, parent);
     emit model->dataChanged(model->index(at, 0, holder),
                             model->index(at + count - 1, col_cat_count - 1, holder));
-}
-
-} // namespace
-
-bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
-                         const QString &owner, const QString &function)
-{
-    if (rows.isEmpty())
-        return true;
-    const QString refusal = rows_refusal(parent, position, rows);
-    if (!refusal.isEmpty()) {
-        logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
-        return false;
-    }
-    insert_sound_rows(parent, position == -1 ? parent->rowCount() : position, rows);
     return true;
 }
 
@@ -241,7 +226,7 @@ constexpr qint64 staying_row_weight = 4;
 // neighbours) goes out and comes back at a lower cost than each run of neighbouring rows taken
 // on its own, from the last: a run moves up every row after it, those of the stretch that stay
 // and the parent's rows past the stretch; the stretch moves those once as it leaves and once as
-// its rows that stay come back. Runs put in, from the first, move those rows down alike.
+// its rows that stay come back.
 bool stretch_costs_less(const QVector<int> &sorted, int row_count)
 {
     const qint64 tail = row_count - 1 - sorted.last();
@@ -260,70 +245,6 @@ bool stretch_costs_less(const QVector<int> &sorted, int row_count)
 }
 
 } // namespace
-
-bool insert_catalog_rows_at(QStandardItem *parent, const QVector<int> &at,
-                            const QList<CatalogRow> &rows, const QString &owner,
-                            const QString &function)
-{
-    if (parent == nullptr || at.size() != rows.size())
-        return false;
-    if (rows.isEmpty())
-        return true;
-    const int count = int(rows.size());
-    // The rows in the order of their places.
-    QVector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&at](int a, int b) { return at.at(a) < at.at(b); });
-    QVector<int> sorted(count);
-    QList<CatalogRow> in_place;
-    in_place.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        sorted[k] = at.at(order.at(k));
-        in_place.append(rows.at(order.at(k)));
-    }
-    const int total = parent->rowCount() + count;
-    if (sorted.first() < 0 || sorted.last() >= total ||
-        std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend()) {
-        logger.print({QStringLiteral("hierarchy"), owner, function,
-                      QStringLiteral("rows out of range or twice")});
-        return false;
-    }
-    const int first = sorted.first();
-    const int last = sorted.last();
-    if (last - first + 1 == count)
-        return insert_catalog_rows(parent, first, in_place, owner, function);
-    if (stretch_costs_less(sorted, total)) {
-        // The stretch from the first to the last row put in, with the parent's rows between.
-        QList<CatalogRow> stretch;
-        stretch.reserve(last - first + 1);
-        int next_kept = first;
-        for (int place = first, k = 0; place <= last; ++place) {
-            if (place == sorted.at(k)) {
-                stretch.append(in_place.at(k++));
-                continue;
-            }
-            stretch.append(catalog_row_at(parent, next_kept++));
-            if (stretch.last().isEmpty())
-                return false;
-        }
-        return replace_catalog_rows(parent, first, next_kept - first, stretch, owner, function)
-            .has_value();
-    }
-    // Run by run from the first: each run goes in at its place, the runs before it in theirs.
-    const QString refusal = rows_refusal(parent, -1, in_place);
-    if (!refusal.isEmpty()) {
-        logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
-        return false;
-    }
-    for (int start = 0; start < count;) {
-        int end = start;
-        while (end + 1 < count && sorted.at(end + 1) == sorted.at(end) + 1)
-            ++end;
-        insert_sound_rows(parent, sorted.at(start), in_place.mid(start, end - start + 1));
-        start = end + 1;
-    }
-    return true;
-}
 
 std::optional<QList<CatalogRow>> take_catalog_rows_at(QStandardItem *parent,
                                                       const QVector<int> &rows,

@@ -39,16 +39,6 @@ bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &r
 // twice), with a log line; the caller then still owns the cells.
 bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
                          const QString &owner, const QString &function);
-// Puts `rows` into `parent`, each at its row in `at` (all different, in any order), counted
-// once they are all in, in as few changes of the model as take_catalog_rows_at takes rows out:
-// one block where they stand together; else one change of the stretch they spread over, whose
-// rows that stay go out and come back at once (replace_catalog_rows), where putting each run
-// of neighbouring rows in on its own would move more of the parent's rows; else one run at a
-// time, from the first. Refused whole, as insert_catalog_rows refuses, or when a row is out of
-// range or twice, with a log line; the caller then still owns the cells.
-bool insert_catalog_rows_at(QStandardItem *parent, const QVector<int> &at,
-                            const QList<CatalogRow> &rows, const QString &owner,
-                            const QString &function);
 // Takes `count` rows from `position` on out of `parent` as one change of the model, as
 // insert_catalog_rows puts them in; their cells, detached, in their order (all the parent's
 // columns, as QStandardItem::takeRow gives them). Nothing when the rows are not all there.

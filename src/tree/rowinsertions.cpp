@@ -78,7 +78,27 @@ bool RowInsertions::apply(const QString &owner, const QString &function)
         final_rows[k] = free_places.position_after(m_rows.at(k));
         free_places.add(final_rows.at(k), -1);
     }
-    const bool placed = insert_catalog_rows_at(m_parent, final_rows, m_cells, owner, function);
+    const int first = *std::min_element(final_rows.cbegin(), final_rows.cend());
+    const int last = *std::max_element(final_rows.cbegin(), final_rows.cend());
+    // The stretch from the first to the last added row: the added rows and the parent's rows
+    // between them, from its row `first` on.
+    QVector<int> added_at(last - first + 1, -1);
+    for (int k = 0; k < added; ++k)
+        added_at[final_rows.at(k) - first] = k;
+    const int kept = last - first + 1 - added;
+    QList<CatalogRow> stretch;
+    stretch.reserve(last - first + 1);
+    int next_kept = first;
+    for (int place = 0; place < added_at.size(); ++place) {
+        if (added_at.at(place) >= 0)
+            stretch.append(m_cells.at(added_at.at(place)));
+        else
+            stretch.append(catalog_row_at(m_parent, next_kept++));
+    }
+    const bool placed =
+        kept == 0
+            ? insert_catalog_rows(m_parent, first, stretch, owner, function)
+            : replace_catalog_rows(m_parent, first, kept, stretch, owner, function).has_value();
     if (!placed)
         return false;
     m_rows.clear();
