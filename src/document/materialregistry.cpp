@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -100,17 +101,19 @@ int index_from_ends(const QStringList &list, const QString &text)
 }
 
 // Where the texts stand together in the list, in their order or the reverse one (the names of
-// a run of rows read, or put back, together): the first row of that stretch, else -1.
-int stretch_of(const QStringList &list, const QStringList &texts)
+// a run of rows read, or put back, together): the first row of that stretch, else -1. The list
+// holds `entry(text)` for each text: the first text's entry is searched, then the run compared.
+template <typename Entry, typename Same>
+int stretch_of(const QStringList &list, const QStringList &texts, Entry entry, Same same)
 {
     const int count = int(texts.size());
-    const int forward = index_from_ends(list, texts.first());
+    const int forward = index_from_ends(list, entry(texts.first()));
     if (forward >= 0 && forward + count <= list.size() &&
-        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward))
+        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward, same))
         return forward;
-    const int backward = index_from_ends(list, texts.last());
+    const int backward = index_from_ends(list, entry(texts.last()));
     if (backward >= 0 && backward + count <= list.size() &&
-        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward))
+        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward, same))
         return backward;
     return -1;
 }
@@ -126,7 +129,8 @@ void remove_entries(QStringList &list, const QStringList &texts)
         return;
     }
     // Names that stand together leave at once, without a table of them.
-    if (const int first = stretch_of(list, texts); first >= 0) {
+    const auto itself = [](const QString &text) { return text; };
+    if (const int first = stretch_of(list, texts, itself, std::equal_to<QString>()); first >= 0) {
         list.erase(list.begin() + first, list.begin() + first + texts.size());
         return;
     }
@@ -141,6 +145,45 @@ void remove_entries(QStringList &list, const QStringList &texts)
         return true;
     });
     list.erase(taken, list.end());
+}
+
+// Whether `upper` is the text in upper case, found without making that upper case while the
+// text is plain ASCII, as names mostly are.
+bool is_upper_of(const QString &upper, const QString &text)
+{
+    if (upper.size() != text.size())
+        return upper == text.toUpper();
+    const QChar *made = upper.constData();
+    const QChar *read = text.constData();
+    for (int k = 0; k < text.size(); ++k) {
+        const ushort c = read[k].unicode();
+        if (c >= 0x80)
+            return upper == text.toUpper();
+        if (made[k].unicode() != (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c))
+            return false;
+    }
+    return true;
+}
+
+// Removes the upper case of each name from the list, as remove_entries removes the names made
+// upper case; when they stand together they are found and compared without making them.
+void remove_upper_entries(QStringList &list, const QStringList &names)
+{
+    if (names.size() >= batch_threshold) {
+        const auto upper = [](const QString &name) { return name.toUpper(); };
+        const auto upper_of = [](const QString &name, const QString &entry) {
+            return is_upper_of(entry, name);
+        };
+        if (const int first = stretch_of(list, names, upper, upper_of); first >= 0) {
+            list.erase(list.begin() + first, list.begin() + first + names.size());
+            return;
+        }
+    }
+    QStringList uppers;
+    uppers.reserve(names.size());
+    for (const QString &name : names)
+        uppers.append(name.toUpper());
+    remove_entries(list, uppers);
 }
 
 // Appends the names the material's links point to; false when it holds no link.
@@ -163,6 +206,10 @@ bool append_link_targets(const QStandardItem *material, QStringList *targets)
 // thousands.
 struct MaterialsAndLinks
 {
+    // `uppers`: whether the names are wanted in upper case too (to add them; a removal compares
+    // them, see remove_upper_entries).
+    explicit MaterialsAndLinks(bool uppers) : m_uppers(uppers) {}
+
     // The materials of a folder at any depth, or the material itself; nothing for other kinds.
     void add(const QStandardItem *item)
     {
@@ -192,12 +239,14 @@ private:
     void add_material(const QStandardItem *material)
     {
         const QString &name = CatalogItem::from(material)->cell_text();
-        const QString upper = name.toUpper();
         names.append(name);
-        upper_names.append(upper);
+        if (m_uppers)
+            upper_names.append(name.toUpper());
         if (append_link_targets(material, &targets))
-            upper_holders.append(upper);
+            upper_holders.append(m_uppers ? upper_names.constLast() : name.toUpper());
     }
+
+    bool m_uppers;
 };
 
 } // namespace
@@ -391,10 +440,10 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
         return false;
     // The registries are changed once for all the materials taken, then the looks of the
     // materials their links named follow the new counts.
-    MaterialsAndLinks gathered;
+    MaterialsAndLinks gathered(false);
     gathered.add(item);
     remove_entries(material_list, gathered.names);
-    remove_entries(material_upper_list, gathered.upper_names);
+    remove_upper_entries(material_upper_list, gathered.names);
     remove_entries(material_with_link_list, gathered.upper_holders);
     const int links_before = int(link_list.size());
     remove_entries(link_list, gathered.targets);
@@ -419,7 +468,7 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     if (!CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
-    MaterialsAndLinks gathered;
+    MaterialsAndLinks gathered(true);
     gathered.add(item);
     append_missing(material_list, gathered.names);
     append_missing(material_upper_list, gathered.upper_names);
@@ -431,7 +480,7 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
 
 void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items) const
 {
-    MaterialsAndLinks gathered;
+    MaterialsAndLinks gathered(false);
     QStringList link_targets;
     for (const QStandardItem *item : items) {
         if (CatalogItem::is_kind(item, ItemKind::link))
@@ -442,7 +491,7 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
     if (gathered.isEmpty() && link_targets.isEmpty())
         return;
     remove_entries(material_list, gathered.names);
-    remove_entries(material_upper_list, gathered.upper_names);
+    remove_upper_entries(material_upper_list, gathered.names);
     remove_entries(material_with_link_list, gathered.upper_holders);
     const int links_before = int(link_list.size());
     const QStringList targets = gathered.targets + link_targets;
@@ -457,7 +506,7 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
 
 void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) const
 {
-    MaterialsAndLinks gathered;
+    MaterialsAndLinks gathered(true);
     QStringList link_targets;
     QStringList link_holders;
     for (const QStandardItem *item : items) {
