@@ -11,15 +11,17 @@ void rows_cloned(const QStandardItem *pattern, QStandardItem *copy,
     if (CatalogItem::is_element(copy))
         element_made(copy);
     const int rows = pattern->rowCount();
+    if (rows == 0)
+        return;
+    // The copy's table of children is made at its size at once, not grown row after row.
+    copy->setColumnCount(col_cat_count);
+    copy->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        CatalogRow cells;
-        cells.reserve(col_cat_count);
         for (int column = 0; column < col_cat_count; ++column)
-            cells.append(pattern->child(row, column)->clone());
-        copy->QStandardItem::appendRow(cells);
+            copy->setChild(row, column, pattern->child(row, column)->clone());
         const QStandardItem *holder = pattern->child(row, col_cat_value);
         if (holder->hasChildren())
-            rows_cloned(holder, cells.first(), element_made);
+            rows_cloned(holder, copy->child(row, col_cat_value), element_made);
     }
 }
 

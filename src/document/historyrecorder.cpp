@@ -11,6 +11,10 @@
 namespace {
 
 const QString arrow = QStringLiteral(" --> ");
+// The texts of the elements' records.
+const char *const element_pattern = QT_TRANSLATE_NOOP("HistoryRecorder", "%1 %2 : %3");
+const char *const delete_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Supprimer");
+const char *const cut_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Couper/Coller");
 const QString line_indent = QStringLiteral("     ");
 
 } // namespace
@@ -36,12 +40,33 @@ bool HistoryRecorder::refuse(const QString &function, const QString &detail) con
 
 void HistoryRecorder::command_begin()
 {
+    m_translated.clear();
     m_undo_list.command_begin();
 }
 
 bool HistoryRecorder::command_end(const QString &name)
 {
+    m_translated.clear();
     return m_undo_list.command_end(name) >= 0;
+}
+
+QString HistoryRecorder::translated(const char *source)
+{
+    // Outside a command the language may change before the next record.
+    if (!m_undo_list.command_open())
+        m_translated.clear();
+    auto found = m_translated.find(source);
+    if (found == m_translated.end())
+        found = m_translated.insert(source, tr(source));
+    return found.value();
+}
+
+QString HistoryRecorder::element_name_of(const char *title, const QStandardItem *element)
+{
+    const CatalogItem *item = CatalogItem::from(element);
+    return translated(element_pattern)
+        .arg(translated(title), item != nullptr ? item->kind_code() : QString(),
+             element != nullptr ? element->text() : QString());
 }
 
 QString HistoryRecorder::command_name(const QString &title, int count)
@@ -113,9 +138,38 @@ bool HistoryRecorder::history_del_ele(const QStandardItem *parent, const QStanda
         return refuse(QStringLiteral("history_del_ele"), QStringLiteral("no parent or element"));
     if (row < 0 || qs_list.size() != col_cat_count)
         return refuse(QStringLiteral("history_del_ele"), QStringLiteral("no row or cells"));
-    m_undo_list.action_del_ele(element_name(tr("Supprimer"), element), guid_of(parent), element,
-                               row, qs_list);
+    m_undo_list.action_del_ele(element_name_of(delete_title, element), guid_of(parent), element,
+                               row, HeldCells(qs_list));
     return recorded();
+}
+
+int HistoryRecorder::history_del_eles(const QStandardItem *parent, const QList<CatalogRow> &cells,
+                                      const QVector<int> &rows, std::vector<HeldCells> held)
+{
+    if (parent == nullptr || cells.size() != rows.size() || held.size() != size_t(cells.size())) {
+        refuse(QStringLiteral("history_del_eles"), QStringLiteral("no parent or rows"));
+        return 0;
+    }
+    const QString guid_parent = guid_of(parent);
+    int recorded_count = 0;
+    for (int k = 0; k < cells.size(); ++k) {
+        const CatalogRow &row = cells.at(k);
+        const QStandardItem *element = row.value(0);
+        if (!CatalogItem::is_element(element)) {
+            refuse(QStringLiteral("history_del_eles"), QStringLiteral("no element"));
+            continue;
+        }
+        if (rows.at(k) < 0 || row.size() != col_cat_count) {
+            refuse(QStringLiteral("history_del_eles"), QStringLiteral("no row or cells"));
+            continue;
+        }
+        m_undo_list.action_del_ele(element_name_of(delete_title, element), guid_parent, element,
+                                   rows.at(k), std::move(held[size_t(k)]));
+        ++recorded_count;
+    }
+    if (recorded_count > 0)
+        recorded();
+    return recorded_count;
 }
 
 bool HistoryRecorder::history_move_ele(const QStandardItem *element, int row_before, int row_after)
@@ -133,8 +187,8 @@ bool HistoryRecorder::history_cut_ele(const QString &guid_parent, const QStandar
     if (guid_parent.isEmpty() || !CatalogItem::is_element(element) || row < 0)
         return refuse(QStringLiteral("history_cut_ele"),
                       QStringLiteral("no parent, element or row"));
-    m_undo_list.action_cut_ele(element_name(tr("Couper/Coller"), element), guid_parent,
-                               guid_of(element), row);
+    m_undo_list.action_cut_ele(element_name_of(cut_title, element), guid_parent, guid_of(element),
+                               row);
     return recorded();
 }
 

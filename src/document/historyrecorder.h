@@ -1,12 +1,14 @@
 #pragma once
 
 #include "tree/catalogrows.h"
+#include "tree/heldcells.h"
 #include "tree/history/attributecutdata.h"
 #include "tree/history/attributedata.h"
 #include "tree/history/attributemodifydata.h"
 #include "tree/history/librarydata.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class ActionsData;
 class QStandardItem;
@@ -43,6 +46,11 @@ public:
     // `qs_list` are the three cells taken out of the tree, children included.
     bool history_del_ele(const QStandardItem *parent, const QStandardItem *element, int row,
                          const CatalogRow &qs_list);
+    // The elements of `cells` taken out of `parent` one after the other, each from its row in
+    // `rows` at its turn, recorded as history_del_ele records each; `held` holds each row's
+    // cells and passes to its record. The number of records made.
+    int history_del_eles(const QStandardItem *parent, const QList<CatalogRow> &cells,
+                         const QVector<int> &rows, std::vector<HeldCells> held);
     bool history_move_ele(const QStandardItem *element, int row_before, int row_after);
     // `element` is the pasted element; `row` where an undo puts it back under `guid_parent`.
     bool history_cut_ele(const QString &guid_parent, const QStandardItem *element, int row);
@@ -89,9 +97,14 @@ public:
 private:
     // After a record was pushed.
     bool recorded();
+    // The element's name as element_name gives it, its texts translated once per command: a
+    // command records thousands of elements.
+    QString element_name_of(const char *title, const QStandardItem *element);
+    QString translated(const char *source);
     bool refuse(const QString &function, const QString &detail) const;
 
     ActionsData &m_undo_list;
     ActionsData &m_redo_list;
     std::function<void()> m_recorded_hook;
+    QHash<const char *, QString> m_translated;
 };

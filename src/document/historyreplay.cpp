@@ -226,9 +226,16 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
     RowInsertions rows;
     QStringList guids;
     QList<const QStandardItem *> elements;
+    // The steps of a run name one parent: it is looked up once.
+    QString parent_guid;
+    QStandardItem *parent = nullptr;
     for (int k = n; k < count && puts_back(step(k), undo); ++k) {
         const std::optional<ElementFields> fields = element_fields(step(k));
-        QStandardItem *at = guid_get_qs(*fields->guid_parent);
+        if (parent == nullptr || *fields->guid_parent != parent_guid) {
+            parent_guid = *fields->guid_parent;
+            parent = guid_get_qs(parent_guid);
+        }
+        QStandardItem *at = parent;
         const CatalogRow cells = fields->qs_list->cells();
         if (at == nullptr || cells.size() != col_cat_count || *fields->row_current < 0 ||
             (!rows.isEmpty() && at != rows.parent()))
@@ -243,10 +250,9 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
         return 0;
     if (!rows.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_del_ele")))
         return 0;
-    for (int k = 0; k < guids.size(); ++k) {
-        note_names(true, elements.at(k));
-        replay_select({guids.at(k)}, true, true, true);
-    }
+    for (const QStandardItem *element : qAsConst(elements))
+        note_names(true, element);
+    replay_select(guids, true, true, true);
     return int(guids.size());
 }
 
@@ -256,15 +262,22 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     QStandardItem *parent = nullptr;
     QList<QStandardItem *> elements;
     QVector<int> rows;
-    QSet<const QStandardItem *> met;
+    // The rows of the parent met so far: an element met twice ends the run.
+    std::vector<bool> met;
     for (int k = n; k < count && takes_out(step(k), undo); ++k) {
         QStandardItem *element = guid_get_qs(element_fields(step(k))->guid_current);
-        if (!CatalogItem::is_element(element) || element->row() < 0 || met.contains(element) ||
+        const int row = element != nullptr ? element->row() : -1;
+        if (!CatalogItem::is_element(element) || row < 0 ||
             (!elements.isEmpty() && catalog_parent(element) != parent))
             break;
-        parent = catalog_parent(element);
-        met.insert(element);
-        rows.append(element->row());
+        if (elements.isEmpty()) {
+            parent = catalog_parent(element);
+            met.assign(size_t(parent->rowCount()), false);
+        }
+        if (met[size_t(row)])
+            break;
+        met[size_t(row)] = true;
+        rows.append(row);
         elements.append(element);
     }
     if (elements.size() < 2)
@@ -302,25 +315,35 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     QStandardItem *target = nullptr;
     QList<ActionCutEle *> records;
     QVector<int> rows;
-    QSet<const QStandardItem *> met;
+    // The rows of the source met so far: an element met twice ends the run.
+    std::vector<bool> met;
     for (int k = n; k < count; ++k) {
         auto *cut = dynamic_cast<ActionCutEle *>(step(k));
         QStandardItem *element = cut != nullptr ? guid_get_qs(cut->guid_current) : nullptr;
         QStandardItem *from = element != nullptr ? catalog_parent(element) : nullptr;
-        QStandardItem *to = cut != nullptr ? guid_get_qs(cut->guid_parent_new) : nullptr;
+        // The steps of a run name one target: it is looked up once.
+        QStandardItem *to =
+            cut == nullptr ? nullptr
+            : !records.isEmpty() && cut->guid_parent_new == records.last()->guid_parent_new
+                ? target
+                : guid_get_qs(cut->guid_parent_new);
         if (!CatalogItem::is_element(element) || from == nullptr || to == nullptr ||
-            cut->row_new < 0 || is_within(to, element) || met.contains(element))
+            cut->row_new < 0 || is_within(to, element))
             break;
         if (records.isEmpty()) {
             if (from == to || cut->row_new > to->rowCount())
                 break;
             source = from;
             target = to;
+            met.assign(size_t(source->rowCount()), false);
         } else if (from != source || to != target) {
             break;
         }
-        met.insert(element);
-        rows.append(element->row());
+        const int row = element->row();
+        if (row < 0 || met[size_t(row)])
+            break;
+        met[size_t(row)] = true;
+        rows.append(row);
         records.append(cut);
     }
     if (records.size() < 2)
@@ -346,11 +369,14 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     }
     const QString guid_source = source == m_model->root() ? m_model->root_guid() : guid_of(source);
     const QVector<int> at_turn = rows_at_turn(rows);
+    QStringList guids;
+    guids.reserve(records.size());
     for (int k = 0; k < records.size(); ++k) {
         records.at(k)->guid_parent_new = guid_source;
         records.at(k)->row_new = at_turn.at(k);
-        replay_select({records.at(k)->guid_current}, true, true, true);
+        guids.append(records.at(k)->guid_current);
     }
+    replay_select(guids, true, true, true);
     return int(records.size());
 }
 

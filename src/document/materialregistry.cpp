@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -43,18 +44,6 @@ void collect_materials(const QStandardItem *parent, QList<const QStandardItem *>
         else if (CatalogItem::is_kind(cell, ItemKind::folder))
             collect_materials(cell, found);
     }
-}
-
-// The link rows directly below a material.
-QList<const QStandardItem *> links_of(const QStandardItem *material)
-{
-    QList<const QStandardItem *> links;
-    for (int row = 0; row < material->rowCount(); ++row) {
-        const QStandardItem *cell = material->child(row, col_cat_value);
-        if (CatalogItem::is_kind(cell, ItemKind::link))
-            links.append(cell);
-    }
-    return links;
 }
 
 // Below this many names, one search of the list per name costs less than a pass with a hash.
@@ -91,24 +80,40 @@ void append_missing(QStringList &list, const QStringList &texts)
         if (missing.remove(entry) && missing.isEmpty())
             return;
     }
+    list.reserve(int(list.size() + missing.size()));
     for (const QString &text : texts) {
         if (missing.remove(text))
             list.append(text);
     }
 }
 
+// The row of an entry equal to the text, else -1, searched from both ends of the list at once:
+// the names of one command stand together, most often near an end (the latest ones last).
+int index_from_ends(const QStringList &list, const QString &text)
+{
+    for (int front = 0, back = int(list.size()) - 1; front <= back; ++front, --back) {
+        if (list.at(front) == text)
+            return front;
+        if (list.at(back) == text)
+            return back;
+    }
+    return -1;
+}
+
 // Where the texts stand together in the list, in their order or the reverse one (the names of
-// a run of rows read, or put back, together): the first row of that stretch, else -1.
-int stretch_of(const QStringList &list, const QStringList &texts)
+// a run of rows read, or put back, together): the first row of that stretch, else -1. The list
+// holds `entry(text)` for each text: the first text's entry is searched, then the run compared.
+template <typename Entry, typename Same>
+int stretch_of(const QStringList &list, const QStringList &texts, Entry entry, Same same)
 {
     const int count = int(texts.size());
-    const int forward = int(list.indexOf(texts.first()));
+    const int forward = index_from_ends(list, entry(texts.first()));
     if (forward >= 0 && forward + count <= list.size() &&
-        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward))
+        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward, same))
         return forward;
-    const int backward = int(list.indexOf(texts.last()));
+    const int backward = index_from_ends(list, entry(texts.last()));
     if (backward >= 0 && backward + count <= list.size() &&
-        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward))
+        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward, same))
         return backward;
     return -1;
 }
@@ -124,7 +129,8 @@ void remove_entries(QStringList &list, const QStringList &texts)
         return;
     }
     // Names that stand together leave at once, without a table of them.
-    if (const int first = stretch_of(list, texts); first >= 0) {
+    const auto itself = [](const QString &text) { return text; };
+    if (const int first = stretch_of(list, texts, itself, std::equal_to<QString>()); first >= 0) {
         list.erase(list.begin() + first, list.begin() + first + texts.size());
         return;
     }
@@ -141,33 +147,106 @@ void remove_entries(QStringList &list, const QStringList &texts)
     list.erase(taken, list.end());
 }
 
-QStringList upper_names(const QList<const QStandardItem *> &materials)
+// Whether `upper` is the text in upper case, found without making that upper case while the
+// text is plain ASCII, as names mostly are.
+bool is_upper_of(const QString &upper, const QString &text)
 {
-    QStringList names;
-    for (const QStandardItem *material : materials)
-        names.append(material->text().toUpper());
-    return names;
+    if (upper.size() != text.size())
+        return upper == text.toUpper();
+    const QChar *made = upper.constData();
+    const QChar *read = text.constData();
+    for (int k = 0; k < text.size(); ++k) {
+        const ushort c = read[k].unicode();
+        if (c >= 0x80)
+            return upper == text.toUpper();
+        if (made[k].unicode() != (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c))
+            return false;
+    }
+    return true;
 }
 
-// What a branch's materials bring to the registry's lists: their names, those holding links,
-// and the names their links point to.
-struct MaterialsAndLinks
+// Removes the upper case of each name from the list, as remove_entries removes the names made
+// upper case; when they stand together they are found and compared without making them.
+void remove_upper_entries(QStringList &list, const QStringList &names)
 {
-    explicit MaterialsAndLinks(const QList<const QStandardItem *> &materials)
-    {
-        for (const QStandardItem *material : materials) {
-            names.append(material->text());
-            const QList<const QStandardItem *> links = links_of(material);
-            if (!links.isEmpty())
-                holders.append(material);
-            for (const QStandardItem *link : links)
-                targets.append(link->text());
+    if (names.size() >= batch_threshold) {
+        const auto upper = [](const QString &name) { return name.toUpper(); };
+        const auto upper_of = [](const QString &name, const QString &entry) {
+            return is_upper_of(entry, name);
+        };
+        if (const int first = stretch_of(list, names, upper, upper_of); first >= 0) {
+            list.erase(list.begin() + first, list.begin() + first + names.size());
+            return;
         }
     }
+    QStringList uppers;
+    uppers.reserve(names.size());
+    for (const QString &name : names)
+        uppers.append(name.toUpper());
+    remove_entries(list, uppers);
+}
+
+// Appends the names the material's links point to; false when it holds no link.
+bool append_link_targets(const QStandardItem *material, QStringList *targets)
+{
+    bool holder = false;
+    for (int row = 0; row < material->rowCount(); ++row) {
+        const CatalogItem *cell = CatalogItem::from(material->child(row, col_cat_value));
+        if (cell == nullptr || cell->kind() != ItemKind::link)
+            continue;
+        holder = true;
+        targets->append(cell->cell_text());
+    }
+    return holder;
+}
+
+// What the materials of some elements bring to the registry's lists: their names, in upper
+// case too, the upper-case names of those holding links, and the names their links point to.
+// The texts are read without a QVariant and upper-cased once: a command's elements are
+// thousands.
+struct MaterialsAndLinks
+{
+    // `uppers`: whether the names are wanted in upper case too (to add them; a removal compares
+    // them, see remove_upper_entries).
+    explicit MaterialsAndLinks(bool uppers) : m_uppers(uppers) {}
+
+    // The materials of a folder at any depth, or the material itself; nothing for other kinds.
+    void add(const QStandardItem *item)
+    {
+        if (CatalogItem::is_kind(item, ItemKind::material))
+            add_material(item);
+        else if (CatalogItem::is_kind(item, ItemKind::folder))
+            add_folder(item);
+    }
+    bool isEmpty() const { return names.isEmpty(); }
 
     QStringList names;
-    QList<const QStandardItem *> holders;
+    QStringList upper_names;
+    QStringList upper_holders;
     QStringList targets;
+
+private:
+    void add_folder(const QStandardItem *folder)
+    {
+        for (int row = 0; row < folder->rowCount(); ++row) {
+            const QStandardItem *cell = folder->child(row, col_cat_value);
+            if (CatalogItem::is_kind(cell, ItemKind::material))
+                add_material(cell);
+            else if (CatalogItem::is_kind(cell, ItemKind::folder))
+                add_folder(cell);
+        }
+    }
+    void add_material(const QStandardItem *material)
+    {
+        const QString &name = CatalogItem::from(material)->cell_text();
+        names.append(name);
+        if (m_uppers)
+            upper_names.append(name.toUpper());
+        if (append_link_targets(material, &targets))
+            upper_holders.append(m_uppers ? upper_names.constLast() : name.toUpper());
+    }
+
+    bool m_uppers;
 };
 
 } // namespace
@@ -361,11 +440,11 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
         return false;
     // The registries are changed once for all the materials taken, then the looks of the
     // materials their links named follow the new counts.
-    const QList<const QStandardItem *> materials = materials_of(item);
-    const MaterialsAndLinks gathered(materials);
+    MaterialsAndLinks gathered(false);
+    gathered.add(item);
     remove_entries(material_list, gathered.names);
-    remove_entries(material_upper_list, upper_names(materials));
-    remove_entries(material_with_link_list, upper_names(gathered.holders));
+    remove_upper_entries(material_upper_list, gathered.names);
+    remove_entries(material_with_link_list, gathered.upper_holders);
     const int links_before = int(link_list.size());
     remove_entries(link_list, gathered.targets);
     if (link_list.size() != links_before)
@@ -389,11 +468,11 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     if (!CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
-    const QList<const QStandardItem *> materials = materials_of(item);
-    const MaterialsAndLinks gathered(materials);
+    MaterialsAndLinks gathered(true);
+    gathered.add(item);
     append_missing(material_list, gathered.names);
-    append_missing(material_upper_list, upper_names(materials));
-    append_missing(material_with_link_list, upper_names(gathered.holders));
+    append_missing(material_upper_list, gathered.upper_names);
+    append_missing(material_with_link_list, gathered.upper_holders);
     link_list.append(gathered.targets);
     update_link_numbers(gathered.targets);
     return true;
@@ -401,21 +480,19 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
 
 void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items) const
 {
-    QList<const QStandardItem *> materials;
+    MaterialsAndLinks gathered(false);
     QStringList link_targets;
     for (const QStandardItem *item : items) {
         if (CatalogItem::is_kind(item, ItemKind::link))
             link_targets.append(item->text());
-        else if (CatalogItem::is_kind(item, ItemKind::folder) ||
-                 CatalogItem::is_kind(item, ItemKind::material))
-            materials.append(materials_of(item));
+        else
+            gathered.add(item);
     }
-    if (materials.isEmpty() && link_targets.isEmpty())
+    if (gathered.isEmpty() && link_targets.isEmpty())
         return;
-    const MaterialsAndLinks gathered(materials);
     remove_entries(material_list, gathered.names);
-    remove_entries(material_upper_list, upper_names(materials));
-    remove_entries(material_with_link_list, upper_names(gathered.holders));
+    remove_upper_entries(material_upper_list, gathered.names);
+    remove_entries(material_with_link_list, gathered.upper_holders);
     const int links_before = int(link_list.size());
     const QStringList targets = gathered.targets + link_targets;
     remove_entries(link_list, targets);
@@ -429,7 +506,7 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
 
 void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) const
 {
-    QList<const QStandardItem *> materials;
+    MaterialsAndLinks gathered(true);
     QStringList link_targets;
     QStringList link_holders;
     for (const QStandardItem *item : items) {
@@ -438,17 +515,15 @@ void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) c
             const QStandardItem *holder = item->parent();
             if (CatalogItem::is_kind(holder, ItemKind::material))
                 link_holders.append(holder->text().toUpper());
-        } else if (CatalogItem::is_kind(item, ItemKind::folder) ||
-                   CatalogItem::is_kind(item, ItemKind::material)) {
-            materials.append(materials_of(item));
+        } else {
+            gathered.add(item);
         }
     }
-    if (materials.isEmpty() && link_targets.isEmpty())
+    if (gathered.isEmpty() && link_targets.isEmpty())
         return;
-    const MaterialsAndLinks gathered(materials);
     append_missing(material_list, gathered.names);
-    append_missing(material_upper_list, upper_names(materials));
-    append_missing(material_with_link_list, upper_names(gathered.holders) + link_holders);
+    append_missing(material_upper_list, gathered.upper_names);
+    append_missing(material_with_link_list, gathered.upper_holders + link_holders);
     const QStringList targets = gathered.targets + link_targets;
     link_list.append(targets);
     update_link_numbers(targets);
@@ -478,7 +553,8 @@ bool MaterialRegistry::Deletion::take(const QStandardItem *item)
             if (m_links.value(material->text()) > 0)
                 return false;
         }
-        targets = MaterialsAndLinks(materials).targets;
+        for (const QStandardItem *material : materials)
+            append_link_targets(material, &targets);
     }
     for (const QString &target : qAsConst(targets)) {
         const auto found = m_links.find(target);

@@ -244,24 +244,24 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &used,
             search.prefix = match.captured(1);
             search.digits = match.captured(2);
         }
+        search.upper_base = base.toUpper();
+        search.upper_prefix = search.prefix.toUpper();
         search.read = true;
     }
     constexpr int steps = 98;
     if (!search.digits.isEmpty()) {
         const qlonglong number = search.digits.toLongLong();
         for (; search.tried < steps; ++search.tried) {
-            const QString candidate =
-                search.prefix + QString::number(number + search.tried + 1)
-                                    .rightJustified(search.digits.size(), QLatin1Char('0'));
-            if (!used.contains(candidate.toUpper()))
-                return candidate;
+            const QString raised = QString::number(number + search.tried + 1)
+                                       .rightJustified(search.digits.size(), QLatin1Char('0'));
+            if (!used.contains(search.upper_prefix + raised))
+                return search.prefix + raised;
         }
     }
     for (search.tried = std::max(search.tried, steps);; ++search.tried) {
-        const QString candidate =
-            base + QStringLiteral(" - ") + QString::number(search.tried - steps + 1);
-        if (!used.contains(candidate.toUpper()))
-            return candidate;
+        const QString suffix = QStringLiteral(" - ") + QString::number(search.tried - steps + 1);
+        if (!used.contains(search.upper_base + suffix))
+            return base + suffix;
     }
 }
 

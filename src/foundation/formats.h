@@ -82,6 +82,10 @@ struct TitleSearch
     bool read = false;
     QString prefix;
     QString digits;
+    // The base and the prefix in upper case: a candidate's upper case is the prefix's followed
+    // by what it adds, which has no case.
+    QString upper_base;
+    QString upper_prefix;
 };
 // The same for a caller that only adds titles between its calls: `resume` keeps, for each base,
 // where the search stopped, and the next search for that base goes on from there. Naming

@@ -161,6 +161,7 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
     // removal, once. Out of a model too, the rows after them move up once, not once per row.
     if (auto *catalog = qobject_cast<CatalogModel *>(model))
         catalog->name_index().remove_rows(parent, position, position + count - 1);
+    taken.reserve(count);
     {
         const QSignalBlocker quiet(model);
         const int columns = parent->columnCount();

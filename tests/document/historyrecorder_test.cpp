@@ -7,6 +7,8 @@
 #include "host/tarvelodatas.h"
 #include "support/testenvironment.h"
 #include "tree/folder.h"
+#include "tree/history/actioncommand.h"
+#include "tree/history/actiondelele.h"
 #include "tree/history/actionmoveele.h"
 #include "tree/history/actionsdata.h"
 #include "tree/info.h"
@@ -130,6 +132,54 @@ TEST(HistoryLabel, CountsInThePluralOfTheLanguage)
     }
     EXPECT_EQ(HistoryRecorder::command_name(QStringLiteral("Supprimer"), 2).toStdString(),
               "Supprimer : 2 éléments");
+}
+
+// The elements' records of one command are named as one record alone is, their texts translated
+// once for the command; outside a command each record speaks the language of its moment.
+TEST_F(HistoryTest, ElementRecordsSpeakTheLanguageOfTheirMoment)
+{
+    const CatalogRow row = catalog_row_at(folder->child(0), 1);
+    ASSERT_TRUE(recorder.history_del_ele(folder, wall, 1, row));
+    EXPECT_EQ(newest_name(), "Supprimer Material : Mur");
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/translation/de.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const QString german = HistoryRecorder::element_name(
+        QCoreApplication::translate("HistoryRecorder", "Supprimer"), wall);
+    const QString german_cut = HistoryRecorder::element_name(
+        QCoreApplication::translate("HistoryRecorder", "Couper/Coller"), wall);
+    const bool recorded = recorder.history_del_ele(folder, wall, 1, row);
+    const QString alone = newest_name();
+    const bool cut = recorder.history_cut_ele("guid", wall, 0);
+    const QString cut_alone = newest_name();
+    // Two rows of one command, recorded together, each holding its cells.
+    recorder.command_begin();
+    const int together =
+        recorder.history_del_eles(folder, {row, row}, {1, 1}, {HeldCells(row), HeldCells(row)});
+    recorder.command_end(QString());
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_TRUE(recorded);
+    ASSERT_TRUE(cut);
+    EXPECT_NE(german, "Supprimer Material : Mur");
+    EXPECT_EQ(alone, german);
+    EXPECT_EQ(cut_alone, german_cut);
+    ASSERT_EQ(together, 2);
+    const auto *command = dynamic_cast<const ActionCommand *>(undo.newest());
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->steps().size(), 2U);
+    for (const auto &step : command->steps()) {
+        const auto *deletion = dynamic_cast<const ActionDelEle *>(step.get());
+        ASSERT_NE(deletion, nullptr);
+        EXPECT_EQ(deletion->action_name, german);
+        EXPECT_EQ(deletion->guid_parent, guid_of(folder));
+        EXPECT_EQ(deletion->guid_current, guid_of(wall));
+        EXPECT_EQ(deletion->row_current, 1);
+        EXPECT_EQ(deletion->qs_list.cells(), row);
+    }
+    // Back in French for the next record.
+    ASSERT_TRUE(recorder.history_del_ele(folder, wall, 1, row));
+    EXPECT_EQ(newest_name(), "Supprimer Material : Mur");
 }
 
 TEST_F(HistoryTest, MoveIconFollowsTheDirection)

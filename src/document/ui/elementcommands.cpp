@@ -551,12 +551,10 @@ void ElementCommands::catalog_delete()
             take_catalog_rows_at(run_parent, run_rows, QStringLiteral("ElementCommands"),
                                  QStringLiteral("catalog_delete"));
         if (taken) {
-            // Held until their records hold them: the first record empties the redo list, whose
-            // records may hold the same cells and would free them, out of the tree as they are.
-            const std::vector<HeldCells> held(taken->cbegin(), taken->cend());
-            for (int k = 0; k < taken->size(); ++k)
-                recorder.history_del_ele(run_parent, taken->at(k).first(), run_rows.at(k),
-                                         taken->at(k));
+            // Held at once, the hold passing to their records: emptying the redo list, whose
+            // records may hold the same cells, would free them, out of the tree as they are.
+            recorder.history_del_eles(run_parent, *taken, run_rows,
+                                      std::vector<HeldCells>(taken->cbegin(), taken->cend()));
             deleted += int(taken->size());
         }
         run_parent = nullptr;

@@ -12,7 +12,7 @@ class ActionDelEle : public ActionInfo
 public:
     // `guid_parent` is the model root's guid for a top-level element.
     ActionDelEle(const QString &name, const QString &guid_parent, const QStandardItem *element,
-                 int row_current, const CatalogRow &qs_list);
+                 int row_current, HeldCells qs_list);
 
     QString guid_parent;
     QString guid_current;

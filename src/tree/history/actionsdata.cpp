@@ -58,7 +58,13 @@ int ActionsData::action_add_ele(const QString &name, const QStandardItem *elemen
 int ActionsData::action_del_ele(const QString &name, const QString &guid_parent,
                                 const QStandardItem *element, int row, const CatalogRow &qs_list)
 {
-    return add(std::make_unique<ActionDelEle>(name, guid_parent, element, row, qs_list));
+    return add(std::make_unique<ActionDelEle>(name, guid_parent, element, row, HeldCells(qs_list)));
+}
+
+int ActionsData::action_del_ele(const QString &name, const QString &guid_parent,
+                                const QStandardItem *element, int row, HeldCells qs_list)
+{
+    return add(std::make_unique<ActionDelEle>(name, guid_parent, element, row, std::move(qs_list)));
 }
 
 int ActionsData::action_move_ele(const QString &name, const QString &guid_current, int row_current,

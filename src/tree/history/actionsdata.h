@@ -6,6 +6,8 @@
 #include "attributemodifydata.h"
 #include "librarydata.h"
 
+#include "tree/heldcells.h"
+
 #include <QList>
 
 #include <functional>
@@ -32,6 +34,9 @@ public:
     int action_add_ele(const QString &name, const QStandardItem *element);
     int action_del_ele(const QString &name, const QString &guid_parent,
                        const QStandardItem *element, int row, const CatalogRow &qs_list);
+    // The same with the cells already held, the hold passing to the record.
+    int action_del_ele(const QString &name, const QString &guid_parent,
+                       const QStandardItem *element, int row, HeldCells qs_list);
     int action_move_ele(const QString &name, const QString &guid_current, int row_current,
                         int row_new);
     int action_move_materials(const QString &name, const QString &guid_parent,

@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -153,9 +154,30 @@ void Hierarchy::rows_leaving(const QList<QStandardItem *> &cells)
 
 void Hierarchy::rows_back(const QList<QStandardItem *> &)
 {
-    if (!m_reopened.isEmpty())
-        expand_list(m_reopened);
+    if (m_reopened.isEmpty())
+        return;
+    const QVector<QModelIndex> rows = view_rows_of(m_reopened);
     m_reopened.clear();
+    // More rows may come and go in the same command: the rows are only noted as open here, and
+    // the view is laid out once, when the command's rows are all in place. So is the header
+    // sized for them (see size_header).
+    const QSignalBlocker quiet(this);
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex &row : rows) {
+        if (row.isValid())
+            expand(row);
+    }
+    if (m_batch_depth > 0)
+        return;
+    if (m_header_owed++ == 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_header_owed > 0)
+                    size_header(0);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 Hierarchy::~Hierarchy() = default;
@@ -215,11 +237,21 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
 
 void Hierarchy::header_manage()
 {
+    size_header(1);
+}
+
+void Hierarchy::size_header(int fits)
+{
+    // The sizings owed to rows that came back come first, one each as when they were done at
+    // once: a column wider than the limit is narrowed by one sizing and fitted by the next.
+    fits += std::exchange(m_header_owed, 0);
     if (!switches::debug)
         setColumnHidden(col_cat_number, true);
     setColumnHidden(col_cat_desc, !m_description_show);
     header()->setFixedHeight(header_height);
-    if (m_description_show && model()->rowCount() > 0)
+    if (!m_description_show || model()->rowCount() == 0)
+        return;
+    for (int fit = 0; fit < fits; ++fit)
         fit_value_column(*this);
 }
 

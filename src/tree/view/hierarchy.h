@@ -242,6 +242,8 @@ private:
     void follow_moves(CatalogModel *former);
     void rows_leaving(const QList<QStandardItem *> &cells);
     void rows_back(const QList<QStandardItem *> &cells);
+    // header_manage with `fits` sizings of the value column, after those owed.
+    void size_header(int fits);
 
     // expand_all_children for a view row; answers the rows handled.
     QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
@@ -299,6 +301,9 @@ private:
     QStringList m_reopened;
     QBasicTimer m_hover_timer;
     int m_batch_depth = 0;
+    // The header sizings put off while rows came back during a command: the next sizing does
+    // them first, or the event loop's next turn does.
+    int m_header_owed = 0;
     bool m_signals_were_blocked = false;
     // The selected rows in row order, kept while neither the selection nor the shown rows
     // change: the buttons and the panel ask for them several times after each command, which
