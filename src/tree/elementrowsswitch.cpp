@@ -7,6 +7,8 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include <unordered_set>
+
 namespace {
 
 // A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
@@ -118,23 +120,29 @@ void ElementRowsSwitch::count_leads_again()
 void ElementRowsSwitch::forget_leaving(const QStandardItem *holder, int first, int last)
 {
     // The items leaving may be freed after the change: no count may outlive them. Items taken
-    // out ahead of the change without a word have left the model already.
+    // out ahead of the change without a word have left the model already; the others are found
+    // by their ancestors among the rows leaving, never by their row numbers, which Qt looks for
+    // across the parent's rows once rows before them went.
+    std::unordered_set<const QStandardItem *> leaving;
+    for (int row = first; row <= last; ++row) {
+        if (const QStandardItem *cell = holder->child(row, col_cat_value))
+            leaving.insert(cell);
+    }
     const QStandardItem *top = root();
-    const auto leaving = [&](const QStandardItem *item) {
+    const auto left = [&](const QStandardItem *item) {
         if (item->model() != m_cells)
             return true;
-        for (const QStandardItem *up = item; up != nullptr && up != top;) {
-            const QStandardItem *above = up->parent() != nullptr ? up->parent() : top;
-            if (above == holder) {
-                const int row = up->row();
-                return row >= first && row <= last;
-            }
-            up = above;
+        if (leaving.empty())
+            return false;
+        for (const QStandardItem *up = item; up != nullptr && up != holder && up != top;
+             up = up->parent()) {
+            if (leaving.count(up) != 0)
+                return true;
         }
         return false;
     };
     for (auto kept = m_leads.begin(); kept != m_leads.end();) {
-        if (kept->first != top && leaving(kept->first))
+        if (kept->first != top && left(kept->first))
             kept = m_leads.erase(kept);
         else
             ++kept;
@@ -440,14 +448,10 @@ void ElementRowsSwitch::set_searching(bool searching)
     unfollow();
     forget_leads();
     m_searching = searching;
-    if (searching) {
+    if (searching)
         follow_search();
-    } else {
-        // Left alone until the next search: its row tables would cost every change of the
-        // catalog their upkeep.
-        m_search->invalidate();
+    else
         follow_catalog(sourceModel());
-    }
     QModelIndexList moved;
     moved.reserve(sources.size());
     for (const QModelIndex &source : qAsConst(sources))

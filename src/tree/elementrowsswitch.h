@@ -21,10 +21,11 @@ class QStandardItemModel;
 // signals alone.
 //
 // During a text search it shows the rows of the search filter, a QSortFilterProxyModel over the
-// same catalog, which is followed only then and whose row tables are dropped when the search
-// ends. Going into a search and out of it is one change of layout, whose persistent positions
-// (open, selected and current rows) follow their rows, and end where a row is not shown. The
-// source positions are the catalog's in both states.
+// same catalog, which is followed only then: its owner drops its row tables once the search's
+// conditions are taken away, since their upkeep would cost every later change of the catalog. Going
+// into a search and out of it is one change of layout, whose persistent positions (open, selected
+// and current rows) follow their rows, and end where a row is not shown. The source positions are
+// the catalog's in both states.
 class ElementRowsSwitch : public QAbstractProxyModel
 {
     Q_OBJECT

@@ -827,10 +827,8 @@ bool Hierarchy::search_clear()
     setUpdatesEnabled(false);
     bool changed = m_cat_filter_2->set_kinds(QRegularExpression());
     // The catalog's element rows are shown before the search filter's conditions are taken
-    // away: the filter is not filtered again for the view, and its row tables are dropped (Qt's
-    // filter keeps the rows of a folder the search hid as they stood then, and does not follow
-    // rows put back under it while hidden, as by the undo of the delete of its last hit). A
-    // debug build shows every row through the filter.
+    // away: the filter is not filtered again for the view. A debug build shows every row
+    // through the filter.
     m_cat_rows->set_searching(pattern_filter.isEmpty());
     const bool conditions = m_cat_filter_1->active_custom_filter();
     m_cat_filter_1->clear_custom_filter();
@@ -849,6 +847,13 @@ bool Hierarchy::search_clear()
     else if (conditions)
         // The cleared conditions take effect at the next filtering.
         m_cat_filter_1->setFilterRegularExpression(kinds_expression());
+    // Its row tables are dropped once its conditions are the tree's own (dropped before, the
+    // next setting would filter the whole catalog again to build the top ones): nothing shows
+    // them, and their upkeep would cost every change of the catalog. Qt's filter keeps the rows
+    // of a folder the search hid as they stood then, and does not follow rows put back under it
+    // while hidden (the undo of the delete of its last hit), which this also forgets.
+    if (!m_cat_rows->searching())
+        m_cat_filter_1->invalidate();
     setUpdatesEnabled(true);
 
     if (!changed) {
