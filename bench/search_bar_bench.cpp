@@ -116,10 +116,19 @@ struct BigWindow
     int rows = 0;
 };
 
+// The window goes before the application at the end of main: a window outliving it crashes.
+std::unique_ptr<BigWindow> &window_held()
+{
+    static std::unique_ptr<BigWindow> big;
+    return big;
+}
+
 BigWindow &window()
 {
-    static BigWindow big;
-    return big;
+    std::unique_ptr<BigWindow> &big = window_held();
+    if (!big)
+        big = std::make_unique<BigWindow>();
+    return *big;
 }
 
 void search_bench(benchmark::State &state, const QString &text)
@@ -173,5 +182,6 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window_held().reset();
     return 0;
 }

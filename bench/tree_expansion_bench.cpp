@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int folder_count = 100;
@@ -84,10 +86,19 @@ struct BigTree
     QStringList guids;
 };
 
+// The tree goes before the application at the end of main: a widget outliving it crashes.
+std::unique_ptr<BigTree> &tree_held()
+{
+    static std::unique_ptr<BigTree> big;
+    return big;
+}
+
 BigTree &tree()
 {
-    static BigTree big;
-    return big;
+    std::unique_ptr<BigTree> &big = tree_held();
+    if (!big)
+        big = std::make_unique<BigTree>();
+    return *big;
 }
 
 void BM_ExpandList(benchmark::State &state)
@@ -219,5 +230,6 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    tree_held().reset();
     return 0;
 }
