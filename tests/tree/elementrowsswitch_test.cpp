@@ -203,7 +203,12 @@ TEST_F(ElementRowsSwitchTest, ShowsTheRowsOfTheFormerChainThroughEditsInEverySta
                                             owner));
          }},
         {"attribute rows taken out",
-         [&] { EXPECT_EQ(take_catalog_rows(cell("Mur 20"), 1, 2).size(), 2); }},
+         [&] {
+             const QList<CatalogRow> taken = take_catalog_rows(cell("Mur 20"), 1, 2);
+             EXPECT_EQ(taken.size(), 2);
+             for (const CatalogRow &row : taken)
+                 qDeleteAll(row);
+         }},
         {"attribute row removed", [&] { cell("Mur 20")->removeRow(0); }},
         {"materials taken out as a block",
          [&] {
@@ -283,8 +288,9 @@ TEST_F(ElementRowsSwitchTest, ShowsTheRowsOfTheFormerChainThroughEditsInEverySta
             SCOPED_TRACE(name);
             edit();
             EXPECT_EQ(shown(top), shown(former_top));
-            if (text[0] == 0)
+            if (text[0] == 0) {
                 EXPECT_FALSE(shows_attribute_row(rows));
+            }
         }
     }
 }
