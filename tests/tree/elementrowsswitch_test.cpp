@@ -283,8 +283,9 @@ TEST_F(ElementRowsSwitchTest, ShowsTheRowsOfTheFormerChainThroughEditsInEverySta
             SCOPED_TRACE(name);
             edit();
             EXPECT_EQ(shown(top), shown(former_top));
-            if (text[0] == 0)
+            if (text[0] == 0) {
                 EXPECT_FALSE(shows_attribute_row(rows));
+            }
         }
     }
 }
