@@ -11,19 +11,6 @@
 
 namespace {
 
-// A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
-// QIdentityProxyModel does: createIndex is protected, but may be reached through a member
-// pointer named by a derived class.
-class PositionOf : public QAbstractItemModel
-{
-public:
-    static QModelIndex make(const QAbstractItemModel *model, int row, int column, void *pointer)
-    {
-        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
-        return (model->*static_cast<Create>(&PositionOf::createIndex))(row, column, pointer);
-    }
-};
-
 // Whether the row of `holder` is an element row. A row whose cells are still to come (see
 // insert_catalog_rows) counts as none until its cells are told.
 bool element_row(const QStandardItem *holder, int row)
@@ -44,7 +31,7 @@ int leading_rows(const QStandardItem *holder)
 } // namespace
 
 ElementRowsSwitch::ElementRowsSwitch(QSortFilterProxyModel *search, QObject *parent)
-    : QAbstractProxyModel(parent), m_search(search)
+    : ShownModelProxy(parent), m_search(search)
 {
 }
 
@@ -285,8 +272,9 @@ void ElementRowsSwitch::follow_catalog(const QAbstractItemModel *model)
         connect(model, &Model::rowsInserted, this, &ElementRowsSwitch::rows_came),
         connect(model, &Model::rowsAboutToBeRemoved, this, &ElementRowsSwitch::rows_leaving),
         connect(model, &Model::rowsRemoved, this, &ElementRowsSwitch::rows_left),
-        connect(model, &Model::rowsAboutToBeMoved, this, [this] { layout_about_to_change({}); }),
-        connect(model, &Model::rowsMoved, this, [this] { layout_changed({}); }),
+        connect(model, &Model::rowsAboutToBeMoved, this,
+                [this] { layout_about_to_change({}, NoLayoutChangeHint); }),
+        connect(model, &Model::rowsMoved, this, [this] { layout_changed({}, NoLayoutChangeHint); }),
         connect(model, &Model::columnsAboutToBeInserted, this, columns_coming),
         connect(model, &Model::columnsInserted, this,
                 [this] {
@@ -299,13 +287,16 @@ void ElementRowsSwitch::follow_catalog(const QAbstractItemModel *model)
                     if (m_columns_followed)
                         endRemoveColumns();
                 }),
-        connect(model, &Model::columnsAboutToBeMoved, this, [this] { layout_about_to_change({}); }),
-        connect(model, &Model::columnsMoved, this, [this] { layout_changed({}); }),
+        connect(model, &Model::columnsAboutToBeMoved, this,
+                [this] { layout_about_to_change({}, NoLayoutChangeHint); }),
+        connect(model, &Model::columnsMoved, this,
+                [this] { layout_changed({}, NoLayoutChangeHint); }),
         connect(model, &Model::dataChanged, this, &ElementRowsSwitch::cells_changed),
         connect(model, &Model::headerDataChanged, this, &ElementRowsSwitch::headerDataChanged),
         connect(model, &Model::layoutAboutToBeChanged, this,
-                [this] { layout_about_to_change({}); }),
-        connect(model, &Model::layoutChanged, this, [this] { layout_changed({}); }),
+                [this] { layout_about_to_change({}, NoLayoutChangeHint); }),
+        connect(model, &Model::layoutChanged, this,
+                [this] { layout_changed({}, NoLayoutChangeHint); }),
         connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
         connect(model, &Model::modelReset, this,
                 [this] {
@@ -319,97 +310,15 @@ void ElementRowsSwitch::follow_catalog(const QAbstractItemModel *model)
 
 QModelIndex ElementRowsSwitch::to_shown(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return QModelIndex();
-    Q_ASSERT(index.model() == this);
-    return PositionOf::make(m_search, index.row(), index.column(), index.internalPointer());
-}
-
-QModelIndex ElementRowsSwitch::from_shown(const QModelIndex &index) const
-{
-    return index.isValid() ? createIndex(index.row(), index.column(), index.internalPointer())
-                           : QModelIndex();
-}
-
-QList<QPersistentModelIndex>
-ElementRowsSwitch::from_shown(const QList<QPersistentModelIndex> &parents) const
-{
-    QList<QPersistentModelIndex> mapped;
-    mapped.reserve(parents.size());
-    for (const QPersistentModelIndex &parent : parents)
-        mapped.append(from_shown(parent));
-    return mapped;
-}
-
-void ElementRowsSwitch::follow_search()
-{
-    using Model = QAbstractItemModel;
-    const QAbstractItemModel *model = m_search;
-    m_followed = {
-        connect(model, &Model::rowsAboutToBeInserted, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginInsertRows(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::rowsInserted, this, [this] { endInsertRows(); }),
-        connect(model, &Model::rowsAboutToBeRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginRemoveRows(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
-        connect(model, &Model::rowsAboutToBeMoved, this,
-                [this](const QModelIndex &parent, int first, int last,
-                       const QModelIndex &destination, int row) {
-                    beginMoveRows(from_shown(parent), first, last, from_shown(destination), row);
-                }),
-        connect(model, &Model::rowsMoved, this, [this] { endMoveRows(); }),
-        connect(model, &Model::columnsAboutToBeInserted, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginInsertColumns(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::columnsInserted, this, [this] { endInsertColumns(); }),
-        connect(model, &Model::columnsAboutToBeRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginRemoveColumns(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::columnsRemoved, this, [this] { endRemoveColumns(); }),
-        connect(model, &Model::columnsAboutToBeMoved, this,
-                [this](const QModelIndex &parent, int first, int last,
-                       const QModelIndex &destination, int column) {
-                    beginMoveColumns(from_shown(parent), first, last, from_shown(destination),
-                                     column);
-                }),
-        connect(model, &Model::columnsMoved, this, [this] { endMoveColumns(); }),
-        connect(model, &Model::dataChanged, this,
-                [this](const QModelIndex &top_left, const QModelIndex &bottom_right,
-                       const QVector<int> &roles) {
-                    emit dataChanged(from_shown(top_left), from_shown(bottom_right), roles);
-                }),
-        connect(model, &Model::headerDataChanged, this, &ElementRowsSwitch::headerDataChanged),
-        connect(model, &Model::layoutAboutToBeChanged, this,
-                [this](const QList<QPersistentModelIndex> &parents) {
-                    layout_about_to_change(from_shown(parents));
-                }),
-        connect(model, &Model::layoutChanged, this,
-                [this](const QList<QPersistentModelIndex> &parents) {
-                    layout_changed(from_shown(parents));
-                }),
-        connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
-        connect(model, &Model::modelReset, this, [this] { endResetModel(); }),
-    };
+    return ShownModelProxy::to_shown(m_search, index);
 }
 
 // --- Both
 
-void ElementRowsSwitch::unfollow()
+void ElementRowsSwitch::layout_about_to_change(const QList<QPersistentModelIndex> &parents,
+                                               QAbstractItemModel::LayoutChangeHint)
 {
-    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
-        disconnect(connection);
-    m_followed.clear();
-}
-
-void ElementRowsSwitch::layout_about_to_change(const QList<QPersistentModelIndex> &parents)
-{
-    emit layoutAboutToBeChanged(parents);
+    emit layoutAboutToBeChanged(from_shown(parents));
     m_layout_positions = persistentIndexList();
     m_layout_sources.clear();
     m_layout_sources.reserve(m_layout_positions.size());
@@ -417,7 +326,8 @@ void ElementRowsSwitch::layout_about_to_change(const QList<QPersistentModelIndex
         m_layout_sources.append(mapToSource(position));
 }
 
-void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents)
+void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents,
+                                       QAbstractItemModel::LayoutChangeHint)
 {
     if (!m_searching)
         count_leads_again();
@@ -428,7 +338,7 @@ void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &paren
     changePersistentIndexList(m_layout_positions, moved);
     m_layout_positions.clear();
     m_layout_sources.clear();
-    emit layoutChanged(parents);
+    emit layoutChanged(from_shown(parents));
 }
 
 void ElementRowsSwitch::set_searching(bool searching)
@@ -449,7 +359,7 @@ void ElementRowsSwitch::set_searching(bool searching)
     forget_leads();
     m_searching = searching;
     if (searching)
-        follow_search();
+        follow(m_search);
     else
         follow_catalog(sourceModel());
     QModelIndexList moved;
@@ -470,7 +380,7 @@ void ElementRowsSwitch::setSourceModel(QAbstractItemModel *source)
     QAbstractProxyModel::setSourceModel(source);
     if (source != nullptr) {
         if (m_searching)
-            follow_search();
+            follow(m_search);
         else
             follow_catalog(source);
     }
@@ -484,7 +394,7 @@ QModelIndex ElementRowsSwitch::mapToSource(const QModelIndex &index) const
     if (m_searching)
         return m_search->mapToSource(to_shown(index));
     auto *holder = static_cast<QStandardItem *>(index.internalPointer());
-    return PositionOf::make(sourceModel(), index.row() + lead(holder), index.column(), holder);
+    return position_of(sourceModel(), index.row() + lead(holder), index.column(), holder);
 }
 
 QModelIndex ElementRowsSwitch::mapFromSource(const QModelIndex &source) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "shownmodelproxy.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -26,7 +27,7 @@ class QStandardItemModel;
 // into a search and out of it is one change of layout, whose persistent positions (open, selected
 // and current rows) follow their rows, and end where a row is not shown. The source positions are
 // the catalog's in both states.
-class ElementRowsSwitch : public QAbstractProxyModel
+class ElementRowsSwitch : public ShownModelProxy
 {
     Q_OBJECT
 
@@ -96,20 +97,17 @@ private:
 
     // --- during a search: the search filter's rows
     QModelIndex to_shown(const QModelIndex &index) const;
-    QModelIndex from_shown(const QModelIndex &index) const;
-    QList<QPersistentModelIndex> from_shown(const QList<QPersistentModelIndex> &parents) const;
-    void follow_search();
 
-    void unfollow();
     // A change of layout of the shown rows: the persistent positions are kept as catalog
     // positions meanwhile.
-    void layout_about_to_change(const QList<QPersistentModelIndex> &parents);
-    void layout_changed(const QList<QPersistentModelIndex> &parents);
+    void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
+                                QAbstractItemModel::LayoutChangeHint hint) override;
+    void layout_changed(const QList<QPersistentModelIndex> &parents,
+                        QAbstractItemModel::LayoutChangeHint hint) override;
 
     QSortFilterProxyModel *m_search;
     QPointer<QStandardItemModel> m_cells;
     bool m_searching = false;
-    QList<QMetaObject::Connection> m_followed;
 
     mutable std::unordered_map<const QStandardItem *, int> m_leads;
     // The holder last asked about: a view asks for a parent's rows one after the other.

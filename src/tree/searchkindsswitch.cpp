@@ -2,25 +2,8 @@
 
 #include "searchkindsproxymodel.h"
 
-namespace {
-
-// A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
-// QIdentityProxyModel does: createIndex is protected, but may be reached through a member
-// pointer named by a derived class.
-class PositionOf : public QAbstractItemModel
-{
-public:
-    static QModelIndex make(const QAbstractItemModel *model, int row, int column, void *pointer)
-    {
-        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
-        return (model->*static_cast<Create>(&PositionOf::createIndex))(row, column, pointer);
-    }
-};
-
-} // namespace
-
 SearchKindsSwitch::SearchKindsSwitch(QObject *parent)
-    : QAbstractProxyModel(parent), m_kinds(new SearchKindsProxyModel(this))
+    : ShownModelProxy(parent), m_kinds(new SearchKindsProxyModel(this))
 {
 }
 
@@ -44,26 +27,7 @@ QAbstractItemModel *SearchKindsSwitch::shown() const
 
 QModelIndex SearchKindsSwitch::to_shown(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return QModelIndex();
-    Q_ASSERT(index.model() == this);
-    return PositionOf::make(shown(), index.row(), index.column(), index.internalPointer());
-}
-
-QModelIndex SearchKindsSwitch::from_shown(const QModelIndex &index) const
-{
-    return index.isValid() ? createIndex(index.row(), index.column(), index.internalPointer())
-                           : QModelIndex();
-}
-
-QList<QPersistentModelIndex>
-SearchKindsSwitch::from_shown(const QList<QPersistentModelIndex> &parents) const
-{
-    QList<QPersistentModelIndex> mapped;
-    mapped.reserve(parents.size());
-    for (const QPersistentModelIndex &parent : parents)
-        mapped.append(from_shown(parent));
-    return mapped;
+    return ShownModelProxy::to_shown(shown(), index);
 }
 
 QRegularExpression SearchKindsSwitch::kinds() const
@@ -120,64 +84,6 @@ void SearchKindsSwitch::setSourceModel(QAbstractItemModel *source)
     if (shown() != nullptr)
         follow(shown());
     endResetModel();
-}
-
-void SearchKindsSwitch::follow(const QAbstractItemModel *model)
-{
-    using Model = QAbstractItemModel;
-    m_followed = {
-        connect(model, &Model::rowsAboutToBeInserted, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginInsertRows(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::rowsInserted, this, [this] { endInsertRows(); }),
-        connect(model, &Model::rowsAboutToBeRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginRemoveRows(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
-        connect(model, &Model::rowsAboutToBeMoved, this,
-                [this](const QModelIndex &parent, int first, int last,
-                       const QModelIndex &destination, int row) {
-                    beginMoveRows(from_shown(parent), first, last, from_shown(destination), row);
-                }),
-        connect(model, &Model::rowsMoved, this, [this] { endMoveRows(); }),
-        connect(model, &Model::columnsAboutToBeInserted, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginInsertColumns(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::columnsInserted, this, [this] { endInsertColumns(); }),
-        connect(model, &Model::columnsAboutToBeRemoved, this,
-                [this](const QModelIndex &parent, int first, int last) {
-                    beginRemoveColumns(from_shown(parent), first, last);
-                }),
-        connect(model, &Model::columnsRemoved, this, [this] { endRemoveColumns(); }),
-        connect(model, &Model::columnsAboutToBeMoved, this,
-                [this](const QModelIndex &parent, int first, int last,
-                       const QModelIndex &destination, int column) {
-                    beginMoveColumns(from_shown(parent), first, last, from_shown(destination),
-                                     column);
-                }),
-        connect(model, &Model::columnsMoved, this, [this] { endMoveColumns(); }),
-        connect(model, &Model::dataChanged, this,
-                [this](const QModelIndex &top_left, const QModelIndex &bottom_right,
-                       const QVector<int> &roles) {
-                    emit dataChanged(from_shown(top_left), from_shown(bottom_right), roles);
-                }),
-        connect(model, &Model::headerDataChanged, this, &SearchKindsSwitch::headerDataChanged),
-        connect(model, &Model::layoutAboutToBeChanged, this,
-                &SearchKindsSwitch::layout_about_to_change),
-        connect(model, &Model::layoutChanged, this, &SearchKindsSwitch::layout_changed),
-        connect(model, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
-        connect(model, &Model::modelReset, this, [this] { endResetModel(); }),
-    };
-}
-
-void SearchKindsSwitch::unfollow()
-{
-    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
-        disconnect(connection);
-    m_followed.clear();
 }
 
 void SearchKindsSwitch::layout_about_to_change(const QList<QPersistentModelIndex> &parents,

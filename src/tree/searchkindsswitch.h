@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "shownmodelproxy.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ class SearchKindsProxyModel;
 // is a change of layout, whose persistent positions (open, selected and current rows) follow
 // their rows, and end where a row is not shown. Its source positions are the first filter's in
 // both states.
-class SearchKindsSwitch : public QAbstractProxyModel
+class SearchKindsSwitch : public ShownModelProxy
 {
     Q_OBJECT
 
@@ -52,20 +53,14 @@ private:
     // The model whose rows are shown: the source, or the kinds filter during a search.
     QAbstractItemModel *shown() const;
     QModelIndex to_shown(const QModelIndex &index) const;
-    QModelIndex from_shown(const QModelIndex &index) const;
-    // Passes the changes of the shown model on as this model's, until unfollow().
-    void follow(const QAbstractItemModel *model);
-    void unfollow();
     void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
-                                QAbstractItemModel::LayoutChangeHint hint);
+                                QAbstractItemModel::LayoutChangeHint hint) override;
     void layout_changed(const QList<QPersistentModelIndex> &parents,
-                        QAbstractItemModel::LayoutChangeHint hint);
-    QList<QPersistentModelIndex> from_shown(const QList<QPersistentModelIndex> &parents) const;
+                        QAbstractItemModel::LayoutChangeHint hint) override;
 
     SearchKindsProxyModel *m_kinds;
     bool m_searching = false;
     QMetaObject::Connection m_source_gone;
-    QList<QMetaObject::Connection> m_followed;
     // During a change of the shown model's layout: this model's persistent positions, and the
     // shown model's positions they stand for.
     QModelIndexList m_layout_positions;

@@ -1,0 +1,107 @@
+#include "shownmodelproxy.h"
+
+namespace {
+
+// A position of another model rebuilt from the row, column and pointer a proxy keeps of it, as
+// QIdentityProxyModel does: createIndex is protected, but may be reached through a member
+// pointer named by a derived class.
+class PositionOf : public QAbstractItemModel
+{
+public:
+    static QModelIndex make(const QAbstractItemModel *model, int row, int column, void *pointer)
+    {
+        using Create = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
+        return (model->*static_cast<Create>(&PositionOf::createIndex))(row, column, pointer);
+    }
+};
+
+} // namespace
+
+QModelIndex ShownModelProxy::position_of(const QAbstractItemModel *model, int row, int column,
+                                         void *pointer)
+{
+    return PositionOf::make(model, row, column, pointer);
+}
+
+QModelIndex ShownModelProxy::to_shown(const QAbstractItemModel *shown,
+                                      const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    Q_ASSERT(index.model() == this);
+    return position_of(shown, index.row(), index.column(), index.internalPointer());
+}
+
+QModelIndex ShownModelProxy::from_shown(const QModelIndex &index) const
+{
+    return index.isValid() ? createIndex(index.row(), index.column(), index.internalPointer())
+                           : QModelIndex();
+}
+
+QList<QPersistentModelIndex>
+ShownModelProxy::from_shown(const QList<QPersistentModelIndex> &parents) const
+{
+    QList<QPersistentModelIndex> mapped;
+    mapped.reserve(parents.size());
+    for (const QPersistentModelIndex &parent : parents)
+        mapped.append(from_shown(parent));
+    return mapped;
+}
+
+void ShownModelProxy::follow(const QAbstractItemModel *shown)
+{
+    using Model = QAbstractItemModel;
+    m_followed = {
+        connect(shown, &Model::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertRows(from_shown(parent), first, last);
+                }),
+        connect(shown, &Model::rowsInserted, this, [this] { endInsertRows(); }),
+        connect(shown, &Model::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveRows(from_shown(parent), first, last);
+                }),
+        connect(shown, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
+        connect(shown, &Model::rowsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int row) {
+                    beginMoveRows(from_shown(parent), first, last, from_shown(destination), row);
+                }),
+        connect(shown, &Model::rowsMoved, this, [this] { endMoveRows(); }),
+        connect(shown, &Model::columnsAboutToBeInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginInsertColumns(from_shown(parent), first, last);
+                }),
+        connect(shown, &Model::columnsInserted, this, [this] { endInsertColumns(); }),
+        connect(shown, &Model::columnsAboutToBeRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    beginRemoveColumns(from_shown(parent), first, last);
+                }),
+        connect(shown, &Model::columnsRemoved, this, [this] { endRemoveColumns(); }),
+        connect(shown, &Model::columnsAboutToBeMoved, this,
+                [this](const QModelIndex &parent, int first, int last,
+                       const QModelIndex &destination, int column) {
+                    beginMoveColumns(from_shown(parent), first, last, from_shown(destination),
+                                     column);
+                }),
+        connect(shown, &Model::columnsMoved, this, [this] { endMoveColumns(); }),
+        connect(shown, &Model::dataChanged, this,
+                [this](const QModelIndex &top_left, const QModelIndex &bottom_right,
+                       const QVector<int> &roles) {
+                    emit dataChanged(from_shown(top_left), from_shown(bottom_right), roles);
+                }),
+        connect(shown, &Model::headerDataChanged, this, &ShownModelProxy::headerDataChanged),
+        connect(shown, &Model::layoutAboutToBeChanged, this,
+                &ShownModelProxy::layout_about_to_change),
+        connect(shown, &Model::layoutChanged, this, &ShownModelProxy::layout_changed),
+        connect(shown, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
+        connect(shown, &Model::modelReset, this, [this] { endResetModel(); }),
+    };
+}
+
+void ShownModelProxy::unfollow()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_followed))
+        disconnect(connection);
+    m_followed.clear();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractProxyModel>
+#include <QList>
+#include <QPersistentModelIndex>
+
+// A proxy model that shows the rows of another model one to one, keeping each shown position's
+// row, column and pointer as its own, and passes that model's changes on as its own. The tree's
+// switches show a Qt filter this way during a search.
+class ShownModelProxy : public QAbstractProxyModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractProxyModel::QAbstractProxyModel;
+
+protected:
+    // A position of `model` made of a row, a column and the pointer a proxy keeps of it.
+    static QModelIndex position_of(const QAbstractItemModel *model, int row, int column,
+                                   void *pointer);
+    // A position of `shown` for one of this model's, and back.
+    QModelIndex to_shown(const QAbstractItemModel *shown, const QModelIndex &index) const;
+    QModelIndex from_shown(const QModelIndex &index) const;
+    QList<QPersistentModelIndex> from_shown(const QList<QPersistentModelIndex> &parents) const;
+
+    // Passes the changes of `shown` on as this model's, until unfollow(); its changes of layout
+    // go to the two calls below, with its own positions.
+    void follow(const QAbstractItemModel *shown);
+    void unfollow();
+    virtual void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
+                                        QAbstractItemModel::LayoutChangeHint hint) = 0;
+    virtual void layout_changed(const QList<QPersistentModelIndex> &parents,
+                                QAbstractItemModel::LayoutChangeHint hint) = 0;
+
+    // The connections unfollow() ends; a derived model may follow another way through them.
+    QList<QMetaObject::Connection> m_followed;
+};
