@@ -349,25 +349,14 @@ void ElementRowsSwitch::set_searching(bool searching)
         m_searching = searching;
         return;
     }
-    emit layoutAboutToBeChanged();
-    const QModelIndexList positions = persistentIndexList();
-    QModelIndexList sources;
-    sources.reserve(positions.size());
-    for (const QModelIndex &position : positions)
-        sources.append(mapToSource(position));
-    unfollow();
-    forget_leads();
-    m_searching = searching;
-    if (searching)
-        follow(m_search);
-    else
-        follow_catalog(sourceModel());
-    QModelIndexList moved;
-    moved.reserve(sources.size());
-    for (const QModelIndex &source : qAsConst(sources))
-        moved.append(mapFromSource(source));
-    changePersistentIndexList(positions, moved);
-    emit layoutChanged();
+    switch_shown([this, searching] {
+        forget_leads();
+        m_searching = searching;
+        if (searching)
+            follow(m_search);
+        else
+            follow_catalog(sourceModel());
+    });
 }
 
 void ElementRowsSwitch::setSourceModel(QAbstractItemModel *source)

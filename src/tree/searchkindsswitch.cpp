@@ -45,28 +45,17 @@ bool SearchKindsSwitch::set_kinds(const QRegularExpression &kinds)
         m_kinds->setFilterRegularExpression(kinds);
         return true;
     }
-    emit layoutAboutToBeChanged();
-    const QModelIndexList positions = persistentIndexList();
-    QModelIndexList sources;
-    sources.reserve(positions.size());
-    for (const QModelIndex &position : positions)
-        sources.append(mapToSource(position));
-    unfollow();
-    // The kinds filter has a source only during a search, and filters it once.
-    if (search) {
-        m_kinds->setFilterRegularExpression(kinds);
-        set_kinds_source(sourceModel());
-    } else {
-        set_kinds_source(nullptr);
-        m_kinds->setFilterRegularExpression(kinds);
-    }
-    follow(shown());
-    QModelIndexList moved;
-    moved.reserve(sources.size());
-    for (const QModelIndex &source : qAsConst(sources))
-        moved.append(mapFromSource(source));
-    changePersistentIndexList(positions, moved);
-    emit layoutChanged();
+    switch_shown([this, search, &kinds] {
+        // The kinds filter has a source only during a search, and filters it once.
+        if (search) {
+            m_kinds->setFilterRegularExpression(kinds);
+            set_kinds_source(sourceModel());
+        } else {
+            set_kinds_source(nullptr);
+            m_kinds->setFilterRegularExpression(kinds);
+        }
+        follow(shown());
+    });
     return true;
 }
 

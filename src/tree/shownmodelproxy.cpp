@@ -105,3 +105,21 @@ void ShownModelProxy::unfollow()
         disconnect(connection);
     m_followed.clear();
 }
+
+void ShownModelProxy::switch_shown(const std::function<void()> &change)
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList positions = persistentIndexList();
+    QModelIndexList sources;
+    sources.reserve(positions.size());
+    for (const QModelIndex &position : positions)
+        sources.append(mapToSource(position));
+    unfollow();
+    change();
+    QModelIndexList moved;
+    moved.reserve(sources.size());
+    for (const QModelIndex &source : qAsConst(sources))
+        moved.append(mapFromSource(source));
+    changePersistentIndexList(positions, moved);
+    emit layoutChanged();
+}

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPersistentModelIndex>
 
+#include <functional>
+
 // A proxy model that shows the rows of another model one to one, keeping each shown position's
 // row, column and pointer as its own, and passes that model's changes on as its own. The tree's
 // switches show a Qt filter this way during a search.
@@ -31,6 +33,11 @@ protected:
                                         QAbstractItemModel::LayoutChangeHint hint) = 0;
     virtual void layout_changed(const QList<QPersistentModelIndex> &parents,
                                 QAbstractItemModel::LayoutChangeHint hint) = 0;
+
+    // Shows another model, or the same one another way, as one change of layout: `change` sets
+    // it up and follows it. The persistent positions follow their source rows, and end where a
+    // row is not shown any more.
+    void switch_shown(const std::function<void()> &change);
 
     // The connections unfollow() ends; a derived model may follow another way through them.
     QList<QMetaObject::Connection> m_followed;
