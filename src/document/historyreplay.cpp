@@ -348,6 +348,8 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     }
     if (records.size() < 2)
         return 0;
+    // The elements change parents within the tree: their names stay as they are.
+    const NameIndex::Passage passage(&m_model->name_index());
     const std::optional<QList<CatalogRow>> taken = take_catalog_rows_at(
         source, rows, QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"));
     if (!taken || taken->size() != records.size())

@@ -198,6 +198,8 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     }
     if (catalog != nullptr && !back.isEmpty())
         emit catalog->rows_leaving_awhile(back);
+    // The rows that stay keep their names meanwhile.
+    const NameIndex::Passage passage(catalog != nullptr ? &catalog->name_index() : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(parent, first, count);
     if (!insert_catalog_rows(parent, first, rows, owner, function)) {
         insert_catalog_rows(parent, first, taken, owner, function);

@@ -189,6 +189,10 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
 {
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
+        if (!index->m_passing.empty())
+            index->m_passing.erase(cell);
+    }
+    for (NameIndex *index : qAsConst(live_indexes())) {
         if (index->take(cell, cell->cell_text())) {
             index->m_ahead.remove(cell);
             return;
@@ -267,6 +271,7 @@ void NameIndex::drop()
     m_guids.clear();
     m_away = 0;
     m_ahead.clear();
+    m_passing.clear();
     m_built = false;
 }
 
@@ -295,16 +300,49 @@ void NameIndex::add_rows(const QStandardItem *holder, int first, int last)
 {
     if (!m_built || holder == nullptr)
         return;
-    for (int row = first; row <= last; ++row)
-        add_tree(holder->child(row, col_cat_value));
+    for (int row = first; row <= last; ++row) {
+        QStandardItem *cell = holder->child(row, col_cat_value);
+        // Back from a passage: its entries never changed.
+        if (!m_passing.empty() && m_passing.erase(cell) != 0)
+            continue;
+        add_tree(cell);
+    }
 }
 
 void NameIndex::remove_rows(const QStandardItem *holder, int first, int last)
 {
     if (!m_built || holder == nullptr)
         return;
-    for (int row = first; row <= last; ++row)
-        remove_tree(holder->child(row, col_cat_value));
+    for (int row = first; row <= last; ++row) {
+        QStandardItem *cell = holder->child(row, col_cat_value);
+        if (m_passages > 0 && CatalogItem::is_element(cell))
+            m_passing.insert(cell);
+        else
+            remove_tree(cell);
+    }
+}
+
+NameIndex::Passage::Passage(NameIndex *index) : m_index(index)
+{
+    if (m_index != nullptr)
+        ++m_index->m_passages;
+}
+
+NameIndex::Passage::~Passage()
+{
+    if (m_index != nullptr && --m_index->m_passages == 0)
+        m_index->passages_end();
+}
+
+void NameIndex::passages_end()
+{
+    std::unordered_set<const QStandardItem *> passing;
+    passing.swap(m_passing);
+    for (const QStandardItem *cell : passing) {
+        auto *element = static_cast<CatalogItem *>(const_cast<QStandardItem *>(cell));
+        if (element->model() != m_model && m_guids.contains(element->m_guid, element))
+            remove_tree(element);
+    }
 }
 
 void NameIndex::index_ahead(QStandardItem *cell, const std::function<void()> &progress)

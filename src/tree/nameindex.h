@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <unordered_set>
 
 class CatalogItem;
 class QModelIndex;
@@ -33,6 +34,24 @@ public:
     ~NameIndex() override;
     NameIndex(const NameIndex &) = delete;
     NameIndex &operator=(const NameIndex &) = delete;
+
+    // While a passage lives, element rows that leave the tree and come back into it (a block of
+    // rows moved from one parent to another, a stretch taken out and put back at once) keep
+    // their entries as they were: neither their leaving nor their coming back walks their
+    // branches, which must so come back as they left. Those still out of the tree when the last
+    // passage ends are marked away then, as if they had left without one; until then they are
+    // counted, though never found. Passages may nest; a null index makes none.
+    class Passage
+    {
+    public:
+        explicit Passage(NameIndex *index);
+        ~Passage();
+        Passage(const Passage &) = delete;
+        Passage &operator=(const Passage &) = delete;
+
+    private:
+        NameIndex *m_index;
+    };
 
     // The element cells whose text is exactly `name`, in tree order.
     QList<QStandardItem *> elements_named(const QString &name);
@@ -70,6 +89,8 @@ private:
     void rows_removed(const QModelIndex &parent, int first, int last);
     void add_tree(QStandardItem *cell);
     void remove_tree(QStandardItem *cell);
+    // The end of the last passage: the rows that left during it and are still out go away.
+    void passages_end();
     // An element coming into the tree (or indexed ahead): back from away, or indexed, first
     // leaving the index of another catalog that held it (`alone`: no other index lives).
     void enter(CatalogItem *element, bool alone);
@@ -101,4 +122,8 @@ private:
     bool m_built = false;
     // The entries marked away.
     int m_away = 0;
+    // The passages alive, and the element cells that left the tree during them, their branches
+    // not walked, until they come back.
+    int m_passages = 0;
+    std::unordered_set<const QStandardItem *> m_passing;
 };

@@ -192,6 +192,53 @@ TEST(NameIndex, RowsAwayKeepTheirEntriesUntilTheyComeBackGoElsewhereOrAreFreed)
     qDeleteAll(murs_row);
 }
 
+// Rows that pass out of the tree and back while a passage lives keep their entries; of those
+// still out when the last passage ends, the ones freed meanwhile are forgotten and the others go
+// away as if they had left without one: the index is true at the end.
+TEST(NameIndex, RowsLeftOutOfAPassageGoAwayAtItsEnd)
+{
+    CatalogModel model;
+    fill(model);
+    model.appendRow(folder_row(QStringLiteral("Sols")));
+    QStandardItem *murs = model.item(0);
+    QStandardItem *sols = model.item(1);
+    ASSERT_TRUE(CatalogItem::from(murs)->appendRow(material_row(QStringLiteral("Pierre"))));
+    ASSERT_EQ(model.element_count(), 7);
+    const auto true_index = [&model](int elements) {
+        EXPECT_EQ(model.element_count(), elements);
+        const QStringList problems = model.name_index().mismatches();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+    };
+
+    CatalogRow left_out;
+    {
+        const NameIndex::Passage outer(&model.name_index());
+        QList<CatalogRow> taken;
+        {
+            const NameIndex::Passage inner(&model.name_index());
+            // "Brique" (with its component and its link), "Bloc" and "Pierre" leave.
+            taken = take_catalog_rows(murs, 0, 3);
+        }
+        ASSERT_EQ(taken.size(), 3);
+        EXPECT_TRUE(model.elements_named(QStringLiteral("Brique")).isEmpty());
+        // "Brique" comes back elsewhere, "Pierre" is freed, "Bloc" stays out.
+        ASSERT_TRUE(insert_catalog_rows(sols, 0, {taken.at(0)}, QStringLiteral("test"),
+                                        QStringLiteral("moved")));
+        qDeleteAll(taken.at(2));
+        left_out = taken.at(1);
+        EXPECT_EQ(model.elements_named(QStringLiteral("Brique")).size(), 2);
+    }
+    true_index(5);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 1) << "the link alone";
+    EXPECT_TRUE(model.elements_named(QStringLiteral("Pierre")).isEmpty());
+
+    // Away, "Bloc" comes back as rows away do.
+    ASSERT_TRUE(
+        insert_catalog_rows(murs, 0, {left_out}, QStringLiteral("test"), QStringLiteral("undo")));
+    true_index(6);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), 2);
+}
+
 // Namesakes leave the index one by one in any order, the first indexed among them too: those
 // left are still found, in tree order, and a name left without cells is found no more.
 TEST(NameIndex, NamesakesLeaveInAnyOrder)
