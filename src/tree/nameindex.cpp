@@ -189,8 +189,9 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
 {
     const QMutexLocker locker(&live_lock());
     for (NameIndex *index : qAsConst(live_indexes())) {
-        if (!index->m_passing.empty())
-            index->m_passing.erase(cell);
+        if (index->passing(cell))
+            index->m_passing.erase(
+                std::lower_bound(index->m_passing.begin(), index->m_passing.end(), cell));
     }
     for (NameIndex *index : qAsConst(live_indexes())) {
         if (index->take(cell, cell->cell_text())) {
@@ -272,6 +273,7 @@ void NameIndex::drop()
     m_away = 0;
     m_ahead.clear();
     m_passing.clear();
+    m_passing_sorted = true;
     m_built = false;
 }
 
@@ -303,7 +305,7 @@ void NameIndex::add_rows(const QStandardItem *holder, int first, int last)
     for (int row = first; row <= last; ++row) {
         QStandardItem *cell = holder->child(row, col_cat_value);
         // Back from a passage: its entries never changed.
-        if (!m_passing.empty() && m_passing.erase(cell) != 0)
+        if (passing(cell))
             continue;
         add_tree(cell);
     }
@@ -315,10 +317,12 @@ void NameIndex::remove_rows(const QStandardItem *holder, int first, int last)
         return;
     for (int row = first; row <= last; ++row) {
         QStandardItem *cell = holder->child(row, col_cat_value);
-        if (m_passages > 0 && CatalogItem::is_element(cell))
-            m_passing.insert(cell);
-        else
+        if (m_passages > 0 && CatalogItem::is_element(cell)) {
+            m_passing.push_back(cell);
+            m_passing_sorted = false;
+        } else {
             remove_tree(cell);
+        }
     }
 }
 
@@ -334,10 +338,25 @@ NameIndex::Passage::~Passage()
         m_index->passages_end();
 }
 
+bool NameIndex::passing(const QStandardItem *cell)
+{
+    if (m_passing.empty())
+        return false;
+    if (!m_passing_sorted) {
+        std::sort(m_passing.begin(), m_passing.end());
+        m_passing.erase(std::unique(m_passing.begin(), m_passing.end()), m_passing.end());
+        m_passing_sorted = true;
+    }
+    return std::binary_search(m_passing.cbegin(), m_passing.cend(), cell);
+}
+
 void NameIndex::passages_end()
 {
-    std::unordered_set<const QStandardItem *> passing;
+    std::vector<const QStandardItem *> passing;
     passing.swap(m_passing);
+    m_passing_sorted = true;
+    std::sort(passing.begin(), passing.end());
+    passing.erase(std::unique(passing.begin(), passing.end()), passing.end());
     for (const QStandardItem *cell : passing) {
         auto *element = static_cast<CatalogItem *>(const_cast<QStandardItem *>(cell));
         if (element->model() != m_model && m_guids.contains(element->m_guid, element))

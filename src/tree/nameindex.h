@@ -10,7 +10,7 @@
 #include <QUuid>
 
 #include <functional>
-#include <unordered_set>
+#include <vector>
 
 class CatalogItem;
 class QModelIndex;
@@ -89,6 +89,8 @@ private:
     void rows_removed(const QModelIndex &parent, int first, int last);
     void add_tree(QStandardItem *cell);
     void remove_tree(QStandardItem *cell);
+    // Whether the cell left the tree during the passages alive.
+    bool passing(const QStandardItem *cell);
     // The end of the last passage: the rows that left during it and are still out go away.
     void passages_end();
     // An element coming into the tree (or indexed ahead): back from away, or indexed, first
@@ -123,7 +125,9 @@ private:
     // The entries marked away.
     int m_away = 0;
     // The passages alive, and the element cells that left the tree during them, their branches
-    // not walked, until they come back.
+    // not walked: added as they leave, sorted when one comes back (rows leave as a block, then
+    // come back as one), so that thousands cost no table of their own.
     int m_passages = 0;
-    std::unordered_set<const QStandardItem *> m_passing;
+    std::vector<const QStandardItem *> m_passing;
+    bool m_passing_sorted = true;
 };
