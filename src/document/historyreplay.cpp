@@ -356,6 +356,7 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
         return 0;
     const std::vector<HeldCells> held = HeldCells::already_held(*taken);
     RowInsertions placed(target);
+    placed.reserve(int(records.size()));
     for (int k = 0; k < records.size(); ++k)
         placed.add(records.at(k)->row_new, taken->at(k));
     if (!placed.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"))) {

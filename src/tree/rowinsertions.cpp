@@ -56,6 +56,12 @@ int RowInsertions::row_count() const
     return m_rows_before + int(m_cells.size());
 }
 
+void RowInsertions::reserve(int count)
+{
+    m_rows.reserve(count);
+    m_cells.reserve(count);
+}
+
 void RowInsertions::add(int row, const CatalogRow &cells)
 {
     m_rows.append(std::clamp(row, 0, row_count()));

@@ -20,6 +20,8 @@ public:
     bool isEmpty() const { return m_cells.isEmpty(); }
     // The parent's rows, those added so far counted.
     int row_count() const;
+    // Room for `count` rows added: thousands are added one after the other.
+    void reserve(int count);
     // Adds a row of free cells at `row` (past the end: at the end).
     void add(int row, const CatalogRow &cells);
     // Places the rows added, then forgets them; false, with the cells left to the caller, when
