@@ -73,7 +73,7 @@ int *ElementRowsSwitch::note_recent(const QStandardItem *holder, int *lead) cons
     return lead;
 }
 
-int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
+int *ElementRowsSwitch::recent_lead(const QStandardItem *holder) const
 {
     for (auto recent = m_recent.begin(); recent != m_recent.end(); ++recent) {
         if (recent->holder != holder)
@@ -81,6 +81,13 @@ int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
         std::rotate(m_recent.begin(), recent, recent + 1);
         return m_recent.front().lead;
     }
+    return nullptr;
+}
+
+int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
+{
+    if (int *recent = recent_lead(holder))
+        return recent;
     const auto found = m_leads.find(holder);
     if (found == m_leads.end())
         return nullptr;
@@ -89,13 +96,14 @@ int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
 
 int ElementRowsSwitch::lead(const QStandardItem *holder) const
 {
-    if (const int *kept = kept_lead(holder))
-        return *kept;
-    const int count = leading_rows(holder);
-    int &kept = m_leads[holder];
-    kept = count;
-    note_recent(holder, &kept);
-    return count;
+    if (const int *recent = recent_lead(holder))
+        return *recent;
+    // One look-up, whether the count is kept or is to be kept: a layout asks for the rows of
+    // thousands of rows just opened.
+    const auto [kept, added] = m_leads.try_emplace(holder, 0);
+    if (added)
+        kept->second = leading_rows(holder);
+    return *note_recent(holder, &kept->second);
 }
 
 void ElementRowsSwitch::set_lead(const QStandardItem *holder, int lead)

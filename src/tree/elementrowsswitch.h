@@ -121,6 +121,8 @@ private:
     mutable std::array<RecentLead, 3> m_recent;
     // Forgets the recent holders, when kept counts go.
     void forget_recent() const;
+    // The count of a recent holder, put first; null when the holder is not among them.
+    int *recent_lead(const QStandardItem *holder) const;
     // Puts the kept count first among the recent holders.
     int *note_recent(const QStandardItem *holder, int *lead) const;
     RowsChange m_change;
