@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -60,28 +61,49 @@ QStandardItem *ElementRowsSwitch::item_of(const QModelIndex &index) const
     return holder->child(index.row() + lead(holder), index.column());
 }
 
+void ElementRowsSwitch::forget_recent() const
+{
+    m_recent.fill(RecentLead());
+}
+
+int *ElementRowsSwitch::note_recent(const QStandardItem *holder, int *lead) const
+{
+    std::move_backward(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+    m_recent.front() = {holder, lead};
+    return lead;
+}
+
+int *ElementRowsSwitch::recent_lead(const QStandardItem *holder) const
+{
+    for (auto recent = m_recent.begin(); recent != m_recent.end(); ++recent) {
+        if (recent->holder != holder)
+            continue;
+        std::rotate(m_recent.begin(), recent, recent + 1);
+        return m_recent.front().lead;
+    }
+    return nullptr;
+}
+
 int *ElementRowsSwitch::kept_lead(const QStandardItem *holder) const
 {
-    if (holder == m_last_holder)
-        return m_last_lead;
+    if (int *recent = recent_lead(holder))
+        return recent;
     const auto found = m_leads.find(holder);
     if (found == m_leads.end())
         return nullptr;
-    m_last_holder = holder;
-    m_last_lead = &found->second;
-    return m_last_lead;
+    return note_recent(holder, &found->second);
 }
 
 int ElementRowsSwitch::lead(const QStandardItem *holder) const
 {
-    if (const int *kept = kept_lead(holder))
-        return *kept;
-    const int count = leading_rows(holder);
-    int &kept = m_leads[holder];
-    kept = count;
-    m_last_holder = holder;
-    m_last_lead = &kept;
-    return count;
+    if (const int *recent = recent_lead(holder))
+        return *recent;
+    // One look-up, whether the count is kept or is to be kept: a layout asks for the rows of
+    // thousands of rows just opened.
+    const auto [kept, added] = m_leads.try_emplace(holder, 0);
+    if (added)
+        kept->second = leading_rows(holder);
+    return *note_recent(holder, &kept->second);
 }
 
 void ElementRowsSwitch::set_lead(const QStandardItem *holder, int lead)
@@ -93,8 +115,7 @@ void ElementRowsSwitch::set_lead(const QStandardItem *holder, int lead)
 void ElementRowsSwitch::forget_leads()
 {
     m_leads.clear();
-    m_last_holder = nullptr;
-    m_last_lead = nullptr;
+    forget_recent();
 }
 
 void ElementRowsSwitch::count_leads_again()
@@ -134,8 +155,7 @@ void ElementRowsSwitch::forget_leaving(const QStandardItem *holder, int first, i
         else
             ++kept;
     }
-    m_last_holder = nullptr;
-    m_last_lead = nullptr;
+    forget_recent();
 }
 
 QModelIndex ElementRowsSwitch::shown_holder(const QStandardItem *holder) const
@@ -466,11 +486,13 @@ bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
     const QStandardItem *holder = item_of(parent);
     if (holder == nullptr || !holder->hasChildren() || holder->columnCount() == 0)
         return false;
-    // Asked for every row a view lays out: the rows kept are answered as counted, any other
-    // from its last row, without keeping anything (element rows follow the attribute rows).
-    if (const int *kept = kept_lead(holder))
-        return holder->rowCount() > *kept;
-    return element_row(holder, holder->rowCount() - 1);
+    // Asked for every row a view lays out: answered from the last row, since element rows
+    // follow the attribute rows, without looking for a kept count. Only a last row whose cells
+    // are still to come is shown as its parent's count says.
+    if (const QStandardItem *last = holder->child(holder->rowCount() - 1, col_cat_value))
+        return CatalogItem::is_element(last);
+    const int *kept = kept_lead(holder);
+    return kept != nullptr && holder->rowCount() > *kept;
 }
 
 Qt::ItemFlags ElementRowsSwitch::flags(const QModelIndex &index) const

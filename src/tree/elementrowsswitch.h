@@ -6,6 +6,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+#include <array>
 #include <unordered_map>
 
 class QSortFilterProxyModel;
@@ -110,9 +111,20 @@ private:
     bool m_searching = false;
 
     mutable std::unordered_map<const QStandardItem *, int> m_leads;
-    // The holder last asked about: a view asks for a parent's rows one after the other.
-    mutable const QStandardItem *m_last_holder = nullptr;
-    mutable int *m_last_lead = nullptr;
+    // The holders last asked about, the latest first: a view laying out a parent's rows asks in
+    // turn about the parent, its own parent and each row, which one kept holder would miss.
+    struct RecentLead
+    {
+        const QStandardItem *holder = nullptr;
+        int *lead = nullptr;
+    };
+    mutable std::array<RecentLead, 3> m_recent;
+    // Forgets the recent holders, when kept counts go.
+    void forget_recent() const;
+    // The count of a recent holder, put first; null when the holder is not among them.
+    int *recent_lead(const QStandardItem *holder) const;
+    // Puts the kept count first among the recent holders.
+    int *note_recent(const QStandardItem *holder, int *lead) const;
     RowsChange m_change;
     bool m_columns_followed = false;
 

@@ -244,6 +244,17 @@ TEST(Hierarchy, SelectedRowsAreTheOnesQtFinds)
          [&] {
              select_rows(view, {"Dalles", "Dalles", "Mur 15"});
          }},
+        {"two runs of whole rows of one parent that overlap, selected at once",
+         [&] {
+             const auto whole = [&](const char *first, const char *last) {
+                 return QItemSelectionRange(row(first),
+                                            row(last).siblingAtColumn(col_cat_count - 1));
+             };
+             QItemSelection runs;
+             runs.append(whole("Murs", "Dalles"));
+             runs.append(whole("Dalles", "Vide"));
+             selection->select(runs, QItemSelectionModel::Select);
+         }},
         {"a single cell beside whole rows",
          [&] {
              select_rows(view, {"Mur 15"});

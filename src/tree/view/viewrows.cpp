@@ -7,9 +7,13 @@
 #include "foundation/itemroles.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QStandardItem>
+
+#include <algorithm>
+#include <utility>
 
 QModelIndexList rows_of_kind(const QAbstractItemModel *model, const QModelIndex &parent,
                              const QString &kind, bool recursive)
@@ -150,25 +154,30 @@ QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
         if (range.left() != 0 || range.right() != model->columnCount(range.parent()) - 1)
             return selection->selectedRows(column);
     }
-    // Only ranges of one parent can hold a row twice: the rows are checked for repeats only
-    // when two ranges share a parent, not for a run of thousands of rows.
-    bool shared_parent = false;
-    QSet<QModelIndex> parents;
+    // Only ranges of one parent that overlap can hold a row twice: the rows are checked for
+    // repeats only then, not for thousands of rows in runs side by side (a paste of copies).
+    QHash<QModelIndex, QVector<std::pair<int, int>>> spans;
+    int count = 0;
     for (const QItemSelectionRange &range : ranges) {
-        if (parents.contains(range.parent())) {
-            shared_parent = true;
+        spans[range.parent()].append({range.top(), range.bottom()});
+        count += range.height();
+    }
+    bool overlapping = false;
+    for (QVector<std::pair<int, int>> &runs : spans) {
+        std::sort(runs.begin(), runs.end());
+        for (int run = 1; !overlapping && run < runs.size(); ++run)
+            overlapping = runs.at(run).first <= runs.at(run - 1).second;
+        if (overlapping)
             break;
-        }
-        parents.insert(range.parent());
     }
     QModelIndexList rows;
-    rows.reserve(ranges.size() == 1 ? ranges.first().height() : 0);
+    rows.reserve(count);
     QSet<QModelIndex> seen;
     for (const QItemSelectionRange &range : ranges) {
         const QModelIndex parent = range.parent();
         for (int row = range.top(); row <= range.bottom(); ++row) {
             const QModelIndex index = model->index(row, column, parent);
-            if (shared_parent) {
+            if (overlapping) {
                 if (seen.contains(index))
                     continue;
                 seen.insert(index);
