@@ -206,16 +206,10 @@ void CatalogLoad::fail(const QString &message, const QString &detail)
     // Nothing of a file that does not parse reaches the tree or the registries.
     log(QStringLiteral("run"), file_path + QStringLiteral(" : ") + detail);
     cat_model->clear();
-    material_list->erase(material_list->begin() + qMin(m_registry_sizes[0], material_list->size()),
-                         material_list->end());
-    material_upper_list->erase(material_upper_list->begin() +
-                                   qMin(m_registry_sizes[1], material_upper_list->size()),
-                               material_upper_list->end());
-    link_list->erase(link_list->begin() + qMin(m_registry_sizes[2], link_list->size()),
-                     link_list->end());
-    material_with_link_list->erase(material_with_link_list->begin() +
-                                       qMin(m_registry_sizes[3], material_with_link_list->size()),
-                                   material_with_link_list->end());
+    material_list->truncate(m_registry_sizes[0]);
+    material_upper_list->truncate(m_registry_sizes[1]);
+    link_list->truncate(m_registry_sizes[2]);
+    material_with_link_list->truncate(m_registry_sizes[3]);
     expanded_list.clear();
     selected_list.clear();
     number_error_list.clear();

@@ -27,8 +27,8 @@ ConvertTemplate::ConvertTemplate(TarveloDatas *tarvelo, const QString &file_path
 
 ConvertTemplate::~ConvertTemplate() = default;
 
-void ConvertTemplate::set_registries(QStringList *materials, QStringList *materials_upper,
-                                     QStringList *links, QStringList *materials_with_links)
+void ConvertTemplate::set_registries(NameRegistry *materials, NameRegistry *materials_upper,
+                                     NameRegistry *links, NameRegistry *materials_with_links)
 {
     material_list = materials ? materials : &m_own_material_list;
     material_upper_list = materials_upper ? materials_upper : &m_own_material_upper_list;

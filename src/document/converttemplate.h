@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/nameregistry.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -35,8 +37,8 @@ public:
     // Puts the caller's name registries in place of the reader's own before run(): the
     // catalog document hands its program-wide registries, so that they describe the catalog
     // read. Null pointers keep the reader's own.
-    void set_registries(QStringList *material_list, QStringList *material_upper_list,
-                        QStringList *link_list, QStringList *material_with_link_list);
+    void set_registries(NameRegistry *material_list, NameRegistry *material_upper_list,
+                        NameRegistry *link_list, NameRegistry *material_with_link_list);
 
     CatalogModel *model() const { return cat_model; }
     const QString &title() const { return bdd_title; }
@@ -73,10 +75,10 @@ protected:
     TarveloDatas *tarvelo;
     Creation *creation;
     CatalogModel *cat_model;
-    QStringList *material_list;
-    QStringList *material_upper_list;
-    QStringList *link_list;
-    QStringList *material_with_link_list;
+    NameRegistry *material_list;
+    NameRegistry *material_upper_list;
+    NameRegistry *link_list;
+    NameRegistry *material_with_link_list;
     QString file_path;
     QString bdd_title;
     bool conversion;
@@ -91,10 +93,10 @@ private:
     // end signals sent unless they were already.
     void end_after_failure(bool out_of_memory, const char *what);
 
-    QStringList m_own_material_list;
-    QStringList m_own_material_upper_list;
-    QStringList m_own_link_list;
-    QStringList m_own_material_with_link_list;
+    NameRegistry m_own_material_list;
+    NameRegistry m_own_material_upper_list;
+    NameRegistry m_own_link_list;
+    NameRegistry m_own_material_with_link_list;
     bool m_loading = false;
     bool m_ended = false;
 };

@@ -1,7 +1,6 @@
 #include "elementplacer.h"
 
 #include "materialregistry.h"
-#include "paintedrelease.h"
 
 #include "foundation/catalognames.h"
 #include "foundation/formats.h"
@@ -312,72 +311,29 @@ void ElementPlacer::links_placed()
         m_registry.material_update_link_numbers(targets);
 }
 
-QSet<QString> &ElementPlacer::link_holders() const
-{
-    if (!m_link_holders_read) {
-        m_link_holders =
-            QSet<QString>(material_with_link_list.cbegin(), material_with_link_list.cend());
-        m_link_holders_read = true;
-    }
-    return m_link_holders;
-}
-
 void ElementPlacer::link_holder_add(const QString &name) const
 {
-    QSet<QString> &holders = link_holders();
-    if (holders.contains(name))
-        return;
-    holders.insert(name);
-    material_with_link_list.append(name);
-}
-
-QSet<QString> &ElementPlacer::upper_names() const
-{
-    if (!m_upper_names_read) {
-        m_upper_names = QSet<QString>(material_upper_list.cbegin(), material_upper_list.cend());
-        m_upper_names_read = true;
-    }
-    return m_upper_names;
-}
-
-void ElementPlacer::names_let_go()
-{
-    // One walk over the set, kept from block to block: a set emptied from its start again at
-    // each block would be searched for its first name over and over.
-    struct Names
-    {
-        QSet<QString> set;
-        QSet<QString>::iterator next;
-    };
-    auto names = std::make_shared<Names>();
-    names->set.swap(m_upper_names);
-    names->next = names->set.begin();
-    PaintedRelease::let_go_in_blocks([names] {
-        constexpr int names_in_a_block = 4096;
-        for (int erased = 0; erased < names_in_a_block && names->next != names->set.end(); ++erased)
-            names->next = names->set.erase(names->next);
-        return names->next != names->set.end();
-    });
-    m_upper_names_read = false;
+    if (!material_with_link_list.contains(name))
+        material_with_link_list.append(name);
 }
 
 QString ElementPlacer::link_target(const QStandardItem *copied) const
 {
     const QString name = copied->text();
-    if (upper_names().contains(name.toUpper()))
+    if (material_upper_list.contains(name.toUpper()))
         return name;
     const CatalogItem *copy = CatalogItem::from(copied);
     const QStandardItem *original =
         copy != nullptr ? m_registry.cell_by_guid(copy->guid()) : nullptr;
     if (CatalogItem::is_kind(original, ItemKind::link) && original != copied &&
-        upper_names().contains(original->text().toUpper()))
+        material_upper_list.contains(original->text().toUpper()))
         return original->text();
     return QString();
 }
 
 bool ElementPlacer::link_accepted(const QStandardItem *destination, const QString &target) const
 {
-    if (!upper_names().contains(target.toUpper()))
+    if (!material_upper_list.contains(target.toUpper()))
         return false;
     QSet<QString> forbidden;
     // A copy being built is not in the catalog yet.
@@ -488,15 +444,13 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
         return;
     QString name = element->text();
     QString upper = name.toUpper();
-    QSet<QString> &taken = upper_names();
-    if (taken.contains(upper)) {
-        name = find_new_title_upper(name, taken, &m_name_searches);
+    if (material_upper_list.contains(upper)) {
+        name = find_new_title_upper(name, material_upper_list, &m_name_searches);
         element->setText(name);
         upper = name.toUpper();
     }
     material_list.append(name);
     material_upper_list.append(upper);
-    taken.insert(upper);
 }
 
 bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)

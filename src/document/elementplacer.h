@@ -85,11 +85,6 @@ public:
     // Once the copies of copy_of are all in the tree: their links show and count their
     // materials, the counts taken once for the whole paste.
     void finish() { links_placed(); }
-    // Lets go of the catalog's names read for the paste once its rows are placed. They are freed
-    // a block at a time from a moment after the paste is shown: with a whole price list they are
-    // hundreds of thousands.
-    void names_let_go();
-
     // Places a copy of one row (and, with children, of its sub-tree); -1 on failure, else 0 or
     // more.
     int coller_update(QStandardItem *destination, const CatalogRow &row, int position,
@@ -118,12 +113,8 @@ public:
                                       int fallback);
 
     // To be called when material names left the registries during the paste (a namesake
-    // replaced): the names taken are read again.
-    void names_changed()
-    {
-        m_upper_names_read = false;
-        m_name_searches.clear();
-    }
+    // replaced): the searches of free names start again.
+    void names_changed() { m_name_searches.clear(); }
 
     // Whether that item is the stand-in of a refused link.
     bool is_placeholder(const QStandardItem *item) const { return item == m_placeholder.get(); }
@@ -158,18 +149,12 @@ private:
     // and it was renamed with its material); empty when there is none.
     QString link_target(const QStandardItem *copied) const;
     void log(const QString &function, const QString &detail) const;
-    // The catalog's material names in upper case, read once for the paste (not once per pasted
-    // material) and kept in step with the names it adds.
-    QSet<QString> &upper_names() const;
-    // The materials holding links, in upper case, read once for the paste.
-    QSet<QString> &link_holders() const;
+    // Registers the upper-case name of a material holding a link, once.
     void link_holder_add(const QString &name) const;
 
     const MaterialRegistry &m_registry;
     Hooks m_hooks;
     std::unique_ptr<QStandardItem> m_placeholder;
-    mutable QSet<QString> m_upper_names;
-    mutable bool m_upper_names_read = false;
     QStringList m_links_without_material;
     // The links copied since the copies last came into the catalog.
     struct PendingLink
@@ -187,6 +172,4 @@ private:
     bool m_pattern_refused = false;
     // Where the search of a free name stopped for each name copied (see find_new_title_upper).
     mutable QHash<QString, TitleSearch> m_name_searches;
-    mutable QSet<QString> m_link_holders;
-    mutable bool m_link_holders_read = false;
 };

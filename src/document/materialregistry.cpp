@@ -46,146 +46,6 @@ void collect_materials(const QStandardItem *parent, QList<const QStandardItem *>
     }
 }
 
-// Below this many names, one search of the list per name costs less than a pass with a hash.
-constexpr int batch_threshold = 8;
-
-// Which of the texts the list holds. The texts are few (a branch's names), the list is the
-// whole catalog's: the texts are hashed and the list is read once, with nothing allocated per
-// entry of the list.
-QSet<QString> present_in(const QStringList &list, const QStringList &texts)
-{
-    QSet<QString> wanted(texts.cbegin(), texts.cend());
-    QSet<QString> present;
-    for (const QString &entry : list) {
-        if (wanted.contains(entry))
-            present.insert(entry);
-    }
-    return present;
-}
-
-// Adds each text missing from the list, once, in the order given.
-void append_missing(QStringList &list, const QStringList &texts)
-{
-    if (texts.size() < batch_threshold) {
-        for (const QString &text : texts) {
-            if (!list.contains(text))
-                list.append(text);
-        }
-        return;
-    }
-    // The texts the list lacks, found in one pass over it; each is appended at its first
-    // turn, and leaves the set then.
-    QSet<QString> missing(texts.cbegin(), texts.cend());
-    for (const QString &entry : qAsConst(list)) {
-        if (missing.remove(entry) && missing.isEmpty())
-            return;
-    }
-    list.reserve(int(list.size() + missing.size()));
-    for (const QString &text : texts) {
-        if (missing.remove(text))
-            list.append(text);
-    }
-}
-
-// The row of an entry equal to the text, else -1, searched from both ends of the list at once:
-// the names of one command stand together, most often near an end (the latest ones last).
-int index_from_ends(const QStringList &list, const QString &text)
-{
-    for (int front = 0, back = int(list.size()) - 1; front <= back; ++front, --back) {
-        if (list.at(front) == text)
-            return front;
-        if (list.at(back) == text)
-            return back;
-    }
-    return -1;
-}
-
-// Where the texts stand together in the list, in their order or the reverse one (the names of
-// a run of rows read, or put back, together): the first row of that stretch, else -1. The list
-// holds `entry(text)` for each text: the first text's entry is searched, then the run compared.
-template <typename Entry, typename Same>
-int stretch_of(const QStringList &list, const QStringList &texts, Entry entry, Same same)
-{
-    const int count = int(texts.size());
-    const int forward = index_from_ends(list, entry(texts.first()));
-    if (forward >= 0 && forward + count <= list.size() &&
-        std::equal(texts.cbegin(), texts.cend(), list.cbegin() + forward, same))
-        return forward;
-    const int backward = index_from_ends(list, entry(texts.last()));
-    if (backward >= 0 && backward + count <= list.size() &&
-        std::equal(texts.crbegin(), texts.crend(), list.cbegin() + backward, same))
-        return backward;
-    return -1;
-}
-
-// Removes an entry equal to each text (twice the same text removes two entries), in one pass
-// over the list however many texts are given; the entries kept are moved, not copied. The lists
-// are sets of names with their counts: which of equal entries leaves does not matter.
-void remove_entries(QStringList &list, const QStringList &texts)
-{
-    if (texts.size() < batch_threshold) {
-        for (const QString &text : texts)
-            list.removeOne(text);
-        return;
-    }
-    // Names that stand together leave at once, without a table of them.
-    const auto itself = [](const QString &text) { return text; };
-    if (const int first = stretch_of(list, texts, itself, std::equal_to<QString>()); first >= 0) {
-        list.erase(list.begin() + first, list.begin() + first + texts.size());
-        return;
-    }
-    QHash<QString, int> pending;
-    for (const QString &text : texts)
-        ++pending[text];
-    const auto taken = std::remove_if(list.begin(), list.end(), [&pending](const QString &entry) {
-        const auto found = pending.find(entry);
-        if (found == pending.end() || found.value() == 0)
-            return false;
-        --found.value();
-        return true;
-    });
-    list.erase(taken, list.end());
-}
-
-// Whether `upper` is the text in upper case, found without making that upper case while the
-// text is plain ASCII, as names mostly are.
-bool is_upper_of(const QString &upper, const QString &text)
-{
-    if (upper.size() != text.size())
-        return upper == text.toUpper();
-    const QChar *made = upper.constData();
-    const QChar *read = text.constData();
-    for (int k = 0; k < text.size(); ++k) {
-        const ushort c = read[k].unicode();
-        if (c >= 0x80)
-            return upper == text.toUpper();
-        if (made[k].unicode() != (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c))
-            return false;
-    }
-    return true;
-}
-
-// Removes the upper case of each name from the list, as remove_entries removes the names made
-// upper case; when they stand together they are found and compared without making them.
-void remove_upper_entries(QStringList &list, const QStringList &names)
-{
-    if (names.size() >= batch_threshold) {
-        const auto upper = [](const QString &name) { return name.toUpper(); };
-        const auto upper_of = [](const QString &name, const QString &entry) {
-            return is_upper_of(entry, name);
-        };
-        if (const int first = stretch_of(list, names, upper, upper_of); first >= 0) {
-            list.erase(list.begin() + first, list.begin() + first + names.size());
-            return;
-        }
-    }
-    QStringList uppers;
-    uppers.reserve(names.size());
-    for (const QString &name : names)
-        uppers.append(name.toUpper());
-    remove_entries(list, uppers);
-}
-
 // Appends the names the material's links point to; false when it holds no link.
 bool append_link_targets(const QStandardItem *material, QStringList *targets)
 {
@@ -310,22 +170,14 @@ void MaterialRegistry::update_link_numbers(const QStringList &targets) const
 {
     if (targets.isEmpty())
         return;
-    // One pass over the catalog's links counts them for every target.
-    QHash<QString, int> counts;
-    for (const QString &target : targets)
-        counts.insert(target, 0);
-    for (const QString &entry : qAsConst(link_list)) {
-        const auto found = counts.find(entry);
-        if (found != counts.end())
-            ++found.value();
-    }
     // Each target once, in the order given.
+    QSet<QString> done;
+    done.reserve(int(targets.size()));
     for (const QString &target : targets) {
-        const auto found = counts.find(target);
-        if (found == counts.end())
+        if (done.contains(target))
             continue;
-        const int count = found.value();
-        counts.erase(found);
+        done.insert(target);
+        const int count = link_list.count(target);
         for (QStandardItem *cell : materials_named(target))
             static_cast<Material *>(cell)->set_material_look(count);
     }
@@ -350,19 +202,10 @@ bool MaterialRegistry::material_code_renamed(const QString &old_name, const QStr
         if (CatalogItem::is_kind(cell, ItemKind::link))
             cell->setText(new_name);
     }
-    for (QString &entry : link_list) {
-        if (entry == old_name)
-            entry = new_name;
-    }
-    const int index = material_list.indexOf(old_name);
-    if (index >= 0)
-        material_list[index] = new_name;
-    const int upper = material_upper_list.indexOf(old_name.toUpper());
-    if (upper >= 0)
-        material_upper_list[upper] = new_name.toUpper();
-    const int holder = material_with_link_list.indexOf(old_name.toUpper());
-    if (holder >= 0)
-        material_with_link_list[holder] = new_name.toUpper();
+    link_list.replace_all(old_name, new_name);
+    material_list.replace_first(old_name, new_name);
+    material_upper_list.replace_first(old_name.toUpper(), new_name.toUpper());
+    material_with_link_list.replace_first(old_name.toUpper(), new_name.toUpper());
     return true;
 }
 
@@ -405,18 +248,9 @@ bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
     const QList<const QStandardItem *> materials = materials_of(item);
-    if (materials.size() < batch_threshold) {
-        for (const QStandardItem *material : materials) {
-            if (link_list.contains(material->text()))
-                return false;
-        }
-        return true;
-    }
-    QStringList names;
-    names.reserve(materials.size());
-    for (const QStandardItem *material : materials)
-        names.append(material->text());
-    return present_in(link_list, names).isEmpty();
+    return std::none_of(materials.cbegin(), materials.cend(), [](const QStandardItem *material) {
+        return link_list.contains(CatalogItem::from(material)->cell_text());
+    });
 }
 
 bool MaterialRegistry::material_delete(const QStandardItem *item) const
@@ -442,11 +276,11 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
     // materials their links named follow the new counts.
     MaterialsAndLinks gathered(false);
     gathered.add(item);
-    remove_entries(material_list, gathered.names);
-    remove_upper_entries(material_upper_list, gathered.names);
-    remove_entries(material_with_link_list, gathered.upper_holders);
+    material_list.remove_each(gathered.names);
+    material_upper_list.remove_upper_of(gathered.names);
+    material_with_link_list.remove_each(gathered.upper_holders);
     const int links_before = int(link_list.size());
-    remove_entries(link_list, gathered.targets);
+    link_list.remove_each(gathered.targets);
     if (link_list.size() != links_before)
         update_link_numbers(gathered.targets);
     return true;
@@ -461,7 +295,7 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
         const QStandardItem *holder = item->parent();
         const bool in_material = CatalogItem::is_kind(holder, ItemKind::material);
         if (in_material)
-            append_missing(material_with_link_list, {holder->text().toUpper()});
+            material_with_link_list.append_missing({holder->text().toUpper()});
         material_update_link_number(item->text());
         return in_material;
     }
@@ -470,9 +304,9 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
         return false;
     MaterialsAndLinks gathered(true);
     gathered.add(item);
-    append_missing(material_list, gathered.names);
-    append_missing(material_upper_list, gathered.upper_names);
-    append_missing(material_with_link_list, gathered.upper_holders);
+    material_list.append_missing(gathered.names);
+    material_upper_list.append_missing(gathered.upper_names);
+    material_with_link_list.append_missing(gathered.upper_holders);
     link_list.append(gathered.targets);
     update_link_numbers(gathered.targets);
     return true;
@@ -490,12 +324,12 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
     }
     if (gathered.isEmpty() && link_targets.isEmpty())
         return;
-    remove_entries(material_list, gathered.names);
-    remove_upper_entries(material_upper_list, gathered.names);
-    remove_entries(material_with_link_list, gathered.upper_holders);
+    material_list.remove_each(gathered.names);
+    material_upper_list.remove_upper_of(gathered.names);
+    material_with_link_list.remove_each(gathered.upper_holders);
     const int links_before = int(link_list.size());
     const QStringList targets = gathered.targets + link_targets;
-    remove_entries(link_list, targets);
+    link_list.remove_each(targets);
     if (link_list.size() != links_before - targets.size())
         log(QStringLiteral("elements_forget"),
             QStringLiteral("%1 links not registered")
@@ -521,9 +355,9 @@ void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) c
     }
     if (gathered.isEmpty() && link_targets.isEmpty())
         return;
-    append_missing(material_list, gathered.names);
-    append_missing(material_upper_list, gathered.upper_names);
-    append_missing(material_with_link_list, gathered.upper_holders + link_holders);
+    material_list.append_missing(gathered.names);
+    material_upper_list.append_missing(gathered.upper_names);
+    material_with_link_list.append_missing(gathered.upper_holders + link_holders);
     const QStringList targets = gathered.targets + link_targets;
     link_list.append(targets);
     update_link_numbers(targets);
@@ -539,28 +373,21 @@ bool MaterialRegistry::Deletion::take(const QStandardItem *item)
     if (!link && !CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
-    if (!m_counted) {
-        for (const QString &target : qAsConst(link_list))
-            ++m_links[target];
-        m_counted = true;
-    }
     QStringList targets;
     if (link) {
         targets.append(item->text());
     } else {
         const QList<const QStandardItem *> materials = materials_of(item);
         for (const QStandardItem *material : materials) {
-            if (m_links.value(material->text()) > 0)
+            const QString &name = CatalogItem::from(material)->cell_text();
+            if (link_list.count(name) > m_links_taken.value(name))
                 return false;
         }
         for (const QStandardItem *material : materials)
             append_link_targets(material, &targets);
     }
-    for (const QString &target : qAsConst(targets)) {
-        const auto found = m_links.find(target);
-        if (found != m_links.end() && --found.value() <= 0)
-            m_links.erase(found);
-    }
+    for (const QString &target : qAsConst(targets))
+        ++m_links_taken[target];
     m_taken.append(item);
     return true;
 }
@@ -571,6 +398,7 @@ void MaterialRegistry::Deletion::commit()
         return;
     m_registry.elements_forget(m_taken);
     m_taken.clear();
+    m_links_taken.clear();
 }
 
 bool MaterialRegistry::link_get_structure(const QString &name, QStandardItem *preview_parent,

@@ -78,9 +78,8 @@ public:
 
     private:
         const MaterialRegistry &m_registry;
-        // How many links name each material, the links of the elements taken left out.
-        QHash<QString, int> m_links;
-        bool m_counted = false;
+        // How many of the links naming each material the elements taken so far hold.
+        QHash<QString, int> m_links_taken;
         QList<const QStandardItem *> m_taken;
     };
 

@@ -1,9 +1,9 @@
 #include "catalognames.h"
 
-QStringList material_list;
-QStringList material_upper_list;
-QStringList link_list;
-QStringList material_with_link_list;
+NameRegistry material_list;
+NameRegistry material_upper_list;
+NameRegistry link_list;
+NameRegistry material_with_link_list;
 
 void clear_catalog_names()
 {

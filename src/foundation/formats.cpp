@@ -5,6 +5,7 @@
 #include "interfacetables.h"
 #include "itemroles.h"
 #include "logger.h"
+#include "nameregistry.h"
 #include "textencoding.h"
 #include "usermessage.h"
 
@@ -227,8 +228,11 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &used)
     return find_new_title_upper(base, used, nullptr);
 }
 
-QString find_new_title_upper(const QString &base, const QSet<QString> &used,
-                             QHash<QString, TitleSearch> *resume)
+namespace {
+
+// `used`: anything that tells whether it holds an upper-case title.
+template <typename Used>
+QString free_title_upper(const QString &base, const Used &used, QHash<QString, TitleSearch> *resume)
 {
     if (!used.contains(base.toUpper()))
         return base;
@@ -263,6 +267,20 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &used,
         if (!used.contains(search.upper_base + suffix))
             return base + suffix;
     }
+}
+
+} // namespace
+
+QString find_new_title_upper(const QString &base, const QSet<QString> &used,
+                             QHash<QString, TitleSearch> *resume)
+{
+    return free_title_upper(base, used, resume);
+}
+
+QString find_new_title_upper(const QString &base, const NameRegistry &used,
+                             QHash<QString, TitleSearch> *resume)
+{
+    return free_title_upper(base, used, resume);
 }
 
 QString generate_guid()

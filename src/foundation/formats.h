@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class NameRegistry;
 class QStandardItem;
 
 // Text conventions shared by every window: dates, decimals, free titles, identifiers and the
@@ -91,6 +92,9 @@ struct TitleSearch
 // where the search stopped, and the next search for that base goes on from there. Naming
 // thousands of copies of one name so costs what naming each once costs.
 QString find_new_title_upper(const QString &base, const QSet<QString> &upper_titles,
+                             QHash<QString, TitleSearch> *resume);
+// The same against a registry of upper-case names, asked in place.
+QString find_new_title_upper(const QString &base, const NameRegistry &upper_titles,
                              QHash<QString, TitleSearch> *resume);
 
 // A new item identifier: a random UUID in lower-case 36-character form.

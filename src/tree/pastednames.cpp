@@ -29,7 +29,7 @@ void PastedNames::add_materials(QStandardItem *element)
         if (item->kind() != ItemKind::material)
             return;
         const QString name = item->text();
-        const QString free_name = find_new_title(name, material_upper_list);
+        const QString free_name = find_new_title_upper(name, material_upper_list, nullptr);
         if (free_name != name) {
             m_renamed.insert(name, free_name);
             item->setText(free_name);

@@ -443,8 +443,11 @@ TEST_F(ReplayTest, ARunOfMaterialsDeletedTakesItsNamesFromTheRegistriesOnce)
         model->appendRow(lot);
         MaterialRegistry(model->root()).material_add(value_of(lot));
         if (!together) {
-            for (QStringList *list : {&material_list, &material_upper_list})
-                list->move(list->size() - 6, 0);
+            for (NameRegistry *registry : {&material_list, &material_upper_list}) {
+                QStringList names_apart = registry->names();
+                names_apart.move(names_apart.size() - 6, 0);
+                *registry = names_apart;
+            }
         }
         auto registries = [] { return sorted(material_list) + sorted(material_upper_list); };
         const QStringList before = registries();

@@ -771,8 +771,6 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
         placement.check(brought);
-    hooks.building();
-    placer.names_let_go();
     command.reset();
     busy.end();
     ElementPasteMessages::namesakes_kept(placement.kept_namesakes());

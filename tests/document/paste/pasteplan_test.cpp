@@ -438,10 +438,10 @@ TEST_F(AttributePastePlanTest, APasteStoppedInsideAnElementRecordsWhatItChanged)
     EXPECT_EQ(CatalogItem::from(wall)->get_attribute_numbers_list(), (QStringList{"83", "207"}));
 }
 
-// The catalog's material names, read once for a paste that copies materials, are let go a moment
-// after the paste, not within it: with a whole price list they are hundreds of thousands. A paste
-// after it reads them again.
-TEST(ElementPlacerNames, TheNamesReadForAPasteAreLetGoAfterIt)
+// A paste of a material asks the catalog's names where they are kept, without a copy of them:
+// with a whole price list they are hundreds of thousands. Each copy takes a free name, one
+// not taken by the catalog nor by the copies pasted before it, and registers it.
+TEST(ElementPlacerNames, EachPastedCopyTakesANameFreeInTheCatalog)
 {
     constexpr int materials = 10000;
     clear_catalog_names();
@@ -463,18 +463,15 @@ TEST(ElementPlacerNames, TheNamesReadForAPasteAreLetGoAfterIt)
         qDeleteAll(copy.cells);
         return name;
     };
-    // The names read share their texts with the catalog's list of names in upper case.
-    const QString &read = material_upper_list.at(3);
-    ASSERT_TRUE(read.isDetached());
     const QString first = pasted();
-    EXPECT_NE(first, QStringLiteral("m7"));
-    EXPECT_FALSE(read.isDetached());
-
-    placer.names_let_go();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(read.isDetached());
-    EXPECT_TRUE(QTest::qWaitFor([&read] { return read.isDetached(); }, 60000));
+    EXPECT_EQ(first, QStringLiteral("m7 - 1"));
+    EXPECT_EQ(material_list.count(first), 1);
+    EXPECT_EQ(material_upper_list.count(first.toUpper()), 1);
+    // A name taken meanwhile by other means is not given either.
+    material_list.append(QStringLiteral("M7 - 2"));
+    material_upper_list.append(QStringLiteral("M7 - 2"));
     const QString second = pasted();
-    EXPECT_NE(second, QStringLiteral("m7"));
-    EXPECT_NE(second, first);
+    EXPECT_EQ(second, QStringLiteral("m7 - 3"));
+    EXPECT_EQ(material_upper_list.count(second.toUpper()), 1);
+    EXPECT_EQ(material_list.size(), materials + 3);
 }
