@@ -38,10 +38,11 @@ QStringList ClipboardDatas::get_titles_list(bool upper) const
     for (const Entry &entry : m_datas) {
         if (entry.value.size() != col_cat_count)
             continue;
-        const QStandardItem *first = entry.value.first();
-        if (first == nullptr)
+        // The text, not the cell: a copy taken for a cut is not made for its title.
+        const std::optional<QString> title = entry.value.first_text();
+        if (!title)
             continue;
-        titles.append(upper ? first->text().toUpper() : first->text());
+        titles.append(upper ? title->toUpper() : *title);
     }
     return titles;
 }
@@ -83,8 +84,9 @@ const ClipboardValue *ClipboardDatas::get_datas_title(const QString &title, cons
 QString ClipboardDatas::get_real_title(const QString &title, const QString &id) const
 {
     const Entry *entry = find(title, id);
-    const QStandardItem *first = entry != nullptr ? entry->value.first() : nullptr;
-    return first != nullptr ? first->text() : title;
+    const std::optional<QString> text =
+        entry != nullptr ? entry->value.first_text() : std::optional<QString>();
+    return text ? *text : title;
 }
 
 QPair<QStandardItem *, int> ClipboardDatas::get_cut_datas(const QString &title) const

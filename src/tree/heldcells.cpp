@@ -5,8 +5,6 @@
 
 #include "foundation/logger.h"
 
-#include <algorithm>
-
 HeldCells::HeldCells(const CatalogRow &cells)
 {
     m_slots.reserve(size_t(cells.size()));
@@ -64,14 +62,20 @@ void HeldCells::retain_all()
 
 std::vector<HeldCells> HeldCells::already_held(const QList<CatalogRow> &rows)
 {
-    std::vector<HeldCells> held;
+    HeldCells held;
     for (const CatalogRow &row : rows) {
-        if (std::any_of(row.cbegin(), row.cend(), [](const QStandardItem *cell) {
-                return CellRegistry::is_held(CatalogItem::from(cell));
-            }))
-            held.emplace_back(row);
+        for (QStandardItem *cell : row) {
+            CatalogItem *catalog_cell = CatalogItem::from(cell);
+            if (CellRegistry::is_held(catalog_cell))
+                held.m_slots.push_back(CellRegistry::slot(catalog_cell));
+        }
     }
-    return held;
+    if (held.isEmpty())
+        return {};
+    held.retain_all();
+    std::vector<HeldCells> all;
+    all.push_back(std::move(held));
+    return all;
 }
 
 CatalogRow HeldCells::cells() const

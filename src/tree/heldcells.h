@@ -26,8 +26,10 @@ public:
     HeldCells &operator=(HeldCells &&other) noexcept;
     ~HeldCells();
 
-    // Holds those of `rows` that have a cell some holder refers to already: rows taken out of
-    // the tree to go back at once need no more, since only a holder letting go frees a cell.
+    // Holds the cells of `rows` that some holder refers to already, all together (nothing when
+    // there are none): rows taken out of the tree to go back at once need no more, since only a
+    // holder letting go frees a cell. The other cells get no slot: the thousands of rows of a
+    // move, each referred to by its cut entry, are held at the cost of one list.
     static std::vector<HeldCells> already_held(const QList<CatalogRow> &rows);
 
     // The cells in their order, or an empty list when one of them no longer exists.

@@ -144,6 +144,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
             }
             if (placed != nullptr && CatalogItem::is_element(placed)) {
                 m_placed_guids.append(placed->data(guid_role).toString());
+                m_placed_one_by_one = true;
                 if (record.update)
                     m_merged_rows.insert(k);
                 else
@@ -319,6 +320,10 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
 
 QStringList ElementPastePlacement::placed_guids() const
 {
+    // Moved elements and copies placed together are placed once each: only the row found at a
+    // place a copy was pasted to one by one may come again.
+    if (!m_placed_one_by_one)
+        return m_placed_guids;
     QStringList guids = m_placed_guids;
     guids.removeDuplicates();
     return guids;

@@ -68,6 +68,8 @@ private:
     const MaterialRegistry &m_registry;
     HistoryRecorder &m_recorder;
     QStringList m_placed_guids;
+    // Whether a row was pasted one by one (coller_update): what it placed may be met again.
+    bool m_placed_one_by_one = false;
     // The copies placed, and the rows merged into namesakes.
     struct PlacedCopy
     {

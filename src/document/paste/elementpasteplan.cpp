@@ -28,8 +28,7 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
     for (int k = 0; k < datas.size(); ++k) {
         if (chosen != nullptr && &datas.at(k).value != chosen)
             continue;
-        const CatalogRow cells = datas.at(k).value.cells();
-        if (cells.size() == col_cat_count && CatalogItem::is_element(cells.first()))
+        if (datas.at(k).value.is_element_row())
             entries.append(k);
         else
             logger.print({QStringLiteral("document"), QStringLiteral("ElementPastePlan"),
@@ -41,7 +40,7 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
     if (entries.isEmpty())
         return;
     if (chosen != nullptr)
-        m_real_title = datas.at(entries.first()).value.cells().first()->text();
+        m_real_title = datas.at(entries.first()).value.first_text().value_or(QString());
 
     // A cut element moves as it is now. One that has left the tree since (deleted, or its
     // addition undone) is pasted as the copy taken at the cut; with none left in the tree, the
@@ -50,13 +49,21 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         clipboard_cut != nullptr && clipboard_cut->len_datas() == clipboard.len_datas();
     for (int k : qAsConst(entries)) {
         Row row;
-        row.cells = datas.at(k).value.cells();
         if (same_entries) {
             const CatalogRow cut_cells = clipboard_cut->datas().at(k).value.cells();
             row.cut = cut_cells.size() == 2 ? cut_cells.at(1) : nullptr;
             if (row.cut != nullptr &&
                 (row.cut->model() != model || catalog_parent(row.cut) == nullptr))
                 row.cut = nullptr;
+        }
+        // The copy of a cut element that moves is not needed: it is made only for a later paste.
+        if (row.cut == nullptr)
+            row.cells = datas.at(k).value.cells();
+        if (row.cut == nullptr && row.cells.size() != col_cat_count) {
+            logger.print({QStringLiteral("document"), QStringLiteral("ElementPastePlan"),
+                          QStringLiteral("attribute_paste_manage"),
+                          QStringLiteral("clipboard row gone")});
+            continue;
         }
         m_moving = m_moving || row.cut != nullptr;
         m_rows.append(row);

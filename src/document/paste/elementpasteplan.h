@@ -29,7 +29,8 @@ class ElementPastePlan
 public:
     struct Row
     {
-        // The copy the clipboard holds, or the storable copy of it that the plan keeps.
+        // The copy the clipboard holds, or the storable copy of it that the plan keeps; empty
+        // for a cut element that moves.
         CatalogRow cells;
         // The cut element that moves instead, while it is in the tree; null for a copy.
         QStandardItem *cut = nullptr;

@@ -608,7 +608,7 @@ void ElementCommands::catalog_delete()
     }
 }
 
-CatalogRow ElementCommands::element_row_copy(const QStandardItem *parent, int row) const
+CatalogRow ElementCommands::element_row_copyable(const QStandardItem *parent, int row) const
 {
     const CatalogRow cells = catalog_row_at(parent, row);
     if (cells.isEmpty() || !CatalogItem::is_element(cells.first()))
@@ -617,7 +617,7 @@ CatalogRow ElementCommands::element_row_copy(const QStandardItem *parent, int ro
         if (CatalogItem::from(cell) == nullptr)
             return CatalogRow();
     }
-    return CatalogModel::clone_line(cells, false);
+    return cells;
 }
 
 void ElementCommands::catalog_copy_action(bool cut)
@@ -629,24 +629,30 @@ void ElementCommands::catalog_copy_action(bool cut)
     // The paste buttons follow the last kind copied, once: each update reads the tree's whole
     // selection again.
     QString copied_kind;
+    // The clipboards of the kind of the element before, which its neighbours mostly share.
+    QString kind_before;
+    QPair<ClipboardDatas *, ClipboardDatas *> clipboards(nullptr, nullptr);
     for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
         m_document.clipboards().clipboard_current = kind;
-        const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
-            m_document.clipboards().get_clipboard(kind, !reset_kinds.contains(kind));
-        reset_kinds.insert(kind);
+        if (kind != kind_before || clipboards.first == nullptr) {
+            clipboards = m_document.clipboards().get_clipboard(kind, !reset_kinds.contains(kind));
+            reset_kinds.insert(kind);
+            kind_before = kind;
+        }
         if (clipboards.first == nullptr)
             continue;
-        if (element->text().isEmpty())
+        if (CatalogItem::text_of(element).isEmpty())
             continue;
         QStandardItem *parent = catalog_parent(element);
-        const QString key = ElementPlacer::element_key(catalog_row_at(parent, element->row()));
-        const CatalogRow clone = element_row_copy(parent, element->row());
-        if (clone.isEmpty()) {
+        const CatalogRow copied = element_row_copyable(parent, element->row());
+        if (copied.isEmpty()) {
             emit m_document.paste_buttons_signal(QString());
             return;
         }
-        clipboards.first->append(key, ClipboardValue::copies(clone));
+        const QString key = ElementPlacer::element_key(copied);
+        // The copy is kept as the rows are now: a paste that moves the cut rows never makes it.
+        clipboards.first->append(key, ClipboardValue::copy_of(copied));
         if (cut)
             clipboards.second->append(key, ClipboardValue::references({parent, element}));
         copied_kind = kind;

@@ -58,9 +58,9 @@ public:
 
     void catalog_delete();
     void catalog_copy_action(bool cut = false);
-    // The row's three cells cloned with their identifiers and the whole sub-tree; empty when a
-    // cell is not a catalog cell.
-    CatalogRow element_row_copy(const QStandardItem *parent, int row) const;
+    // The row's three cells when it is an element's row of catalog cells, which the clipboard
+    // copies with their identifiers and the whole sub-tree; else empty.
+    CatalogRow element_row_copyable(const QStandardItem *parent, int row) const;
     void catalog_paste(const QString &kind);
     // Pastes the entry of `title` and `id` of the clipboard, or the whole clipboard, at the
     // selection: a plan of what goes where (ElementPastePlan), the questions that settle it

@@ -51,9 +51,10 @@ protected:
 
     static QStringList names(const ElementPastePlan &plan)
     {
+        // A cut element that moves is named by itself: the plan makes no copy of it.
         QStringList names;
-        for (const ElementPastePlan::Row &row : plan.rows())
-            names.append(row.cells.first()->text());
+        for (int row = 0; row < plan.rows().size(); ++row)
+            names.append(plan.element(row)->text());
         return names;
     }
 
@@ -185,6 +186,8 @@ TEST_F(ElementPastePlanTest, WhatGoesAndWhichBranchesGoWithTheirRows)
         for (const ElementPastePlan::Row &row : plan.rows()) {
             moving_rows.append(row.cut != nullptr);
             carried.append(row.carried);
+            // The copy of a row is taken only when it is pasted rather than moved.
+            EXPECT_EQ(row.cells.size(), row.cut != nullptr ? 0 : col_cat_count);
         }
         EXPECT_EQ(moving_rows, c.moving_rows);
         EXPECT_EQ(carried, c.carried);
