@@ -62,6 +62,8 @@ void PanelRefresh::rebuild()
     const QList<QStandardItem *> shown = m_rebuild();
     m_shown_cells.clear();
     m_above_shown.clear();
+    // Thousands of elements after a big paste: the table is sized once, not grown step by step.
+    m_shown_cells.reserve(shown.size());
     for (const QStandardItem *element : shown) {
         if (element == nullptr || element->model() == nullptr || element->model() != m_model.data())
             continue;

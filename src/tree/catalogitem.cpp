@@ -132,8 +132,10 @@ QString CatalogItem::text_of(const QStandardItem *item)
 
 bool CatalogItem::is_element(const QStandardItem *item)
 {
-    return item != nullptr && item->type() >= int(ItemKind::folder) &&
-           item->type() <= int(ItemKind::link);
+    if (item == nullptr)
+        return false;
+    const int type = item->type();
+    return type >= int(ItemKind::folder) && type <= int(ItemKind::link);
 }
 
 bool CatalogItem::is_kind(const QStandardItem *item, ItemKind kind)

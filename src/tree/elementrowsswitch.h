@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory_resource>
 #include <unordered_map>
 
 class QSortFilterProxyModel;
@@ -110,7 +111,10 @@ private:
     QPointer<QStandardItemModel> m_cells;
     bool m_searching = false;
 
-    mutable std::unordered_map<const QStandardItem *, int> m_leads;
+    // A count is kept for each material a view opens: thousands at once after a paste. Their
+    // entries come from a pool of this model's own, not one allocation each, and go back to it.
+    mutable std::pmr::unsynchronized_pool_resource m_lead_pool;
+    mutable std::pmr::unordered_map<const QStandardItem *, int> m_leads{&m_lead_pool};
     // The holders last asked about, the latest first: a view laying out a parent's rows asks in
     // turn about the parent, its own parent and each row, which one kept holder would miss.
     struct RecentLead

@@ -147,6 +147,14 @@ bool SearchKindsSwitch::hasChildren(const QModelIndex &parent) const
     return model && model->hasChildren(to_shown(parent));
 }
 
+Qt::ItemFlags SearchKindsSwitch::flags(const QModelIndex &index) const
+{
+    // Asked twice for every row the view lays out and once for every selected row: passed on
+    // as the other calls are, without a mapping to the source of the kinds filter.
+    const QAbstractItemModel *model = shown();
+    return model ? model->flags(to_shown(index)) : Qt::NoItemFlags;
+}
+
 QVariant SearchKindsSwitch::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const QAbstractItemModel *model = shown();
