@@ -31,14 +31,15 @@ QStandardItem *row(const QString &kind, const QString &name)
     return item;
 }
 
-// The rows a model shows, depth first, each as its depth and name.
+// The rows a model shows, depth first, each as its depth, name and flags.
 QString shown(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex(),
               int depth = 0)
 {
     QString text;
     for (int r = 0; r < model.rowCount(parent); ++r) {
         const QModelIndex index = model.index(r, 0, parent);
-        text += QString::number(depth) + index.data().toString() + QLatin1Char(' ');
+        text += QString::number(depth) + index.data().toString() + QLatin1Char('|') +
+                QString::number(int(model.flags(index))) + QLatin1Char(' ');
         text += shown(model, index, depth + 1);
     }
     return text;
@@ -103,8 +104,8 @@ protected:
 } // namespace
 
 // Outside a search the first filter's rows, during a search of kinds the rows the kinds filter
-// lets through, as the former chain showed them, through edits, moves and sorts in either
-// state, with Qt's model checks holding all along.
+// lets through, as the former chain showed them with their flags, through edits, moves and
+// sorts in either state, with Qt's model checks holding all along.
 TEST_F(SearchKindsSwitchTest, ShowsTheRowsOfTheFormerChainThroughEditsInEitherState)
 {
     const std::vector<std::pair<const char *, std::function<void()>>> edits = {
@@ -119,6 +120,11 @@ TEST_F(SearchKindsSwitchTest, ShowsTheRowsOfTheFormerChainThroughEditsInEitherSt
         {"move", [&] { item("F2")->appendRow(item("F1")->takeRow(0)); }},
         {"rename", [&] { item("F1", 1)->setText("F1Mx"); }},
         {"kind", [&] { item("F1", 1)->child(1)->setData("Material", type_role); }},
+        {"flags",
+         [&] {
+             item("F1", 2)->setFlags(Qt::ItemIsEnabled);
+             item("F2", 2)->child(1)->setFlags(Qt::ItemIsSelectable);
+         }},
         {"sort", [&] { first.sort(0); }},
         {"unsort", [&] { first.sort(-1); }},
     };
