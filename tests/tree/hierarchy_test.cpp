@@ -266,7 +266,8 @@ TEST(Hierarchy, SelectedRowsAreTheOnesQtFinds)
         SCOPED_TRACE(example.what);
         selection->clearSelection();
         example.make();
-        EXPECT_EQ(selected_rows(selection, col_cat_value), selection->selectedRows(col_cat_value));
+        EXPECT_EQ(selected_rows(selection, col_cat_value),
+                  selection->selectedRows(col_cat_value).toVector());
     }
 }
 

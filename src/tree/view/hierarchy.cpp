@@ -392,7 +392,7 @@ QModelIndex Hierarchy::get_current_qm_filter() const
 {
     if (selectionModel() == nullptr)
         return QModelIndex();
-    const QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
+    const QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
     if (rows.isEmpty())
         return QModelIndex();
     return *std::max_element(rows.begin(), rows.end());
@@ -409,16 +409,16 @@ QStringList Hierarchy::get_root_children_name(bool upper) const
     return m_cat_model->get_children_name(upper);
 }
 
-QModelIndexList Hierarchy::get_qm_filter_selection_list() const
+QVector<QModelIndex> Hierarchy::get_qm_filter_selection_list() const
 {
     if (selectionModel() == nullptr) {
         log(QStringLiteral("get_qm_filter_selection_list"), QStringLiteral("no selection model"));
-        return QModelIndexList();
+        return {};
     }
     const QItemSelection selection = selectionModel()->selection();
     if (m_selected_rows && m_selected_rows->selection == selection)
         return m_selected_rows->rows;
-    QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
+    QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
     std::stable_sort(
         rows.begin(), rows.end(),
         [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
@@ -428,7 +428,7 @@ QModelIndexList Hierarchy::get_qm_filter_selection_list() const
 
 QList<QStandardItem *> Hierarchy::get_qs_selection_list() const
 {
-    const QModelIndexList rows = get_qm_filter_selection_list();
+    const QVector<QModelIndex> rows = get_qm_filter_selection_list();
     if (selectionModel() == nullptr)
         return {};
     if (m_selected_rows && m_selected_rows->items)
@@ -463,7 +463,7 @@ void Hierarchy::tree_selection_manage()
 {
     if (selectionModel() == nullptr || selection_of_one_kind())
         return;
-    const QModelIndexList rows = selected_rows(selectionModel(), col_cat_value);
+    const QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
     if (rows.isEmpty())
         return;
     const QString kept = rows.last().data(type_role).toString();
@@ -499,7 +499,7 @@ void Hierarchy::collapse_changed(const QModelIndex &index)
     const QString guid = guid_of(index);
     if (guid.isEmpty() || selectionModel() == nullptr || !selectionModel()->hasSelection())
         return;
-    const QModelIndexList selected = get_qm_filter_selection_list();
+    const QVector<QModelIndex> selected = get_qm_filter_selection_list();
     if (selected.isEmpty())
         return;
     if (get_guid_parent_list(guid_of(selected.first())).contains(guid))
@@ -908,7 +908,7 @@ void Hierarchy::expand_end()
 
 std::unique_ptr<MyContextMenu> Hierarchy::expand_menu_creation()
 {
-    const QModelIndexList selected = get_qm_filter_selection_list();
+    const QVector<QModelIndex> selected = get_qm_filter_selection_list();
     return expand_menu(*this, selected.isEmpty() ? QString()
                                                  : selected.first().data(type_role).toString());
 }
@@ -943,9 +943,9 @@ void Hierarchy::expand_all_folders(bool recursive)
 
 bool Hierarchy::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
 {
-    const QModelIndexList rows = selectionModel() != nullptr
-                                     ? selected_rows(selectionModel(), col_cat_value)
-                                     : QModelIndexList();
+    const QVector<QModelIndex> rows = selectionModel() != nullptr
+                                          ? selected_rows(selectionModel(), col_cat_value)
+                                          : QVector<QModelIndex>();
     if (rows.isEmpty()) {
         log(QStringLiteral("expand_all_sub_items_selected"), QStringLiteral("nothing selected"));
         return false;
@@ -1149,9 +1149,9 @@ void Hierarchy::collapse_all_sub_items(bool recursive, const QString &type_ele)
         log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("kind : ") + type_ele);
         return;
     }
-    const QModelIndexList selected = selectionModel() != nullptr
-                                         ? selected_rows(selectionModel(), col_cat_value)
-                                         : QModelIndexList();
+    const QVector<QModelIndex> selected = selectionModel() != nullptr
+                                              ? selected_rows(selectionModel(), col_cat_value)
+                                              : QVector<QModelIndex>();
     if (selected.isEmpty()) {
         log(QStringLiteral("collapse_all_sub_items"), QStringLiteral("nothing selected"));
         return;

@@ -106,7 +106,7 @@ public:
     QStandardItem *get_current_qs() const;
     QStringList get_root_children_name(bool upper = true) const;
     // View positions (column 0) of the fully selected rows, sorted by row number alone.
-    QModelIndexList get_qm_filter_selection_list() const;
+    QVector<QModelIndex> get_qm_filter_selection_list() const;
     QList<QStandardItem *> get_qs_selection_list() const;
     QList<QStandardItem *> tree_selection_get_list() const;
     QStringList get_guid_selection_list() const;
@@ -311,7 +311,7 @@ private:
     struct SelectedRows
     {
         QItemSelection selection;
-        QModelIndexList rows;
+        QVector<QModelIndex> rows;
         // Their value cells, once asked for.
         std::optional<QList<QStandardItem *>> items;
     };

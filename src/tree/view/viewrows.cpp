@@ -144,7 +144,7 @@ QVector<QStandardItem *> value_cells_of(const CatalogModel &catalog, const QVect
     return cells;
 }
 
-QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
+QVector<QModelIndex> selected_rows(const QItemSelectionModel *selection, int column)
 {
     if (selection == nullptr || selection->model() == nullptr)
         return {};
@@ -152,7 +152,7 @@ QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
     const QItemSelection ranges = selection->selection();
     for (const QItemSelectionRange &range : ranges) {
         if (range.left() != 0 || range.right() != model->columnCount(range.parent()) - 1)
-            return selection->selectedRows(column);
+            return selection->selectedRows(column).toVector();
     }
     // Only ranges of one parent that overlap can hold a row twice: the rows are checked for
     // repeats only then, not for thousands of rows in runs side by side (a paste of copies).
@@ -170,7 +170,7 @@ QModelIndexList selected_rows(const QItemSelectionModel *selection, int column)
         if (overlapping)
             break;
     }
-    QModelIndexList rows;
+    QVector<QModelIndex> rows;
     rows.reserve(count);
     QSet<QModelIndex> seen;
     for (const QItemSelectionRange &range : ranges) {

@@ -52,5 +52,5 @@ QVector<QStandardItem *> value_cells_of(const CatalogModel &catalog, const QVect
 // order. When every range of the selection spans whole rows, as a tree view selecting rows makes
 // them, the ranges are read once each: selectedRows compares each row with every range, through
 // the proxies' parents, which a selection of many separate rows (a paste, a search) turns into
-// seconds.
-QModelIndexList selected_rows(const QItemSelectionModel *selection, int column);
+// seconds. The rows come in one block, not one allocation each as in a QModelIndexList.
+QVector<QModelIndex> selected_rows(const QItemSelectionModel *selection, int column);
