@@ -236,6 +236,8 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
     const int from = rows.at(k).cut->row();
     const int at =
         position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
+    // The rows leave one parent for another as they are: their names stay indexed.
+    const NameIndex::Passage passage(&m_model->name_index());
     const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
     const std::vector<HeldCells> held = HeldCells::already_held(taken);
     QList<const QStandardItem *> elements;
