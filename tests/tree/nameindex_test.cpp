@@ -273,7 +273,13 @@ TEST(NameIndex, NamesakesLeaveInAnyOrder)
 // index dropped), each index stays true.
 TEST(NameIndex, CopiesIndexedAheadAreFoundOnceInTheirTreeOnly)
 {
-    enum class Meanwhile { nothing, freed, other_catalog, index_dropped };
+    enum class Meanwhile
+    {
+        nothing,
+        freed,
+        other_catalog,
+        index_dropped
+    };
     for (const Meanwhile meanwhile : {Meanwhile::nothing, Meanwhile::freed,
                                       Meanwhile::other_catalog, Meanwhile::index_dropped}) {
         SCOPED_TRACE(int(meanwhile));
