@@ -150,6 +150,9 @@ private:
     // though the cell left the tree.
     bool m_indexed = false;
     bool m_away = false;
+    // Set while the cell, detached, was indexed with its branch before coming into the tree
+    // (NameIndex::index_ahead): its coming in then walks nothing.
+    bool m_ahead = false;
     // Set once flags were given to the cell: until then they are QStandardItem's defaults, which
     // a view asks for every row it lays out, answered without reading the role list.
     bool m_own_flags = false;

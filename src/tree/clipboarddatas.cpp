@@ -2,6 +2,8 @@
 
 #include "foundation/itemroles.h"
 
+#include <algorithm>
+
 namespace {
 
 // Ids stay unique across every clipboard and clear, so a stale paste menu never names a newer
@@ -45,6 +47,13 @@ QStringList ClipboardDatas::get_titles_list(bool upper) const
         titles.append(upper ? title->toUpper() : *title);
     }
     return titles;
+}
+
+int ClipboardDatas::titles_count() const
+{
+    return int(std::count_if(m_datas.cbegin(), m_datas.cend(), [](const Entry &entry) {
+        return entry.value.size() == col_cat_count && entry.value.first_text().has_value();
+    }));
 }
 
 QList<const ClipboardValue *> ClipboardDatas::get_values_list() const

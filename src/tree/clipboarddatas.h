@@ -32,6 +32,8 @@ public:
     QStringList keys() const;
     // The first-cell texts of the entries whose value is a three-cell row.
     QStringList get_titles_list(bool upper = false) const;
+    // How many titles get_titles_list gives, without making them.
+    int titles_count() const;
     QList<const ClipboardValue *> get_values_list() const;
     void clear();
     bool check_title_exist(const QString &title) const;

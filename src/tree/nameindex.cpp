@@ -194,10 +194,8 @@ void NameIndex::cell_destroyed(CatalogItem *cell)
                 std::lower_bound(index->m_passing.begin(), index->m_passing.end(), cell));
     }
     for (NameIndex *index : qAsConst(live_indexes())) {
-        if (index->take(cell, cell->cell_text())) {
-            index->m_ahead.remove(cell);
+        if (index->take(cell, cell->cell_text()))
             return;
-        }
     }
 }
 
@@ -260,6 +258,7 @@ void NameIndex::drop()
     const auto forget = [](CatalogItem *cell) {
         cell->m_indexed = false;
         cell->m_away = false;
+        cell->m_ahead = false;
     };
     for (const Named &named : qAsConst(m_names))
         forget(named.first);
@@ -271,7 +270,6 @@ void NameIndex::drop()
     m_namesakes.clear();
     m_guids.clear();
     m_away = 0;
-    m_ahead.clear();
     m_passing.clear();
     m_passing_sorted = true;
     m_built = false;
@@ -376,9 +374,10 @@ void NameIndex::index_ahead(QStandardItem *cell, const std::function<void()> &pr
         if (progress && ++indexed % block == 0)
             progress();
     };
-    add(static_cast<CatalogItem *>(cell));
+    auto *element = static_cast<CatalogItem *>(cell);
+    add(element);
     walk_elements(cell, add);
-    m_ahead.insert(cell);
+    element->m_ahead = true;
 }
 
 void NameIndex::add_tree(QStandardItem *cell)
@@ -386,12 +385,17 @@ void NameIndex::add_tree(QStandardItem *cell)
     if (!CatalogItem::is_element(cell))
         return;
     // Indexed with its branch before it came in: its branch has its entries.
-    if (!m_ahead.isEmpty() && m_ahead.remove(cell))
-        return;
+    auto *element = static_cast<CatalogItem *>(cell);
+    if (element->m_ahead) {
+        element->m_ahead = false;
+        // Held by this index, unless another took it meanwhile (the cell put in its tree).
+        if (element->m_indexed && (alone() || m_guids.contains(element->m_guid, element)))
+            return;
+    }
     // A branch back from away is walked all the same: rows may have come below it meanwhile.
     const bool only = alone();
-    const auto add = [this, only](CatalogItem *element) { enter(element, only); };
-    add(static_cast<CatalogItem *>(cell));
+    const auto add = [this, only](CatalogItem *each) { enter(each, only); };
+    add(element);
     walk_elements(cell, add);
 }
 
@@ -461,6 +465,7 @@ bool NameIndex::take(CatalogItem *cell, const QString &text)
     }
     m_guids.remove(cell->m_guid, cell);
     cell->m_indexed = false;
+    cell->m_ahead = false;
     if (cell->m_away) {
         cell->m_away = false;
         --m_away;

@@ -119,8 +119,6 @@ private:
     QHash<QString, Named> m_names;
     QHash<QString, QSet<CatalogItem *>> m_namesakes;
     QMultiHash<QUuid, CatalogItem *> m_guids;
-    // The detached elements indexed ahead with their branches, until they come in.
-    QSet<const QStandardItem *> m_ahead;
     bool m_built = false;
     // The entries marked away.
     int m_away = 0;

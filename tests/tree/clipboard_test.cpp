@@ -65,6 +65,7 @@ TEST(ClipboardDatas, TitlesListTakesOnlyThreeCellRows)
                   ClipboardValue::references({folder.at(0), value_of(folder)->child(0)}));
     EXPECT_EQ(copies.get_titles_list(true), QStringList{"DALLE"});
     EXPECT_EQ(copies.get_titles_list(), QStringList{"Dalle"});
+    EXPECT_EQ(copies.titles_count(), 1);
     qDeleteAll(other);
 }
 

@@ -267,3 +267,80 @@ TEST(NameIndex, NamesakesLeaveInAnyOrder)
         }
     }
 }
+
+// A copy indexed with its branch before it comes in is found once it is in the tree, and only
+// then; whatever befalls it meanwhile (freed, or put in the tree of another catalog, or the
+// index dropped), each index stays true.
+TEST(NameIndex, CopiesIndexedAheadAreFoundOnceInTheirTreeOnly)
+{
+    enum class Meanwhile
+    {
+        nothing,
+        freed,
+        other_catalog,
+        index_dropped
+    };
+    for (const Meanwhile meanwhile : {Meanwhile::nothing, Meanwhile::freed,
+                                      Meanwhile::other_catalog, Meanwhile::index_dropped}) {
+        SCOPED_TRACE(int(meanwhile));
+        CatalogModel model;
+        fill(model);
+        CatalogModel other;
+        other.appendRow(folder_row(QStringLiteral("Autre")));
+        ASSERT_EQ(model.element_count(), 5);
+        ASSERT_EQ(other.element_count(), 1);
+        const auto true_index = [](CatalogModel &catalog, int elements) {
+            EXPECT_EQ(catalog.element_count(), elements);
+            const QStringList problems = catalog.name_index().mismatches();
+            EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+        };
+
+        const CatalogRow copy = with_children(material_row(QStringLiteral("Tuile")),
+                                              {component_row(QStringLiteral("Terre"))});
+        model.name_index().index_ahead(value_of(copy), {});
+        EXPECT_TRUE(model.elements_named(QStringLiteral("Tuile")).isEmpty());
+        QStandardItem *folder = model.item(0);
+        switch (meanwhile) {
+        case Meanwhile::nothing:
+            ASSERT_TRUE(insert_catalog_rows(folder, 0, {copy}, QStringLiteral("test"),
+                                            QStringLiteral("paste")));
+            EXPECT_EQ(model.elements_named(QStringLiteral("Tuile")), CatalogRow{value_of(copy)});
+            EXPECT_EQ(model.elements_named(QStringLiteral("Terre")).size(), 1);
+            true_index(model, 7);
+            // Out and back again as any row: its branch is walked as usual.
+            qDeleteAll(folder->takeRow(0));
+            true_index(model, 5);
+            break;
+        case Meanwhile::freed:
+            qDeleteAll(copy);
+            true_index(model, 5);
+            ASSERT_TRUE(insert_catalog_rows(
+                folder, 0, {with_children(material_row(QStringLiteral("Tuile")), {})},
+                QStringLiteral("test"), QStringLiteral("paste")));
+            true_index(model, 6);
+            break;
+        case Meanwhile::other_catalog:
+            ASSERT_TRUE(insert_catalog_rows(other.item(0), 0, {copy}, QStringLiteral("test"),
+                                            QStringLiteral("paste")));
+            EXPECT_TRUE(model.elements_named(QStringLiteral("Tuile")).isEmpty());
+            EXPECT_EQ(other.elements_named(QStringLiteral("Tuile")).size(), 1);
+            EXPECT_EQ(other.elements_named(QStringLiteral("Terre")).size(), 1);
+            true_index(model, 5);
+            true_index(other, 3);
+            // Back into its own catalog, as rows of another tree come.
+            ASSERT_TRUE(insert_catalog_rows(folder, 0, take_catalog_rows(other.item(0), 0, 1),
+                                            QStringLiteral("test"), QStringLiteral("back")));
+            true_index(model, 7);
+            true_index(other, 1);
+            break;
+        case Meanwhile::index_dropped:
+            model.appendRow(folder_row(QStringLiteral("Sols")));
+            model.clear();
+            fill(model);
+            ASSERT_TRUE(insert_catalog_rows(model.item(0), 0, {copy}, QStringLiteral("test"),
+                                            QStringLiteral("paste")));
+            true_index(model, 7);
+            break;
+        }
+    }
+}

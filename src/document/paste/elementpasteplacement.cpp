@@ -143,13 +143,13 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                 placed_here += in_turn ? 1 : 0;
             }
             if (placed != nullptr && CatalogItem::is_element(placed)) {
-                m_placed_guids.append(placed->data(guid_role).toString());
+                const QString guid = placed->data(guid_role).toString();
+                m_placed_guids.append(guid);
                 m_placed_one_by_one = true;
                 if (record.update)
                     m_merged_rows.insert(k);
                 else
-                    m_placed_copies.append(
-                        {placed->data(guid_role).toString(), children, row.first()});
+                    m_placed_copies.append({guid, children, row.first()});
             }
         }
         if (stopped)
@@ -236,6 +236,8 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
     const int from = rows.at(k).cut->row();
     const int at =
         position < 0 || position > destination->rowCount() ? destination->rowCount() : position;
+    // The rows leave one parent for another as they are: their names stay indexed.
+    const NameIndex::Passage passage(&m_model->name_index());
     const QList<CatalogRow> taken = take_catalog_rows(source, from, run);
     const std::vector<HeldCells> held = HeldCells::already_held(taken);
     QList<const QStandardItem *> elements;
@@ -308,9 +310,9 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
     for (int n = 0; n < copies.size(); ++n) {
         const QStandardItem *element = copies.at(n).first();
         elements.append(element);
-        m_placed_guids.append(element->data(guid_role).toString());
-        m_placed_copies.append(
-            {element->data(guid_role).toString(), branches.at(n), sources.at(n)});
+        const QString guid = element->data(guid_role).toString();
+        m_placed_guids.append(guid);
+        m_placed_copies.append({guid, branches.at(n), sources.at(n)});
     }
     places.placed(destination, counted, elements);
     *placed_here += int(copies.size());

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CatalogModel;
 class ElementPastePlan;
@@ -79,7 +80,7 @@ private:
         // The row it was copied from, only told apart from the others.
         const QStandardItem *source;
     };
-    QList<PlacedCopy> m_placed_copies;
+    QVector<PlacedCopy> m_placed_copies;
     QSet<int> m_merged_rows;
     QStringList m_kept_namesakes;
     // The copies of each destination, placed in the tree at once (see RowInsertions).

@@ -14,11 +14,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
                                    const ClipboardDatas *clipboard_cut, const QString &title,
                                    const QString &id, const CatalogModel *model)
-    : m_titles(clipboard.get_titles_list(true))
+    : m_title_count(clipboard.titles_count())
 {
     // The entries pasted, by their place in the clipboard; the cut clipboard holds the cut
     // elements at the same places.
@@ -68,14 +69,27 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         m_moving = m_moving || row.cut != nullptr;
         m_rows.append(row);
     }
-    // A cut element below another cut one goes with it.
-    QSet<const QStandardItem *> cut;
+    // A cut element below another cut one goes with it. The cut elements are sorted once and
+    // looked up by each one's parents: thousands cut cost no table of their own.
+    std::vector<const QStandardItem *> cut;
+    cut.reserve(size_t(m_rows.size()));
     for (const Row &row : qAsConst(m_rows)) {
         if (row.cut != nullptr)
-            cut.insert(row.cut);
+            cut.push_back(row.cut);
     }
+    std::sort(cut.begin(), cut.end());
+    const auto below_cut = [&cut](const QStandardItem *element) {
+        for (const QStandardItem *at = element->parent(); at != nullptr; at = at->parent()) {
+            if (std::binary_search(cut.cbegin(), cut.cend(), at))
+                return true;
+        }
+        return false;
+    };
     for (Row &row : m_rows)
-        row.carried = row.cut != nullptr && is_below_any(row.cut, cut);
+        row.carried = row.cut != nullptr && below_cut(row.cut);
+    // Thousands of cut rows moved have no namesakes to meet: their names are not made.
+    if (!m_moving)
+        m_titles = clipboard.get_titles_list(true);
 }
 
 const QStandardItem *ElementPastePlan::element(int row) const

@@ -53,8 +53,11 @@ public:
     // The chosen entry's name, which its namesakes are looked for by; empty for the whole
     // clipboard.
     const QString &real_title() const { return m_real_title; }
-    // The upper-case names of the clipboard's rows.
+    // The upper-case names of the clipboard's rows, which namesakes are looked for by; none
+    // when a cut element moves, which no namesake stops.
     const QStringList &titles() const { return m_titles; }
+    // How many names the clipboard's rows bear.
+    int title_count() const { return m_title_count; }
     // The element a row places: the cut element, else the copy.
     const QStandardItem *element(int row) const;
 
@@ -110,5 +113,6 @@ private:
     bool m_moving = false;
     QString m_real_title;
     QStringList m_titles;
+    int m_title_count = 0;
     std::vector<HeldCells> m_storable_copies;
 };

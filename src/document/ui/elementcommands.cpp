@@ -731,8 +731,9 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         with_children = *answer;
     }
     plan.branches_set(with_children);
-    QList<PasteDestination> records = ElementPasteQuestions::destinations_ask(
-        m_document.selected_elements(), model()->root(), clipboard->type_element(), plan.titles());
+    QList<PasteDestination> records =
+        ElementPasteQuestions::destinations_ask(m_document.selected_elements(), model()->root(),
+                                                clipboard->type_element(), plan.title_count());
     if (records.isEmpty())
         return false;
     if (plan.moving()) {

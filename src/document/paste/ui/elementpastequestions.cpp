@@ -67,8 +67,7 @@ std::optional<AddPlace> ElementPasteQuestions::place_ask(const QMap<QString, Add
 
 QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardItem *> selection,
                                                                 QStandardItem *root,
-                                                                const QString &kind,
-                                                                const QStringList &titles)
+                                                                const QString &kind, int count)
 {
     QList<PasteDestination> records;
     std::stable_sort(
@@ -89,8 +88,7 @@ QList<PasteDestination> ElementPasteQuestions::destinations_ask(QList<QStandardI
             if (places.isEmpty())
                 continue;
             if (places.size() == 2) {
-                const std::optional<AddPlace> place =
-                    place_ask(places, selected, root, int(titles.size()));
+                const std::optional<AddPlace> place = place_ask(places, selected, root, count);
                 if (!place)
                     return QList<PasteDestination>();
                 destination = place->parent;

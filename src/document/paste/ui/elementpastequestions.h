@@ -43,11 +43,11 @@ public:
     // The names the question shows of that many children, read by `name_of(row)`.
     static QStringList children_names(int count, const std::function<QString(int)> &name_of);
     // The destination records at the selected elements, taken in name order (the root when
-    // none is selected), for rows of that kind and names; an empty list when nothing can
+    // none is selected), for `count` rows of that kind; an empty list when nothing can
     // receive them or the user cancelled.
     static QList<PasteDestination> destinations_ask(QList<QStandardItem *> selection,
                                                     QStandardItem *root, const QString &kind,
-                                                    const QStringList &titles);
+                                                    int count);
     // Asks where `count` elements go at `selected` when it offers a place as a child and one
     // as a sibling; the place chosen.
     static std::optional<AddPlace> place_ask(const QMap<QString, AddPlace> &places,
