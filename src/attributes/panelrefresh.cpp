@@ -7,6 +7,9 @@
 #include <QAbstractItemModel>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Roles whose change the panel shows: the texts, and the icon of a folder.
@@ -67,7 +70,7 @@ void PanelRefresh::rebuild()
     for (const QStandardItem *element : shown) {
         if (element == nullptr || element->model() == nullptr || element->model() != m_model.data())
             continue;
-        m_shown_cells.insert(element);
+        m_shown_cells.push_back(element);
         for (const QStandardItem *above = element->parent(); above != nullptr;
              above = above->parent()) {
             if (m_above_shown.contains(above))
@@ -75,7 +78,14 @@ void PanelRefresh::rebuild()
             m_above_shown.insert(above);
         }
     }
+    std::sort(m_shown_cells.begin(), m_shown_cells.end(), std::less<const QStandardItem *>());
     m_building = false;
+}
+
+bool PanelRefresh::is_shown(const QStandardItem *cell) const
+{
+    return std::binary_search(m_shown_cells.cbegin(), m_shown_cells.cend(), cell,
+                              std::less<const QStandardItem *>());
 }
 
 void PanelRefresh::flush()
@@ -120,13 +130,13 @@ void PanelRefresh::rows_changed(const QModelIndex &parent, int first, int last)
     const QStandardItem *holder = model == nullptr   ? nullptr
                                   : parent.isValid() ? cell_at(parent)
                                                      : model->invisibleRootItem();
-    if (holder == nullptr || m_shown_cells.isEmpty())
+    if (holder == nullptr || m_shown_cells.empty())
         return;
     // A shown element, or an element above it, leaves the tree. A block of rows leaves the
     // tree emptied first (see take_catalog_rows): whatever it held may have been shown.
     for (int row = first; row <= last; ++row) {
         const QStandardItem *cell = holder->child(row, col_cat_value);
-        if (cell == nullptr || m_shown_cells.contains(cell) || m_above_shown.contains(cell)) {
+        if (cell == nullptr || is_shown(cell) || m_above_shown.contains(cell)) {
             schedule();
             return;
         }
@@ -146,12 +156,12 @@ const QStandardItem *PanelRefresh::cell_at(const QModelIndex &index) const
 
 bool PanelRefresh::touches_shown(const QModelIndex &index) const
 {
-    if (m_shown_cells.isEmpty() || !index.isValid() || index.model() != m_model)
+    if (m_shown_cells.empty() || !index.isValid() || index.model() != m_model)
         return false;
     const QModelIndex cell = index.siblingAtColumn(col_cat_value);
     const QStandardItem *item = cell_at(cell);
     for (const QStandardItem *at = item; at != nullptr; at = at->parent()) {
-        if (m_shown_cells.contains(at))
+        if (is_shown(at))
             return true;
     }
     // A removed row holds a shown element below it.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class AttributesDetailLoader;
 class QAbstractItemModel;
@@ -43,6 +44,8 @@ private:
     void rows_changed(const QModelIndex &parent, int first, int last);
     // Whether the cell, or an element above it, is shown.
     bool touches_shown(const QModelIndex &index) const;
+    // Whether the panel was built from that element.
+    bool is_shown(const QStandardItem *cell) const;
     // The cell at that index of the model, or null.
     const QStandardItem *cell_at(const QModelIndex &index) const;
     void schedule();
@@ -57,8 +60,9 @@ private:
     // that are not theirs yet. The cells are only compared, never read: a shown cell that goes
     // calls for a rebuild, which takes the sets anew. They are no persistent indexes, which
     // the model would keep in step at each row that comes or goes, all of them each time, for a
-    // panel built from thousands of selected elements.
-    QSet<const QStandardItem *> m_shown_cells;
+    // panel built from thousands of selected elements. The shown cells are kept sorted, one
+    // list for them all: a set would cost an allocation per element at each rebuild.
+    std::vector<const QStandardItem *> m_shown_cells;
     QSet<const QStandardItem *> m_above_shown;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_connections;

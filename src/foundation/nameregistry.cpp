@@ -142,10 +142,29 @@ bool NameRegistry::removeOne(const QString &name)
 void NameRegistry::erase_stretch(int first, int count)
 {
     if (m_counted) {
-        for (int row = first; row < first + count; ++row)
-            counted_out(m_names.at(row));
+        // Most of the list leaving (a command on a whole price list): the names left are
+        // counted again at the next question, for less than looking up each name leaving.
+        if (count > int(m_names.size()) - count) {
+            m_counts.clear();
+            m_counted = false;
+        } else {
+            for (int row = first; row < first + count; ++row)
+                counted_out(m_names.at(row));
+        }
     }
-    m_names.erase(m_names.begin() + first, m_names.begin() + first + count);
+    if (m_names.isDetached()) {
+        m_names.erase(m_names.begin() + first, m_names.begin() + first + count);
+        return;
+    }
+    // A reader holds a copy of the list (a panel checking titles): the entries left make a
+    // list of their own, where erasing would first copy the whole list to change it.
+    QStringList kept;
+    kept.reserve(int(m_names.size()) - count);
+    for (int row = 0; row < first; ++row)
+        kept.append(m_names.at(row));
+    for (int row = first + count; row < m_names.size(); ++row)
+        kept.append(m_names.at(row));
+    m_names.swap(kept);
 }
 
 void NameRegistry::remove_each(const QStringList &names)

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 QStandardItem *catalog_parent(const QStandardItem *item)
@@ -360,12 +361,30 @@ bool is_within(const QStandardItem *item, const QStandardItem *ancestor)
     return false;
 }
 
-bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items)
+namespace {
+
+template <typename Among> bool has_ancestor_among(const QStandardItem *item, Among among)
 {
     for (const QStandardItem *at = item != nullptr ? item->parent() : nullptr; at != nullptr;
          at = at->parent()) {
-        if (items.contains(at))
+        if (among(at))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items)
+{
+    return has_ancestor_among(item,
+                              [&items](const QStandardItem *at) { return items.contains(at); });
+}
+
+bool is_below_any(const QStandardItem *item, const std::vector<const QStandardItem *> &sorted)
+{
+    return has_ancestor_among(item, [&sorted](const QStandardItem *at) {
+        return std::binary_search(sorted.cbegin(), sorted.cend(), at,
+                                  std::less<const QStandardItem *>());
+    });
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 // Helpers shared by the items and the model for rows of catalog cells.
 
@@ -72,6 +73,9 @@ bool is_within(const QStandardItem *item, const QStandardItem *ancestor);
 // Whether `item` lies below one of `items` (the item itself aside): one walk up its parents,
 // however many items are given, for commands on big selections.
 bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items);
+// The same, `sorted` in the order of std::less: the elements of a command on thousands of them
+// at the cost of one list, where a set costs an allocation per element.
+bool is_below_any(const QStandardItem *item, const std::vector<const QStandardItem *> &sorted);
 
 // The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.
 CatalogRow catalog_row_at(const QStandardItem *parent, int row);

@@ -89,6 +89,22 @@ TEST(NameRegistryTest, CountsFollowEveryChangeOfTheList)
              for (const QString &name : names)
                  list.removeOne(name);
          }},
+        {"remove each, most of the list together, a copy of it held",
+         [&](NameRegistry &registry, QStringList &list, QRandomGenerator &random) {
+             if (list.size() < 12) {
+                 const QStringList more = names_from(random, pool, 20);
+                 registry.append(more);
+                 list.append(more);
+             }
+             const QStringList before = list;
+             const QStringList held = registry.names();
+             const int count = int(list.size()) - int(random.bounded(0, 4));
+             const int first = int(random.bounded(int(list.size()) - count + 1));
+             const QStringList names = list.mid(first, count);
+             registry.remove_each(names);
+             list.erase(list.begin() + first, list.begin() + first + count);
+             EXPECT_EQ(held, before);
+         }},
         {"remove upper case of names",
          [&](NameRegistry &registry, QStringList &list, QRandomGenerator &random) {
              const QStringList names = names_from(random, pool, int(random.bounded(1, 14)));

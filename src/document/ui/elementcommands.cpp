@@ -41,6 +41,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -509,7 +510,8 @@ void ElementCommands::catalog_delete()
     // An element below another selected one goes with it: taken out on its own first, it would
     // leave a record that no undo could put back.
     const QList<QStandardItem *> selection = m_document.selected_elements();
-    const QSet<const QStandardItem *> selected(selection.cbegin(), selection.cend());
+    std::vector<const QStandardItem *> selected(selection.cbegin(), selection.cend());
+    std::sort(selected.begin(), selected.end(), std::less<const QStandardItem *>());
     QList<QStandardItem *> elements;
     for (QStandardItem *element : selection) {
         if (!is_below_any(element, selected))
