@@ -7,6 +7,7 @@
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
 
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
@@ -374,12 +375,6 @@ template <typename Among> bool has_ancestor_among(const QStandardItem *item, Amo
 }
 
 } // namespace
-
-bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items)
-{
-    return has_ancestor_among(item,
-                              [&items](const QStandardItem *at) { return items.contains(at); });
-}
 
 bool is_below_any(const QStandardItem *item, const std::vector<const QStandardItem *> &sorted)
 {

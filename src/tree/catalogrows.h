@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QSet>
 #include <QStandardItem>
 #include <QString>
 #include <QVector>
@@ -70,11 +69,9 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
 
 // Whether `item` is `ancestor` or lies below it.
 bool is_within(const QStandardItem *item, const QStandardItem *ancestor);
-// Whether `item` lies below one of `items` (the item itself aside): one walk up its parents,
-// however many items are given, for commands on big selections.
-bool is_below_any(const QStandardItem *item, const QSet<const QStandardItem *> &items);
-// The same, `sorted` in the order of std::less: the elements of a command on thousands of them
-// at the cost of one list, where a set costs an allocation per element.
+// Whether `item` lies below one of `sorted` (the item itself aside), `sorted` in the order of
+// std::less: one walk up its parents however many are given, and for the thousands of elements
+// of a big command one list, where a set would cost an allocation per element.
 bool is_below_any(const QStandardItem *item, const std::vector<const QStandardItem *> &sorted);
 
 // The row's cells in columns 0 to 2 under `parent`, or an empty list when one is missing.

@@ -6,6 +6,7 @@
 #include "foundation/logger.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/catalogrows.h"
 #include "tree/clipboarddatas.h"
 #include "tree/nestingdepth.h"
 
@@ -77,16 +78,9 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         if (row.cut != nullptr)
             cut.push_back(row.cut);
     }
-    std::sort(cut.begin(), cut.end());
-    const auto below_cut = [&cut](const QStandardItem *element) {
-        for (const QStandardItem *at = element->parent(); at != nullptr; at = at->parent()) {
-            if (std::binary_search(cut.cbegin(), cut.cend(), at))
-                return true;
-        }
-        return false;
-    };
+    std::sort(cut.begin(), cut.end(), std::less<const QStandardItem *>());
     for (Row &row : m_rows)
-        row.carried = row.cut != nullptr && below_cut(row.cut);
+        row.carried = row.cut != nullptr && is_below_any(row.cut, cut);
     // Thousands of cut rows moved have no namesakes to meet: their names are not made.
     if (!m_moving)
         m_titles = clipboard.get_titles_list(true);
