@@ -6,6 +6,15 @@
 
 namespace {
 
+// The title of an entry that is a three-cell row. The text, not the cell: a copy taken for a
+// cut is not made for its title.
+std::optional<QString> title_of(const ClipboardDatas::Entry &entry)
+{
+    if (entry.value.size() != col_cat_count)
+        return std::nullopt;
+    return entry.value.first_text();
+}
+
 // Ids stay unique across every clipboard and clear, so a stale paste menu never names a newer
 // entry.
 QString next_id()
@@ -38,22 +47,17 @@ QStringList ClipboardDatas::get_titles_list(bool upper) const
 {
     QStringList titles;
     for (const Entry &entry : m_datas) {
-        if (entry.value.size() != col_cat_count)
-            continue;
-        // The text, not the cell: a copy taken for a cut is not made for its title.
-        const std::optional<QString> title = entry.value.first_text();
-        if (!title)
-            continue;
-        titles.append(upper ? title->toUpper() : *title);
+        const std::optional<QString> title = title_of(entry);
+        if (title)
+            titles.append(upper ? title->toUpper() : *title);
     }
     return titles;
 }
 
 int ClipboardDatas::titles_count() const
 {
-    return int(std::count_if(m_datas.cbegin(), m_datas.cend(), [](const Entry &entry) {
-        return entry.value.size() == col_cat_count && entry.value.first_text().has_value();
-    }));
+    return int(std::count_if(m_datas.cbegin(), m_datas.cend(),
+                             [](const Entry &entry) { return title_of(entry).has_value(); }));
 }
 
 QList<const ClipboardValue *> ClipboardDatas::get_values_list() const
