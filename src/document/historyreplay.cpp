@@ -147,6 +147,9 @@ bool HistoryReplay::apply(ActionInfo *record, bool undo)
 {
     if (auto *command = dynamic_cast<ActionCommand *>(record))
         return command_apply(*command, undo);
+    // A step that takes rows out may let go of cells put in before it.
+    if (!puts_back(record, undo))
+        m_replay_selection.cells_sure = false;
     if (dynamic_cast<ActionAddEle *>(record))
         return undo ? action_add_ele(record) : action_del_ele(record);
     if (dynamic_cast<ActionDelEle *>(record))
@@ -210,13 +213,16 @@ int HistoryReplay::block_apply(const std::function<ActionInfo *(int)> &step, int
     if (n + 1 >= count)
         return 0;
     ActionInfo *record = step(n);
-    if (takes_out(record, undo))
-        return block_take_out(step, n, count, undo);
     if (puts_back(record, undo))
         return block_put_back(step, n, count, undo);
-    if (dynamic_cast<ActionCutEle *>(record) != nullptr)
-        return block_move(step, n, count);
-    return 0;
+    int replayed = 0;
+    if (takes_out(record, undo))
+        replayed = block_take_out(step, n, count, undo);
+    else if (dynamic_cast<ActionCutEle *>(record) != nullptr)
+        replayed = block_move(step, n, count);
+    if (replayed > 0)
+        m_replay_selection.cells_sure = false;
+    return replayed;
 }
 
 int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, int n, int count,
@@ -225,7 +231,7 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
     // Each element goes back at its row as the ones before it left the parent.
     RowInsertions rows;
     QStringList guids;
-    QList<const QStandardItem *> elements;
+    QVector<QStandardItem *> elements;
     // The steps of a run name one parent: it is looked up once.
     QString parent_guid;
     QStandardItem *parent = nullptr;
@@ -252,7 +258,7 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
         return 0;
     for (const QStandardItem *element : qAsConst(elements))
         note_names(true, element);
-    replay_select(guids, true, true, true);
+    placed_select(guids, elements);
     return int(guids.size());
 }
 
@@ -390,6 +396,7 @@ void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool
         m_replay_selection.placed += guids;
         m_replay_selection.placed_scroll = scroll_to;
         m_replay_selection.placed_expand = expand;
+        m_replay_selection.cells_sure = false;
         return;
     }
     m_replay_selection.last = guids;
@@ -397,16 +404,27 @@ void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool
     m_replay_selection.last_expand = expand;
 }
 
+void HistoryReplay::placed_select(const QStringList &guids, const QVector<QStandardItem *> &cells)
+{
+    m_replay_selection.placed += guids;
+    m_replay_selection.placed_cells += cells;
+    m_replay_selection.placed_scroll = true;
+    m_replay_selection.placed_expand = true;
+}
+
 HistoryReplay::Selection HistoryReplay::selection() const
 {
     // The elements a replay put in the tree are shown, else what its last step chose.
-    if (!m_replay_selection.placed.isEmpty()) {
-        QStringList placed = m_replay_selection.placed;
-        placed.removeDuplicates();
-        return {placed, m_replay_selection.placed_scroll, m_replay_selection.placed_expand};
+    const ReplaySelection &chosen = m_replay_selection;
+    if (!chosen.placed.isEmpty()) {
+        QStringList placed = chosen.placed;
+        const bool twice = placed.removeDuplicates() > 0;
+        const bool cells =
+            chosen.cells_sure && !twice && chosen.placed_cells.size() == chosen.placed.size();
+        return {placed, cells ? chosen.placed_cells : QVector<QStandardItem *>(),
+                chosen.placed_scroll, chosen.placed_expand};
     }
-    return {m_replay_selection.last, m_replay_selection.last_scroll,
-            m_replay_selection.last_expand};
+    return {chosen.last, {}, chosen.last_scroll, chosen.last_expand};
 }
 
 void HistoryReplay::materials_into_folder(QStandardItem *folder, QStandardItem *new_folder)
@@ -472,7 +490,7 @@ bool HistoryReplay::action_del_ele(ActionInfo *record)
     if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
         return false;
     note_names(true, cells.first());
-    replay_select({guid_of(cells.first())}, true, true, true);
+    placed_select({guid_of(cells.first())}, {cells.first()});
     return true;
 }
 

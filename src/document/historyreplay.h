@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     struct Selection
     {
         QStringList guids;
+        // The cells of the guids, in their order, when the replay only put elements in the
+        // tree: nothing has let them go since, and the view need not look them up again.
+        QVector<QStandardItem *> cells;
         bool scroll_to = false;
         bool expand = false;
     };
@@ -80,6 +84,8 @@ private:
     // What the replay selects: the elements its steps put in the tree (`placed`), else what
     // its last step chose.
     void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
+    // The same for elements put in the tree (`placed`), their cells at hand.
+    void placed_select(const QStringList &guids, const QVector<QStandardItem *> &cells);
     // The cell of the tree carrying the guid (see guid_get_qs of guidlookup.h).
     QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
                                int column = col_cat_value) const;
@@ -92,6 +98,9 @@ private:
     struct ReplaySelection
     {
         QStringList placed;
+        // The cells of `placed`, as long as every step of the replay put elements back.
+        QVector<QStandardItem *> placed_cells;
+        bool cells_sure = true;
         bool placed_scroll = false;
         bool placed_expand = false;
         QStringList last;

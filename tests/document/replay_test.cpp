@@ -4,6 +4,7 @@
 #include "editingfixture.h"
 
 #include "document/guidlookup.h"
+#include "document/historyreplay.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
@@ -238,6 +239,108 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
     EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
     EXPECT_FALSE(material_list.contains("Mur 16"));
+}
+
+// A replay that only put elements back hands the view their cells with their guids, in the same
+// order, so that they are not looked up again. Once a step of the replay took rows out, which may
+// let go of cells put in before it, only the guids are handed, looked up in the tree as it ends.
+TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> command;
+        bool undo;
+        QStringList placed;
+        bool cells;
+    } cases[] = {
+        {"undo of a delete of one element",
+         [this] {
+             select({"Mur 15"});
+             document->elements().catalog_delete();
+         },
+         true,
+         {"Mur 15"},
+         true},
+        {"undo of a delete of a run of elements",
+         [this] {
+             select({"Mur 20", "Mur 15"});
+             answers = {QMessageBox::Ok};
+             document->elements().catalog_delete();
+         },
+         true,
+         {"Mur 20", "Mur 15"},
+         true},
+        {"redo of a paste",
+         [this] {
+             select({"Mur 15"});
+             document->elements().catalog_copy_action();
+             select({"Vide"});
+             document->elements().catalog_paste(material_code);
+             ASSERT_TRUE(
+                 document->history().history_pressed(document->history().undo_list.newest(), true));
+         },
+         false,
+         {"Mur 16"},
+         true},
+        {"undo of a delete after an addition, in one command",
+         [this] {
+             const CatalogHistory::Command command(document->history());
+             ASSERT_TRUE(document->elements().elements_add({{QStringLiteral("F1"), QString()}},
+                                                           folder_code));
+             select({"DALLE BA"});
+             document->elements().catalog_delete();
+         },
+         true,
+         {"DALLE BA"},
+         false},
+        {"undo of a delete after a run of additions, in one command",
+         [this] {
+             const CatalogHistory::Command command(document->history());
+             ASSERT_TRUE(document->elements().elements_add(
+                 {{QStringLiteral("F1"), QString()}, {QStringLiteral("F2"), QString()}},
+                 folder_code));
+             select({"DALLE BA"});
+             document->elements().catalog_delete();
+         },
+         true,
+         {"DALLE BA"},
+         false},
+        {"undo of a cut and paste",
+         [this] {
+             select({"Mur 15"});
+             document->elements().catalog_copy_action(true);
+             select({"Vide"});
+             document->elements().catalog_paste(material_code);
+         },
+         true,
+         {"Mur 15"},
+         false},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.what);
+        open_sample();
+        document->history().history_clear();
+        example.command();
+        ActionsData &list =
+            example.undo ? document->history().undo_list : document->history().redo_list;
+        ASSERT_NE(list.newest(), nullptr);
+        HistoryReplay replay(model, [] { return nullptr; });
+        ASSERT_TRUE(replay.history_apply(list.newest(), example.undo));
+        const HistoryReplay::Selection chosen = replay.selection();
+        QStringList placed;
+        for (const QString &name : example.placed)
+            placed.append(guid_named(model, name));
+        EXPECT_EQ(chosen.guids, placed);
+        if (!example.cells) {
+            EXPECT_TRUE(chosen.cells.isEmpty());
+            continue;
+        }
+        QVector<QStandardItem *> cells;
+        for (const QString &name : example.placed)
+            cells.append(cell(name));
+        EXPECT_EQ(chosen.cells, cells);
+    }
 }
 
 TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)

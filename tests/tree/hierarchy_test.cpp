@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -305,6 +306,60 @@ TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
     // With `expand`, each listed row opens.
     EXPECT_TRUE(view.tree_select_list({guid_named(catalog, "Mur 20")}, false, true));
     EXPECT_TRUE(view.isExpanded(view_row(view, "Mur 20")));
+}
+
+// The replay hands the cells it put back instead of their guids: either form selects the same
+// rows, an attribute standing for its element, and passes over what is not in the catalog.
+TEST(Hierarchy, SelectingByCellsSelectsWhatTheirGuidsSelect)
+{
+    using Cells = QVector<QStandardItem *>;
+    const std::unique_ptr<CatalogModel> other(sample_catalog());
+    const struct
+    {
+        const char *form;
+        std::function<bool(Hierarchy &, const Cells &, bool)> select;
+    } forms[] = {
+        {"guids",
+         [](Hierarchy &view, const Cells &cells, bool expand) {
+             QStringList guids;
+             for (const QStandardItem *cell : cells)
+                 guids.append(cell != nullptr ? cell->data(guid_role).toString() : QString());
+             return view.tree_select_list(guids, true, expand);
+         }},
+        {"cells", [](Hierarchy &view, const Cells &cells,
+                     bool expand) { return view.tree_select_cells(cells, true, expand); }},
+    };
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.form);
+        TestHierarchy view(sample_catalog());
+        CatalogModel *catalog = view.cat_model();
+        QSignalSpy changes(view.selectionModel(), &QItemSelectionModel::selectionChanged);
+        EXPECT_TRUE(form.select(view, {cell_named(catalog, "Mur 15"), cell_named(catalog, "Béton")},
+                                false));
+        EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
+        EXPECT_TRUE(view.isExpanded(view_row(view, "Béton")));
+        EXPECT_EQ(changes.count(), 1);
+
+        QStandardItem *dalle = cell_named(catalog, "Dalle");
+        EXPECT_TRUE(form.select(view,
+                                {dalle->child(1, col_cat_value), dalle,
+                                 dalle->child(0, col_cat_value), cell_named(catalog, "Dalles")},
+                                false));
+        EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+        EXPECT_EQ(view.selectionModel()->selectedRows(col_cat_value).size(), 1);
+
+        // Nothing found, or a cell of another catalog, leaves the selection alone.
+        EXPECT_TRUE(form.select(view, {nullptr}, false));
+        EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+        if (QString(form.form) == "cells") {
+            EXPECT_TRUE(form.select(view, {cell_named(other.get(), "Mur 20")}, false));
+            EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
+        }
+
+        EXPECT_TRUE(form.select(view, {cell_named(catalog, "Mur 20")}, true));
+        EXPECT_EQ(selected_names(view), QStringList({"Mur 20"}));
+        EXPECT_TRUE(view.isExpanded(view_row(view, "Mur 20")));
+    }
 }
 
 TEST(Hierarchy, CollapsingAnAncestorOfTheSelectionClearsIt)

@@ -150,7 +150,9 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     m_release.command_ended();
     if (applied) {
         const HistoryReplay::Selection chosen = replay.selection();
-        if (view != nullptr && !chosen.guids.isEmpty())
+        if (view != nullptr && !chosen.cells.isEmpty())
+            view->tree_select_cells(chosen.cells, chosen.scroll_to, chosen.expand);
+        else if (view != nullptr && !chosen.guids.isEmpty())
             view->tree_select_list(chosen.guids, chosen.scroll_to, chosen.expand);
         return replay_end(record, undo);
     }

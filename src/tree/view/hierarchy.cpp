@@ -331,32 +331,47 @@ QVector<QModelIndex> Hierarchy::view_rows_of(const QStringList &guids) const
     return shown_rows_of(guids, false).rows;
 }
 
-Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool with_elements) const
+QVector<QStandardItem *> Hierarchy::cells_of(const QStringList &guids) const
 {
     QVector<QUuid> uuids;
     uuids.reserve(guids.size());
     for (const QString &guid : guids)
         uuids.append(QUuid::fromString(guid));
-    const QVector<QStandardItem *> cells = value_cells_of(*m_cat_model, uuids);
+    return value_cells_of(*m_cat_model, uuids);
+}
 
+Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool with_elements) const
+{
+    return shown_rows_of(cells_of(guids), with_elements, &guids);
+}
+
+Hierarchy::ShownRows Hierarchy::shown_rows_of(const QVector<QStandardItem *> &cells,
+                                              bool with_elements, const QStringList *guids) const
+{
+    const auto named = [&cells, guids](int position) {
+        const QStandardItem *cell = cells.at(position);
+        return guids != nullptr  ? guids->at(position)
+               : cell != nullptr ? cell->data(guid_role).toString()
+                                 : QString();
+    };
     const auto shown = [this](const QStandardItem *cell) {
-        return cell != nullptr
+        return cell != nullptr && cell->model() == m_cat_model
                    ? m_cat_filter_2->mapFromSource(m_cat_rows->mapFromSource(cell->index()))
                    : QModelIndex();
     };
     ShownRows found;
-    found.rows.reserve(guids.size());
+    found.rows.reserve(cells.size());
     if (with_elements)
-        found.elements.reserve(guids.size());
+        found.elements.reserve(cells.size());
     const QString *kind = nullptr;
-    for (int position = 0; position < guids.size(); ++position) {
+    for (int position = 0; position < cells.size(); ++position) {
         const QStandardItem *cell = cells.at(position);
         const QModelIndex row = shown(cell);
         found.rows.append(row);
         if (!with_elements) {
             if (!row.isValid())
                 log(QStringLiteral("get_qm_by_guid"),
-                    QStringLiteral("not shown : ") + guids.at(position));
+                    QStringLiteral("not shown : ") + named(position));
             continue;
         }
         const bool attribute = CatalogItem::is_kind(cell, ItemKind::attribute);
@@ -364,8 +379,7 @@ Hierarchy::ShownRows Hierarchy::shown_rows_of(const QStringList &guids, bool wit
         const QModelIndex element = attribute ? shown(element_cell) : row;
         found.elements.append(element);
         if (!element.isValid()) {
-            log(QStringLiteral("get_qm_by_guid"),
-                QStringLiteral("not shown : ") + guids.at(position));
+            log(QStringLiteral("get_qm_by_guid"), QStringLiteral("not shown : ") + named(position));
             continue;
         }
         const CatalogItem *item = CatalogItem::from(element_cell);
@@ -515,31 +529,48 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     }
     if (guid_selection_list.isEmpty())
         return true;
+    const QVector<QStandardItem *> cells = cells_of(guid_selection_list);
+    return rows_select(cells, shown_rows_of(cells, true, &guid_selection_list), scroll_to, expand);
+}
 
+bool Hierarchy::tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to,
+                                  bool expand)
+{
+    if (selectionModel() == nullptr) {
+        log(QStringLiteral("tree_select_list"), QStringLiteral("no selection model"));
+        return false;
+    }
+    if (cells.isEmpty())
+        return true;
+    return rows_select(cells, shown_rows_of(cells, true), scroll_to, expand);
+}
+
+bool Hierarchy::rows_select(const QVector<QStandardItem *> &cells, const ShownRows &shown_rows,
+                            bool scroll_to, bool expand)
+{
     // An attribute row stands for its element, whether the view shows attribute rows or not.
-    const ShownRows shown_rows = shown_rows_of(guid_selection_list, true);
     const QVector<QModelIndex> &rows = shown_rows.elements;
     // An element is taken once, and not after a row below it; an attribute's element is taken
     // for each attribute named. The rows are compared as rows, not by their guids, which the
     // view would fetch through its filters for each of thousands of rows.
     TakenRows taken(model());
-    QSet<QString> attributes_taken;
+    QSet<const QStandardItem *> attributes_taken;
     // The rows of each parent: runs of neighbouring rows become one range of the selection, which
     // the selection then keeps in step at every change of the tree as one, not row by row.
     QHash<QModelIndex, QVector<int>> rows_of_parent;
     QList<QModelIndex> parents;
     QModelIndex scroll_target;
-    for (int position = 0; position < guid_selection_list.size(); ++position) {
+    for (int position = 0; position < rows.size(); ++position) {
         const QModelIndex &row = rows.at(position);
         if (!row.isValid())
             continue;
         const bool attribute = shown_rows.rows.at(position) != row;
         const QModelIndex parent = row.parent();
         if (attribute) {
-            const QString &guid = guid_selection_list.at(position);
-            if (attributes_taken.contains(guid))
+            const QStandardItem *cell = cells.at(position);
+            if (attributes_taken.contains(cell))
                 continue;
-            attributes_taken.insert(guid);
+            attributes_taken.insert(cell);
         } else if (taken.contains(parent, row.row())) {
             continue;
         }
@@ -583,7 +614,7 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     // The rows open before the view is laid out for the selection and scrolled to the last
     // one: the view is laid out once, and rows opening above the last one cannot push it out of
     // sight afterwards.
-    const bool expanded = !expand || expand_rows(shown_rows.rows, guid_selection_list, false);
+    const bool expanded = !expand || expand_rows(shown_rows.rows, {}, false);
     selectionModel()->select(selection,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Rows all of one kind leave nothing to drop.

@@ -118,6 +118,10 @@ public:
     // a row already taken is left out), optionally expanding each and scrolling to the last.
     bool tree_select_list(const QStringList &guid_selection_list, bool scroll_to = true,
                           bool expand = false);
+    // The same for cells of the catalog's tree already at hand (a replay's placed elements),
+    // which spares looking each one up again by its guid.
+    bool tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to = true,
+                           bool expand = false);
     bool tree_scroll_to(const QModelIndex &index);
     // Selects the first component shown, else the first material.
     bool select_first_formula();
@@ -260,7 +264,15 @@ private:
         QVector<QModelIndex> elements;
         bool one_kind = true;
     };
+    // The cells of the guids, in their order; null for a guid not found.
+    QVector<QStandardItem *> cells_of(const QStringList &guids) const;
     ShownRows shown_rows_of(const QStringList &guids, bool with_elements) const;
+    // tree_select_list for the rows found for the cells.
+    bool rows_select(const QVector<QStandardItem *> &cells, const ShownRows &shown_rows,
+                     bool scroll_to, bool expand);
+    // The same for the cells (null for none); `guids`, when given, name them in the log.
+    ShownRows shown_rows_of(const QVector<QStandardItem *> &cells, bool with_elements,
+                            const QStringList *guids = nullptr) const;
     // Whether the selected rows are all of one kind: none is then dropped by
     // tree_selection_manage, whichever came last.
     bool selection_of_one_kind() const;
