@@ -442,12 +442,11 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
 {
     if (!CatalogItem::is_kind(element, ItemKind::material))
         return;
-    QString name = element->text();
+    QString name = static_cast<const CatalogItem *>(element)->cell_text();
     QString upper = name.toUpper();
     if (material_upper_list.contains(upper)) {
-        name = find_new_title_upper(name, material_upper_list, &m_name_searches);
+        name = next_title_upper(name, upper, material_upper_list, &m_name_searches, &upper);
         element->setText(name);
-        upper = name.toUpper();
     }
     material_list.append(name);
     material_upper_list.append(upper);

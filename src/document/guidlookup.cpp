@@ -60,10 +60,12 @@ QStandardItem *guid_get_qs(const CatalogModel *model, const QString &guid,
         }
         if (elements.size() == 1) {
             hit = elements.first();
+            if (start == model->invisibleRootItem())
+                return hit;
             const QStandardItem *above = hit->parent();
             while (above != nullptr && above != start)
                 above = above->parent();
-            if (start == model->invisibleRootItem() || above == start)
+            if (above == start)
                 return hit;
             hit = nullptr;
         }

@@ -230,13 +230,13 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &used)
 
 namespace {
 
-// `used`: anything that tells whether it holds an upper-case title.
+// The first free title after `base`, found taken under its upper case `upper_base`; its upper
+// case in `upper_free` when asked. `used`: anything that tells whether it holds an upper-case
+// title.
 template <typename Used>
-QString free_title_upper(const QString &base, const Used &used, QHash<QString, TitleSearch> *resume)
+QString next_free_title_upper(const QString &base, const QString &upper_base, const Used &used,
+                              QHash<QString, TitleSearch> *resume, QString *upper_free)
 {
-    if (!used.contains(base.toUpper()))
-        return base;
-
     // The candidates in their order: the trailing number raised by 1 to 98, then " - 1",
     // " - 2" ...; `tried` counts them, and a search resumed skips those found taken before.
     TitleSearch alone;
@@ -248,7 +248,7 @@ QString free_title_upper(const QString &base, const Used &used, QHash<QString, T
             search.prefix = match.captured(1);
             search.digits = match.captured(2);
         }
-        search.upper_base = base.toUpper();
+        search.upper_base = upper_base;
         search.upper_prefix = search.prefix.toUpper();
         search.read = true;
     }
@@ -258,15 +258,32 @@ QString free_title_upper(const QString &base, const Used &used, QHash<QString, T
         for (; search.tried < steps; ++search.tried) {
             const QString raised = QString::number(number + search.tried + 1)
                                        .rightJustified(search.digits.size(), QLatin1Char('0'));
-            if (!used.contains(search.upper_prefix + raised))
+            QString upper = search.upper_prefix + raised;
+            if (!used.contains(upper)) {
+                if (upper_free != nullptr)
+                    *upper_free = std::move(upper);
                 return search.prefix + raised;
+            }
         }
     }
     for (search.tried = std::max(search.tried, steps);; ++search.tried) {
         const QString suffix = QStringLiteral(" - ") + QString::number(search.tried - steps + 1);
-        if (!used.contains(search.upper_base + suffix))
+        QString upper = search.upper_base + suffix;
+        if (!used.contains(upper)) {
+            if (upper_free != nullptr)
+                *upper_free = std::move(upper);
             return base + suffix;
+        }
     }
+}
+
+template <typename Used>
+QString free_title_upper(const QString &base, const Used &used, QHash<QString, TitleSearch> *resume)
+{
+    const QString upper_base = base.toUpper();
+    if (!used.contains(upper_base))
+        return base;
+    return next_free_title_upper(base, upper_base, used, resume, nullptr);
 }
 
 } // namespace
@@ -281,6 +298,12 @@ QString find_new_title_upper(const QString &base, const NameRegistry &used,
                              QHash<QString, TitleSearch> *resume)
 {
     return free_title_upper(base, used, resume);
+}
+
+QString next_title_upper(const QString &base, const QString &upper_base, const NameRegistry &used,
+                         QHash<QString, TitleSearch> *resume, QString *upper_free)
+{
+    return next_free_title_upper(base, upper_base, used, resume, upper_free);
 }
 
 QString generate_guid()

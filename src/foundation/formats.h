@@ -96,6 +96,11 @@ QString find_new_title_upper(const QString &base, const QSet<QString> &upper_tit
 // The same against a registry of upper-case names, asked in place.
 QString find_new_title_upper(const QString &base, const NameRegistry &upper_titles,
                              QHash<QString, TitleSearch> *resume);
+// The same for a base the caller found taken, under its upper case `upper_base`: the title
+// found, and its upper case in `upper_free`, without making either upper case again.
+QString next_title_upper(const QString &base, const QString &upper_base,
+                         const NameRegistry &upper_titles, QHash<QString, TitleSearch> *resume,
+                         QString *upper_free);
 
 // A new item identifier: a random UUID in lower-case 36-character form.
 QString generate_guid();

@@ -355,9 +355,12 @@ void NameIndex::passages_end()
     m_passing_sorted = true;
     std::sort(passing.begin(), passing.end());
     passing.erase(std::unique(passing.begin(), passing.end()), passing.end());
+    // With no other index alive, a cell marked indexed is held here.
+    const bool only = alone();
     for (const QStandardItem *cell : passing) {
         auto *element = static_cast<CatalogItem *>(const_cast<QStandardItem *>(cell));
-        if (element->model() != m_model && m_guids.contains(element->m_guid, element))
+        if (element->model() != m_model && element->m_indexed &&
+            (only || m_guids.contains(element->m_guid, element)))
             remove_tree(element);
     }
 }
