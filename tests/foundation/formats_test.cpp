@@ -2,6 +2,7 @@
 #include "foundation/formulabrackets.h"
 #include "foundation/interfacetables.h"
 #include "foundation/itemroles.h"
+#include "foundation/nameregistry.h"
 #include "support/recordedmessages.h"
 
 #include <QRegularExpression>
@@ -162,14 +163,30 @@ TEST(Formats, ResumedSearchesOfNewTitlesFindWhatFullSearchesFind)
     QSet<QString> full{"MUR 101", "MUR 103", "DALLE", "DALLE - 2", "N7", "BLOC 009"};
     QSet<QString> resumed = full;
     QHash<QString, TitleSearch> searches;
-    const QStringList bases = {"Mur 101", "Dalle", "N7", "Bloc 009", "Mur 101", "mur 101", "Vide"};
+    // The search of a caller that found the base taken and keeps the upper case of the title
+    // found, in a registry.
+    NameRegistry registry;
+    for (const QString &name : qAsConst(full))
+        registry.append(name);
+    QHash<QString, TitleSearch> next_searches;
+    const QStringList bases = {"Mur 101", "Dalle", "N7",    "Bloc 009", "Mur 101",
+                               "mur 101", "Vide",  "Fuß 5", "Straße"};
     for (int round = 0; round < 130; ++round) {
         for (const QString &base : bases) {
             const QString expected = find_new_title_upper(base, full);
             ASSERT_EQ(find_new_title_upper(base, resumed, &searches), expected)
                 << base.toStdString() << " round " << round;
+            const QString upper_base = base.toUpper();
+            if (registry.contains(upper_base)) {
+                QString upper;
+                ASSERT_EQ(next_title_upper(base, upper_base, registry, &next_searches, &upper),
+                          expected)
+                    << base.toStdString() << " round " << round;
+                ASSERT_EQ(upper, expected.toUpper()) << base.toStdString() << " round " << round;
+            }
             full.insert(expected.toUpper());
             resumed.insert(expected.toUpper());
+            registry.append(expected.toUpper());
         }
     }
     EXPECT_TRUE(full.contains("MUR 199"));
