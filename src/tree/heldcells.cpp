@@ -90,9 +90,9 @@ std::vector<HeldCells> HeldCells::already_held(const QList<CatalogRow> &rows)
 CatalogRow HeldCells::cells() const
 {
     if (!m_cells.isEmpty()) {
-        const bool all_live =
-            std::all_of(m_slots.cbegin(), m_slots.cend(),
-                        [](const std::shared_ptr<CellSlot> &slot) { return slot->item != nullptr; });
+        const bool all_live = std::all_of(
+            m_slots.cbegin(), m_slots.cend(),
+            [](const std::shared_ptr<CellSlot> &slot) { return slot->item != nullptr; });
         return all_live ? m_cells : CatalogRow();
     }
     CatalogRow cells;
