@@ -10,6 +10,7 @@
 #include "foundation/attributetables.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/ui/splash.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -24,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,8 +102,17 @@ void AttributesDetailLoader::set_reuse(bool reuse)
 bool AttributesDetailLoader::dialog_open() const
 {
     // The main window may be modal itself; a dialog is a modal window other than the panel's.
-    const QWidget *modal = QApplication::activeModalWidget();
-    return modal != nullptr && m_context.panel != nullptr && modal != m_context.panel->window();
+    // The busy window is modal too, but the program shows it around its own commands, never for
+    // a row: it leaves the rows free, whereas a dialog under it still holds the row that opened
+    // it.
+    const QWidget *own = m_context.panel != nullptr ? m_context.panel->window() : nullptr;
+    if (own == nullptr || QApplication::activeModalWidget() == nullptr)
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [own](const QWidget *window) {
+        return window != own && window->isModal() && window->isVisible() &&
+               qobject_cast<const Splash *>(window) == nullptr;
+    });
 }
 
 bool AttributesDetailLoader::may_keep(const AttributeEditor *editor) const

@@ -520,11 +520,15 @@ QList<QStandardItem *> ActionBar::panel_fill()
         return {};
     }
     const SpecialFilterProxyModel *filter = hierarchy->cat_filter_1();
-    QStringList guids;
-    for (const QStandardItem *item : selection)
-        guids.append(item->data(guid_role).toString());
-    if (filter && filter->rowCount() > 0)
-        hierarchy->set_selected_guid_list(guids);
+    if (filter && filter->rowCount() > 0) {
+        QVector<QUuid> uuids;
+        uuids.reserve(selection.size());
+        for (const QStandardItem *item : selection) {
+            const CatalogItem *cell = CatalogItem::from(item);
+            uuids.append(cell != nullptr ? cell->uuid() : QUuid());
+        }
+        hierarchy->set_selected_uuids(std::move(uuids));
+    }
 
     const PanelFiller::Outcome outcome = m_filler->fill(selection);
     if (outcome == PanelFiller::Outcome::stopped)

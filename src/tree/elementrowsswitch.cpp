@@ -484,7 +484,16 @@ bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
     if (m_cells == nullptr || parent.column() > 0)
         return false;
     const QStandardItem *holder = item_of(parent);
-    if (holder == nullptr || !holder->hasChildren() || holder->columnCount() == 0)
+    if (holder == nullptr)
+        return false;
+    // A component or a link holds attribute rows only: no command nests an element in them, and
+    // the reader and the conversions read none there. Asked for each closed component a view
+    // lays out, the kind spares reading its last row.
+    if (const CatalogItem *cell = CatalogItem::from(holder)) {
+        if (cell->kind() == ItemKind::component || cell->kind() == ItemKind::link)
+            return false;
+    }
+    if (!holder->hasChildren() || holder->columnCount() == 0)
         return false;
     // Asked for every row a view lays out: answered from the last row, since element rows
     // follow the attribute rows, without looking for a kept count. Only a last row whose cells

@@ -8,8 +8,10 @@
 #include "ui_attributelineedit.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/ui/splash.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -100,6 +102,50 @@ TEST_F(EditorPoolTest, ARowWithItsPopupOpenIsNotKept)
     select({"Mur"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
+}
+
+// The busy window stands over a command the program runs, never over a row: the rows it drops
+// are kept. A dialog stays a row's business, with or without the busy window over it.
+TEST_F(EditorPoolTest, RowsDroppedUnderTheBusyWindowAreKeptButNotUnderADialog)
+{
+    const struct
+    {
+        const char *name;
+        bool dialog;
+        bool busy;
+        bool kept;
+    } cases[] = {
+        {"busy window", false, true, true},
+        {"dialog", true, false, false},
+        {"busy window over a dialog", true, true, false},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        select({"Mur"});
+        const QList<QPointer<AttributeEditor>> dropped = shown_editors();
+        ASSERT_EQ(dropped.size(), 5);
+        QDialog dialog;
+        if (entry.dialog)
+            dialog.open();
+        Splash busy;
+        if (entry.busy)
+            busy.splash_show(QStringLiteral("Suppression en cours ..."));
+        select({"Valeurs"});
+        busy.close();
+        dialog.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<AttributeEditor> &editor : dropped) {
+            if (shown_editors().contains(editor))
+                continue;
+            EXPECT_EQ(!editor.isNull(), entry.kept);
+        }
+        // The next element's rows take the kept editors back, or new ones.
+        select({"Mur 2"});
+        int taken = 0;
+        for (const QPointer<AttributeEditor> &editor : shown_editors())
+            taken += dropped.contains(editor) ? 1 : 0;
+        EXPECT_EQ(taken == 5, entry.kept) << taken << " taken back";
+    }
 }
 
 TEST_F(EditorPoolTest, AStockedElementsRowsFindTheirEditorsReady)

@@ -267,6 +267,15 @@ TEST_P(CatalogReadingTest, ReadingRules)
          {"Folder F", "  Component C"},
          {"Un lien sans nom dans le dossier « F » est ignoré : donnez-lui dans le fichier le nom "
           "de l'ouvrage qu'il désigne."}},
+        {"a component or a link holds no element: what the file nests in them is not read",
+         folder("F", group("M", {},
+                           "<Position name=\"C\"><PositionDef><Attribute id=\"83\" value=\"C\"/>"
+                           "</PositionDef>" +
+                               group("N") + position("D") +
+                               "<Link name=\"X\"/></Position><Link name=\"L\">" + group("O") +
+                               position("E") + "<Link name=\"Y\"/></Link>")),
+         {"Folder F", "  Material M", "    Component C", "    Link L"},
+         {}},
         {"links accepted under any element",
          folder("F", "<Links><LinkDef name=\"Absent\">" + position("P") + "</LinkDef></Links>"),
          {"Folder F", "Folder Lien", "  Material Absent", "    Component P"},

@@ -736,3 +736,39 @@ TEST_F(SearchBarTest, TakingASearchAwayFillsThePanelOfTheSelectedRow)
         ui->search_line->clear();
     }
 }
+
+// The rows selected before a search: the search keeps the one it finds among them rather than
+// its first hit, and taking the search away selects again what was selected last.
+TEST_F(SearchBarTest, TheRowsSelectedBeforeASearchAreSelectedAgainWhenItGoes)
+{
+    const QStringList names{"Mortier de pose", "Mur blocs béton 20 cm"};
+    QStringList guids;
+    for (const QString &name : names) {
+        QStandardItem *element = find_element(*main, name);
+        ASSERT_TRUE(element);
+        guids.append(CatalogItem::from(element)->guid());
+    }
+    const auto selected_names = [this] {
+        QStringList texts;
+        for (const QStandardItem *row : ui->hierarchy->get_qs_selection_list())
+            texts.append(row->text());
+        texts.sort();
+        return texts;
+    };
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
+    QApplication::processEvents();
+    ASSERT_EQ(selected_names(), names);
+
+    // "Mur béton banché 20 cm" comes first among the hits.
+    ui->search_line->setText("Mur");
+    bar->search_filter_enter_pressed();
+    bar->search_filter_widget->search_ok_clicked();
+    ASSERT_TRUE(ui->search_bt->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(selected_names(), QStringList{"Mur blocs béton 20 cm"});
+
+    ui->search_bt->click();
+    ASSERT_FALSE(ui->search_bt->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(selected_names(), QStringList{"Mur blocs béton 20 cm"});
+}

@@ -770,19 +770,36 @@ bool Hierarchy::search_text(const QString &current_text, int search_column,
         hits = find_hits(raw);
 
     if (!hits.isEmpty()) {
-        if (m_selected_guid_list.isEmpty()) {
+        const QStringList selected = selected_guid_list();
+        if (selected.isEmpty()) {
             tree_select_list({hits.first()});
         } else {
             const QSet<QString> hit_set(hits.cbegin(), hits.cend());
             const auto kept =
-                std::find_if(m_selected_guid_list.cbegin(), m_selected_guid_list.cend(),
+                std::find_if(selected.cbegin(), selected.cend(),
                              [&hit_set](const QString &guid) { return hit_set.contains(guid); });
-            tree_select_list(kept != m_selected_guid_list.cend() ? QStringList{*kept}
-                                                                 : m_selected_guid_list);
+            tree_select_list(kept != selected.cend() ? QStringList{*kept} : selected);
         }
     }
     header_manage();
     return true;
+}
+
+void Hierarchy::set_selected_guid_list(const QStringList &guids)
+{
+    m_selected_uuids.clear();
+    m_selected_uuids.reserve(guids.size());
+    for (const QString &guid : guids)
+        m_selected_uuids.append(QUuid::fromString(guid));
+}
+
+QStringList Hierarchy::selected_guid_list() const
+{
+    QStringList guids;
+    guids.reserve(m_selected_uuids.size());
+    for (const QUuid &uuid : m_selected_uuids)
+        guids.append(uuid.toString(QUuid::WithoutBraces));
+    return guids;
 }
 
 void Hierarchy::set_busy_window(Splash *splash)
@@ -856,8 +873,9 @@ bool Hierarchy::search_clear()
         m_cat_filter_1->invalidate();
     setUpdatesEnabled(true);
 
+    const QStringList selected = selected_guid_list();
     if (!changed) {
-        tree_select_list(m_selected_guid_list);
+        tree_select_list(selected);
         return false;
     }
     {
@@ -866,7 +884,7 @@ bool Hierarchy::search_clear()
         if (!m_expanded_list.isEmpty())
             expand_list(m_expanded_list);
     }
-    if (!tree_select_list(m_selected_guid_list) && model()->rowCount() > 0)
+    if (!tree_select_list(selected) && model()->rowCount() > 0)
         tree_select_list({guid_of(model()->index(0, col_cat_value))});
     header_manage();
     return true;

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTreeView>
+#include <QUuid>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -78,7 +80,10 @@ public:
     const QStringList &expanded_list() const { return m_expanded_list; }
     // The last non-empty selection, written by the window that shows the view on every
     // non-empty selection change outside a search; a search and its clearing select it again.
-    void set_selected_guid_list(const QStringList &guids) { m_selected_guid_list = guids; }
+    void set_selected_guid_list(const QStringList &guids);
+    // The same, as the elements' guids: thousands of selected elements are kept in one block,
+    // their texts made only when a search needs them.
+    void set_selected_uuids(QVector<QUuid> uuids) { m_selected_uuids = std::move(uuids); }
     // The payload of the last drag started from this view.
     const std::optional<DragObject> &drag_obj() const override { return m_drag_obj; }
 
@@ -236,6 +241,9 @@ private:
         Hierarchy *m_view;
     };
 
+    // The last selection kept by set_selected_guid_list or set_selected_uuids, as guids.
+    QStringList selected_guid_list() const;
+
     // Follows the catalog's rows from that model on: keeps the open rows of its element rows
     // that leave the tree for a moment (see CatalogModel::rows_leaving_awhile), and notes rows
     // put in during a search.
@@ -294,7 +302,7 @@ private:
     SearchKindsSwitch *m_cat_filter_2 = nullptr;
     bool m_description_show = true;
     QStringList m_expanded_list;
-    QStringList m_selected_guid_list;
+    QVector<QUuid> m_selected_uuids;
     std::optional<DragObject> m_drag_obj;
     QPersistentModelIndex m_hover_index;
     // The open rows of the rows away for a moment, by guid.
