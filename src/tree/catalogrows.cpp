@@ -56,14 +56,17 @@ QString row_refusal(const QStandardItem *parent, int position, const CatalogRow 
     // The cells are detached: only the top of the parent's ancestors can be one of them, and
     // only a cell with rows of its own can be an ancestor at all. A fresh row (what readers
     // insert, row after row, however deep) is so checked without walking up the tree. A
-    // top-level cell is parented to the model's root, which is never one of the cells.
+    // top-level cell is parented to the model's root, which is never one of the cells, and a
+    // parent in a model has that root at its top: the rows an undo puts back are not read.
     for (const QStandardItem *cell : row) {
         if (cell == parent)
             return QStringLiteral("cell inserted under itself");
     }
+    if (parent->model() != nullptr)
+        return QString();
     const bool may_hold_parent = std::any_of(
         row.cbegin(), row.cend(), [](const QStandardItem *cell) { return cell->hasChildren(); });
-    if (!may_hold_parent || parent->model() != nullptr)
+    if (!may_hold_parent)
         return QString();
     const QStandardItem *top = parent;
     while (top->parent() != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 
 class CatalogItem;
 class QStandardItem;
@@ -39,6 +40,8 @@ public:
     static int held_count();
     // Whether some holder refers to the cell.
     static bool is_held(const CatalogItem *item);
+    // Where the slots and their holders' lists are carved from.
+    static std::pmr::memory_resource *memory();
 
 private:
     friend struct CellSlot;

@@ -5,6 +5,8 @@
 
 #include "foundation/logger.h"
 
+#include <algorithm>
+
 HeldCells::HeldCells(const CatalogRow &cells)
 {
     m_slots.reserve(size_t(cells.size()));
@@ -17,10 +19,13 @@ HeldCells::HeldCells(const CatalogRow &cells)
         }
         m_slots.push_back(CellRegistry::slot(catalog_cell));
     }
+    if (m_slots.size() == size_t(cells.size()))
+        m_cells = cells;
     retain_all();
 }
 
-HeldCells::HeldCells(const HeldCells &other) : m_slots(other.m_slots)
+HeldCells::HeldCells(const HeldCells &other)
+    : m_slots(other.m_slots, CellRegistry::memory()), m_cells(other.m_cells)
 {
     retain_all();
 }
@@ -34,9 +39,11 @@ HeldCells &HeldCells::operator=(const HeldCells &other)
     return *this;
 }
 
-HeldCells::HeldCells(HeldCells &&other) noexcept : m_slots(std::move(other.m_slots))
+HeldCells::HeldCells(HeldCells &&other) noexcept
+    : m_slots(std::move(other.m_slots)), m_cells(std::move(other.m_cells))
 {
     other.m_slots.clear();
+    other.m_cells.clear();
 }
 
 HeldCells &HeldCells::operator=(HeldCells &&other) noexcept
@@ -44,7 +51,9 @@ HeldCells &HeldCells::operator=(HeldCells &&other) noexcept
     if (this != &other) {
         clear();
         m_slots = std::move(other.m_slots);
+        m_cells = std::move(other.m_cells);
         other.m_slots.clear();
+        other.m_cells.clear();
     }
     return *this;
 }
@@ -80,6 +89,12 @@ std::vector<HeldCells> HeldCells::already_held(const QList<CatalogRow> &rows)
 
 CatalogRow HeldCells::cells() const
 {
+    if (!m_cells.isEmpty()) {
+        const bool all_live = std::all_of(
+            m_slots.cbegin(), m_slots.cend(),
+            [](const std::shared_ptr<CellSlot> &slot) { return slot->item != nullptr; });
+        return all_live ? m_cells : CatalogRow();
+    }
     CatalogRow cells;
     cells.reserve(int(m_slots.size()));
     for (const std::shared_ptr<CellSlot> &slot : m_slots) {
@@ -93,8 +108,9 @@ CatalogRow HeldCells::cells() const
 void HeldCells::clear()
 {
     // Releasing may free a cell whose children are held here too: take the list first.
-    std::vector<std::shared_ptr<CellSlot>> taken;
+    Slots taken(CellRegistry::memory());
     taken.swap(m_slots);
+    m_cells.clear();
     for (const std::shared_ptr<CellSlot> &slot : taken)
         CellRegistry::release(*slot);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "catalogrows.h"
+#include "cellregistry.h"
 
 #include <memory>
+#include <memory_resource>
 #include <vector>
-
-struct CellSlot;
 
 // Cells held outside the model by an undo record or a clipboard entry: a deleted row waiting
 // for its undo, a copied row waiting for its paste.
@@ -39,7 +39,13 @@ public:
     void clear();
 
 private:
+    using Slots = std::pmr::vector<std::shared_ptr<CellSlot>>;
+
     void retain_all();
 
-    std::vector<std::shared_ptr<CellSlot>> m_slots;
+    // One list per deleted row: carved where the slots are.
+    Slots m_slots{CellRegistry::memory()};
+    // The cells as they were given, handed back while they all live: putting thousands of rows
+    // back makes no list for each. Empty when the slots were gathered otherwise.
+    CatalogRow m_cells;
 };

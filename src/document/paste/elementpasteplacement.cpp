@@ -34,12 +34,15 @@ ElementPastePlacement::ElementPastePlacement(const ElementPastePlan &plan, Catal
 
 void ElementPastePlacement::place(const QList<PasteDestination> &records)
 {
-    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     PastePlaces places;
     for (const PasteDestination &record : records)
         places.hold(record.destination.item());
 
-    QSet<const QStandardItem *> moved;
+    // A paste of a cut moves thousands of elements: their entries come from one arena, freed
+    // at once, instead of an allocation each.
+    std::pmr::monotonic_buffer_resource arena;
+    Moved moved(&arena);
     bool stopped = false;
     for (const PasteDestination &record : records) {
         QStandardItem *destination = record.destination.item();
@@ -61,7 +64,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                 continue;
             if (QStandardItem *element = rows.at(k).cut) {
                 // A cut element has one place: the first destination that takes it.
-                if (moved.contains(element))
+                if (moved.count(element) != 0)
                     continue;
                 // A move reads and changes rows of the tree: the copies waiting go in first.
                 flush(destination);
@@ -200,12 +203,12 @@ void ElementPastePlacement::branch_placed(QStandardItem *element, const QList<Ca
 }
 
 int ElementPastePlacement::move_run(int k, const QStandardItem *destination,
-                                    const QSet<const QStandardItem *> &moved) const
+                                    const Moved &moved) const
 {
     // Rows of the clipboard, from `k` on, whose cut elements stand one after the other under
     // one parent other than the destination, which may hold them; links, checked one by one,
     // move alone.
-    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     const QStandardItem *source = catalog_parent(rows.at(k).cut);
     if (source == destination || source == nullptr ||
         CatalogItem::is_kind(rows.at(k).cut, ItemKind::link) ||
@@ -217,7 +220,7 @@ int ElementPastePlacement::move_run(int k, const QStandardItem *destination,
     int run = 0;
     for (int j = k; j < rows.size(); ++j) {
         const QStandardItem *element = rows.at(j).cut;
-        if (element == nullptr || rows.at(j).carried || moved.contains(element) ||
+        if (element == nullptr || rows.at(j).carried || moved.count(element) != 0 ||
             catalog_parent(element) != source || element->row() != rows.at(k).cut->row() + run ||
             CatalogItem::from(element)->kind_code() != kind || is_within(destination, element))
             break;
@@ -227,10 +230,9 @@ int ElementPastePlacement::move_run(int k, const QStandardItem *destination,
 }
 
 void ElementPastePlacement::move_together(int k, int run, QStandardItem *destination, int position,
-                                          int counted, PastePlaces &places,
-                                          QSet<const QStandardItem *> &moved)
+                                          int counted, PastePlaces &places, Moved &moved)
 {
-    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     QStandardItem *source = catalog_parent(rows.at(k).cut);
     places.hold(source);
     const int from = rows.at(k).cut->row();
@@ -263,7 +265,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
                                          int counted, PastePlaces &places, int *placed_here,
                                          bool *stopped)
 {
-    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     QList<CatalogRow> copies;
     QList<bool> branches;
     QList<const QStandardItem *> sources;
@@ -345,7 +347,7 @@ void ElementPastePlacement::check(OutOfBoundsValues &brought) const
         if (!quiet.value())
             brought.check_element(m_model->get_qs_by_guid(copy.guid), copy.branch);
     }
-    const QList<ElementPastePlan::Row> &rows = m_plan.rows();
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     for (int k = 0; k < rows.size(); ++k) {
         if (m_merged_rows.contains(k))
             brought.check_element(rows.at(k).cells.first(), rows.at(k).branch);

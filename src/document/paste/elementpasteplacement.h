@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory_resource>
+#include <unordered_set>
+
 class CatalogModel;
 class ElementPastePlan;
 class ElementPlacer;
@@ -46,12 +49,14 @@ public:
     void check(OutOfBoundsValues &brought) const;
 
 private:
+    // The cut elements moved so far.
+    using Moved = std::pmr::unordered_set<const QStandardItem *>;
+
     // The number of rows of the plan from `k` on whose cut elements move to `destination`
     // together (see place); one or none when they move alone.
-    int move_run(int k, const QStandardItem *destination,
-                 const QSet<const QStandardItem *> &moved) const;
+    int move_run(int k, const QStandardItem *destination, const Moved &moved) const;
     void move_together(int k, int run, QStandardItem *destination, int position, int counted,
-                       PastePlaces &places, QSet<const QStandardItem *> &moved);
+                       PastePlaces &places, Moved &moved);
     // Places the copies of the plan's rows from `k` on that `destination` may hold, together at
     // `position`; the rows of the plan so taken (none when the row at `k` is to be pasted
     // alone). `stopped` when a row could not be copied: the copies before it stay.

@@ -49,6 +49,7 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
     // paste is a copy's, questions included.
     const bool same_entries =
         clipboard_cut != nullptr && clipboard_cut->len_datas() == clipboard.len_datas();
+    m_rows.reserve(int(entries.size()));
     for (int k : qAsConst(entries)) {
         Row row;
         if (same_entries) {
@@ -68,7 +69,7 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
             continue;
         }
         m_moving = m_moving || row.cut != nullptr;
-        m_rows.append(row);
+        m_rows.append(std::move(row));
     }
     // A cut element below another cut one goes with it. The cut elements are sorted once and
     // looked up by each one's parents: thousands cut cost no table of their own.

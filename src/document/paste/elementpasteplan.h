@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     ElementPastePlan(const ClipboardDatas &clipboard, const ClipboardDatas *clipboard_cut,
                      const QString &title, const QString &id, const CatalogModel *model);
 
-    const QList<Row> &rows() const { return m_rows; }
+    const QVector<Row> &rows() const { return m_rows; }
     // A cut element moves: no question is asked then, every row goes whole.
     bool moving() const { return m_moving; }
     // The chosen entry's name, which its namesakes are looked for by; empty for the whole
@@ -109,7 +110,7 @@ private:
     // its attribute rows at `attribute_rows_per_element` for one.
     static int copy_work(const QStandardItem *element, bool branch, int limit);
 
-    QList<Row> m_rows;
+    QVector<Row> m_rows;
     bool m_moving = false;
     QString m_real_title;
     QStringList m_titles;
