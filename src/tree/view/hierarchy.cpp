@@ -537,7 +537,7 @@ bool Hierarchy::tree_select_cells(const QVector<QStandardItem *> &cells, bool sc
                                   bool expand)
 {
     if (selectionModel() == nullptr) {
-        log(QStringLiteral("tree_select_list"), QStringLiteral("no selection model"));
+        log(QStringLiteral("tree_select_cells"), QStringLiteral("no selection model"));
         return false;
     }
     if (cells.isEmpty())
