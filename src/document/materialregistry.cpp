@@ -373,16 +373,23 @@ bool MaterialRegistry::Deletion::take(const QStandardItem *item)
     if (!link && !CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
+    // Whether links other than those taken so far still name the material.
+    const auto still_named = [this](const QStandardItem *material) {
+        const QString &name = CatalogItem::from(material)->cell_text();
+        return link_list.count(name) > m_links_taken.value(name);
+    };
     QStringList targets;
     if (link) {
         targets.append(item->text());
+    } else if (CatalogItem::is_kind(item, ItemKind::material)) {
+        // A command takes thousands of materials one by one: no list of one for each.
+        if (still_named(item))
+            return false;
+        append_link_targets(item, &targets);
     } else {
         const QList<const QStandardItem *> materials = materials_of(item);
-        for (const QStandardItem *material : materials) {
-            const QString &name = CatalogItem::from(material)->cell_text();
-            if (link_list.count(name) > m_links_taken.value(name))
-                return false;
-        }
+        if (std::any_of(materials.cbegin(), materials.cend(), still_named))
+            return false;
         for (const QStandardItem *material : materials)
             append_link_targets(material, &targets);
     }

@@ -62,9 +62,15 @@ bool is_upper_of(const QString &upper, const QString &text)
 NameRegistry &NameRegistry::operator=(const QStringList &names)
 {
     m_names = names;
-    m_counts.clear();
-    m_counted = false;
+    counts_dropped();
     return *this;
+}
+
+void NameRegistry::counts_dropped()
+{
+    m_counts.clear();
+    m_held_names = 0;
+    m_counted = false;
 }
 
 const QHash<QString, int> &NameRegistry::counts() const
@@ -73,6 +79,7 @@ const QHash<QString, int> &NameRegistry::counts() const
         m_counts.reserve(int(m_names.size()));
         for (const QString &name : m_names)
             ++m_counts[name];
+        m_held_names = int(m_counts.size());
         m_counted = true;
     }
     return m_counts;
@@ -80,8 +87,8 @@ const QHash<QString, int> &NameRegistry::counts() const
 
 void NameRegistry::counted_in(const QString &name)
 {
-    if (m_counted)
-        ++m_counts[name];
+    if (m_counted && m_counts[name]++ == 0)
+        ++m_held_names;
 }
 
 void NameRegistry::counted_out(const QString &name)
@@ -89,13 +96,19 @@ void NameRegistry::counted_out(const QString &name)
     if (!m_counted)
         return;
     const auto found = m_counts.find(name);
-    if (found != m_counts.end() && --found.value() <= 0)
-        m_counts.erase(found);
+    if (found == m_counts.end() || found.value() <= 0)
+        return;
+    if (--found.value() > 0)
+        return;
+    --m_held_names;
+    // Entries at zero are kept for names coming back, while they are fewer than the names held.
+    if (int(m_counts.size()) - m_held_names > m_held_names)
+        counts_dropped();
 }
 
 bool NameRegistry::contains(const QString &name) const
 {
-    return counts().contains(name);
+    return counts().value(name) > 0;
 }
 
 int NameRegistry::count(const QString &name) const
@@ -112,10 +125,8 @@ void NameRegistry::append(const QString &name)
 void NameRegistry::append(const QStringList &names)
 {
     m_names.append(names);
-    if (m_counted) {
-        for (const QString &name : names)
-            ++m_counts[name];
-    }
+    for (const QString &name : names)
+        counted_in(name);
 }
 
 void NameRegistry::append_missing(const QStringList &names)
@@ -127,6 +138,7 @@ void NameRegistry::append_missing(const QStringList &names)
         if (count == 0) {
             m_names.append(name);
             count = 1;
+            ++m_held_names;
         }
     }
 }
@@ -145,8 +157,7 @@ void NameRegistry::erase_stretch(int first, int count)
         // Most of the list leaving (a command on a whole price list): the names left are
         // counted again at the next question, for less than looking up each name leaving.
         if (count > int(m_names.size()) - count) {
-            m_counts.clear();
-            m_counted = false;
+            counts_dropped();
         } else {
             for (int row = first; row < first + count; ++row)
                 counted_out(m_names.at(row));
@@ -252,6 +263,5 @@ void NameRegistry::truncate(int size)
 void NameRegistry::clear()
 {
     m_names.clear();
-    m_counts.clear();
-    m_counted = false;
+    counts_dropped();
 }

@@ -12,7 +12,10 @@
 // a registry of a hundred thousand.
 //
 // The counts are made at the first question and kept in step from then on: a reader filling
-// the list pays nothing more for them, nor does a registry that is never asked.
+// the list pays nothing more for them, nor does a registry that is never asked. A name that
+// leaves keeps its entry at zero, so that thousands of names deleted and put back by an undo
+// cost neither freeing nor making an entry each; the entries at zero are dropped with the
+// counts once they outnumber the names held.
 class NameRegistry
 {
 public:
@@ -69,7 +72,13 @@ private:
     void erase_stretch(int first, int count);
 
     QStringList m_names;
-    // How many times each name is held, once asked; kept in step while m_counted.
+    // Forgets the counts, made again at the next question.
+    void counts_dropped();
+
+    // How many times each name is held, once asked; kept in step while m_counted. Names no
+    // longer held may stay at zero.
     mutable QHash<QString, int> m_counts;
+    // How many entries of m_counts are above zero.
+    mutable int m_held_names = 0;
     mutable bool m_counted = false;
 };

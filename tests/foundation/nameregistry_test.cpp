@@ -176,6 +176,25 @@ TEST(NameRegistryTest, CountsFollowEveryChangeOfTheList)
             }
         }
     }
+
+    // Changes of every kind one after another on the same registry: names that left come back
+    // (and are counted again), names that came back leave again, a registry emptied of most of
+    // its names takes new ones.
+    QRandomGenerator random(11);
+    for (int round = 0; round < 40; ++round) {
+        QStringList list = names_from(random, pool, 30);
+        NameRegistry registry;
+        registry = list;
+        expect_counts_follow_list(registry, pool);
+        for (int time = 0; time < 30; ++time) {
+            const auto &change = changes.at(int(random.bounded(int(changes.size()))));
+            SCOPED_TRACE(change.first);
+            change.second(registry, list, random);
+            ASSERT_EQ(sorted(registry.names()), sorted(list));
+            expect_counts_follow_list(registry, pool);
+            list = registry.names();
+        }
+    }
 }
 
 // Emptied, a registry knows none of its former names, and counts the new ones from nothing.
