@@ -101,9 +101,12 @@ void NameRegistry::counted_out(const QString &name)
     if (--found.value() > 0)
         return;
     --m_held_names;
-    // Entries at zero are kept for names coming back, while they are fewer than the names held.
-    if (int(m_counts.size()) - m_held_names > m_held_names)
-        counts_dropped();
+    // Entries at zero wait for their names to come back, up to twice as many as the names
+    // held; past that they all go, at a cost shared by the removals that made them.
+    if (int(m_counts.size()) - m_held_names > 2 * m_held_names) {
+        for (auto entry = m_counts.begin(); entry != m_counts.end();)
+            entry = entry.value() == 0 ? m_counts.erase(entry) : std::next(entry);
+    }
 }
 
 bool NameRegistry::contains(const QString &name) const

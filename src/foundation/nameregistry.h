@@ -14,8 +14,8 @@
 // The counts are made at the first question and kept in step from then on: a reader filling
 // the list pays nothing more for them, nor does a registry that is never asked. A name that
 // leaves keeps its entry at zero, so that thousands of names deleted and put back by an undo
-// cost neither freeing nor making an entry each; the entries at zero are dropped with the
-// counts once they outnumber the names held.
+// cost neither freeing nor making an entry each; the entries at zero are dropped once they
+// outnumber twice the names held.
 class NameRegistry
 {
 public:
