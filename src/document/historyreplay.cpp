@@ -29,6 +29,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -439,7 +440,10 @@ HistoryReplay::Selection HistoryReplay::selection() const
     if (!chosen.placed_uuids.isEmpty()) {
         // A guid met twice is selected once, by its guid.
         QVector<QUuid> sorted = chosen.placed_uuids;
-        std::sort(sorted.begin(), sorted.end());
+        // Ordered by their bytes: QUuid's own order works out each one's variant first.
+        std::sort(sorted.begin(), sorted.end(), [](const QUuid &a, const QUuid &b) {
+            return std::memcmp(&a, &b, sizeof(QUuid)) < 0;
+        });
         if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
             return {{}, chosen.placed_cells, chosen.placed_scroll, chosen.placed_expand};
         QStringList placed;
