@@ -15,6 +15,8 @@ const QString arrow = QStringLiteral(" --> ");
 const char *const element_pattern = QT_TRANSLATE_NOOP("HistoryRecorder", "%1 %2 : %3");
 const char *const delete_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Supprimer");
 const char *const cut_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Couper/Coller");
+const char *const paste_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Coller");
+const char *const add_title = QT_TRANSLATE_NOOP("HistoryRecorder", "Ajout");
 const QString line_indent = QStringLiteral("     ");
 
 } // namespace
@@ -127,7 +129,7 @@ bool HistoryRecorder::history_add_ele(const QStandardItem *element, bool paste)
 {
     if (!CatalogItem::is_element(element))
         return refuse(QStringLiteral("history_add_ele"), QStringLiteral("no element"));
-    m_undo_list.action_add_ele(element_name(paste ? tr("Coller") : tr("Ajout"), element), element);
+    m_undo_list.action_add_ele(element_name_of(paste ? paste_title : add_title, element), element);
     return recorded();
 }
 

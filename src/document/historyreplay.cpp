@@ -29,6 +29,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -149,7 +150,7 @@ bool HistoryReplay::apply(ActionInfo *record, bool undo)
         return command_apply(*command, undo);
     // A step that takes rows out may let go of cells put in before it.
     if (!puts_back(record, undo))
-        m_replay_selection.cells_sure = false;
+        cells_unsure();
     if (dynamic_cast<ActionAddEle *>(record))
         return undo ? action_add_ele(record) : action_del_ele(record);
     if (dynamic_cast<ActionDelEle *>(record))
@@ -221,7 +222,7 @@ int HistoryReplay::block_apply(const std::function<ActionInfo *(int)> &step, int
     else if (dynamic_cast<ActionCutEle *>(record) != nullptr)
         replayed = block_move(step, n, count);
     if (replayed > 0)
-        m_replay_selection.cells_sure = false;
+        cells_unsure();
     return replayed;
 }
 
@@ -230,7 +231,6 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
 {
     // Each element goes back at its row as the ones before it left the parent.
     RowInsertions rows;
-    QStringList guids;
     QVector<QStandardItem *> elements;
     // The steps of a run name one parent: it is looked up once.
     QString parent_guid;
@@ -249,17 +249,16 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
         if (rows.isEmpty())
             rows = RowInsertions(at);
         rows.add(*fields->row_current, cells);
-        guids.append(guid_of(cells.first()));
         elements.append(cells.first());
     }
-    if (guids.size() < 2)
+    if (elements.size() < 2)
         return 0;
     if (!rows.apply(QStringLiteral("HistoryReplay"), QStringLiteral("action_del_ele")))
         return 0;
     for (const QStandardItem *element : qAsConst(elements))
         note_names(true, element);
-    placed_select(guids, elements);
-    return int(guids.size());
+    placed_select(elements);
+    return int(elements.size());
 }
 
 int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, int n, int count,
@@ -393,10 +392,10 @@ void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool
                                   bool placed)
 {
     if (placed) {
+        cells_unsure();
         m_replay_selection.placed += guids;
         m_replay_selection.placed_scroll = scroll_to;
         m_replay_selection.placed_expand = expand;
-        m_replay_selection.cells_sure = false;
         return;
     }
     m_replay_selection.last = guids;
@@ -404,25 +403,59 @@ void HistoryReplay::replay_select(const QStringList &guids, bool scroll_to, bool
     m_replay_selection.last_expand = expand;
 }
 
-void HistoryReplay::placed_select(const QStringList &guids, const QVector<QStandardItem *> &cells)
+void HistoryReplay::placed_select(const QVector<QStandardItem *> &cells)
 {
-    m_replay_selection.placed += guids;
-    m_replay_selection.placed_cells += cells;
-    m_replay_selection.placed_scroll = true;
-    m_replay_selection.placed_expand = true;
+    ReplaySelection &chosen = m_replay_selection;
+    for (const QStandardItem *cell : cells) {
+        const CatalogItem *element = CatalogItem::from(cell);
+        const QUuid uuid = element != nullptr ? element->uuid() : QUuid::fromString(guid_of(cell));
+        if (chosen.cells_sure)
+            chosen.placed_uuids.append(uuid);
+        else
+            chosen.placed.append(uuid.toString(QUuid::WithoutBraces));
+    }
+    if (chosen.cells_sure)
+        chosen.placed_cells += cells;
+    chosen.placed_scroll = true;
+    chosen.placed_expand = true;
+}
+
+void HistoryReplay::cells_unsure()
+{
+    ReplaySelection &chosen = m_replay_selection;
+    if (!chosen.cells_sure)
+        return;
+    chosen.cells_sure = false;
+    // Only put-backs came before: the guids are those of their cells, in their order.
+    for (const QUuid &uuid : qAsConst(chosen.placed_uuids))
+        chosen.placed.append(uuid.toString(QUuid::WithoutBraces));
+    chosen.placed_uuids.clear();
+    chosen.placed_cells.clear();
 }
 
 HistoryReplay::Selection HistoryReplay::selection() const
 {
     // The elements a replay put in the tree are shown, else what its last step chose.
     const ReplaySelection &chosen = m_replay_selection;
+    if (!chosen.placed_uuids.isEmpty()) {
+        // A guid met twice is selected once, by its guid.
+        QVector<QUuid> sorted = chosen.placed_uuids;
+        // Ordered by their bytes: QUuid's own order works out each one's variant first.
+        std::sort(sorted.begin(), sorted.end(), [](const QUuid &a, const QUuid &b) {
+            return std::memcmp(&a, &b, sizeof(QUuid)) < 0;
+        });
+        if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+            return {{}, chosen.placed_cells, chosen.placed_scroll, chosen.placed_expand};
+        QStringList placed;
+        for (const QUuid &uuid : chosen.placed_uuids)
+            placed.append(uuid.toString(QUuid::WithoutBraces));
+        placed.removeDuplicates();
+        return {placed, {}, chosen.placed_scroll, chosen.placed_expand};
+    }
     if (!chosen.placed.isEmpty()) {
         QStringList placed = chosen.placed;
-        const bool twice = placed.removeDuplicates() > 0;
-        const bool cells =
-            chosen.cells_sure && !twice && chosen.placed_cells.size() == chosen.placed.size();
-        return {placed, cells ? chosen.placed_cells : QVector<QStandardItem *>(),
-                chosen.placed_scroll, chosen.placed_expand};
+        placed.removeDuplicates();
+        return {placed, {}, chosen.placed_scroll, chosen.placed_expand};
     }
     return {chosen.last, {}, chosen.last_scroll, chosen.last_expand};
 }
@@ -490,7 +523,7 @@ bool HistoryReplay::action_del_ele(ActionInfo *record)
     if (!insert_row(parent, row_current, cells, QStringLiteral("action_del_ele")))
         return false;
     note_names(true, cells.first());
-    placed_select({guid_of(cells.first())}, {cells.first()});
+    placed_select({cells.first()});
     return true;
 }
 

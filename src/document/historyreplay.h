@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <QVector>
 
 #include <functional>
@@ -27,9 +28,11 @@ public:
     // What a replay selects once it is over.
     struct Selection
     {
+        // The elements to select, when `cells` does not name them.
         QStringList guids;
-        // The cells of the guids, in their order, when the replay only put elements in the
-        // tree: nothing has let them go since, and the view need not look them up again.
+        // The elements to select when the replay only put elements in the tree, in their
+        // order: nothing has let them go since, and neither their guids are written nor the
+        // view looks them up again.
         QVector<QStandardItem *> cells;
         bool scroll_to = false;
         bool expand = false;
@@ -85,7 +88,10 @@ private:
     // its last step chose.
     void replay_select(const QStringList &guids, bool scroll_to, bool expand, bool placed);
     // The same for elements put in the tree (`placed`), their cells at hand.
-    void placed_select(const QStringList &guids, const QVector<QStandardItem *> &cells);
+    void placed_select(const QVector<QStandardItem *> &cells);
+    // A step may let cells put in before it go: the elements placed so far are named by their
+    // guids from now on.
+    void cells_unsure();
     // The cell of the tree carrying the guid (see guid_get_qs of guidlookup.h).
     QStandardItem *guid_get_qs(const QString &guid, const QModelIndex &parent = QModelIndex(),
                                int column = col_cat_value) const;
@@ -98,8 +104,10 @@ private:
     struct ReplaySelection
     {
         QStringList placed;
-        // The cells of `placed`, as long as every step of the replay put elements back.
+        // As long as every step of the replay put elements back, the elements placed are kept
+        // as their cells with their guids, not written as texts, and `placed` is empty.
         QVector<QStandardItem *> placed_cells;
+        QVector<QUuid> placed_uuids;
         bool cells_sure = true;
         bool placed_scroll = false;
         bool placed_expand = false;

@@ -315,10 +315,12 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
     {
         QMessageBox::StandardButton answer;
         QStringList names;
+        // The rows selected after the paste.
+        QStringList selected;
     } cases[] = {
-        {QMessageBox::No, {"Mur 20", "Mur 16", "Mur 15"}},
-        {QMessageBox::Save, {"Mur 20", "Mur 15"}},
-        {QMessageBox::Cancel, {"Mur 20", "Mur 15"}},
+        {QMessageBox::No, {"Mur 20", "Mur 16", "Mur 15"}, {"Mur 16"}},
+        {QMessageBox::Save, {"Mur 20", "Mur 15"}, {"Mur 15"}},
+        {QMessageBox::Cancel, {"Mur 20", "Mur 15"}, {"Mur 20"}},
     };
     for (const Case &c : cases) {
         open_sample();
@@ -335,6 +337,7 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
                 names.append(beton->child(row)->text());
         }
         EXPECT_EQ(names, c.names) << c.answer;
+        EXPECT_EQ(selected_names(*view), c.selected) << c.answer;
         ASSERT_EQ(existing_messages.size(), 1);
         EXPECT_TRUE(existing_messages.first().contains("« Mur 15 » existe déjà !"));
         if (c.answer == QMessageBox::Save) {
@@ -439,6 +442,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
     for (int row = 1; row < lot->rowCount(); ++row)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
+    EXPECT_EQ(sorted(selected_names(*view)), QStringList({"Mur", "Mur - 1", "Mur - 2"}));
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }

@@ -241,9 +241,10 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
     EXPECT_FALSE(material_list.contains("Mur 16"));
 }
 
-// A replay that only put elements back hands the view their cells with their guids, in the same
-// order, so that they are not looked up again. Once a step of the replay took rows out, which may
-// let go of cells put in before it, only the guids are handed, looked up in the tree as it ends.
+// A replay that only put elements back hands the view their cells, in the order they came back,
+// so that their guids are neither written nor looked up again. Once a step of the replay took rows
+// out, which may let go of cells put in before it, only the guids are handed, in the same order,
+// looked up in the tree as it ends.
 TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
 {
     const struct
@@ -294,6 +295,18 @@ TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
          true,
          {"DALLE BA"},
          false},
+        {"undo of an addition after a delete, in one command",
+         [this] {
+             const CatalogHistory::Command command(document->history());
+             select({"DALLE BA"});
+             document->elements().catalog_delete();
+             view->selectionModel()->clear();
+             ASSERT_TRUE(document->elements().elements_add({{QStringLiteral("F1"), QString()}},
+                                                           folder_code));
+         },
+         true,
+         {"DALLE BA"},
+         false},
         {"undo of a delete after a run of additions, in one command",
          [this] {
              const CatalogHistory::Command command(document->history());
@@ -331,11 +344,13 @@ TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
         QStringList placed;
         for (const QString &name : example.placed)
             placed.append(guid_named(model, name));
-        EXPECT_EQ(chosen.guids, placed);
         if (!example.cells) {
+            EXPECT_EQ(chosen.guids, placed);
             EXPECT_TRUE(chosen.cells.isEmpty());
             continue;
         }
+        // The cells name the elements: no guid is written for them.
+        EXPECT_TRUE(chosen.guids.isEmpty());
         QVector<QStandardItem *> cells;
         for (const QString &name : example.placed)
             cells.append(cell(name));

@@ -85,6 +85,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                     places.placed(destination, counted, element);
                     ++placed_here;
                     m_placed_guids.append(element->data(guid_role).toString());
+                    m_placed_cells.append(element);
                 }
                 continue;
             }
@@ -114,6 +115,7 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                     places.removed(destination, old);
                     const CatalogRow cells = destination->takeRow(namesake);
                     m_recorder.history_del_ele(destination, cells.first(), namesake, cells);
+                    m_replaced = true;
                     position = namesake;
                     current_index = namesake;
                     in_turn = false;
@@ -256,6 +258,7 @@ void ElementPastePlacement::move_together(int k, int run, QStandardItem *destina
         moved.insert(element);
         elements.append(element);
         m_placed_guids.append(element->data(guid_role).toString());
+        m_placed_cells.append(element);
     }
     places.left(source, elements);
     places.placed(destination, counted, elements);
@@ -310,10 +313,11 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
     m_placer.copies_placed(copies);
     QList<const QStandardItem *> elements;
     for (int n = 0; n < copies.size(); ++n) {
-        const QStandardItem *element = copies.at(n).first();
+        QStandardItem *element = copies.at(n).first();
         elements.append(element);
         const QString guid = element->data(guid_role).toString();
         m_placed_guids.append(guid);
+        m_placed_cells.append(element);
         m_placed_copies.append({guid, branches.at(n), sources.at(n)});
     }
     places.placed(destination, counted, elements);
@@ -331,6 +335,13 @@ QStringList ElementPastePlacement::placed_guids() const
     QStringList guids = m_placed_guids;
     guids.removeDuplicates();
     return guids;
+}
+
+QVector<QStandardItem *> ElementPastePlacement::placed_cells() const
+{
+    if (m_placed_one_by_one || m_replaced || m_placed_cells.size() != m_placed_guids.size())
+        return {};
+    return m_placed_cells;
 }
 
 void ElementPastePlacement::check(OutOfBoundsValues &brought) const

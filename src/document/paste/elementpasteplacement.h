@@ -43,6 +43,11 @@ public:
     void place(const QList<PasteDestination> &records);
     // The elements placed, moved or merged into, each once.
     QStringList placed_guids() const;
+    // The cells of placed_guids, in their order, when every element was moved or copied in a
+    // block: those cells live on after the paste, in the tree or refused by it. Empty when a
+    // row was pasted one by one or a namesake replaced, which may let cells placed before go:
+    // only the guids name the elements then.
+    QVector<QStandardItem *> placed_cells() const;
     // The namesakes "Remplacer" could not take out, a link naming them.
     const QStringList &kept_namesakes() const { return m_kept_namesakes; }
     // Checks the values the placed copies and the merged rows brought.
@@ -74,6 +79,9 @@ private:
     const MaterialRegistry &m_registry;
     HistoryRecorder &m_recorder;
     QStringList m_placed_guids;
+    QVector<QStandardItem *> m_placed_cells;
+    // Whether a namesake was taken out of the tree to be replaced.
+    bool m_replaced = false;
     // Whether a row was pasted one by one (coller_update): what it placed may be met again.
     bool m_placed_one_by_one = false;
     // The copies placed, and the rows merged into namesakes.

@@ -619,6 +619,13 @@ void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool ex
         hierarchy->tree_select_list(guids, scroll_to, expand);
 }
 
+void CatalogDatas::tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to,
+                                     bool expand)
+{
+    if (hierarchy != nullptr && !cells.isEmpty())
+        hierarchy->tree_select_cells(cells, scroll_to, expand);
+}
+
 QList<QStandardItem *> CatalogDatas::selected_elements() const
 {
     QList<QStandardItem *> elements;

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -165,6 +166,8 @@ public:
     QList<QStandardItem *> selected_elements() const;
     // Selects the rows of the guids, scrolls to them and opens them.
     void tree_select(const QStringList &guids, bool scroll_to, bool expand);
+    // The same for cells known to live, without looking their guids up.
+    void tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to, bool expand);
     // Tells once, when there are any, that a paste, a library add or a conversion brought
     // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
     // they are and marked in the panel (OutOfBoundsValues).

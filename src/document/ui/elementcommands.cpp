@@ -775,7 +775,13 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     const QStringList placed_guids = placement.placed_guids();
     command->set_name(HistoryRecorder::command_name(
         plan.moving() ? tr("Couper/Coller") : tr("Coller"), int(placed_guids.size())));
-    m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
+    // Copies and moves placed in blocks are handed as cells: thousands of guids are not
+    // looked up again.
+    const QVector<QStandardItem *> placed_cells = placement.placed_cells();
+    if (!placed_cells.isEmpty())
+        m_document.tree_select_cells(placed_cells, placed_cells.size() > 1, true);
+    else
+        m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
     hooks.building();
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
