@@ -115,13 +115,14 @@ void AttributeDate::invalid_look_update()
                          date_typed(text, m_region, WidgetCalendar::today().year()).text.isEmpty();
     const QString order = tr("Ordre des dates : %1").arg(date_order_shown(m_region));
     if (invalid) {
-        field->setStyleSheet(QStringLiteral(
-            "QLineEdit{padding-left: 5px; border: 1px solid orange; border-right-width: 0px; "
-            "border-top-left-radius: 5px; border-bottom-left-radius: 5px;}"));
+        style_sheet_set(field, QStringLiteral("QLineEdit{padding-left: 5px; border: 1px solid "
+                                              "orange; border-right-width: 0px; "
+                                              "border-top-left-radius: 5px; "
+                                              "border-bottom-left-radius: 5px;}"));
         field->setToolTip(tr("Date non valide : elle ne sera pas enregistrée.") +
                           QLatin1Char('\n') + order);
     } else {
-        field->setStyleSheet(m_valid_style);
+        style_sheet_set(field, m_valid_style);
         field->setToolTip(order);
     }
 }

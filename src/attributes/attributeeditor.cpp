@@ -31,6 +31,18 @@ void AttributeEditor::fit_height()
         m_list_item->setSizeHint(QSize(m_list_item->sizeHint().width(), height));
 }
 
+void AttributeEditor::take_form()
+{
+    // The badge of a host attribute number, the one most rows show, is the form's own: a row
+    // that shows it again is not styled twice when it is bound (put back, then set), each time
+    // parsing the style sheet and polishing the label.
+    if (auto *number = findChild<QLabel *>(QStringLiteral("num_attrib"))) {
+        if (number->styleSheet().isEmpty())
+            set_appearance_number(number);
+    }
+    m_form.take(this);
+}
+
 void AttributeEditor::retire()
 {
     m_list_item = nullptr;

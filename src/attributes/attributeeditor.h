@@ -122,7 +122,7 @@ protected:
     bool may_commit() const { return isVisible(); }
     // Editors that serve several rows take their form's state once it is built, before their
     // first row.
-    void take_form() { m_form.take(this); }
+    void take_form();
     // Held by `bind` while it shows a row. From the second row on, the form is first put back as
     // it was taken, its widgets silent until the row is shown, as they are while a new editor's
     // constructor shows its row (its own connections come after). Their parts (a text box's

@@ -87,8 +87,10 @@ void AttributeLineedit::lineedit_loading()
     set_appearence_type(ui->type_attrib, attrib_option);
     if (unit_attrib.isEmpty()) {
         ui->unit_attrib->hide();
-        ui->value_attrib->setStyleSheet(QStringLiteral(
-            "QLineEdit{padding-left: 5px;border: 1px solid #8f8f91;border-radius:5px}"));
+        style_sheet_set(
+            ui->value_attrib,
+            QStringLiteral(
+                "QLineEdit{padding-left: 5px;border: 1px solid #8f8f91;border-radius:5px}"));
     }
     // The validators take keystrokes only: the bounds are checked on the whole text, which
     // must be free to pass through values out of bounds while it is typed.

@@ -61,6 +61,8 @@ AttributeLineeditStr::AttributeLineeditStr(const EditorRequest &request,
 {
     ui->setupUi(this);
     set_appearance_button(ui->formatting_bt);
+    // A row of one line, as most are: see take_form.
+    style_sheet_set(ui->formatting_bt, button_one_line);
     take_form();
     bind(request, context);
     connect(formatting_widget.get(), &Formatting::save_modif_formatage, this,
@@ -128,10 +130,10 @@ void AttributeLineeditStr::adjust_height()
     int lines = wrapped_lines(box);
     if (lines == 1) {
         ui->label->hide();
-        ui->formatting_bt->setStyleSheet(button_one_line);
+        style_sheet_set(ui->formatting_bt, button_one_line);
     } else {
         ui->label->show();
-        ui->formatting_bt->setStyleSheet(button_several_lines);
+        style_sheet_set(ui->formatting_bt, button_several_lines);
     }
     if (lines <= max_row) {
         if (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {

@@ -71,10 +71,10 @@ void TitleRow::title_loading()
     m_verification->setToolTip(TitleCheck::reason(state));
     if (state == TitleCheck::State::valid) {
         m_verification->setIcon(get_icon(valid_icon));
-        m_field->setStyleSheet(m_normal_style);
+        style_sheet_set(m_field, m_normal_style);
     } else {
         m_verification->setIcon(get_icon(error_icon));
-        m_field->setStyleSheet(m_error_style);
+        style_sheet_set(m_field, m_error_style);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "attributes/panelrefresh.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/itemroles.h"
+#include "foundation/ui/splash.h"
 #include "mainwindow/actionbar.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
@@ -131,7 +132,12 @@ protected:
     {
         sample = environment.install_sample();
         environment.load_main_datas();
-        main = std::make_unique<Mainwindow>(false, true, sample + showcase_path);
+        open(sample + showcase_path);
+    }
+
+    void open(const QString &catalog)
+    {
+        main = std::make_unique<Mainwindow>(false, true, catalog);
         ASSERT_FALSE(main->start_failed());
         main->resize(1400, 900);
         main->show();
@@ -440,4 +446,128 @@ TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
         const QStringList shown = panel_print();
         EXPECT_EQ(shown, fresh_print()) << name.toStdString();
     }
+}
+
+namespace {
+
+// A folder of `materials` materials of two components each, its rows counted by thousands, and
+// a small folder beside it; each folder has a description.
+QByteArray big_folder_catalog(int materials)
+{
+    QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                       "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                       "  <Node name=\"Petit lot\" comment=\"Quelques blocs\"><Group name=\"Seul\">"
+                       "<GroupDef>"
+                       "<Attribute id=\"83\" value=\"Seul\"/><Attribute id=\"202\" value=\"m\"/>"
+                       "<Attribute id=\"506\" value=\"12.50\"/></GroupDef></Group></Node>\n"
+                       "  <Node name=\"Gros lot\" comment=\"Beaucoup de blocs\">\n";
+    for (int material = 0; material < materials; ++material) {
+        const QByteArray number = QByteArray::number(material);
+        bytes += "    <Group name=\"Ouvrage " + number +
+                 "\"><GroupDef><Attribute id=\"83\" value=\"Ouvrage " + number +
+                 "\"/><Attribute id=\"202\" value=\"m²\"/><Attribute id=\"506\" value=\"" + number +
+                 ".25\"/></GroupDef>"
+                 "<Position name=\"Bloc\"><PositionDef><Attribute id=\"202\" value=\"u\"/>"
+                 "</PositionDef></Position><Position name=\"Mortier\"><PositionDef>"
+                 "<Attribute id=\"202\" value=\"kg\"/></PositionDef></Position></Group>\n";
+    }
+    return bytes + "  </Node>\n</TarveloCatalog>\n";
+}
+
+class PanelAfterBigCommandTest : public PanelReuseTest
+{
+protected:
+    void SetUp() override
+    {
+        environment.install_sample();
+        environment.load_main_datas();
+        open(environment.write_file("Catalogues/Grand.xml", big_folder_catalog(2000)));
+    }
+};
+
+} // namespace
+
+// A folder deleted under the busy window, and the delete undone: the panel shows the folder as it
+// did before, through the editors it kept meanwhile, and what is typed in it afterwards goes to
+// the folder and marks the catalog changed.
+TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
+{
+    CatalogModel *model = tree()->cat_model();
+    const auto folder = [model](const QString &name) -> QStandardItem * {
+        const QList<QStandardItem *> found = model->elements_named(name);
+        return found.size() == 1 ? found.first() : nullptr;
+    };
+    const auto description = [](const QStandardItem *element) {
+        return element->index().siblingAtColumn(col_cat_desc).data().toString();
+    };
+    QStandardItem *small = folder(QStringLiteral("Petit lot"));
+    ASSERT_TRUE(folder(QStringLiteral("Gros lot")) && small);
+    ASSERT_TRUE(select(folder(QStringLiteral("Gros lot"))));
+    const QStringList before = fresh_print();
+    const QSet<const QWidget *> editors = panel_editors();
+    ASSERT_TRUE(before.join(QLatin1Char('\n')).contains(QStringLiteral("text=Beaucoup de blocs")))
+        << before.join(QLatin1Char('\n')).toStdString();
+
+    // The busy window shows for both commands: the panel is built again under it.
+    int busy_shown = 0;
+    class ShowCount : public QObject
+    {
+    public:
+        explicit ShowCount(int &count) : m_count(count) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            m_count += event->type() == QEvent::Show ? 1 : 0;
+            return false;
+        }
+
+    private:
+        int &m_count;
+    } show_count(busy_shown);
+    main->catalog->loading->installEventFilter(&show_count);
+    const int questions = answers.messages.size();
+    answers.next = {QMessageBox::Ok};
+    QTest::mouseClick(main->ui->del_bt, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(folder(QStringLiteral("Gros lot")), nullptr)
+        << answers.messages.mid(questions).join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(busy_shown, 1);
+    ASSERT_EQ(tree()->get_qs_selection_list(), QList<QStandardItem *>{small});
+    // Compared at the end with what a new panel shows for it.
+    const QStringList small_shown = panel_print();
+    EXPECT_FALSE((panel_editors() & editors).isEmpty())
+        << "the small folder's rows take editors the big folder's rows dropped";
+    QTest::mouseClick(main->ui->undo_bt, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(busy_shown, 2);
+    main->catalog->loading->removeEventFilter(&show_count);
+    QStandardItem *big = folder(QStringLiteral("Gros lot"));
+    ASSERT_NE(big, nullptr);
+    ASSERT_EQ(tree()->get_qs_selection_list(), QList<QStandardItem *>{big});
+
+    EXPECT_EQ(panel_print(), before);
+    EXPECT_EQ(panel_editors(), editors) << "the folder's rows take back the editors they had";
+
+    // Typed in the description and left: written to the folder put back, and marked.
+    ModifiedMarkForTests::set(*main->catalog, false);
+    QPlainTextEdit *box = nullptr;
+    for (int row = 0; row < panel()->count(); ++row) {
+        if (panel()->item(row)->data(user_data_number).toString() == QLatin1String("207"))
+            box = panel()
+                      ->itemWidget(panel()->item(row))
+                      ->findChild<QPlainTextEdit *>(QStringLiteral("value_attrib"));
+    }
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral(" en stock"));
+    tree()->setFocus();
+    settle();
+    EXPECT_EQ(description(big), QStringLiteral("Beaucoup de blocs en stock"));
+    EXPECT_EQ(description(small), QStringLiteral("Quelques blocs"));
+    EXPECT_TRUE(main->catalog->modified());
+    EXPECT_TRUE(main->ui->undo_bt->isEnabled());
+    ASSERT_TRUE(select(small));
+    EXPECT_EQ(small_shown, fresh_print()) << "the small folder's panel after the delete";
 }

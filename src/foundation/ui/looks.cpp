@@ -139,6 +139,12 @@ QPalette set_appearance_button(QWidget *widget)
     return palette;
 }
 
+void style_sheet_set(QWidget *widget, const QString &style)
+{
+    if (widget != nullptr && widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
 void set_appearance_number(QLabel *label)
 {
     if (!label)
@@ -148,12 +154,12 @@ void set_appearance_number(QLabel *label)
     for (const NumberRange &range : number_ranges) {
         if (is_number && number >= range.from && number < range.below) {
             label->setToolTip(translate(range.tooltip));
-            label->setStyleSheet(*range.style);
+            style_sheet_set(label, *range.style);
             return;
         }
     }
     label->setToolTip(translate(QT_TRANSLATE_NOOP("tools", "Attribut Tarvelo")));
-    label->setStyleSheet(badge_host);
+    style_sheet_set(label, badge_host);
 }
 
 void set_appearence_type(QAbstractButton *button, const QString &editor_kind)

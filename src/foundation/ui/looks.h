@@ -43,6 +43,10 @@ void combobox_for_long_list(QComboBox *combo);
 // Dark blue focus highlight.
 QPalette set_appearance_button(QWidget *widget);
 
+// Gives `widget` the style sheet `style` unless it has it already: a style sheet set again, even
+// the same, is parsed and the widget polished anew, which the panel's rows would pay at every
+// binding and every key typed.
+void style_sheet_set(QWidget *widget, const QString &style);
 // The coloured badge of an attribute number: user, import, unknown or host attribute.
 void set_appearance_number(QLabel *label);
 // Shows `text` in a label of bounded width: cut with an ellipsis when it does not fit, the

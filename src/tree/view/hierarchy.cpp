@@ -433,9 +433,12 @@ QVector<QModelIndex> Hierarchy::get_qm_filter_selection_list() const
     if (m_selected_rows && m_selected_rows->selection == selection)
         return m_selected_rows->rows;
     QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
+    const auto by_row = [](const QModelIndex &left, const QModelIndex &right) {
+        return left.row() < right.row();
+    };
+    // Thousands of rows of one folder come in order: the sort's buffer is spared them.
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), by_row))
+        std::stable_sort(rows.begin(), rows.end(), by_row);
     m_selected_rows = SelectedRows{selection, rows, std::nullopt};
     return rows;
 }
