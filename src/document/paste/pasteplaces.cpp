@@ -20,27 +20,6 @@ PastePlaces::Rows &PastePlaces::rows_of(const QStandardItem *parent)
     return found.value();
 }
 
-void PastePlaces::Rows::settle()
-{
-    if (pending.empty())
-        return;
-    std::vector<Counted> merged;
-    merged.reserve(size_t(size()));
-    auto source = counted.cbegin();
-    for (const Pending &run : pending) {
-        // The rows counted before the run are those before its place, less those merged.
-        const auto before = long(run.at) - long(merged.size());
-        merged.insert(merged.end(), source, source + before);
-        source += before;
-        const auto cells = pending_cells.cbegin() + run.first;
-        merged.insert(merged.end(), cells, cells + run.count);
-    }
-    merged.insert(merged.end(), source, counted.cend());
-    counted.swap(merged);
-    pending.clear();
-    pending_cells.clear();
-}
-
 void PastePlaces::hold(const QStandardItem *parent)
 {
     rows_of(parent);
@@ -48,11 +27,10 @@ void PastePlaces::hold(const QStandardItem *parent)
 
 int PastePlaces::tree_row(const QStandardItem *destination, int counted)
 {
-    Rows &rows = rows_of(destination);
-    const int end = std::clamp(counted, 0, rows.size());
+    const Rows &rows = rows_of(destination);
+    const int end = std::clamp(counted, 0, int(rows.counted.size()));
     if (rows.gone == 0)
         return end;
-    rows.settle();
     int row = end;
     for (int i = 0; i < end; ++i)
         row -= rows.counted[size_t(i)].gone ? 1 : 0;
@@ -61,10 +39,9 @@ int PastePlaces::tree_row(const QStandardItem *destination, int counted)
 
 int PastePlaces::counted_row(const QStandardItem *destination, int tree_row)
 {
-    Rows &rows = rows_of(destination);
+    const Rows &rows = rows_of(destination);
     if (rows.gone == 0)
-        return std::clamp(tree_row, 0, rows.size());
-    rows.settle();
+        return std::clamp(tree_row, 0, int(rows.counted.size()));
     int seen = 0;
     for (int i = 0; i < int(rows.counted.size()); ++i) {
         if (rows.counted[size_t(i)].gone)
@@ -85,17 +62,13 @@ void PastePlaces::placed(const QStandardItem *destination, int counted,
 void PastePlaces::placed(const QStandardItem *destination, int counted,
                          const QList<const QStandardItem *> &elements)
 {
-    if (elements.isEmpty())
-        return;
-    Rows &rows = rows_of(destination);
-    const int at = std::clamp(counted, 0, rows.size());
-    // A run placed before the end of the last one waiting changes the places of those: the
-    // waiting ones are spliced first.
-    if (!rows.pending.empty() && at < rows.pending.back().at + rows.pending.back().count)
-        rows.settle();
-    rows.pending.push_back({at, int(rows.pending_cells.size()), int(elements.size())});
+    std::vector<Counted> &rows = rows_of(destination).counted;
+    const int at = std::clamp(counted, 0, int(rows.size()));
+    std::vector<Counted> added;
+    added.reserve(size_t(elements.size()));
     for (const QStandardItem *element : elements)
-        rows.pending_cells.push_back({element, false});
+        added.push_back({element, false});
+    rows.insert(rows.begin() + at, added.cbegin(), added.cend());
 }
 
 void PastePlaces::left(const QStandardItem *parent, const QStandardItem *element)
@@ -108,7 +81,6 @@ void PastePlaces::left(const QStandardItem *parent, const QList<const QStandardI
     if (elements.isEmpty())
         return;
     Rows &rows = rows_of(parent);
-    rows.settle();
     // The first is looked for, the others follow it among the rows still counted in the tree.
     int i = 0;
     while (i < int(rows.counted.size()) &&
@@ -131,9 +103,7 @@ void PastePlaces::left(const QStandardItem *parent, const QList<const QStandardI
 
 void PastePlaces::removed(const QStandardItem *parent, const QStandardItem *element)
 {
-    Rows &held = rows_of(parent);
-    held.settle();
-    std::vector<Counted> &rows = held.counted;
+    std::vector<Counted> &rows = rows_of(parent).counted;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows.at(i).cell == element && !rows.at(i).gone) {
             rows.erase(rows.begin() + long(i));

@@ -41,29 +41,12 @@ private:
         const QStandardItem *cell = nullptr;
         bool gone = false;
     };
-    // Elements placed one after the other from `at`, counted as the rows were then.
-    struct Pending
-    {
-        int at;
-        int first;
-        int count;
-    };
     struct Rows
     {
         // Contiguous: a paste onto a thousand targets splices rows into it a thousand times.
         std::vector<Counted> counted;
         // How many of them left the tree: with none, a counted row is a row of the tree.
         int gone = 0;
-        // Elements placed, each run after the former ones, not spliced into `counted` yet:
-        // a paste onto a thousand targets places its copies from the top down, and splicing
-        // them all at once moves the rows after them once, not a thousand times. Their cells,
-        // in that order, in `pending_cells`.
-        std::vector<Pending> pending;
-        std::vector<Counted> pending_cells;
-
-        int size() const { return int(counted.size() + pending_cells.size()); }
-        // Splices the pending elements into `counted`, for a question about its cells.
-        void settle();
     };
     Rows &rows_of(const QStandardItem *parent);
 
