@@ -185,6 +185,18 @@ protected:
         return nullptr;
     }
 
+    // The value editor of the panel's row for attribute `number`, null when no row shows it.
+    template <class Editor> Editor *value_editor(QLatin1String number) const
+    {
+        for (int row = 0; row < panel()->count(); ++row) {
+            if (panel()->item(row)->data(user_data_number).toString() == number)
+                return panel()
+                    ->itemWidget(panel()->item(row))
+                    ->findChild<Editor *>(QStringLiteral("value_attrib"));
+        }
+        return nullptr;
+    }
+
     bool select(const QStandardItem *element)
     {
         const bool selected = tree()->tree_select_list({CatalogItem::from(element)->guid()});
@@ -350,15 +362,7 @@ TEST_F(PanelReuseTest, TypingLeftWhenTheProgramChangesTheSelectionGoesWithItsRow
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(select(second));
     ASSERT_TRUE(select(first));
-    const auto price_field = [this]() -> QLineEdit * {
-        for (int row = 0; row < panel()->count(); ++row) {
-            if (panel()->item(row)->data(user_data_number).toString() == QLatin1String("506"))
-                return panel()
-                    ->itemWidget(panel()->item(row))
-                    ->findChild<QLineEdit *>(QStringLiteral("value_attrib"));
-        }
-        return nullptr;
-    };
+    const auto price_field = [this] { return value_editor<QLineEdit>(QLatin1String("506")); };
     QLineEdit *field = price_field();
     ASSERT_NE(field, nullptr);
     field->setFocus();
@@ -392,13 +396,7 @@ TEST_F(PanelReuseTest, TypingLeftByAClickIsCommittedToItsElementAndUndoneThere)
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(select(second));
     ASSERT_TRUE(select(first));
-    QLineEdit *field = nullptr;
-    for (int row = 0; row < panel()->count(); ++row) {
-        if (panel()->item(row)->data(user_data_number).toString() == QLatin1String("506"))
-            field = panel()
-                        ->itemWidget(panel()->item(row))
-                        ->findChild<QLineEdit *>(QStringLiteral("value_attrib"));
-    }
+    QLineEdit *field = value_editor<QLineEdit>(QLatin1String("506"));
     ASSERT_NE(field, nullptr);
     QTest::mouseClick(field, Qt::LeftButton);
     field->selectAll();
@@ -551,13 +549,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
 
     // Typed in the description and left: written to the folder put back, and marked.
     ModifiedMarkForTests::set(*main->catalog, false);
-    QPlainTextEdit *box = nullptr;
-    for (int row = 0; row < panel()->count(); ++row) {
-        if (panel()->item(row)->data(user_data_number).toString() == QLatin1String("207"))
-            box = panel()
-                      ->itemWidget(panel()->item(row))
-                      ->findChild<QPlainTextEdit *>(QStringLiteral("value_attrib"));
-    }
+    QPlainTextEdit *box = value_editor<QPlainTextEdit>(QLatin1String("207"));
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
     box->moveCursor(QTextCursor::End);
