@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Přerušené uložení v %1 nebylo možné dokončit: katalog možná nebyl obnoven celý.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Ein unterbrochenes Speichern in %1 konnte nicht abgeschlossen werden: Der Katalog wurde möglicherweise nicht vollständig wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>An interrupted save in %1 could not be completed: the catalog may not have been put back whole.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>No se pudo completar un guardado interrumpido en %1: es posible que el catálogo no se haya restablecido entero.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

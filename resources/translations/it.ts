@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Un salvataggio interrotto in %1 non è stato completato: il catalogo potrebbe non essere stato ripristinato per intero.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

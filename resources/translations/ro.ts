@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>O salvare întreruptă în %1 nu a putut fi finalizată: este posibil ca catalogul să nu fi fost readus în întregime.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

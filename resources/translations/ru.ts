@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Прерванное сохранение в %1 не удалось завершить: каталог, возможно, восстановлен не полностью.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Prerušené uloženie v %1 sa nepodarilo dokončiť: katalóg možno nebol obnovený celý.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,10 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
+    <message>
+        <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
+        <translation>Prekinjenega shranjevanja v %1 ni bilo mogoče dokončati: katalog morda ni bil v celoti obnovljen.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -14,7 +14,9 @@ QString swap_files(const QString &first, const QString &second);
 
 // What an exchange of `first` with `second` cut short by the end of the program left under the
 // temporary name "<second>.bak" is put back in place: each of the two names gets one of the
-// contents, and the temporary name goes. True when nothing is left under that name; false when
-// a file stays there, with *reason the reason it could not be moved, or empty when the file is
-// not the other half of an exchange (the two names hold contents of their own).
+// contents, and the temporary name goes. Only a file the write journal names as the temporary
+// name of an exchange whose program has ended is taken: any other file of that name is the
+// user's. True when nothing is left under that name; false when a file stays there, with
+// *reason the reason it could not be moved, or empty when the file is not the other half of an
+// exchange (the journal does not name it, or the two names hold contents of their own).
 bool swap_leftover_settle(const QString &first, const QString &second, QString *reason);

@@ -56,13 +56,13 @@ QRegularExpression own_copy_pattern(const QFileInfo &file, int limit)
             .arg(QRegularExpression::escape(file.completeBaseName()),
                  QString::number(QString::number(limit).size()),
                  QRegularExpression::escape(
-                     file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix())),
-        QRegularExpression::CaseInsensitiveOption);
+                     file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix())));
 }
 
 // The plain copy first, then the numbered copies of the file in the order of their names: only
-// the names the ring gives, numbered from 1 to the limit. A file of the user's named otherwise
-// ("Maison - 3.xml", "Maison - 007.xml") is no copy of the ring's and stays as it is.
+// the names the ring gives, exactly as it gives them, numbered from 1 to the limit. A file of
+// the user's named otherwise ("Maison - 3.xml", "Maison - 007.xml", "maison - 07.xml") is no
+// copy of the ring's and stays as it is.
 QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file, int limit)
 {
     const QRegularExpression numbered = own_copy_pattern(file, limit);
@@ -71,7 +71,7 @@ QStringList backup_candidates(const QDir &backup_folder, const QFileInfo &file, 
                                                             QDir::System | QDir::NoDotAndDotDot,
                                                         QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries) {
-        if (entry.compare(file.fileName(), Qt::CaseInsensitive) == 0) {
+        if (entry == file.fileName()) {
             candidates.prepend(entry);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "backup.h"
 #include "filerename.h"
+#include "platform/writejournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,12 @@
 Logger logger;
 
 namespace {
+
+// What the write journal finds in the folders the program writes to goes to the log.
+const bool journal_logged = [] {
+    WriteJournal::set_log([](const QString &line) { logger.print(line); });
+    return true;
+}();
 
 void write_terminal(const QString &text)
 {

@@ -6,6 +6,7 @@
 #include "foundation/menuentryfiles.h"
 #include "platform/hostpath.h"
 #include "platform/registrystore.h"
+#include "platform/writejournal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,12 +137,31 @@ CreateMenuPlugin::Outcome CreateMenuPlugin::write_entry(const QString &menu_fold
     // A menu file that cannot be replaced leaves the copy of an earlier run as it is.
     if (!file.replaceable())
         return failure(xml_path, file.error());
+    // The copy's name is this program's only while it holds the copy an earlier run wrote: a
+    // file of that name it did not write is left as it is, and the earlier menu file is then
+    // replaced without a copy.
+    const QFileInfo copy(copy_path);
+    const bool copy_ours = WriteJournal::own_copy(copy_path);
+    if (copy.exists() || copy.isSymLink()) {
+        if (!copy_ours)
+            log_line(QStringLiteral("creation_menu"),
+                     QStringLiteral("left as it is, no run of this program wrote it : ") +
+                         HostPath::to_host(copy_path));
+    }
+    const bool copy_free = copy_ours || !(copy.exists() || copy.isSymLink());
     if (QFileInfo::exists(xml_path)) {
-        if (!copy_file_atomic(xml_path, copy_path, &error))
-            return failure(copy_path, error);
-    } else if (QFileInfo::exists(copy_path) &&
-               ::unlink(QFile::encodeName(copy_path).constData()) != 0) {
-        return failure(copy_path, file_error_reason(errno));
+        if (copy_free) {
+            QFile earlier(xml_path);
+            if (!earlier.open(QIODevice::ReadOnly))
+                return failure(xml_path, file_error_reason(errno));
+            WriteJournal::note_copy(copy_path, earlier.readAll());
+            if (!copy_file_atomic(xml_path, copy_path, &error))
+                return failure(copy_path, error);
+        }
+    } else if (copy_ours) {
+        if (::unlink(QFile::encodeName(copy_path).constData()) != 0)
+            return failure(copy_path, file_error_reason(errno));
+        WriteJournal::forget_copy(copy_path);
     }
     if (!file.commit())
         return failure(xml_path, file.error());

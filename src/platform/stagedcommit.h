@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class StagedWrite;
 
@@ -12,16 +13,19 @@ class StagedWrite;
 // staged, so that no target changes: 0, or the error number of the one that failed, whose
 // index *failed receives.
 //
-// A record of the commit lies in each folder of the targets for as long as the renames last
-// (".<name>.<32 hexadecimal digits>.commit"), written before the first rename, so that a commit
-// cut short by the end of the program is settled by the next look at any of those folders
-// (settle_staged_commits): every target then holds its new content, or, when the commit was cut
-// before all its records were written, its former one.
+// The commit is noted in the user's write journal for as long as it lasts: its files, then
+// that it has decided (before the first rename), then that it gives up (before the first target
+// takes back its former content). A commit cut short by the end of the program is settled by
+// the next look at any folder of its targets (settle_staged_commits): every target then holds
+// its new content when it had decided and every new content is still at hand, else its former
+// one. Nothing in the targets' folders tells what a commit was: a file left there by someone
+// else is never obeyed.
 int commit_staged_writes(const QList<StagedWrite *> &writes, int *failed = nullptr);
 
-// Settles the commits that a killed program left in the folder: the new contents still under
-// their temporary names take their targets' places (the targets take back their former
-// contents when the commit had not written all its records), and the former contents kept
-// beside the targets and the records go. A commit under way (its record locked, or written by a
-// process of this computer that still runs, where the file system has no locks) is left alone.
-void settle_staged_commits(const QString &folder);
+// Settles the commits that a killed program of this user left with a target in the folder:
+// the new contents still under their temporary names take their targets' places, or the
+// targets take back their former contents (see above); then the former contents kept beside
+// the targets go. A commit of a process that still runs is left alone. False when a commit
+// could not be settled whole: what failed is logged, and the journal keeps the commit for the
+// next look, whose files *held receives (they must stay).
+bool settle_staged_commits(const QString &folder, QStringList *held = nullptr);

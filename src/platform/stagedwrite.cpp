@@ -1,18 +1,19 @@
 #include "stagedwrite.h"
 
+#include "processidentity.h"
 #include "stagedcommit.h"
+#include "writejournal.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSysInfo>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -43,33 +44,6 @@ QString write_target(const QString &path)
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
-// When a process started, in clock ticks after the computer's start; 0 when it has ended.
-quint32 process_start(qint64 process)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The fields after the command, which may hold blanks and parentheses: the start is the
-    // 22nd field of the line, the 20th after the command.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 19 ? quint32(fields.at(19).toULongLong()) : 0;
-}
-
-// This computer, as the names of its temporary files tell it.
-quint32 computer_key()
-{
-    static const quint32 key = [] {
-        QByteArray identity = QSysInfo::machineUniqueId();
-        if (identity.isEmpty())
-            identity = QSysInfo::machineHostName().toUtf8();
-        const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Md5);
-        return quint32(quint8(hash[0])) << 24 | quint32(quint8(hash[1])) << 16 |
-               quint32(quint8(hash[2])) << 8 | quint32(quint8(hash[3]));
-    }();
-    return key;
-}
-
 // The 32 digits of a staged name: this computer, this process and its start, then chance.
 QString owner_digits()
 {
@@ -83,17 +57,17 @@ QString owner_digits()
            hex(QRandomGenerator::global()->generate());
 }
 
-// Where the file system has no locks: the process the name tells ended on this computer.
-bool owner_ended(const QString &name)
+const QRegularExpression &commit_record_pattern()
 {
-    static const QRegularExpression digits(
-        QStringLiteral("\\.([0-9a-f]{8})([0-9a-f]{8})([0-9a-f]{8})[0-9a-f]{8}\\.[a-z]+$"));
-    const QRegularExpressionMatch match = digits.match(name);
-    if (!match.hasMatch() || match.captured(1).toUInt(nullptr, 16) != computer_key())
-        return false;
-    const quint32 process = match.captured(2).toUInt(nullptr, 16);
-    const quint32 start = process_start(process);
-    return start == 0 || start != match.captured(3).toUInt(nullptr, 16);
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{32}\\.commit$"));
+    return pattern;
+}
+
+// A regular file, looked at without following a link or waiting on a pipe.
+bool regular_file(const QByteArray &path)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -101,13 +75,6 @@ bool owner_ended(const QString &name)
 bool locks_unsupported(int error_number)
 {
     return error_number == ENOLCK || error_number == EOPNOTSUPP || error_number == ENOSYS;
-}
-
-bool staged_file_abandoned(int descriptor, const QString &path)
-{
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-        return true;
-    return locks_unsupported(errno) && owner_ended(QFileInfo(path).fileName());
 }
 
 int write_whole(int descriptor, const char *data, qint64 size)
@@ -136,30 +103,43 @@ QString staged_name(const QString &target, const char *suffix)
     return info.absolutePath() + QStringLiteral("/.") + name + tail;
 }
 
-void remove_write_leftovers(const QString &folder)
+bool remove_write_leftovers(const QString &folder)
 {
-    settle_staged_commits(folder);
-    const QDir directory(folder);
-    const QStringList entries =
-        directory.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (!staged_pattern().match(entry).hasMatch())
+    QStringList held;
+    const bool whole = settle_staged_commits(folder, &held);
+    const QString directory = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList removed;
+    for (const QString &path : WriteJournal::abandoned_files(directory)) {
+        // A file an unsettled commit still needs waits for the next start.
+        if (held.contains(path))
             continue;
-        const QByteArray path = native(directory.absoluteFilePath(entry));
-        // Never waits: a named pipe or a device of that name is no file of the program's.
-        struct stat info;
-        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        const QByteArray name = native(path);
+        if (regular_file(name) && ::unlink(name.constData()) != 0 && errno != ENOENT) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            WriteJournal::log(QStringLiteral("platform -- StagedWrite -- remove_write_leftovers "
+                                             "-- not removed : %1 : %2")
+                                  .arg(path, reason));
             continue;
-        const int descriptor =
-            ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (descriptor < 0)
-            continue;
-        // A write under way holds a lock on its temporary file; a killed one holds none.
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
-            staged_file_abandoned(descriptor, directory.absoluteFilePath(entry)))
-            ::unlink(path.constData());
-        ::close(descriptor);
+        }
+        WriteJournal::forget_file(path);
+        removed.append(QFileInfo(path).fileName());
     }
+    // What only looks like the program's files is someone else's: told once, left as it is.
+    const QStringList entries =
+        QDir(directory).entryList({QStringLiteral(".*.tmp"), QStringLiteral(".*.commit")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (removed.contains(entry) || (!staged_pattern().match(entry).hasMatch() &&
+                                        !commit_record_pattern().match(entry).hasMatch()))
+            continue;
+        const QString path = directory + QLatin1Char('/') + entry;
+        if (!WriteJournal::noted_file(path))
+            WriteJournal::log_once(QStringLiteral("platform -- StagedWrite -- "
+                                                  "remove_write_leftovers -- left as it is, "
+                                                  "no write of this program made it : ") +
+                                   path);
+    }
+    return whole;
 }
 
 StagedWrite::StagedWrite(const QString &target) : m_target(write_target(target)) {}
@@ -176,7 +156,9 @@ void StagedWrite::discard()
         m_descriptor = -1;
     }
     if (!m_temporary.isEmpty()) {
-        ::unlink(native(m_temporary).constData());
+        // A file that stays is left to the cleaning of the next write there.
+        if (::unlink(native(m_temporary).constData()) == 0 || errno == ENOENT)
+            WriteJournal::forget_file(m_temporary);
         m_temporary.clear();
     }
 }
@@ -200,10 +182,16 @@ int StagedWrite::create()
     for (int attempt = 0; m_descriptor < 0 && attempt < 3; ++attempt) {
         const QString temporary = staged_name(m_target);
         const QByteArray name = native(temporary);
+        // Noted before it exists: the cleaning of a later write removes only what the journal
+        // names, and so a file this write leaves when the program is killed.
+        WriteJournal::note_file(temporary);
         const int descriptor =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-        if (descriptor < 0)
-            return errno;
+        if (descriptor < 0) {
+            const int error_number = errno;
+            WriteJournal::forget_file(temporary);
+            return error_number;
+        }
         // Held until the file is in place; a file system without locks has the name to tell
         // the write's process. Another write's cleaning may have taken the file away before
         // the lock was taken: then it starts again under a new name. A failed attempt leaves
@@ -219,6 +207,7 @@ int StagedWrite::create()
         if (present)
             ::unlink(name.constData());
         ::close(descriptor);
+        WriteJournal::forget_file(temporary);
     }
     if (m_descriptor < 0)
         return EBUSY;
@@ -282,6 +271,7 @@ int StagedWrite::commit()
         discard();
         return error_number;
     }
+    WriteJournal::forget_file(m_temporary);
     m_temporary.clear();
     return 0;
 }

@@ -5,10 +5,9 @@
 // The system side of every write of the program: a file written beside its target under a
 // temporary name (staged_name), flushed to the disk, and put in place by one rename, so that
 // the target holds its former or its new content at every moment, even when the program is
-// killed. The temporary file is locked for as long as it is written, so that the cleaning of
-// another write leaves it alone; one left by a killed write holds no lock. Where the file
-// system has no locks (a network share whose lock service does not answer), the name tells
-// which process of which computer writes it.
+// killed. The temporary file is noted in the user's write journal before it is made, with the
+// process that makes it, and forgotten once it has taken its place or gone: the cleaning of a
+// later write removes what the journal names of a process that has ended, and nothing else.
 //
 // The new file takes the permissions and the group of the file it replaces, where the file
 // system keeps them; a target the user made read-only is not replaced. Every step gives 0 or
@@ -66,14 +65,10 @@ QString staged_name(const QString &target, const char *suffix = ".tmp");
 // The answers of a file system without locks to flock.
 bool locks_unsupported(int error_number);
 
-// Whether the file `path`, named as staged_name names files, belongs to no write under way:
-// no one holds its lock, or, where the file system has no locks, the process its name tells
-// has ended on this computer. `descriptor` is the file opened for reading.
-bool staged_file_abandoned(int descriptor, const QString &path);
-
-// Removes from the folder what this program's killed writes left: files named as staged_name
-// names them that no write holds, once the commits of several files that a killed program cut
-// short there are finished (settle_staged_commits). Nothing else goes, whatever its name: a
-// file the program cannot prove its own may be the user's. Only regular files are looked at,
-// and nothing waits.
-void remove_write_leftovers(const QString &folder);
+// Removes from the folder what this program's killed writes left there: the files the write
+// journal names as made by a process that has ended, once the commits of several files that a
+// killed program cut short there are settled (settle_staged_commits). Nothing else goes, whatever
+// its name: a file the journal does not name may be anyone's, and is only logged, once. Only
+// regular files are removed, and nothing waits. False when a commit could not be settled whole
+// (logged; its files stay for the next look).
+bool remove_write_leftovers(const QString &folder);

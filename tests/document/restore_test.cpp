@@ -1,6 +1,7 @@
 #include "documenttest.h"
 
 #include "foundation/readlimits.h"
+#include "support/killedwrites.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -221,6 +222,9 @@ TEST_F(RestoreTest, AnExchangeCutShortIsFinishedWhenTheCatalogOpens)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(content);
+            // The temporary name of the exchange the killed restore made.
+            if (path.endsWith(".bak"))
+                journal_killed_write(path, WriteJournal::FileRole::exchange);
         }
     };
     for (const auto &c : cases) {

@@ -2,7 +2,10 @@
 
 #include "foundation/atomicwrite.h"
 #include "foundation/stagedgroup.h"
+#include "platform/stagedcommit.h"
 #include "platform/stagedwrite.h"
+#include "platform/writejournal.h"
+#include "support/killedwrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,26 +127,29 @@ TEST_F(AtomicWrite, AFailedStepLeavesTheFormerFile)
 }
 
 // What killed writes left is removed by the next write in the folder, unless a write under way
-// holds it. A file of another name stays, even one named as earlier versions named theirs: it
-// may be the user's.
+// makes it. A file the write journal does not name stays, however it is named: it may be the
+// user's, or another program's.
 TEST_F(AtomicWrite, LeftoversOfKilledWritesGoAtTheNextWrite)
 {
     write_raw(target, "former");
-    write_raw(folder.filePath(".Walls.xml.0123456789abcdef0123456789abcdef.tmp"), "half");
-    write_raw(folder.filePath(".Other.ini.00000000000000000000000000000000.tmp"), "half");
+    const QString killed = folder.filePath(".Walls.xml.0123456789abcdef0123456789abcdef.tmp");
+    write_raw(killed, "half");
+    journal_killed_write(killed);
+    write_raw(folder.filePath(".Other.ini.00000000000000000000000000000000.tmp"), "another's");
     write_raw(folder.filePath("Walls.xml.Ab3xYz"), "the user's too");
     write_raw(folder.filePath("Other.ini.Ab3xYz"), "not ours to judge");
     write_raw(folder.filePath(".hidden.tmp"), "the user's");
+    // A write under way in this process.
     const QString held = folder.filePath(".Busy.ini.ffffffffffffffffffffffffffffffff.tmp");
+    ASSERT_TRUE(WriteJournal::note_file(held));
     write_raw(held, "being written");
-    const int descriptor = ::open(QFile::encodeName(held).constData(), O_RDONLY);
-    ASSERT_EQ(::flock(descriptor, LOCK_EX), 0);
 
     ASSERT_TRUE(write_file_atomic(target, QByteArray("new")));
     EXPECT_EQ(entries(),
-              (QStringList{".Busy.ini.ffffffffffffffffffffffffffffffff.tmp", ".hidden.tmp",
+              (QStringList{".Busy.ini.ffffffffffffffffffffffffffffffff.tmp",
+                           ".Other.ini.00000000000000000000000000000000.tmp", ".hidden.tmp",
                            "Other.ini.Ab3xYz", "Walls.xml", "Walls.xml.Ab3xYz"}));
-    ::close(descriptor);
+    WriteJournal::forget_file(held);
 }
 
 // The new file keeps the permissions of the one it replaces exactly, those a new file would
@@ -279,16 +285,18 @@ TEST_F(AtomicWrite, AFileSystemWithoutLocksIsWrittenWithoutThem)
     EXPECT_EQ(entries(), QStringList{"Walls.xml"});
 }
 
-// Without locks, what a killed write left is told by its name: the next write removes a
-// temporary file of a process that ended on this computer, and leaves one of a process that
-// still runs, or of another computer.
+// Without locks, what a killed write left is told by the write journal: the next write removes
+// a temporary file of a process that ended on this computer, and leaves one of a process that
+// still runs, or one the journal does not name (another computer's).
 TEST_F(AtomicWrite, WithoutLocksLeftoversOfEndedProcessesGo)
 {
     write_raw(target, "former");
     // A process that wrote its temporary file and ended.
     const pid_t child = ::fork();
     if (child == 0) {
-        const QByteArray name = QFile::encodeName(staged_name(target));
+        const QString temporary = staged_name(target);
+        WriteJournal::note_file(temporary);
+        const QByteArray name = QFile::encodeName(temporary);
         const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         ::_exit(descriptor >= 0 && ::write(descriptor, "half", 4) == 4 ? 0 : 1);
     }
@@ -296,6 +304,7 @@ TEST_F(AtomicWrite, WithoutLocksLeftoversOfEndedProcessesGo)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_EQ(status, 0);
     const QString running = staged_name(folder.filePath("Other.ini"));
+    ASSERT_TRUE(WriteJournal::note_file(running));
     write_raw(running, "being written");
     const QString elsewhere = folder.filePath(".Walls.xml.00000000000000010000000100000001.tmp");
     write_raw(elsewhere, "another computer's");
@@ -369,4 +378,70 @@ TEST_F(AtomicWrite, ATargetOfTheLongestNameIsWritten)
         ASSERT_TRUE(QFile::remove(path));
     }
     EXPECT_EQ(entries(), QStringList());
+}
+
+// Two files of one folder put in place together (a catalog and its path file), the second
+// refused: the commit gives up, and is killed as the first target takes back its former
+// content. The next write in the folder finishes giving up: both hold their former contents.
+// Where the first target was new, it goes, unless something else wrote it anew meanwhile.
+TEST_F(AtomicWrite, ACommitKilledWhileGivingUpIsSettledWhole)
+{
+    const QString first = folder.filePath("Walls.xml");
+    const QString second = folder.filePath("Walls_path.ini");
+    const struct
+    {
+        const char *name;
+        const char *kill;
+        bool earlier; // the targets existed before
+        bool written_meanwhile;
+    } cases[] = {
+        {"former contents", "rename {}/Walls.xml action=kill nth=2", true, false},
+        {"new files", "unlink {}/Walls.xml action=kill", false, false},
+        {"new files, the first written anew meanwhile", "unlink {}/Walls.xml action=kill", false,
+         true},
+    };
+    for (const auto &run : cases) {
+        SCOPED_TRACE(run.name);
+        QFile::remove(first);
+        QFile::remove(second);
+        if (run.earlier) {
+            write_raw(first, "former walls");
+            write_raw(second, "former path");
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FaultPlan plan(rule(QStringLiteral("rename {}/Walls_path.ini errno=EACCES; ") +
+                                QLatin1String(run.kill)));
+            StagedWrite one(first);
+            StagedWrite two(second);
+            const bool staged = one.create() == 0 && one.write("new walls", 9) == 0 &&
+                                one.flush() == 0 && two.create() == 0 &&
+                                two.write("new path", 8) == 0 && two.flush() == 0;
+            if (staged)
+                commit_staged_writes({&one, &two});
+            ::_exit(3);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "not killed: " << status;
+        ASSERT_EQ(read(first), "new walls");
+        if (run.written_meanwhile) {
+            write_raw(folder.filePath("another"), "another program's");
+            ASSERT_TRUE(QFile::remove(first));
+            ASSERT_TRUE(QFile::rename(folder.filePath("another"), first));
+        }
+        ASSERT_TRUE(write_file_atomic(folder.filePath("Other.ini"), QByteArray("x")));
+        const QByteArray missing("<missing>");
+        EXPECT_EQ(read(first), run.written_meanwhile ? QByteArray("another program's")
+                               : run.earlier         ? QByteArray("former walls")
+                                                     : missing);
+        EXPECT_EQ(read(second), run.earlier ? QByteArray("former path") : missing);
+        QStringList expected{"Other.ini"};
+        if (run.earlier || run.written_meanwhile)
+            expected.append("Walls.xml");
+        if (run.earlier)
+            expected.append("Walls_path.ini");
+        EXPECT_EQ(entries(), expected);
+        QFile::remove(folder.filePath("Other.ini"));
+    }
 }

@@ -76,6 +76,10 @@ protected:
         environment = std::make_unique<TestEnvironment>();
         ASSERT_EQ(qEnvironmentVariable("HOME"), environment->home());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(qt_settings_folder()));
+        // The user's write journal lies in the user's own state folder on a local disk, not on
+        // the share or the stick the world stands for; a fresh one for each arrangement.
+        journal_home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(journal_home->path()));
         world = WriterWorld();
         world.root = environment->root();
         world.environment = environment.get();
@@ -298,6 +302,7 @@ protected:
     QString disk;
     LanguageGuard language{QStringLiteral("FR")};
     std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<QTemporaryDir> journal_home;
     WriterWorld world;
     QList<QByteArray> earlier;
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindowform.h"
 
 #include "dialoganswers.h"
+#include "support/killedwrites.h"
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
@@ -238,7 +239,8 @@ TEST_F(OpenRefusalsTest, AStartFinishesARestoreCutShort)
     const QByteArray former = catalog_lines(2);
     const QByteArray restored = catalog_lines(1);
     const QString copy = environment.write_file("Catalogues/Backup/Maison - 02.xml", restored);
-    environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former);
+    journal_killed_write(environment.write_file("Catalogues/Backup/Maison - 02.xml.bak", former),
+                         WriteJournal::FileRole::exchange);
     ASSERT_TRUE(settings_save_value(app_setting_file, "path_catalog", path));
     const auto started = window();
     EXPECT_EQ(started->catalog->files().catalog_path, path);

@@ -13,6 +13,7 @@ TestEnvironment::TestEnvironment()
     set_variable("HOME", home());
     set_variable("XDG_CONFIG_HOME", root() + QStringLiteral("/home/.config"));
     set_variable("XDG_DATA_HOME", root() + QStringLiteral("/home/.local/share"));
+    set_variable("XDG_STATE_HOME", root() + QStringLiteral("/home/.local/state"));
     unset_variable("USERPROFILE");
     set_variable("QUILLORY_REGISTRY", registry_file());
     write_registry(nlohmann::ordered_json::object());

@@ -584,7 +584,7 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
     const QString side_folder =
         HostPath::child(folder, catalog_setting_folder_name + QLatin1Char('/'));
     // The copies of the catalog and of its display file, each with the file it is exchanged
-    // with; the host's file system ignores case.
+    // with.
     const struct
     {
         QString copies;
@@ -599,17 +599,18 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
     };
     // A commit with the path file finished, and the stray copies of killed writes gone (on a
     // memory stick they are whole copies of the files), before anything is read.
+    QStringList unsettled;
     for (const QString &place : {folder, side_folder, kinds[0].copies, kinds[1].copies}) {
-        if (QFileInfo(place).isDir())
-            remove_write_leftovers(place);
+        if (QFileInfo(place).isDir() && !remove_write_leftovers(place))
+            unsettled.append(QDir::toNativeSeparators(place));
     }
     QStringList left;
     QStringList reasons;
     for (const auto &kind : kinds) {
         if (!QFileInfo(kind.copies).isDir())
             continue;
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(kind.pattern),
-                                         QRegularExpression::CaseInsensitiveOption);
+        // The exact names the copies take: a file of the user's named otherwise is not one.
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(kind.pattern));
         const QStringList entries =
             QDir(kind.copies)
                 .entryList({QStringLiteral("*.bak")}, QDir::Files | QDir::Hidden | QDir::System,
@@ -632,13 +633,20 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
                 reasons.append(reason);
         }
     }
-    if (left.isEmpty())
+    if (left.isEmpty() && unsettled.isEmpty())
         return false;
-    MessageDialog(tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il n'a "
-                     "pas pu être remis à sa place.")
-                      .arg(left.join(QStringLiteral(", "))),
-                  QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
-                  QString(), QString(), warning_icon,
+    QStringList sentences;
+    if (!unsettled.isEmpty())
+        sentences.append(tr("Un enregistrement interrompu dans %1 n'a pas pu être achevé : le "
+                            "catalogue n'a peut-être pas été remis entier.")
+                             .arg(unsettled.join(QStringLiteral(", "))));
+    if (!left.isEmpty())
+        sentences.append(
+            tr("Une restauration de sauvegarde interrompue a laissé le fichier %1 ; il "
+               "n'a pas pu être remis à sa place.")
+                .arg(left.join(QStringLiteral(", "))));
+    MessageDialog(sentences.join(QLatin1Char('\n')), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                  QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon,
                   reasons.isEmpty() ? QVariant() : QVariant(reasons), true);
     return true;
 }
