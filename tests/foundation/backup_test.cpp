@@ -213,12 +213,16 @@ TEST_F(BackupTest, ForeignStemsAndOtherExtensionsAreLeftAlone)
     EXPECT_EQ(read(backup + "Maison.xml"), "current");
 }
 
-TEST_F(BackupTest, CaseIsIgnoredWhenFindingCopiesAndTheFileSpellingIsUsed)
+// The ring takes its copies by the exact names it gives them: on a file system that tells
+// case, names that differ only by case are the user's files and stay as they are.
+TEST_F(BackupTest, NamesThatDifferOnlyByCaseAreNoCopies)
 {
     environment.write_file("catalogs/Backup/MAISON.XML", "upper");
+    environment.write_file("catalogs/Backup/maison - 01.xml", "lower");
     ASSERT_TRUE(make_backup(file, false));
-    EXPECT_EQ(backup_entries(), (QStringList{"Maison - 01.xml", "Maison.xml"}));
-    EXPECT_EQ(read(backup + "Maison - 01.xml"), "upper");
+    EXPECT_EQ(backup_entries(), (QStringList{"MAISON.XML", "Maison.xml", "maison - 01.xml"}));
+    EXPECT_EQ(read(backup + "MAISON.XML"), "upper");
+    EXPECT_EQ(read(backup + "maison - 01.xml"), "lower");
 }
 
 TEST_F(BackupTest, SettingsLimitOfFiveUsesOneDigitAndKeepsSix)

@@ -134,7 +134,6 @@ TEST_F(CreateMenuPluginTest, TheEarlierMenuFileBecomesTheCopy)
 {
     add_version("2024.0", "Program Files/Tarvelo/2024/Prg");
     host.write_file("Program Files/Tarvelo/2024/Menu/" + entry_xml, "earlier entry");
-    host.write_file("Program Files/Tarvelo/2024/Menu/" + entry_xml + ".bak", "older copy");
     host.write_file("Program Files/Tarvelo/2024/Menu/" + entry_bat, "earlier batch");
 
     EXPECT_EQ(run({"silent"}), CreateMenuPlugin::exit_done);
@@ -144,9 +143,16 @@ TEST_F(CreateMenuPluginTest, TheEarlierMenuFileBecomesTheCopy)
     EXPECT_TRUE(first.startsWith("\xFF\xFE"));
     EXPECT_NE(read_bytes(menu("2024") + entry_bat), "earlier batch");
 
-    // After two runs the copy holds the first run's file.
+    // After two runs the copy holds the first run's file: the copy is the installer's own.
     EXPECT_EQ(run({""}), CreateMenuPlugin::exit_done);
     EXPECT_EQ(read_bytes(menu("2024") + entry_xml + ".bak"), first);
+
+    // A copy the installer did not write is the user's: it stays, and the earlier menu file
+    // is replaced without a copy.
+    host.write_file("Program Files/Tarvelo/2024/Menu/" + entry_xml + ".bak", "the user's copy");
+    EXPECT_EQ(run({""}), CreateMenuPlugin::exit_done);
+    EXPECT_EQ(read_bytes(menu("2024") + entry_xml + ".bak"), "the user's copy");
+    EXPECT_TRUE(read_bytes(menu("2024") + entry_xml).startsWith("\xFF\xFE"));
     EXPECT_TRUE(messages.empty()) << "any argument, an empty one too, silences the end";
 }
 
