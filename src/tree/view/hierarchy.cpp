@@ -1486,7 +1486,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
             values.append(entry.at(col_cat_value));
     }
     BusyWindow busy(m_busy_window, element_rows_within(values, BusyWindow::element_rows_threshold));
-    const auto painted = [this] {
+    const std::function<void()> painted = [this] {
         if (m_busy_window != nullptr && m_busy_window->isVisible())
             BusyWindow::keep_painted();
     };
@@ -1517,7 +1517,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
             }
             if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
                 continue;
-            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1);
+            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1, painted);
             if (copy.size() == col_cat_count && intake != nullptr && !intake->admit(copy)) {
                 qDeleteAll(copy);
                 continue;
