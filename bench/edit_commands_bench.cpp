@@ -51,6 +51,9 @@
 //   and redo by their buttons;
 // - cut of the N materials so selected, then the paste: a click on "Autre" and on the paste
 //   button; its undo and redo;
+// - a move within the folder: its first N - 10 materials selected alike (a click on the first,
+//   a shift-click on the last of them) and cut, then a click on the last material of "Gros"
+//   and on the paste button, which moves them after it; its undo and redo;
 // - the ten materials of "Autre" copied (a click on the first, a shift-click on the last),
 //   the first 1,000 materials of "Gros" selected alike, and the paste: ten copies after each
 //   target, 10,000 copies with their components; its undo and redo.
@@ -785,6 +788,9 @@ void run_one_folder(BenchSample &sample, int base, int count)
                                      {"paste of the cut into \"Autre\"", "folder_cut_paste"},
                                      {"its undo", "folder_cut_paste_undo"},
                                      {"its redo", "folder_cut_paste_redo"},
+                                     {"move of N-10 within the folder", "folder_move"},
+                                     {"its undo", "folder_move_undo"},
+                                     {"its redo", "folder_move_redo"},
                                      {"paste of 10 onto 1,000 (10,000)", "folder_copies"},
                                      {"its undo", "folder_copies_undo"},
                                      {"its redo", "folder_copies_redo"}};
@@ -797,6 +803,9 @@ void run_one_folder(BenchSample &sample, int base, int count)
         cut_paste,
         cut_paste_undo,
         cut_paste_redo,
+        move,
+        move_undo,
+        move_redo,
         copies,
         copies_undo,
         copies_redo
@@ -814,6 +823,16 @@ void run_one_folder(BenchSample &sample, int base, int count)
                              .arg(found)
                              .arg(expected));
         return found == expected;
+    };
+    // Whether the big folder begins with the material of that number.
+    const auto expect_first = [&](const char *when, int number) {
+        const QList<QStandardItem *> elements = elements_of(folder(big_one_folder));
+        const QString wanted = QStringLiteral("Article %1").arg(number);
+        const QString found = elements.isEmpty() ? QString() : elements.first()->text();
+        if (found != wanted && wrong.size() < 8)
+            wrong.append(QStringLiteral("%1: \"%2\" begins with \"%3\", not \"%4\"")
+                             .arg(QLatin1String(when), big_one_folder, found, wanted));
+        return found == wanted;
     };
     // A click on the button, measured as the step `index`.
     const auto measured = [&](int index, QPushButton *button) {
@@ -895,6 +914,23 @@ void run_one_folder(BenchSample &sample, int base, int count)
         expect("after its redo", other_folder, other_materials + count);
         session.click(ui->undo_bt);
         if (!expect("back", big_one_folder, count))
+            break;
+
+        // All but the last ten cut and pasted after the last one: a move within the folder;
+        // undo, redo; the undo again, unmeasured.
+        const int moved = count - other_materials;
+        if (!select_in(big_one_folder, moved))
+            break;
+        session.click(ui->cut_bt);
+        session.click_row(elements_of(folder(big_one_folder)).last());
+        measured(move, ui->paste_bt);
+        expect_first("after the move within the folder", moved + 1);
+        measured(move_undo, ui->undo_bt);
+        expect_first("after its undo", 1);
+        measured(move_redo, ui->redo_bt);
+        expect_first("after its redo", moved + 1);
+        session.click(ui->undo_bt);
+        if (!expect_first("back", 1) || !expect("back", big_one_folder, count))
             break;
 
         // The ten materials of the other folder copied, pasted onto the first thousand: each

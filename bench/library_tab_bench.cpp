@@ -1,11 +1,12 @@
 // A library tab over big price lists, as the user meets it in the main window (offscreen) with a
 // small catalog open: from the click on the tab to its rows shown, then the click on the list's
-// folder row, the folder opened, the click on a row in the middle of the list up to its
-// attributes painted in the panel, "Déplier > Tous le catalogue" and "Replier > Tous le
-// catalogue" picked from the buttons' menus, searches of the tab (a code, "99", and a text looked
-// for in every attribute, chosen in the popup) and their clearing, "Ajouter" of 1,000 selected
-// rows into the catalog up to the main tree painted, and at last a double click on the folder row
-// in add mode, which adds the whole list with its children.
+// folder row, the drag of that row started (offscreen a drag ends at once, with no drop), the
+// folder opened, the click on a row in the middle of the list up to its attributes painted in
+// the panel, "Déplier > Tous le catalogue" and "Replier > Tous le catalogue" picked from the
+// buttons' menus, searches of the tab (a code, "99", and a text looked for in every attribute,
+// chosen in the popup) and their clearing, "Ajouter" of 1,000 selected rows into the catalog up
+// to the main tree painted, and at last a double click on the folder row in add mode, which adds
+// the whole list with its children.
 //
 // The lists, generated once (BENCH_DATA names a folder that keeps them between runs):
 // - csv-long and csv-short: price lists of the shapes of csv_reader_bench's, 100 MB each
@@ -18,9 +19,9 @@
 //   its two tables through shapelib beside it.
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
 // of each step (3), BENCH_STEPS the steps after the opening
-// (folder,expand,select,expandall,search,allsearch,add by default; dclick, the whole list added,
-// only when named, in the first run). Each step gives its first run in the process, which is what
-// a user meets, and the fastest one, with the process's processor time, the peak of resident
+// (folder,drag,expand,select,expandall,search,allsearch,add by default; dclick, the whole list
+// added, only when named, in the first run). Each step gives its first run in the process, which is
+// what a user meets, and the fastest one, with the process's processor time, the peak of resident
 // memory the step added, the memory it kept once done, and the longest time the event loop was
 // held (nothing is painted meanwhile, the busy window included), whether the busy window
 // showed, and the longest time the events were held with no busy window on screen.
@@ -50,11 +51,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -545,6 +548,35 @@ public:
         });
     }
 
+    // The list's folder row pressed and the pointer moved away with the button held, as a drag
+    // of the whole list onto the catalog starts, up to the drag's start and end. Offscreen a
+    // drag ends as soon as it starts, without a drop: what is measured is what the drag holds
+    // before the user sees it move. Whether the drag started.
+    static void folder_drag(LibraryTab *tab, Figures &figures, bool *started)
+    {
+        QTreeView *tree = view(tab);
+        const QModelIndex folder = tree->model()->index(0, 0);
+        tree->scrollTo(folder);
+        settle();
+        const QPoint start = tree->visualRect(folder).center();
+        const auto send = [tree](QEvent::Type type, const QPoint &at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        settle();
+        measure(figures, [&] {
+            send(QEvent::MouseMove, start + QPoint(5, 5), Qt::LeftButton);
+            send(QEvent::MouseMove, start + QPoint(40, 40), Qt::LeftButton);
+            // The drag's object goes once the event loop runs again.
+            *started = *started || tree->findChild<QDrag *>() != nullptr;
+        });
+        send(QEvent::MouseButtonRelease, start + QPoint(40, 40), Qt::NoButton);
+        settle();
+    }
+
     // The button's menu popped by a click and its entry of that text picked, up to the tree
     // painted.
     static void menu_entry(LibraryTab *tab, QPushButton *button, const char *entry,
@@ -801,6 +833,8 @@ void run_case(BenchSample &sample, const Case &list)
     Figures searching_all;
     Figures clearing_all;
     Figures double_clicking;
+    Figures dragging;
+    bool drag_started = false;
     bool shown = false;
     int found_all = 0;
     int double_added = 0;
@@ -817,6 +851,8 @@ void run_case(BenchSample &sample, const Case &list)
             }
             if (step_wanted("folder"))
                 Session::folder_click(tab, folder_clicking);
+            if (step_wanted("drag"))
+                Session::folder_drag(tab, dragging, &drag_started);
             if (step_wanted("expand"))
                 Session::expand(tab, expanding);
             if (step_wanted("select"))
@@ -857,6 +893,9 @@ void run_case(BenchSample &sample, const Case &list)
         std::printf("    first rows painted after     first %8.3f s, fastest %8.3f s\n",
                     first_rows.first, first_rows.fastest);
     print("folder row clicked", folder_clicking);
+    print("folder row dragged (start)", dragging);
+    if (dragging.first >= 0)
+        std::printf("    drag started: %s\n", drag_started ? "yes" : "no");
     print("folder opened", expanding);
     print("row selected to panel", selecting);
     std::printf("    panel filled: %s\n", shown ? "yes" : "no");

@@ -24,6 +24,7 @@
 #include "tree/history/actionmovematerial.h"
 #include "tree/nameindex.h"
 #include "tree/rowinsertions.h"
+#include "tree/rowmoves.h"
 
 #include <QHash>
 #include <QSet>
@@ -219,8 +220,11 @@ int HistoryReplay::block_apply(const std::function<ActionInfo *(int)> &step, int
     int replayed = 0;
     if (takes_out(record, undo))
         replayed = block_take_out(step, n, count, undo);
-    else if (dynamic_cast<ActionCutEle *>(record) != nullptr)
-        replayed = block_move(step, n, count);
+    else if (dynamic_cast<ActionCutEle *>(record) != nullptr) {
+        replayed = block_move_within(step, n, count);
+        if (replayed == 0)
+            replayed = block_move(step, n, count);
+    }
     if (replayed > 0)
         cells_unsure();
     return replayed;
@@ -381,6 +385,78 @@ int HistoryReplay::block_move(const std::function<ActionInfo *(int)> &step, int 
     guids.reserve(records.size());
     for (int k = 0; k < records.size(); ++k) {
         records.at(k)->guid_parent_new = guid_source;
+        records.at(k)->row_new = at_turn.at(k);
+        guids.append(records.at(k)->guid_current);
+    }
+    replay_select(guids, true, true, true);
+    return int(records.size());
+}
+
+int HistoryReplay::block_move_within(const std::function<ActionInfo *(int)> &step, int n, int count)
+{
+    // Elements of one parent that move within it, one after the other: each is taken from its
+    // row at its turn and put at the row its step names among the rows left.
+    QStandardItem *parent = nullptr;
+    QString parent_guid;
+    QList<ActionCutEle *> records;
+    QVector<int> rows;
+    for (int k = n; k < count; ++k) {
+        auto *cut = dynamic_cast<ActionCutEle *>(step(k));
+        QStandardItem *element = cut != nullptr ? guid_get_qs(cut->guid_current) : nullptr;
+        QStandardItem *from = element != nullptr ? catalog_parent(element) : nullptr;
+        if (!CatalogItem::is_element(element) || from == nullptr || cut->row_new < 0)
+            break;
+        // The steps of a run name one parent: it is looked up once.
+        if (parent == nullptr) {
+            if (guid_get_qs(cut->guid_parent_new) != from)
+                break;
+            parent = from;
+            parent_guid = cut->guid_parent_new;
+        } else if (from != parent || cut->guid_parent_new != parent_guid) {
+            break;
+        }
+        const int row = element->row();
+        if (row < 0)
+            break;
+        rows.append(row);
+        records.append(cut);
+    }
+    if (records.size() < 2)
+        return 0;
+    RowMoves moves(parent->rowCount());
+    QVector<int> at_turn(rows.size());
+    for (int k = 0; k < rows.size(); ++k)
+        at_turn[k] = moves.move(rows.at(k), records.at(k)->row_new);
+    // The parent's rows put back in their new order, from the first that changed place to the
+    // last: one change of the tree.
+    const QVector<int> order = moves.order();
+    int first = 0;
+    while (first < order.size() && order.at(first) == first)
+        ++first;
+    int last = int(order.size()) - 1;
+    while (last > first && order.at(last) == last)
+        --last;
+    if (first < order.size()) {
+        QList<CatalogRow> stretch;
+        stretch.reserve(last - first + 1);
+        for (int place = first; place <= last; ++place) {
+            stretch.append(catalog_row_at(parent, order.at(place)));
+            if (stretch.last().isEmpty())
+                return 0;
+        }
+        // The elements stay within the tree: their names stay as they are.
+        const NameIndex::Passage passage(&m_model->name_index());
+        const std::optional<QList<CatalogRow>> gone =
+            replace_catalog_rows(parent, first, last - first + 1, stretch,
+                                 QStringLiteral("HistoryReplay"), QStringLiteral("action_cut_ele"));
+        if (!gone)
+            return 0;
+    }
+    const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
+    QStringList guids;
+    guids.reserve(records.size());
+    for (int k = 0; k < records.size(); ++k) {
+        records.at(k)->guid_parent_new = guid_parent;
         records.at(k)->row_new = at_turn.at(k);
         guids.append(records.at(k)->guid_current);
     }

@@ -57,13 +57,16 @@ private:
     // replayed, and the command is refused whole.
     bool command_apply(ActionCommand &command, bool undo);
     // Replays at once the run of steps from `n` on (of `count`) that put neighbouring rows of
-    // one parent back, take them out or move them from one parent to another, as each step
+    // one parent back, take them out, or move them from one parent to another or within one, as
+    // each step
     // would have done alone (the records exchanged alike); the number of steps replayed, none
     // when the steps from `n` on make no such run.
     int block_apply(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
     int block_put_back(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
     int block_take_out(const std::function<ActionInfo *(int)> &step, int n, int count, bool undo);
     int block_move(const std::function<ActionInfo *(int)> &step, int n, int count);
+    // The same for elements that move within their own parent, one after the other.
+    int block_move_within(const std::function<ActionInfo *(int)> &step, int n, int count);
     // The registries follow the elements a replay takes out or puts back once for a run of
     // them, not once per element: the changes wait here, in their order, until a change of
     // the other way, a step of another kind or the end of the replay.

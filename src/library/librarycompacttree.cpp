@@ -97,37 +97,11 @@ QStandardItem *LibraryCompactTree::selected_element()
 bool LibraryCompactTree::children_ask()
 {
     m_with_children.reset();
-    const CompactRows *rows = m_model->rows();
-    if (rows == nullptr)
+    if (m_model->rows() == nullptr)
         return true;
-    // Asked from the compact rows, before any element is made: the branch of a price list's
-    // folder is the whole list. Of several elements of one name the last one is asked about,
-    // as a paste asks.
-    const QVector<Node> selected = m_view->selected_nodes();
-    QHash<QString, int> last_of_name;
-    for (int k = 0; k < selected.size(); ++k) {
-        if (rows->child_count(selected.at(k)) > 0)
-            last_of_name.insert(rows->name(selected.at(k)).toString(), k);
-    }
-    QList<int> asked = last_of_name.values();
-    std::sort(asked.begin(), asked.end());
-    QStringList names;
-    for (int k : qAsConst(asked))
-        names.append(rows->name(selected.at(k)).toString());
-    const std::optional<QList<int>> answer =
-        ElementPasteQuestions::children_ask(names, [&](int index) {
-            const Node node = selected.at(asked.at(index));
-            const int count = rows->child_count(node);
-            return ElementPasteQuestions::Children{
-                count == 1, ElementPasteQuestions::children_names(count, [&](int row) {
-                    return rows->name(rows->child(node, row)).toString();
-                })};
-        });
-    if (!answer)
+    const std::optional<QSet<Node>> with_children = m_view->children_ask(m_view->selected_nodes());
+    if (!with_children)
         return false;
-    QSet<Node> with_children;
-    for (int index : *answer)
-        with_children.insert(selected.at(asked.at(index)));
     m_with_children = with_children;
     return true;
 }
@@ -139,24 +113,7 @@ bool LibraryCompactTree::with_branch(Node node) const
 
 int LibraryCompactTree::rows_to_make(int limit) const
 {
-    const CompactRows *rows = m_model->rows();
-    if (rows == nullptr)
-        return 0;
-    int count = 0;
-    std::function<void(Node)> walk = [&](Node node) {
-        ++count;
-        for (int row = 0; row < rows->child_count(node) && count < limit; ++row)
-            walk(rows->child(node, row));
-    };
-    for (const Node node : m_view->selected_nodes()) {
-        if (count >= limit)
-            break;
-        if (with_branch(node))
-            walk(node);
-        else
-            ++count;
-    }
-    return count;
+    return m_view->rows_to_make(m_view->selected_nodes(), m_with_children, limit);
 }
 
 QList<QStandardItem *> LibraryCompactTree::selected_elements(const std::function<void()> &building)

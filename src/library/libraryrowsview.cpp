@@ -11,6 +11,8 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/splash.h"
 
+#include "document/paste/ui/elementpastequestions.h"
+
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
 #include "tree/view/hierarchy.h"
@@ -18,6 +20,7 @@
 #include "tree/view/valuecolumn.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -25,6 +28,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 LibraryRowsView::LibraryRowsView(QWidget *parent) : QTreeView(parent)
 {
@@ -129,18 +134,15 @@ void LibraryRowsView::select_nodes(const QVector<Node> &nodes)
 
 // --- Drag
 
-std::optional<DragObject> LibraryRowsView::drag_get_datas()
+QVector<LibraryRowsView::Node> LibraryRowsView::draggable_nodes(QString *kind) const
 {
+    QVector<Node> draggable;
     const QVector<Node> nodes = selected_nodes();
-    if (nodes.isEmpty() || m_model == nullptr) {
+    if (nodes.isEmpty() || m_model == nullptr || m_model->rows() == nullptr) {
         log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing selected"));
-        return std::nullopt;
+        return draggable;
     }
     const CompactRows &rows = *m_model->rows();
-    // The rows made for a former drag or add are not wanted any more.
-    m_model->forget_made();
-    QList<CatalogRow> dragged;
-    QString kind;
     for (const Node node : nodes) {
         const ItemKind element = rows.kind(node);
         if (element != ItemKind::folder && element != ItemKind::material &&
@@ -153,16 +155,31 @@ std::optional<DragObject> LibraryRowsView::drag_get_datas()
             log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
             continue;
         }
+        if (draggable.isEmpty() && kind != nullptr)
+            *kind = LibraryRowsModel::kind_code(element);
+        draggable.append(node);
+    }
+    if (draggable.isEmpty())
+        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing to drag"));
+    return draggable;
+}
+
+std::optional<DragObject> LibraryRowsView::drag_get_datas()
+{
+    QString kind;
+    const QVector<Node> nodes = draggable_nodes(&kind);
+    if (nodes.isEmpty())
+        return std::nullopt;
+    // The rows made for a former drag or add are not wanted any more.
+    m_model->forget_made();
+    QList<CatalogRow> dragged;
+    for (const Node node : nodes) {
         QStandardItem *cell = m_model->made(node);
-        const CatalogItem *item = CatalogItem::from(cell);
-        if (item == nullptr)
+        if (CatalogItem::from(cell) == nullptr)
             continue;
         const CatalogRow row = catalog_row_at(catalog_parent(cell), cell->row());
-        if (row.isEmpty())
-            continue;
-        if (kind.isEmpty())
-            kind = item->kind_code();
-        dragged.append(row);
+        if (!row.isEmpty())
+            dragged.append(row);
     }
     if (dragged.isEmpty()) {
         log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing to drag"));
@@ -171,15 +188,125 @@ std::optional<DragObject> LibraryRowsView::drag_get_datas()
     return DragObject(dragged, kind);
 }
 
+std::optional<QSet<LibraryRowsView::Node>>
+LibraryRowsView::children_ask(const QVector<Node> &nodes) const
+{
+    QSet<Node> with_children;
+    const CompactRows *rows = m_model != nullptr ? m_model->rows() : nullptr;
+    if (rows == nullptr)
+        return with_children;
+    // Asked from the compact rows, before any element is made: the branch of a price list's
+    // folder is the whole list. Of several elements of one name the last one is asked about,
+    // as a paste asks.
+    QHash<QString, int> last_of_name;
+    for (int k = 0; k < nodes.size(); ++k) {
+        if (rows->child_count(nodes.at(k)) > 0)
+            last_of_name.insert(rows->name(nodes.at(k)).toString(), k);
+    }
+    QList<int> asked = last_of_name.values();
+    std::sort(asked.begin(), asked.end());
+    QStringList names;
+    for (int k : qAsConst(asked))
+        names.append(rows->name(nodes.at(k)).toString());
+    const std::optional<QList<int>> answer =
+        ElementPasteQuestions::children_ask(names, [&](int index) {
+            const Node node = nodes.at(asked.at(index));
+            const int count = rows->child_count(node);
+            return ElementPasteQuestions::Children{
+                count == 1, ElementPasteQuestions::children_names(count, [&](int row) {
+                    return rows->name(rows->child(node, row)).toString();
+                })};
+        });
+    if (!answer)
+        return std::nullopt;
+    for (int index : *answer)
+        with_children.insert(nodes.at(asked.at(index)));
+    return with_children;
+}
+
+int LibraryRowsView::rows_to_make(const QVector<Node> &nodes,
+                                  const std::optional<QSet<Node>> &with_children, int limit) const
+{
+    const CompactRows *rows = m_model != nullptr ? m_model->rows() : nullptr;
+    if (rows == nullptr)
+        return 0;
+    int count = 0;
+    std::function<void(Node)> walk = [&](Node node) {
+        ++count;
+        for (int row = 0; row < rows->child_count(node) && count < limit; ++row)
+            walk(rows->child(node, row));
+    };
+    for (const Node node : nodes) {
+        if (count >= limit)
+            break;
+        if (!with_children || with_children->contains(node))
+            walk(node);
+        else
+            ++count;
+    }
+    return count;
+}
+
 void LibraryRowsView::startDrag(Qt::DropActions supportedActions)
 {
     Q_UNUSED(supportedActions)
-    m_drag_obj = drag_get_datas();
+    // The drag carries what names the elements; their rows are made at the drop, once the
+    // user said what goes along.
+    QString kind;
+    m_drag_nodes = draggable_nodes(&kind);
+    if (!m_drag_nodes.isEmpty())
+        m_drag_obj = DragObject::made_at_drop(kind);
+    else
+        m_drag_obj.reset();
+    m_drop_made_rows = 0;
     run_row_drag(this);
-    // The drop is over: the rows made for it are not needed any more.
+    // The drop is over: the rows made for it are not needed any more. Those of a whole price
+    // list take seconds to free: the busy window is painted meanwhile.
     m_drag_obj.reset();
-    if (m_model != nullptr)
-        m_model->forget_made();
+    m_drag_nodes.clear();
+    if (m_model != nullptr) {
+        const BusyWindow freeing(m_busy_window, std::exchange(m_drop_made_rows, 0));
+        m_model->forget_made([this] {
+            if (m_busy_window != nullptr && m_busy_window->isVisible())
+                BusyWindow::keep_painted();
+        });
+    }
+}
+
+std::optional<DragObject> LibraryRowsView::drop_rows() const
+{
+    if (!m_drag_obj || !m_drag_obj->rows_made_at_drop())
+        return m_drag_obj;
+    if (m_drag_nodes.isEmpty() || m_model == nullptr)
+        return std::nullopt;
+    // The question first, as an add asks it, then the rows made behind the busy window.
+    const std::optional<QSet<Node>> with_children = children_ask(m_drag_nodes);
+    if (!with_children)
+        return std::nullopt;
+    const int to_make =
+        rows_to_make(m_drag_nodes, with_children, BusyWindow::element_rows_threshold);
+    const auto painted = [this] {
+        if (m_busy_window != nullptr && m_busy_window->isVisible())
+            BusyWindow::keep_painted();
+    };
+    const BusyWindow busy(m_busy_window, to_make);
+    m_drop_made_rows = std::max(m_drop_made_rows, to_make);
+    m_model->forget_made();
+    QList<CatalogRow> dragged;
+    for (const Node node : m_drag_nodes) {
+        QStandardItem *cell = m_model->made(node, with_children->contains(node), painted);
+        if (CatalogItem::from(cell) == nullptr)
+            continue;
+        const CatalogRow row = catalog_row_at(catalog_parent(cell), cell->row());
+        if (!row.isEmpty())
+            dragged.append(row);
+    }
+    painted();
+    if (dragged.isEmpty()) {
+        log(QStringLiteral("drop_rows"), QStringLiteral("nothing made"));
+        return std::nullopt;
+    }
+    return DragObject(dragged, m_drag_obj->ele_type());
 }
 
 // --- Opening and closing rows

@@ -5,7 +5,9 @@
 #include "tree/dragsource.h"
 #include "tree/view/expansionmenus.h"
 
+#include <QSet>
 #include <QTreeView>
+#include <QVector>
 
 #include <memory>
 #include <optional>
@@ -56,6 +58,18 @@ public:
     // rows, or nothing.
     std::optional<DragObject> drag_get_datas();
     const std::optional<DragObject> &drag_obj() const override { return m_drag_obj; }
+    // The rows of the elements a drag carries, made at its drop: the question of an add asked
+    // first, then the rows made behind the busy window.
+    std::optional<DragObject> drop_rows() const override;
+
+    // The question of an add, asked of the elements before any is made: whether each one
+    // holding elements takes them along. The elements whose children go along; nothing when
+    // the user cancelled.
+    std::optional<QSet<Node>> children_ask(const QVector<Node> &nodes) const;
+    // The element rows made for the elements, with their branch where `with_children` (all of
+    // them when absent) holds them, counted as far as `limit`.
+    int rows_to_make(const QVector<Node> &nodes, const std::optional<QSet<Node>> &with_children,
+                     int limit) const;
 
     // Keeps the rows open now, to open them again when a search ends.
     void save_expansion();
@@ -98,9 +112,16 @@ private:
     void no_result_message() const;
     void log(const QString &function, const QString &detail) const;
 
+    // The selected elements a drag may carry, in the order of their rows, and the kind of the
+    // first one; nothing when none may go.
+    QVector<Node> draggable_nodes(QString *kind) const;
+
     LibraryRowsModel *m_model = nullptr;
     Splash *m_busy_window = nullptr;
     std::optional<DragObject> m_drag_obj;
+    // The elements the drag under way carries, and the rows made for its drop.
+    QVector<Node> m_drag_nodes;
+    mutable int m_drop_made_rows = 0;
     // The rows open before a search.
     QVector<Node> m_expanded_before;
 };

@@ -93,7 +93,7 @@ void CatalogModel::initialize_root()
 }
 
 CatalogRow CatalogModel::clone_line(const CatalogRow &row, bool new_guid, bool tooltips,
-                                    int with_children)
+                                    int with_children, const std::function<void()> &building)
 {
     if (row.size() != col_cat_count || CatalogItem::from(row.at(col_cat_value)) == nullptr ||
         !CatalogItem::is_kind(row.at(col_cat_desc), ItemKind::info) ||
@@ -101,7 +101,8 @@ CatalogRow CatalogModel::clone_line(const CatalogRow &row, bool new_guid, bool t
         log_line(QStringLiteral("clone_line"), QStringLiteral("not a catalog row of three cells"));
         return CatalogRow();
     }
-    CatalogItem *value = clone_children(row.at(col_cat_value), new_guid, tooltips, with_children);
+    CatalogItem *value =
+        clone_children(row.at(col_cat_value), new_guid, tooltips, with_children, building);
     if (value == nullptr) {
         log_line(QStringLiteral("clone_line"), QStringLiteral("value cell not copied"));
         return CatalogRow();
@@ -111,7 +112,7 @@ CatalogRow CatalogModel::clone_line(const CatalogRow &row, bool new_guid, bool t
 }
 
 CatalogItem *CatalogModel::clone_children(const QStandardItem *item, bool new_guid, bool tooltips,
-                                          int with_children)
+                                          int with_children, const std::function<void()> &building)
 {
     const CatalogItem *source = CatalogItem::from(item);
     if (source == nullptr) {
@@ -128,11 +129,13 @@ CatalogItem *CatalogModel::clone_children(const QStandardItem *item, bool new_gu
         if (CatalogItem::is_element(value) &&
             !copy->accepts_child(CatalogItem::from(value)->kind_code()))
             continue;
-        const CatalogRow copied = clone_line(row, new_guid, tooltips, depth);
+        const CatalogRow copied = clone_line(row, new_guid, tooltips, depth, building);
         if (copied.size() != col_cat_count || !copy->appendRow(copied)) {
             log_line(QStringLiteral("clone_children"), QStringLiteral("row not copied"));
             qDeleteAll(copied);
         }
+        if (building)
+            building();
     }
     return copy;
 }

@@ -6,6 +6,8 @@
 #include <QStandardItemModel>
 #include <QUuid>
 
+#include <functional>
+
 #include <memory>
 
 class CatalogItem;
@@ -51,12 +53,16 @@ public:
     void initialize_root();
 
     // A deep copy of an element row. `with_children` -1 copies the whole sub-tree, n >= 0 the
-    // attribute rows and n levels of child elements. Empty on a malformed row.
+    // attribute rows and n levels of child elements. Empty on a malformed row. `building`, when
+    // given, is called after each row copied: the branch of a price list's folder takes
+    // seconds, during which the busy window is to be painted.
     static CatalogRow clone_line(const CatalogRow &row, bool new_guid = true, bool tooltips = true,
-                                 int with_children = -1);
+                                 int with_children = -1,
+                                 const std::function<void()> &building = nullptr);
     // The copy of one element with its copied rows, or null.
     static CatalogItem *clone_children(const QStandardItem *item, bool new_guid = true,
-                                       bool tooltips = true, int with_children = -1);
+                                       bool tooltips = true, int with_children = -1,
+                                       const std::function<void()> &building = nullptr);
 
     // The kinds of the child elements of an item, or of the top-level rows for the root.
     QStringList get_children_type_list(const QStandardItem *item) const;

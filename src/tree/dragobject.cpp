@@ -12,6 +12,14 @@ DragObject::DragObject(const QList<CatalogRow> &rows, const QString &kind) : m_e
     }
 }
 
+DragObject DragObject::made_at_drop(const QString &kind)
+{
+    DragObject payload;
+    payload.m_ele_type = kind;
+    payload.m_made_at_drop = true;
+    return payload;
+}
+
 QList<CatalogRow> DragObject::row_list() const
 {
     QList<CatalogRow> rows;

@@ -13,4 +13,8 @@ public:
 
     // The payload of the last drag started from the view.
     virtual const std::optional<DragObject> &drag_obj() const = 0;
+    // The payload the drop copies. For a payload whose rows are made at the drop
+    // (DragObject::rows_made_at_drop), the source asks the user what it asks before an add, then
+    // makes the rows behind its busy window; absent when the user cancelled or nothing was made.
+    virtual std::optional<DragObject> drop_rows() const { return drag_obj(); }
 };

@@ -10,6 +10,7 @@
 #include "foundation/ui/messagelocation.h"
 #include "tree/folder.h"
 #include "tree/history/actioncommand.h"
+#include "tree/history/actioncutele.h"
 #include "tree/history/actionsdata.h"
 
 #include <QTest>
@@ -637,4 +638,106 @@ TEST_F(ReplayTest, RecordsACommandDropsAreFreedAfterIt)
     document->history().history_clear();
     // The redo list's, and the counted records left in the undo list.
     EXPECT_EQ(freed, steps + 1 + ActionsData::nb_max - 1);
+}
+
+// Materials cut here and there in their folder and pasted after one of them: the undo puts each
+// back at its row and the redo moves them again, as the paste left them; the records then hold
+// what replaying the steps one by one leaves in them.
+TEST_F(ReplayTest, AMoveWithinOneFolderUndoesAndRedoesAsItsStepsOneByOne)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList moved;
+        QString target;
+    };
+    const QList<Case> cases = {
+        {"rows before and after the target", {"L02", "L05", "L06", "L10"}, "L08"},
+        {"rows after the target", {"L03", "L07", "L11"}, "L01"},
+        {"rows to the end", {"L01", "L04", "L09"}, "L12"},
+    };
+    for (const Case &example : cases) {
+        SCOPED_TRACE(example.what);
+        open_sample();
+        document->history().history_clear();
+        // A folder whose description row comes before its materials.
+        CatalogRow lot = with_attributes(folder_row("Lot"), {{"207", "Lot"}});
+        QStringList names;
+        for (int i = 1; i <= 12; ++i) {
+            names.append(QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')));
+            value_of(lot)->appendRow(material_row(names.last()));
+        }
+        model->appendRow(lot);
+        QStandardItem *folder = value_of(lot);
+        MaterialRegistry(model->root()).material_add(folder);
+        const auto order = [folder] {
+            QStringList rows;
+            for (int row = 0; row < folder->rowCount(); ++row)
+                rows.append(folder->child(row, col_cat_value)->text());
+            return rows;
+        };
+        const QStringList before = order();
+        // The materials cut, in their order, right after the target.
+        QStringList after = before;
+        for (const QString &name : example.moved)
+            after.removeOne(name);
+        QStringList moved_in_order;
+        for (const QString &name : before) {
+            if (example.moved.contains(name))
+                moved_in_order.append(name);
+        }
+        for (int k = 0; k < moved_in_order.size(); ++k)
+            after.insert(after.indexOf(example.target) + 1 + k, moved_in_order.at(k));
+
+        select(example.moved);
+        document->elements().catalog_copy_action(true);
+        select({example.target});
+        document->elements().catalog_paste(material_code);
+        ASSERT_EQ(order(), after);
+        ASSERT_EQ(document->history().undo_list.size(), 1);
+        auto *command = dynamic_cast<ActionCommand *>(document->history().undo_list.newest());
+        ASSERT_NE(command, nullptr);
+        ASSERT_GE(command->steps().size(), 2u);
+        const auto records = [command] {
+            QStringList fields;
+            for (const auto &step : command->steps()) {
+                const auto *cut = dynamic_cast<const ActionCutEle *>(step.get());
+                fields.append(cut == nullptr ? QStringLiteral("other")
+                                             : QStringLiteral("%1 %2 %3")
+                                                   .arg(cut->guid_current, cut->guid_parent_new)
+                                                   .arg(cut->row_new));
+            }
+            return fields;
+        };
+
+        // Undo and redo as the user presses them.
+        ASSERT_TRUE(document->history().history_pressed(command, true));
+        EXPECT_EQ(order(), before);
+        const QStringList undone = records();
+        QStringList selected_guids;
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            selected_guids.append(index.data(guid_role).toString());
+        QStringList moved_guids;
+        for (const QString &name : example.moved)
+            moved_guids.append(guid_named(model, name));
+        EXPECT_EQ(sorted(selected_guids), sorted(moved_guids));
+        ASSERT_TRUE(document->history().history_pressed(command, false));
+        EXPECT_EQ(order(), after);
+        const QStringList redone = records();
+
+        // The same steps replayed one by one.
+        const int count = int(command->steps().size());
+        for (int n = count - 1; n >= 0; --n) {
+            HistoryReplay replay(model, [] { return nullptr; });
+            ASSERT_TRUE(replay.history_apply(command->steps()[size_t(n)].get(), true));
+        }
+        EXPECT_EQ(order(), before);
+        EXPECT_EQ(records(), undone);
+        for (int n = 0; n < count; ++n) {
+            HistoryReplay replay(model, [] { return nullptr; });
+            ASSERT_TRUE(replay.history_apply(command->steps()[size_t(n)].get(), false));
+        }
+        EXPECT_EQ(order(), after);
+        EXPECT_EQ(records(), redone);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "tree/nameindex.h"
 #include "tree/rowinsertions.h"
+#include "tree/rowmoves.h"
 
 #include "foundation/itemroles.h"
 
@@ -15,6 +16,12 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -253,4 +260,52 @@ TEST(RowsAtTurn, TheRowsLeftWhenEachOneIsTakenOut)
     EXPECT_EQ(rows_at_turn({4, 3, 2}), (QVector<int>{4, 3, 2}));
     EXPECT_EQ(rows_at_turn({2, 3, 4}), (QVector<int>{2, 2, 2}));
     EXPECT_TRUE(rows_at_turn({}).isEmpty());
+}
+
+// Rows moved within one parent one after the other: the row each had at its turn and the order
+// they end in, as moving the rows of a list one by one gives them.
+TEST(RowMoves, EachRowAtItsTurnAndTheOrderAsOneByOne)
+{
+    struct Case
+    {
+        const char *what;
+        int rows;
+        std::vector<std::pair<int, int>> moves; // (row before the first move, row to go to)
+    };
+    std::vector<Case> cases = {
+        {"none", 5, {}},
+        {"one row", 1, {{0, 0}, {0, 3}}},
+        {"down, up, to its own row", 6, {{1, 4}, {5, 0}, {2, 2}}},
+        {"past the end", 4, {{0, 10}, {3, 9}}},
+        {"one row twice", 7, {{3, 0}, {3, 6}, {1, 1}}},
+    };
+    // Thousands of moves within thousands of rows, their rows drawn (the same each run).
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % std::uint32_t(bound));
+    };
+    for (const int rows : {2, 50, 3000}) {
+        Case drawn{"drawn", rows, {}};
+        for (int k = 0; k < 2 * rows; ++k)
+            drawn.moves.emplace_back(next(rows), next(rows + 2));
+        cases.push_back(drawn);
+    }
+    for (const Case &example : cases) {
+        SCOPED_TRACE(std::string(example.what) + " of " + std::to_string(example.rows));
+        QVector<int> one_by_one(example.rows);
+        std::iota(one_by_one.begin(), one_by_one.end(), 0);
+        QVector<int> at_turn;
+        RowMoves moves(example.rows);
+        QVector<int> found;
+        for (const auto &[original, row] : example.moves) {
+            const int from = one_by_one.indexOf(original);
+            at_turn.append(from);
+            one_by_one.remove(from);
+            one_by_one.insert(std::min(row, int(one_by_one.size())), original);
+            found.append(moves.move(original, row));
+        }
+        EXPECT_EQ(found, at_turn);
+        EXPECT_EQ(moves.order(), one_by_one);
+    }
 }

@@ -5,18 +5,32 @@
 #include "support/testenvironment.h"
 
 #include "library/library.h"
+#include "library/libraryrowsmodel.h"
+#include "library/libraryrowsview.h"
 #include "library/librarytab.h"
 #include "library/librarytabbase.h"
 #include "library/librarytabmanage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "tree/view/hierarchy.h"
 
+#include "document/ui/catalogdatas.h"
+#include "foundation/itemroles.h"
+#include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "tree/catalogmodel.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -57,6 +71,29 @@ void when_message_box(const std::function<void(MessageDialog *box)> &action)
     });
     poll->start();
 }
+
+// Counts the times each watched window is shown.
+class ShowCount : public QObject
+{
+public:
+    explicit ShowCount(const QList<QObject *> &watched)
+    {
+        for (QObject *window : watched) {
+            m_shown.insert(window, 0);
+            window->installEventFilter(this);
+        }
+    }
+    int shown(QObject *window) const { return m_shown.value(window); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_shown.contains(watched))
+            ++m_shown[watched];
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<QObject *, int> m_shown;
+};
 
 // Runs `action` when `watched` is asked to close, before it goes.
 class CloseWatch : public QObject
@@ -281,4 +318,122 @@ TEST_F(LibraryWindowTest, TheCsvQuestionIsGoneAndTheBusyWindowPaintedDuringTheRe
     EXPECT_LT(library_otherwise, 0.02) << "the question stays painted over the library window";
     EXPECT_TRUE(library->library_tab(1)->tree_has_rows());
     EXPECT_TRUE(WindowStack::settles_in_front(library, {main.get()})) << stack();
+}
+
+// The folder of a long list dragged from its tab onto a folder of the catalog: the drag starts
+// at once, carrying no rows; the drop asks whether the children come along, as an add asks,
+// then the list's rows are made and copied behind the busy window, and the folder arrives in
+// the catalog with every material.
+TEST_F(LibraryWindowTest, AListFolderDraggedOntoTheCatalogAsksThenComesBehindTheBusyWindow)
+{
+    constexpr int materials = 6000;
+    QByteArray content = "83;207;202\n";
+    for (int row = 0; row < materials; ++row)
+        content +=
+            "ART-" + QByteArray::number(row) + ";Bloc " + QByteArray::number(row % 40) + ";u\n";
+    const QString path = environment.write_file("Bases/Tarif long.csv", content);
+    ASSERT_NO_FATAL_FAILURE(use_path(QStringLiteral("Tarif long"), path, QStringLiteral("Excel")));
+    click_tab(1);
+    auto *tab = qobject_cast<LibraryTab *>(library->library_tab(1));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->tree_has_rows());
+    LibraryRowsView *rows = tab->rows_view;
+    ASSERT_EQ(tab->focus_widget(), rows);
+    ASSERT_TRUE(rows->dragEnabled());
+    const QModelIndex folder = rows->model()->index(0, 0);
+    ASSERT_EQ(rows->model()->rowCount(folder), materials);
+    const QString folder_name = folder.data().toString();
+
+    Hierarchy *tree = main->ui->hierarchy;
+    const QList<QStandardItem *> named =
+        main->catalog->catalog_model()->elements_named(QStringLiteral("Murs"));
+    ASSERT_EQ(named.size(), 1);
+    QStandardItem *murs_item = named.first();
+    const QModelIndex murs = tree->get_qm_filter_by_qs(murs_item);
+    ASSERT_TRUE(murs.isValid());
+    for (QModelIndex parent = murs.parent(); parent.isValid(); parent = parent.parent())
+        tree->expand(parent);
+    tree->scrollTo(murs);
+    QCoreApplication::processEvents();
+    const QPoint on_murs = tree->visualRect(murs).center();
+
+    Splash *list_busy = tab->loading.get();
+    Splash *catalog_busy = main->catalog->loading.get();
+    ShowCount busy({list_busy, catalog_busy});
+    int asked = 0;
+    int busy_during_question = 0;
+    int busy_at_drag_start = -1;
+    MessageChildren::set_responder([&](MessageChildren &) {
+        ++asked;
+        busy_during_question += busy.shown(list_busy) + busy.shown(catalog_busy);
+        return QMessageBox::Yes;
+    });
+    struct Reset
+    {
+        ~Reset() { MessageChildren::set_responder(nullptr); }
+    } reset;
+
+    // Once the drag runs, the pointer brings it over "Murs" and lets go there, then the drag
+    // ends.
+    bool dragging = false;
+    bool dropped = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QElapsedTimer polled;
+    polled.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        dragging = rows->findChild<QDrag *>() != nullptr;
+        if (!dragging) {
+            if (polled.elapsed() > shown_within)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        busy_at_drag_start = busy.shown(list_busy) + busy.shown(catalog_busy);
+        QMimeData data;
+        data.setData(Hierarchy::drag_format, QByteArrayLiteral("1"));
+        QDragEnterEvent enter(on_murs, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(on_murs, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &move);
+        QDropEvent drop(QPointF(on_murs), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &drop);
+        dropped = drop.isAccepted();
+        // Escape ends the drag.
+        QTest::keyClick(library->windowHandle(), Qt::Key_Escape);
+    });
+    poll.start();
+    // A press on the folder's row, then the pointer moved away with the button held.
+    QWindow *window = library->windowHandle();
+    const auto at = [rows, window](const QPoint &point) {
+        return window->mapFromGlobal(rows->viewport()->mapToGlobal(point));
+    };
+    const QPoint start = rows->visualRect(folder).center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(start));
+    QTest::mouseMove(window, at(start + QPoint(5, 5)));
+    QTest::mouseMove(window, at(start + QPoint(40, 40)));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(start + QPoint(40, 40)));
+
+    ASSERT_TRUE(dragging) << "the drag did not start";
+    EXPECT_EQ(busy_at_drag_start, 0) << "the drag's start shows no busy window";
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(busy_during_question, 0) << "the question waits under no busy window";
+    EXPECT_GE(busy.shown(list_busy) + busy.shown(catalog_busy), 1)
+        << "the rows are made and copied behind the busy window";
+    // The folder goes into "Murs", or beside it when "Murs" takes no folder.
+    const QList<QStandardItem *> arrived =
+        main->catalog->catalog_model()->elements_named(folder_name);
+    ASSERT_EQ(arrived.size(), 1);
+    QStandardItem *added = arrived.first();
+    EXPECT_TRUE(added->parent() == murs_item || added->parent() == murs_item->parent())
+        << (added->parent() ? added->parent()->text().toStdString() : "top level");
+    int added_materials = 0;
+    for (int row = 0; row < added->rowCount(); ++row) {
+        if (added->child(row)->data(type_role).toString() == QLatin1String("Material"))
+            ++added_materials;
+    }
+    EXPECT_EQ(added_materials, materials);
+    // The rows made for the drop are gone with the drag.
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
 }

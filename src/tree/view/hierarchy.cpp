@@ -1382,8 +1382,11 @@ bool Hierarchy::drop_manager(const DragSource *source, const QModelIndex &index,
     if (source == nullptr || position == DropPosition::below_item)
         return false;
     const std::optional<DragObject> &payload = source->drag_obj();
-    const QList<CatalogRow> entries = payload ? payload->row_list() : QList<CatalogRow>();
-    if (entries.isEmpty()) {
+    // Rows made at the drop are no rows of this view: only their kind decides meanwhile.
+    const bool made_at_drop = payload && payload->rows_made_at_drop();
+    const QList<CatalogRow> entries =
+        payload && !made_at_drop ? payload->row_list() : QList<CatalogRow>();
+    if (!payload || (entries.isEmpty() && !made_at_drop)) {
         log(QStringLiteral("drop_manager"), QStringLiteral("no payload"));
         return false;
     }
@@ -1394,7 +1397,7 @@ bool Hierarchy::drop_manager(const DragSource *source, const QModelIndex &index,
         if (payload->ele_type() != folder_code)
             return false;
         if (add)
-            drop_add_hierarchy(*payload);
+            drop_add(*source, *payload);
         return true;
     }
 
@@ -1436,8 +1439,28 @@ bool Hierarchy::drop_manager(const DragSource *source, const QModelIndex &index,
         return false;
     }
     if (add)
-        drop_add_hierarchy(*payload, place.parent, place.row);
+        drop_add(*source, *payload, place.parent, place.row);
     return true;
+}
+
+bool Hierarchy::drop_add(const DragSource &source, const DragObject &payload,
+                         QStandardItem *qs_target, int add_index)
+{
+    if (!payload.rows_made_at_drop())
+        return drop_add_hierarchy(payload, qs_target, add_index);
+    hover_stop();
+    // The source asks its question and makes the rows now: the target is looked for again
+    // once the question's own event loop has run.
+    const QPersistentModelIndex target =
+        QPersistentModelIndex(qs_target != nullptr ? qs_target->index() : QModelIndex());
+    const std::optional<DragObject> made = source.drop_rows();
+    if (!made || made->rows_made_at_drop())
+        return false;
+    if (qs_target != nullptr && !target.isValid()) {
+        log(QStringLiteral("drop_add"), QStringLiteral("target gone"));
+        return false;
+    }
+    return drop_add_hierarchy(*made, qs_target, add_index);
 }
 
 bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_target,
@@ -1455,11 +1478,25 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
         target_element != nullptr && (target_element->kind() == ItemKind::folder ||
                                       target_element->kind() == ItemKind::material);
 
+    // The branch of a price list's folder brings thousands of rows: they are walked and copied
+    // behind the busy window.
+    QList<QStandardItem *> values;
+    for (const CatalogRow &entry : entries) {
+        if (entry.size() == col_cat_count)
+            values.append(entry.at(col_cat_value));
+    }
+    BusyWindow busy(m_busy_window, element_rows_within(values, BusyWindow::element_rows_threshold));
+    const std::function<void()> painted = [this] {
+        if (m_busy_window != nullptr && m_busy_window->isVisible())
+            BusyWindow::keep_painted();
+    };
+
     // Nothing is copied when one of the rows would nest the catalog too deep to be opened.
     for (const CatalogRow &entry : entries) {
         const QStandardItem *value =
             entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
         if (value != nullptr && !NestingDepth::fits_under(target, {value})) {
+            busy.end();
             MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
                           QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
             return false;
@@ -1480,7 +1517,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
             }
             if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
                 continue;
-            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1);
+            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1, painted);
             if (copy.size() == col_cat_count && intake != nullptr && !intake->admit(copy)) {
                 qDeleteAll(copy);
                 continue;
@@ -1496,9 +1533,11 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
                          QStringLiteral(" : ") + value->text() + QStringLiteral(" -- to line : ") +
                          QString::number(add_index) + QStringLiteral(" --> ") + target->text());
             copies.prepend(copy.first());
+            painted();
         }
     }
     if (copies.isEmpty()) {
+        busy.end();
         if (intake != nullptr)
             intake->finish(copies);
         return false;
@@ -1516,8 +1555,10 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
     QStringList guids;
     for (const QStandardItem *copy : copies)
         guids.append(copy->data(guid_role).toString());
+    painted();
     tree_select_list(guids, false, true);
     header_manage();
+    busy.end();
     emit rows_dropped();
     if (intake != nullptr)
         intake->finish(copies);

@@ -198,6 +198,10 @@ public:
     // resting on `index` at `position`.
     bool drop_manager(const DragSource *source, const QModelIndex &index, DropPosition position,
                       bool add);
+    // drop_add_hierarchy for the payload of `source`, its rows made first when they are made at
+    // the drop.
+    bool drop_add(const DragSource &source, const DragObject &payload,
+                  QStandardItem *qs_target = nullptr, int add_index = -1);
     // Copies the payload's rows, with new guids, under the target (the root when null) at the
     // index (-1 appends), selects and expands the copies, and says rows_dropped. True when a row
     // was added. The copies go through an intake of set_row_intake's, when there is one.
