@@ -404,9 +404,21 @@ int commit_staged_writes(const QList<StagedWrite *> &writes, int *failed)
         QStringLiteral("commit-%1%2.json")
             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    // Without its note in the journal a commit cut short could not be settled.
-    if (!note(entry, files, preparing))
-        return fail(0, EIO);
+    // A commit the journal cannot follow (its folder cannot be written) still goes on: only
+    // the settling of a commit cut short is lost.
+    const bool journaled = note(entry, files, preparing);
+    if (!journaled)
+        WriteJournal::log_once(QStringLiteral("platform -- StagedCommit -- commit_staged_writes -- "
+                                              "the write journal cannot be written, commits "
+                                              "are not followed : ") +
+                               WriteJournal::folder());
+    const auto step = [&](const char *state, int placed) {
+        return !journaled || note(entry, files, state, placed);
+    };
+    const auto forget = [&] {
+        if (journaled)
+            WriteJournal::remove(entry);
+    };
 
     QList<Held> formers;
     const auto release_formers = [&formers] {
@@ -424,24 +436,24 @@ int commit_staged_writes(const QList<StagedWrite *> &writes, int *failed)
                 : keep_former(file.path(file.target), file.path(file.former), &formers.last());
         if (error_number != 0) {
             release_formers();
-            WriteJournal::remove(entry);
+            forget();
             return fail(index, error_number);
         }
     }
-    if (!note(entry, files, decided)) {
+    if (!step(decided, 0)) {
         release_formers();
-        WriteJournal::remove(entry);
+        forget();
         return fail(0, EIO);
     }
     for (int index = 0; index < writes.size(); ++index) {
         if (const int error_number = writes.at(index)->commit()) {
             // Given up: the targets already in place take back their former contents. One
             // that cannot is left for the next look at its folder to put back.
-            bool back = note(entry, files, giving_up, index);
+            bool back = step(giving_up, index);
             for (int done = index - 1; done >= 0; --done)
                 back = put_back(files.at(done)) && back;
             if (back && release_formers()) {
-                WriteJournal::remove(entry);
+                forget();
             } else {
                 for (Held &former : formers)
                     former.release(false);
@@ -452,7 +464,7 @@ int commit_staged_writes(const QList<StagedWrite *> &writes, int *failed)
     // The former contents go before the note: a commit the journal no longer names is
     // complete. A former content that stays is removed at the next look at its folder.
     if (release_formers())
-        WriteJournal::remove(entry);
+        forget();
     return 0;
 }
 
