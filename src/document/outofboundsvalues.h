@@ -63,6 +63,12 @@ public:
 
 private:
     const ValueBounds &bounds(const QString &number);
+    // "owner : number = value", as each message lists a value.
+    static QString line(const QString &owner_name, const QString &number, const QString &shown);
+    // Makes an attribute row's hidden index cell storable, noting the change: a fixed list's
+    // value then shows the entry of the index made storable.
+    void index_make_storable(const QString &owner_name, const QString &number, QStandardItem *value,
+                             QStandardItem *index);
     // Whether a date attribute's value is a date as the catalog holds it; true for any other
     // attribute.
     bool held_as_date(const QString &number, const QString &value);

@@ -1716,6 +1716,7 @@ TEST_F(LibraryTabTest, WhatAPriceListBringsIsSavedAndReadBack)
         {"inconnu.csv", "83;207;99999\r\nC1;Dalle;gardée\r\n", "99999", "gardée", "gardée"},
         {"zero.csv", "83;207;305\r\nC1;Dalle;0v\r\n", "305",
          QString::fromUtf8("Index non valide\xc2\xa0!"), "0v"},
+        {"controle.csv", "83;207;209\r\nC1;Dalle;1\x01\r\n", "209", "Charpente", "1"},
     };
     int saved_count = 0;
     for (const auto &test : cases) {
