@@ -101,13 +101,13 @@ QString OutOfBoundsValues::storable(const QString &owner_name, const QString &nu
     return stored;
 }
 
-void OutOfBoundsValues::index_make_storable(const QString &owner_name, const QString &number,
-                                            QStandardItem *value, QStandardItem *index)
+void OutOfBoundsValues::storable_index(const QString &owner_name, const QString &number,
+                                       QString *value, QString *index)
 {
-    if (XmlCharacters::storable(index->text()))
+    if (XmlCharacters::storable(*index))
         return;
-    QString stored = XmlCharacters::storable_form(index->text());
-    // A fixed list's file value is this hidden cell, read from the same field as the value:
+    QString stored = XmlCharacters::storable_form(*index);
+    // A fixed list's file value is the hidden index, read from the same field as the value:
     // the entry of the index made storable is shown as the list shows it.
     const AttributeDatasPtr definition =
         m_definitions != nullptr ? m_definitions->value(number) : AttributeDatasPtr();
@@ -119,10 +119,22 @@ void OutOfBoundsValues::index_make_storable(const QString &owner_name, const QSt
         const QStandardItemModel *list = definition->enumeration.get();
         const int row = ChoiceIndex::of(list)->find_row(stored, col_enum_index);
         if (const QStandardItem *entry = row >= 0 ? list->item(row, col_enum_value) : nullptr)
-            value->setText(entry->text());
+            *value = entry->text();
     }
-    index->setText(stored);
-    m_storable_lines.append(line(owner_name, number, value->text()));
+    *index = stored;
+    m_storable_lines.append(line(owner_name, number, *value));
+}
+
+void OutOfBoundsValues::index_make_storable(const QString &owner_name, const QString &number,
+                                            QStandardItem *value, QStandardItem *index)
+{
+    QString value_text = value->text();
+    QString index_text = index->text();
+    storable_index(owner_name, number, &value_text, &index_text);
+    if (value_text != value->text())
+        value->setText(value_text);
+    if (index_text != index->text())
+        index->setText(index_text);
 }
 
 bool OutOfBoundsValues::without_code(const QStandardItem *element)

@@ -41,6 +41,10 @@ public:
     // The value as the catalog holds it (XmlCharacters::storable_form; a date as date_held
     // gives it); a change is noted.
     QString storable(const QString &owner_name, const QString &number, const QString &value);
+    // Makes an attribute row's hidden index storable, noting the change: a fixed list's value
+    // then becomes the text of the entry of the index made storable.
+    void storable_index(const QString &owner_name, const QString &number, QString *value,
+                        QString *index);
     // Whether an element row and everything below it may be written as they are.
     bool storable_row(const CatalogRow &row);
     // Makes the texts of an element row and of everything below it storable, in place (the
@@ -65,8 +69,7 @@ private:
     const ValueBounds &bounds(const QString &number);
     // "owner : number = value", as each message lists a value.
     static QString line(const QString &owner_name, const QString &number, const QString &shown);
-    // Makes an attribute row's hidden index cell storable, noting the change: a fixed list's
-    // value then shows the entry of the index made storable.
+    // storable_index on the cells of an attribute row.
     void index_make_storable(const QString &owner_name, const QString &number, QStandardItem *value,
                              QStandardItem *index);
     // Whether a date attribute's value is a date as the catalog holds it; true for any other

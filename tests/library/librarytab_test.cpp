@@ -1734,6 +1734,16 @@ TEST_F(LibraryTabTest, WhatAPriceListBringsIsSavedAndReadBack)
         tab->ajouter_datas();
         ASSERT_NE(cell("C1"), nullptr);
         EXPECT_EQ(value(cell("C1"), test.number), test.added);
+        // A fixed list's attribute alone, into another element.
+        const bool fixed_list = test.number != "99999";
+        if (fixed_list) {
+            select({"Brique 10"});
+            tab->current_qs = cell("Brique 10");
+            library_select({"C1"});
+            details_select({test.number});
+            tab->ajouter_datas();
+            EXPECT_EQ(value(cell("Brique 10"), test.number), test.added);
+        }
 
         const QString saved =
             environment.root() + "/Cat/Saved" + QString::number(++saved_count) + ".xml";
@@ -1750,10 +1760,17 @@ TEST_F(LibraryTabTest, WhatAPriceListBringsIsSavedAndReadBack)
         // The next open.
         CatalogLoad reader(datas.get(), saved, QStringLiteral("Saved"));
         reader.run();
-        const QStandardItem *read_back = cell_named(reader.model(), "C1");
-        ASSERT_NE(read_back, nullptr);
-        EXPECT_EQ(value(read_back, test.number), test.added);
-        if (test.number != "99999") {
+        for (const char *name : {"C1", "Brique 10"}) {
+            SCOPED_TRACE(name);
+            const QStandardItem *read_back = cell_named(reader.model(), name);
+            ASSERT_NE(read_back, nullptr);
+            if (!fixed_list) {
+                if (QLatin1String(name) == QLatin1String("C1")) {
+                    EXPECT_EQ(value(read_back, test.number), test.added);
+                }
+                continue;
+            }
+            EXPECT_EQ(value(read_back, test.number), test.added);
             EXPECT_EQ(index_of(read_back, test.number), test.written);
         }
     }
