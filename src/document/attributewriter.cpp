@@ -65,7 +65,6 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
     rule.skipped =
         number == m_code_number || (!m_excluded_number.isEmpty() && number == m_excluded_number);
     const std::optional<QString> option = m_host->option(number);
-    rule.defined = option.has_value();
     rule.room = is_room_value(number);
     if (option) {
         rule.option = *option;
@@ -73,9 +72,11 @@ const AttributeWriter::NumberRule &AttributeWriter::rule(const QString &number) 
         rule.formula = code_attr_formula_list.contains(rule.option);
         rule.date = AttributeDatas::date_kind(rule.option);
     } else if (!rule.skipped)
+        // A price list's column the host does not define was read as it stands: its values are
+        // written so, and the next open lists the number among the unknown attributes.
         logger.print({QStringLiteral("catalog_manage"), QStringLiteral("CatalogSaver"),
                       QStringLiteral("save_attribute"),
-                      QStringLiteral("unknown attribute : ") + number});
+                      QStringLiteral("unknown attribute written as it stands : ") + number});
     rule.empty_not_saved = attributes_with_no_val_no_save_list.contains(number);
     rule.layer_style = number == layer_style_number;
     rule.layer_bit = LayerStyleFlags::bit_of(number);
@@ -120,7 +121,7 @@ void AttributeWriter::save_attribute(const QStandardItem *element, XmlStreamWrit
             continue;
         if (rule.layer_style)
             layer_style = LayerStyleFlags::from_value(value);
-        if (!layer_style.writes_bit(rule.layer_bit) || !rule.defined)
+        if (!layer_style.writes_bit(rule.layer_bit))
             continue;
         // Only a fixed list writes its index cell.
         const QStandardItem *index_cell =
@@ -175,15 +176,16 @@ std::optional<QString> AttributeWriter::encode(const NumberRule &rule, const QSt
                                                const QString &value, const QString *index) const
 {
     if (rule.fixed_choice) {
-        // The index of the chosen entry: the entry's text is the host's, in its language.
+        // The index of the chosen entry: the entry's text is the host's, in its language. A row
+        // without an index cell gives the entry's text, which the reader finds the entry by.
         if (!index)
-            return std::nullopt;
-        if (!index->startsWith(QLatin1Char('0')))
-            return *index;
+            return value;
+        // "007" is the entry 7; an index that is no number ("0v", read from a price list) is
+        // written as it stands, as the reader gave it, and read back the same.
         bool ok = false;
         const qlonglong plain = index->toLongLong(&ok, 10);
-        if (!ok)
-            return std::nullopt;
+        if (!index->startsWith(QLatin1Char('0')) || !ok)
+            return *index;
         return QString::number(plain);
     }
     if (rule.formula) {

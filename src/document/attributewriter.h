@@ -16,7 +16,9 @@ class XmlStreamWriter;
 
 // Writes the attribute rows of one material or component as the `Attribute` elements of its
 // GroupDef or PositionDef: the code attribute first (holding the element's name), then one
-// element per row that the file keeps, its value encoded by the attribute's kind.
+// element per row that the file keeps, its value encoded by the attribute's kind. A number the
+// host does not define is written as its row holds it: what a price list brought is never
+// dropped by a save.
 class AttributeWriter
 {
 public:
@@ -47,7 +49,6 @@ private:
     struct NumberRule
     {
         bool skipped = false; // the code attribute or the excluded number
-        bool defined = false;
         QString option;
         // Kinds of `option` that encode() tells apart.
         bool fixed_choice = false;

@@ -1,6 +1,8 @@
 #include "outofboundsvalues.h"
 
 #include "foundation/apptext.h"
+#include "foundation/attributetables.h"
+#include "foundation/choiceindex.h"
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/xmlcharacters.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QStandardItemModel>
 
 OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions, const QString &date_region)
     : m_definitions(definitions),
@@ -73,26 +76,65 @@ bool OutOfBoundsValues::held_as_date(const QString &number, const QString &value
            date_held(value, m_date_region, m_current_year) == value;
 }
 
+QString OutOfBoundsValues::line(const QString &owner_name, const QString &number,
+                                const QString &shown)
+{
+    return QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
+        .arg(XmlCharacters::storable_form(owner_name), number, shown);
+}
+
 QString OutOfBoundsValues::storable(const QString &owner_name, const QString &number,
                                     const QString &value)
 {
     QString stored = value;
-    const auto line = [&](const QString &shown) {
-        return QCoreApplication::translate("OutOfBoundsValues", "%1 : %2 = %3")
-            .arg(XmlCharacters::storable_form(owner_name), number, shown);
-    };
     if (!XmlCharacters::storable(value)) {
         stored = XmlCharacters::storable_form(value);
-        m_storable_lines.append(line(stored));
+        m_storable_lines.append(line(owner_name, number, stored));
     }
     if (!held_as_date(number, stored)) {
         const QString date = date_held(stored, m_date_region, m_current_year);
         // A day written otherwise is written as the field writes it; no day is left out.
         if (date.isEmpty())
-            m_date_lines.append(line(stored));
+            m_date_lines.append(line(owner_name, number, stored));
         stored = date;
     }
     return stored;
+}
+
+void OutOfBoundsValues::storable_index(const QString &owner_name, const QString &number,
+                                       QString *value, QString *index)
+{
+    if (XmlCharacters::storable(*index))
+        return;
+    QString stored = XmlCharacters::storable_form(*index);
+    // A fixed list's file value is the hidden index, read from the same field as the value:
+    // the entry of the index made storable is shown as the list shows it.
+    const AttributeDatasPtr definition =
+        m_definitions != nullptr ? m_definitions->value(number) : AttributeDatasPtr();
+    if (definition && definition->option == code_attr_combo_int && definition->enumeration) {
+        bool whole = false;
+        const qlonglong plain = stored.trimmed().toLongLong(&whole);
+        if (whole)
+            stored = QString::number(plain);
+        const QStandardItemModel *list = definition->enumeration.get();
+        const int row = ChoiceIndex::of(list)->find_row(stored, col_enum_index);
+        if (const QStandardItem *entry = row >= 0 ? list->item(row, col_enum_value) : nullptr)
+            *value = entry->text();
+    }
+    *index = stored;
+    m_storable_lines.append(line(owner_name, number, *value));
+}
+
+void OutOfBoundsValues::index_make_storable(const QString &owner_name, const QString &number,
+                                            QStandardItem *value, QStandardItem *index)
+{
+    QString value_text = value->text();
+    QString index_text = index->text();
+    storable_index(owner_name, number, &value_text, &index_text);
+    if (value_text != value->text())
+        value->setText(value_text);
+    if (index_text != index->text())
+        index->setText(index_text);
 }
 
 bool OutOfBoundsValues::without_code(const QStandardItem *element)
@@ -156,11 +198,13 @@ bool OutOfBoundsValues::make_storable(const CatalogRow &row)
     for (int child = 0; child < value->rowCount(); ++child) {
         QStandardItem *cell = value->child(child, col_cat_value);
         if (CatalogItem::is_kind(cell, ItemKind::attribute)) {
-            const QStandardItem *number = value->child(child, col_cat_number);
-            const QString stored =
-                storable(value->text(), number ? number->text() : QString(), cell->text());
+            const QStandardItem *number_cell = value->child(child, col_cat_number);
+            const QString number = number_cell ? number_cell->text() : QString();
+            const QString stored = storable(value->text(), number, cell->text());
             if (stored != cell->text())
                 cell->setText(stored);
+            if (QStandardItem *index = value->child(child, col_cat_index))
+                index_make_storable(value->text(), number, cell, index);
             continue;
         }
         CatalogRow below;

@@ -41,6 +41,10 @@ public:
     // The value as the catalog holds it (XmlCharacters::storable_form; a date as date_held
     // gives it); a change is noted.
     QString storable(const QString &owner_name, const QString &number, const QString &value);
+    // Makes an attribute row's hidden index storable, noting the change: a fixed list's value
+    // then becomes the text of the entry of the index made storable.
+    void storable_index(const QString &owner_name, const QString &number, QString *value,
+                        QString *index);
     // Whether an element row and everything below it may be written as they are.
     bool storable_row(const CatalogRow &row);
     // Makes the texts of an element row and of everything below it storable, in place (the
@@ -63,6 +67,11 @@ public:
 
 private:
     const ValueBounds &bounds(const QString &number);
+    // "owner : number = value", as each message lists a value.
+    static QString line(const QString &owner_name, const QString &number, const QString &shown);
+    // storable_index on the cells of an attribute row.
+    void index_make_storable(const QString &owner_name, const QString &number, QStandardItem *value,
+                             QStandardItem *index);
     // Whether a date attribute's value is a date as the catalog holds it; true for any other
     // attribute.
     bool held_as_date(const QString &number, const QString &value);

@@ -73,6 +73,14 @@ bool XmlChunkParser::finish()
 
 void XmlChunkParser::stop()
 {
+    m_stopped = true;
     if (m_context != nullptr)
         xmlStopParser(m_context);
+}
+
+bool XmlChunkParser::halted() const
+{
+    // libxml2 disables the handler when it halts; a stop asked for is no fault of the part.
+    return m_context != nullptr && m_context->disableSAX != 0 && !m_stopped &&
+           m_context->errNo != XML_ERR_USER_STOP;
 }

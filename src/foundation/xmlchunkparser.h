@@ -36,10 +36,15 @@ public:
     void stop();
     // Null before the first four bytes came, or when no parser could be made.
     xmlParserCtxtPtr context() const { return m_context; }
-    bool well_formed() const { return m_context != nullptr && m_context->wellFormed; }
+    // False also when the part holds bytes its encoding cannot decode (see halted).
+    bool well_formed() const { return m_context != nullptr && m_context->wellFormed && !halted(); }
 
 private:
     bool make(bool last);
+    // Whether libxml2 halted the parse on its own without a well-formedness error: it does so
+    // at bytes the part's encoding cannot decode (a lone surrogate of UTF-16), where a bad
+    // UTF-8 byte is an error. What came before them was read, the rest of the part is lost.
+    bool halted() const;
 
     xmlSAXHandler m_handler;
     void *m_user_data;
@@ -47,4 +52,5 @@ private:
     QByteArray m_first;
     xmlParserCtxtPtr m_context = nullptr;
     bool m_failed = false;
+    bool m_stopped = false;
 };

@@ -502,3 +502,106 @@ INSTANTIATE_TEST_SUITE_P(Writers, TimeFormatCases,
                                  .remove(QLatin1Char('-'))
                                  .toStdString();
                          });
+
+namespace {
+
+// A price list of titles 83 and 207 and `rows` lines whose texts are all shared strings, the
+// shared-string part given as the writer encoded it.
+QString write_shared_string_workbook(const QString &path, const QByteArray &strings, int rows)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/></Types>)";
+    const QByteArray package_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+    const QByteArray workbook =
+        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Tarif" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QByteArray workbook_links =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+    QByteArray sheet =
+        R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    for (int row = 1; row <= rows + 1; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        sheet += "<row r=\"" + number + "\"><c r=\"A" + number + "\" t=\"s\"><v>" +
+                 QByteArray::number(2 * (row - 1)) + "</v></c><c r=\"B" + number +
+                 "\" t=\"s\"><v>" + QByteArray::number(2 * (row - 1) + 1) + "</v></c></row>";
+    }
+    sheet += "</sheetData></worksheet>";
+    EXPECT_TRUE(write_zip(path, {{"[Content_Types].xml", types},
+                                 {"_rels/.rels", package_links},
+                                 {"xl/workbook.xml", workbook},
+                                 {"xl/_rels/workbook.xml.rels", workbook_links},
+                                 {"xl/sharedStrings.xml", strings},
+                                 {"xl/worksheets/sheet1.xml", sheet}}));
+    return path;
+}
+
+// The shared strings of that price list: "83", "207", then a code and a description per line,
+// declared in `encoding`; `damaged` puts the first half of a surrogate pair alone into the
+// description of line `damaged`.
+QString price_strings(int rows, const QString &encoding, int damaged = 0)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"") + encoding +
+                   QStringLiteral("\" standalone=\"yes\"?><sst xmlns=\"http://schemas."
+                                  "openxmlformats.org/spreadsheetml/2006/main\"><si><t>83</t>"
+                                  "</si><si><t>207</t></si>");
+    for (int row = 1; row <= rows; ++row) {
+        text += QStringLiteral("<si><t>ART-%1</t></si><si><t>Bloc ").arg(row);
+        if (row == damaged)
+            text += QChar(0xD83E);
+        text += QString::number(row) + QStringLiteral("</t></si>");
+    }
+    return text + QStringLiteral("</sst>");
+}
+
+// The text's UTF-16 units as they stand, little-endian after a byte order mark.
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A workbook's texts that their encoding cannot decode: a bad byte of a UTF-8 part, a lone half
+// of a surrogate pair in a UTF-16 part (whose reading libxml2 halts without an error). Either is
+// refused as a damaged workbook, the user told, rather than read with every text from the
+// damaged one on empty.
+TEST_F(ConvertExcelTest, TextsTheirEncodingCannotDecodeAreToldAsADamagedWorkbook)
+{
+    const int rows = 3000;
+    const QByteArray sound_utf8 = price_strings(rows, "UTF-8").toUtf8();
+    QByteArray bad_byte = sound_utf8;
+    bad_byte.replace("Bloc 1500<", "Bloc \xC3\x28"
+                                   "1500<");
+    const struct
+    {
+        const char *title;
+        QByteArray strings;
+        bool damaged;
+    } cases[] = {
+        {"sound UTF-8", sound_utf8, false},
+        {"sound UTF-16", utf16le(price_strings(rows, "UTF-16")), false},
+        {"bad UTF-8 byte", bad_byte, true},
+        {"lone surrogate in UTF-16", utf16le(price_strings(rows, "UTF-16", 1500)), true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.title);
+        const QString path = write_shared_string_workbook(file("tarif.xlsx"), test.strings, rows);
+        ConvertExcel reader(datas(), path, "Tarif");
+        const ReadResult result = run_reader(reader);
+        if (test.damaged) {
+            EXPECT_EQ(result.errors, QStringList{reader_no_workbook(path)});
+            EXPECT_EQ(result.model->rowCount(), 0);
+            continue;
+        }
+        EXPECT_TRUE(result.errors.isEmpty()) << joined(result.errors);
+        const QStringList read = lines(result);
+        ASSERT_FALSE(read.isEmpty());
+        EXPECT_TRUE(read.filter("Bloc " + QString::number(rows)).size() > 0)
+            << joined(read.mid(read.size() - 3));
+    }
+}

@@ -119,9 +119,10 @@ TEST_F(CatalogSaverTest, AttributeRowsFollowTheFileRules)
          {{"349", "5"}, {"346", "2"}, {"345", "3"}, {"347", "4"}},
          {R"(<Attribute id="83" value="Mur"/>)", R"(<Attribute id="349" value="5"/>)",
           R"(<Attribute id="345" value="3"/>)"}},
-        {"unknown numbers are not written",
+        {"numbers the host does not define are written as they stand",
          {{"9999", "x"}, {"209", "Gros oeuvre"}},
-         {R"(<Attribute id="83" value="Mur"/>)", R"(<Attribute id="209" value="Gros oeuvre"/>)"}},
+         {R"(<Attribute id="83" value="Mur"/>)", R"(<Attribute id="9999" value="x"/>)",
+          R"(<Attribute id="209" value="Gros oeuvre"/>)"}},
         {"formulas lose their line breaks and take the file form; user formulas are 1",
          {{"267", "Longueur*\r\nLargeur"}, {"5000", "Longueur*2"}, {"5001", "Longueur"}},
          {R"(<Attribute id="83" value="Mur"/>)", R"(<Attribute id="267" value="@1@*@2@"/>)",
@@ -152,8 +153,8 @@ TEST_F(CatalogSaverTest, ChoiceListsWriteThePlainIndex)
     {
         QString index;
         QString written; // empty: not written
-    } cases[] = {{"05", "5"},  {"0", "0"}, {"007", "7"},  {"12", "12"},
-                 {"-1", "-1"}, {"0x", ""}, {"abc", "abc"}};
+    } cases[] = {{"05", "5"},  {"0", "0"},   {"007", "7"},   {"12", "12"},
+                 {"-1", "-1"}, {"0x", "0x"}, {"abc", "abc"}, {"0v", "0v"}};
     for (const auto &test : cases) {
         SCOPED_TRACE(test.index.toStdString());
         model.clear();

@@ -10,6 +10,7 @@
 #include "library/librarytab.h"
 
 #include "document/catalogfilecheck.h"
+#include "document/catalogload.h"
 #include "document/catalogsaver.h"
 
 #include "search/searchfilterform.h"
@@ -39,6 +40,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
 
@@ -1663,4 +1665,113 @@ TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
     EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
     EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
     EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
+}
+
+namespace {
+
+// A fixed list of the host: its entries' texts, indexed from 0.
+void define_fixed_list(TarveloDatas &datas, const QString &number, const QStringList &entries)
+{
+    auto list = std::make_shared<QStandardItemModel>();
+    for (int index = 0; index < entries.size(); ++index)
+        list->appendRow(
+            {new QStandardItem(QString::number(index)), new QStandardItem(entries.at(index))});
+    datas.attributes_dict.insert(number, std::make_shared<AttributeDatas>(
+                                             number, QStringLiteral("Liste ") + number, QString(),
+                                             QString(), "I", code_attr_combo_int, QString(),
+                                             QString(), false, false, list, QVariant(), QVariant(),
+                                             std::nullopt, std::nullopt, QString()));
+}
+
+// The hidden index cell of the element's row of that number; "<none>" without such a row.
+QString index_of(const QStandardItem *element, const QString &number)
+{
+    for (int row = 0; element != nullptr && row < element->rowCount(); ++row) {
+        const QStandardItem *number_cell = element->child(row, col_cat_number);
+        if (number_cell != nullptr && number_cell->text() == number &&
+            CatalogItem::is_kind(element->child(row, col_cat_value), ItemKind::attribute))
+            return element->child(row, col_cat_index)->text();
+    }
+    return QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Two-line price lists: a column whose number the host does not define (read as it stands, as
+// the reader says), a fixed list's field that starts with "0" and is no number, and a fixed
+// list's field holding a control character. The add brings them, the save writes them, and the
+// catalog read again holds them as they were added.
+TEST_F(LibraryTabTest, WhatAPriceListBringsIsSavedAndReadBack)
+{
+    define_fixed_list(*datas, "305", {"Non classé", "R30", "R60"});
+    define_fixed_list(*datas, "209", {"Gros œuvre", "Charpente"});
+    const struct
+    {
+        const char *file;
+        QByteArray content;
+        QString number;
+        QString added;   // the value the catalog shows after the add
+        QString written; // as the file holds it
+    } cases[] = {
+        {"inconnu.csv", "83;207;99999\r\nC1;Dalle;gardée\r\n", "99999", "gardée", "gardée"},
+        {"zero.csv", "83;207;305\r\nC1;Dalle;0v\r\n", "305",
+         QString::fromUtf8("Index non valide\xc2\xa0!"), "0v"},
+        {"controle.csv", "83;207;209\r\nC1;Dalle;1\x01\r\n", "209", "Charpente", "1"},
+    };
+    int saved_count = 0;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.file);
+        open_sample();
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = environment.root() + "/bib/" + test.file;
+        environment.write_file(QStringLiteral("bib/") + test.file, test.content);
+        answers = {QMessageBox::No}; // components
+        tab->loading_model();
+        questions.clear();
+        select({"Mur 15"});
+        tab->current_qs = cell("Mur 15");
+        library_select({"C1"});
+        tab->ajouter_datas();
+        ASSERT_NE(cell("C1"), nullptr);
+        EXPECT_EQ(value(cell("C1"), test.number), test.added);
+        // A fixed list's attribute alone, into another element.
+        const bool fixed_list = test.number != "99999";
+        if (fixed_list) {
+            select({"Brique 10"});
+            tab->current_qs = cell("Brique 10");
+            library_select({"C1"});
+            details_select({test.number});
+            tab->ajouter_datas();
+            EXPECT_EQ(value(cell("Brique 10"), test.number), test.added);
+        }
+
+        const QString saved =
+            environment.root() + "/Cat/Saved" + QString::number(++saved_count) + ".xml";
+        ASSERT_TRUE(QDir().mkpath(environment.root() + "/Cat/QLY_settings"));
+        CatalogSaver saver(model, {}, {}, datas.get(), saved,
+                           environment.root() + "/Cat/QLY_settings/Saved_display.ini");
+        const CatalogSaver::Result result = saver.save();
+        CatalogSaver::tell(result);
+        ASSERT_TRUE(result.written) << result.failures.join('\n').toStdString();
+        EXPECT_TRUE(read(saved).contains("<Attribute id=\"" + test.number.toUtf8() + "\" value=\"" +
+                                         test.written.toUtf8() + "\"/>"))
+            << read(saved).toStdString();
+
+        // The next open.
+        CatalogLoad reader(datas.get(), saved, QStringLiteral("Saved"));
+        reader.run();
+        for (const char *name : {"C1", "Brique 10"}) {
+            SCOPED_TRACE(name);
+            const QStandardItem *read_back = cell_named(reader.model(), name);
+            ASSERT_NE(read_back, nullptr);
+            if (!fixed_list) {
+                if (QLatin1String(name) == QLatin1String("C1")) {
+                    EXPECT_EQ(value(read_back, test.number), test.added);
+                }
+                continue;
+            }
+            EXPECT_EQ(value(read_back, test.number), test.added);
+            EXPECT_EQ(index_of(read_back, test.number), test.written);
+        }
+    }
 }

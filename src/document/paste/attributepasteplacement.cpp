@@ -105,6 +105,12 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
         const auto storable = [&] {
             return m_brought.storable(element->text(), number, cells.at(col_cat_value)->text());
         };
+        // A fixed list's file value is its hidden index, made storable as the value is.
+        const auto storable_pair = [&](QString *value, QString *index) {
+            *value = storable();
+            *index = cells.size() > col_cat_index ? cells.at(col_cat_index)->text() : QString();
+            m_brought.storable_index(element->text(), number, value, index);
+        };
         switch (AttributePastePlan::step(m_moves.contains(number), m_source == element, has, update,
                                          cells.size() == col_cat_count)) {
         case AttributePastePlan::Step::skip:
@@ -119,13 +125,15 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
                 return false;
             const QString old_value = row.at(col_cat_value)->text();
             const QString old_index = row.at(col_cat_index)->text();
-            const QString pasted = storable();
+            QString pasted;
+            QString pasted_index;
+            storable_pair(&pasted, &pasted_index);
             // A date that is no day of the calendar leaves the value held, as the field does.
             if (pasted.isEmpty() && m_brought.date_attribute(number) &&
                 !cells.at(col_cat_value)->text().isEmpty())
                 break;
             row.at(col_cat_value)->setText(pasted);
-            row.at(col_cat_index)->setText(cells.at(col_cat_index)->text());
+            row.at(col_cat_index)->setText(pasted_index);
             m_brought.check(element->text(), number, pasted);
             m_changed = true;
             QString guid_desc;
@@ -142,9 +150,13 @@ bool AttributePastePlacement::place_in(QStandardItem *element, bool update)
         case AttributePastePlan::Step::add: {
             const int at = owner->get_attribute_insertion_index(number);
             const CatalogRow copies = copy_row(cells, true);
-            const QString pasted = storable();
-            if (copies.size() == col_cat_count)
+            QString pasted;
+            QString pasted_index;
+            storable_pair(&pasted, &pasted_index);
+            if (copies.size() == col_cat_count) {
                 copies.at(col_cat_value)->setText(pasted);
+                copies.at(col_cat_index)->setText(pasted_index);
+            }
             if (copies.size() != col_cat_count ||
                 !owner->insertRow(std::min(at, element->rowCount()), copies)) {
                 qDeleteAll(copies);

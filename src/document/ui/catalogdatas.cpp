@@ -401,8 +401,10 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     }
 
     // Texts an XML file cannot hold came from the database: made storable before the save,
-    // and told once the new catalog is open.
-    OutOfBoundsValues brought(nullptr);
+    // and told once the new catalog is open. Its dates follow the rule of a library add: a day
+    // takes the catalog's order, a date that names no day is left out.
+    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr,
+                              model->region());
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!brought.make_storable(catalog_row_at(model->invisibleRootItem(), row)))
             model->removeRow(row--);
