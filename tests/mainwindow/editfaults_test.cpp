@@ -308,6 +308,44 @@ TEST_F(EditFaultsTest, DroppedLinesWithoutACodeAreNotAddedButTold)
     EXPECT_EQ(session.tree_text().toStdString(), dropped.toStdString());
 }
 
+// A unit typed into the panel is the unit the save writes and the next open shows: the key of
+// a standard unit ("2", as the host's default "1" and older files give a unit) is that unit, a
+// unit of another language's list the interface language's, any other text a unit of its own,
+// digits too (the units read before it take the keys that follow the standard ones).
+TEST_F(EditFaultsTest, ATypedUnitIsTheUnitTheNextOpenShows)
+{
+    const struct
+    {
+        const char *element;
+        const char *typed;
+        const char *unit;
+    } cases[] = {{"Cloison alvéolaire 50", "2", "m"},
+                 {"Cloison alvéolaire 50", "0", "m³"},
+                 {"Carreau 70", "6", "6"},
+                 {"Cloison carreaux 70", "12", "12"},
+                 {"Panneau 50", "m3", "m³"},
+                 {"Bande à joint", "Pc", "Qt"},
+                 {"Carreau 70", "м2", "m²"}};
+    for (const auto &typed : cases) {
+        SCOPED_TRACE(std::string(typed.element) + " <- " + typed.typed);
+        session.open(edit_fixture());
+        ASSERT_TRUE(session.activate());
+        click(typed.element);
+        session.type_into(session.panel_field("202"), typed.typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(shown("202"), typed.unit);
+        EXPECT_TRUE(session.panel_mismatches().isEmpty());
+
+        ASSERT_TRUE(session.save());
+        EXPECT_TRUE(session.saved_catalog().contains(
+            QStringLiteral("<Attribute id=\"202\" value=\"%1\"/>").arg(typed.unit).toUtf8()));
+        session.reload();
+        EditSession::settle();
+        click(typed.element);
+        EXPECT_EQ(shown("202"), typed.unit);
+    }
+}
+
 // What the panel refreshes of the tree's look when it shows an element (the check of a
 // formula, the link count of a material) is no change of the catalog: entering a field and
 // leaving it unchanged asks nothing at the close. A formula ending with a blank, as other
