@@ -346,6 +346,33 @@ TEST_F(EditFaultsTest, ATypedUnitIsTheUnitTheNextOpenShows)
     }
 }
 
+// Units brought from a library tab's price list are the catalog's as the next open shows them:
+// "m3" is the catalog's "m³" in the tree, in the panel and in the file.
+TEST_F(EditFaultsTest, ADroppedUnitIsTheUnitTheNextOpenShows)
+{
+    LibraryTab *tab =
+        session.library_tab_open("Prix", "83;207;202\nC1;Coffrage;m3\nC2;Banche;Pc\n", true);
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    ASSERT_TRUE(session.library_drop(tab, {"C1", "C2"}, session.element("Enduits")));
+    const auto unit_of = [this](const char *name) {
+        const QStandardItem *element = session.element(name);
+        return element != nullptr ? CatalogItem::from(element)->get_attribute_value_by_number("202")
+                                  : QString();
+    };
+    EXPECT_EQ(unit_of("C1"), "m³");
+    EXPECT_EQ(unit_of("C2"), "Qt");
+    click("C1");
+    EXPECT_EQ(shown("202"), "m³");
+
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(session.saved_tree_text().toStdString(), session.tree_text().toStdString());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(unit_of("C1"), "m³");
+    EXPECT_EQ(unit_of("C2"), "Qt");
+}
+
 // What the panel refreshes of the tree's look when it shows an element (the check of a
 // formula, the link count of a material) is no change of the catalog: entering a field and
 // leaving it unchanged asks nothing at the close. A formula ending with a blank, as other
