@@ -373,6 +373,39 @@ TEST_F(EditFaultsTest, ADroppedUnitIsTheUnitTheNextOpenShows)
     EXPECT_EQ(unit_of("C2"), "Qt");
 }
 
+// A link brought from a library tab inside a material, whose own material the catalog lacks, is
+// left out and told, as the tab's "Ajouter" leaves it out: the save would write it without the
+// description it showed.
+TEST_F(EditFaultsTest, ADroppedLinkToAMaterialTheCatalogLacksIsLeftOutAndTold)
+{
+    QByteArray catalog = edit_fixture();
+    catalog.replace("Cloison carreaux 70", "Cloison pleine 70");
+    session.open(catalog);
+    ASSERT_TRUE(session.activate());
+    LibraryTab *tab = session.library_tab_open("Bib", edit_fixture());
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    ASSERT_TRUE(session.library_drop(tab, {"Cloison alvéolaire 50"}, session.element("Enduits")));
+    EXPECT_EQ(session.questions().filter("Des liens n'ont pas été collés").size(), 1);
+
+    // The links as the tree shows them: each with its description.
+    const auto links = [this] {
+        QStringList shown;
+        for (const QStandardItem *element : session.elements()) {
+            if (CatalogItem::is_kind(element, ItemKind::link))
+                shown.append(element->text() + " [" +
+                             element->parent()->child(element->row(), col_cat_desc)->text() + "]");
+        }
+        return shown.join(" | ");
+    };
+    EXPECT_EQ(links().toStdString(), "Cloison pleine 70 [Carreaux de plâtre pleins, 70 mm]");
+    const QString dropped = links();
+    ASSERT_TRUE(session.save());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(links().toStdString(), dropped.toStdString());
+}
+
 // What the panel refreshes of the tree's look when it shows an element (the check of a
 // formula, the link count of a material) is no change of the catalog: entering a field and
 // leaving it unchanged asks nothing at the close. A formula ending with a blank, as other
