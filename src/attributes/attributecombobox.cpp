@@ -11,6 +11,7 @@
 #include "foundation/validatordouble.h"
 #include "foundation/validatorint.h"
 #include "foundation/validatormodel.h"
+#include "host/tarvelodatas.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -162,17 +163,23 @@ bool AttributeCombobox::combo_apply(const QString &text, int chosen_row)
     if (combo_model->rowCount() == 0)
         return true;
     int row = -1;
+    const bool unit = ui->num_attrib->text() == unit_number;
+    // A unit as the next open reads it: another language's unit, or a standard unit's key,
+    // is that unit.
+    const QString entry = unit && !text.trimmed().isEmpty()
+                              ? TarveloDatas::unit_shown(text, combo_model.get())
+                              : text;
     if (text.trimmed().isEmpty()) {
         row = combo_match(combo_model.get(), QString());
-    } else if (chosen_row >= 0 && cell(combo_model.get(), chosen_row, 1) == text) {
+    } else if (chosen_row >= 0 && cell(combo_model.get(), chosen_row, 1) == entry) {
         row = chosen_row;
     } else {
-        row = combo_match(combo_model.get(), text);
-        if (row < 0 && ui->num_attrib->text() == unit_number) {
+        row = combo_match(combo_model.get(), entry);
+        if (row < 0 && unit) {
             // A new unit, offered by every unit row until the host data is read again.
             row = combo_model->rowCount();
             combo_model->appendRow(
-                {new QStandardItem(QString::number(row)), new QStandardItem(text)});
+                {new QStandardItem(QString::number(row)), new QStandardItem(entry)});
         }
     }
     if (row < 0) {

@@ -7,11 +7,18 @@
 #include "foundation/itemroles.h"
 #include "foundation/xmlcharacters.h"
 #include "host/attributesdict.h"
+#include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QStandardItemModel>
+
+namespace {
+
+const QString unit_number = QStringLiteral("202");
+
+} // namespace
 
 OutOfBoundsValues::OutOfBoundsValues(const AttributesDict *definitions, const QString &date_region)
     : m_definitions(definitions),
@@ -70,6 +77,28 @@ bool OutOfBoundsValues::brings_nothing(const QStandardItem *element, bool branch
     return nothing;
 }
 
+const QStandardItemModel *OutOfBoundsValues::unit_list()
+{
+    if (m_definitions == nullptr)
+        return nullptr;
+    const AttributeDatasPtr definition = m_definitions->value(unit_number);
+    return definition ? definition->enumeration.get() : nullptr;
+}
+
+QString OutOfBoundsValues::shown_unit(const QString &unit)
+{
+    return unit.isEmpty() ? unit : TarveloDatas::unit_shown(unit, unit_list());
+}
+
+void OutOfBoundsValues::unit_index_set(QStandardItem *index_cell, const QString &unit)
+{
+    const QStandardItemModel *list = unit_list();
+    const int row = list != nullptr ? ChoiceIndex::of(list)->find_row(unit, 1) : -1;
+    const QStandardItem *key = row >= 0 ? list->item(row, 0) : nullptr;
+    if (index_cell != nullptr && key != nullptr)
+        index_cell->setText(key->text());
+}
+
 bool OutOfBoundsValues::held_as_date(const QString &number, const QString &value)
 {
     return value.isEmpty() || !bounds(number).date() ||
@@ -91,6 +120,10 @@ QString OutOfBoundsValues::storable(const QString &owner_name, const QString &nu
         stored = XmlCharacters::storable_form(value);
         m_storable_lines.append(line(owner_name, number, stored));
     }
+    // A unit is written as the next open shows it (another language's "m3" as "m³"): the
+    // reader would turn it into that one.
+    if (number == unit_number)
+        stored = shown_unit(stored);
     if (!held_as_date(number, stored)) {
         const QString date = date_held(stored, m_date_region, m_current_year);
         // A day written otherwise is written as the field writes it; no day is left out.
@@ -167,6 +200,9 @@ bool OutOfBoundsValues::storable_row(const CatalogRow &row)
         const QStandardItem *number = row.value(col_cat_number);
         if (number != nullptr && !held_as_date(number->text(), value->text()))
             return false;
+        if (number != nullptr && number->text() == unit_number &&
+            shown_unit(value->text()) != value->text())
+            return false;
     }
     for (int child = 0; value != nullptr && child < value->rowCount(); ++child) {
         CatalogRow below;
@@ -201,8 +237,11 @@ bool OutOfBoundsValues::make_storable(const CatalogRow &row)
             const QStandardItem *number_cell = value->child(child, col_cat_number);
             const QString number = number_cell ? number_cell->text() : QString();
             const QString stored = storable(value->text(), number, cell->text());
-            if (stored != cell->text())
+            if (stored != cell->text()) {
                 cell->setText(stored);
+                if (number == unit_number)
+                    unit_index_set(value->child(child, col_cat_index), stored);
+            }
             if (QStandardItem *index = value->child(child, col_cat_index))
                 index_make_storable(value->text(), number, cell, index);
             continue;

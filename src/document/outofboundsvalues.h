@@ -11,6 +11,7 @@
 
 class AttributesDict;
 class QStandardItem;
+class QStandardItemModel;
 
 // Gathers what rows bring into the catalog (a paste, a library add, a conversion) for one
 // message of each kind after the command: the values the host cannot hold (ValueBounds), kept
@@ -75,6 +76,12 @@ private:
     // Whether a date attribute's value is a date as the catalog holds it; true for any other
     // attribute.
     bool held_as_date(const QString &number, const QString &value);
+    // The host's unit list (attribute 202), null without definitions.
+    const QStandardItemModel *unit_list();
+    // The unit as the catalog shows and writes it (TarveloDatas::unit_shown).
+    QString shown_unit(const QString &unit);
+    // The index cell of a unit row takes the key of the unit in the list, when it is there.
+    void unit_index_set(QStandardItem *index_cell, const QString &unit);
     void without_code_note(const QStandardItem *element);
     // One element row walked.
     void walked()

@@ -3,6 +3,7 @@
 #include "formulaservices.h"
 #include "foundation/choiceindex.h"
 #include "tarvelodatas.h"
+#include "unitlist.h"
 
 #include "tree/attribute.h"
 #include "tree/component.h"
@@ -11,6 +12,7 @@
 #include "tree/link.h"
 #include "tree/material.h"
 
+#include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"
@@ -288,7 +290,9 @@ CatalogRow Creation::choice_line(const QString &given, const QString &number, co
     if (list != nullptr) {
         const int first_column = fixed ? col_enum_index : col_enum_value;
         int row = find_row(list, value, first_column);
-        if (row < 0)
+        // A unit is found by its key only among the language's standard units: the keys of
+        // the others depend on the order they were met in.
+        if (row < 0 && (number != number_202 || UnitList::standard_key(value, app_text.language())))
             row = find_row(list, value,
                            first_column == col_enum_index ? col_enum_value : col_enum_index);
         if (row < 0 && number == number_141 && list->columnCount() > layer_code_column)

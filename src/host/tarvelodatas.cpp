@@ -421,6 +421,11 @@ QString TarveloDatas::convert_unit(const QString &unit)
     return UnitList::convert_unit(unit, app_text.language());
 }
 
+QString TarveloDatas::unit_shown(const QString &text, const QStandardItemModel *list)
+{
+    return UnitList::unit_shown(text, app_text.language(), list);
+}
+
 void TarveloDatas::tarvelo_339_loading()
 {
     FixedEnumerations::tarvelo_339_loading(model_339, enumeration_translations);

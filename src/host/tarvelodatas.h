@@ -93,6 +93,8 @@ public:
     // Units and fixed lists.
     void tarvelo_202_loading();
     static QString convert_unit(const QString &unit);
+    // UnitList::unit_shown in the interface language.
+    static QString unit_shown(const QString &text, const QStandardItemModel *list = nullptr);
     void tarvelo_339_loading();
     void tarvelo_ifc_loading();
     bool tarvelo_18358_loading();

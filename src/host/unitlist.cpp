@@ -3,6 +3,8 @@
 #include "foundation/languages.h"
 #include "foundation/unittables.h"
 
+#include "foundation/choiceindex.h"
+
 #include <QStandardItemModel>
 
 void UnitList::tarvelo_202_loading(QStandardItemModel *model, EnumerationTranslations &translations,
@@ -42,5 +44,24 @@ QString UnitList::convert_unit(const QString &unit, const QString &language)
         if (position >= 0)
             return target.value(position, unit);
     }
+    return unit;
+}
+
+bool UnitList::standard_key(const QString &text, const QString &language)
+{
+    bool ok = false;
+    const int key = text.toInt(&ok, 10);
+    // Exactly as the list writes its keys: no sign, blank or leading zero.
+    return ok && key >= 0 && key < unit_dict(language).size() && QString::number(key) == text;
+}
+
+QString UnitList::unit_shown(const QString &text, const QString &language,
+                             const QStandardItemModel *list)
+{
+    const QString unit = convert_unit(text, language);
+    if (list != nullptr && ChoiceIndex::of(list)->find_row(unit, 1) >= 0)
+        return unit;
+    if (standard_key(unit, language))
+        return unit_dict(language).at(unit.toInt());
     return unit;
 }

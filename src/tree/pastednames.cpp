@@ -39,6 +39,26 @@ void PastedNames::add_materials(QStandardItem *element)
     });
 }
 
+bool PastedNames::leave_out_links_without_material(QStandardItem *element, QStringList *names) const
+{
+    const CatalogItem *item = CatalogItem::from(element);
+    if (item == nullptr)
+        return false;
+    if (item->kind() == ItemKind::link) {
+        const QString target = m_renamed.value(element->text(), element->text());
+        if (material_upper_list.contains(target.toUpper()))
+            return false;
+        if (names != nullptr && !names->contains(element->text()))
+            names->append(element->text());
+        return true;
+    }
+    for (int row = element->rowCount() - 1; row >= 0; --row) {
+        if (leave_out_links_without_material(element->child(row, col_cat_value), names))
+            element->removeRow(row);
+    }
+    return false;
+}
+
 void PastedNames::add_links(QStandardItem *element)
 {
     walk_elements(element, [this](CatalogItem *item) {

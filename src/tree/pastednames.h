@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -21,6 +22,11 @@ public:
     // Renames where needed and registers every material of the copied sub-tree, the element
     // itself included.
     void add_materials(QStandardItem *element);
+    // Takes out of the copied sub-tree every link that names no material of the catalog (the
+    // materials registered by add_materials included), adding its name to `names` once: a
+    // save writes such a link without its description, as a paste leaves it out. True when
+    // the element itself is such a link, for the caller to take out. Before add_links.
+    bool leave_out_links_without_material(QStandardItem *element, QStringList *names) const;
     // Registers every link of the copied sub-tree, renaming first those that named a material
     // renamed by add_materials.
     void add_links(QStandardItem *element);

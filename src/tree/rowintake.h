@@ -3,6 +3,7 @@
 #include "tree/catalogrows.h"
 
 #include <QList>
+#include <QStringList>
 
 class QStandardItem;
 
@@ -17,6 +18,9 @@ public:
     // Makes the copy (a row of the caller's own, outside any tree) fit to be written, in
     // place; false when it cannot be and must be left out.
     virtual bool admit(const CatalogRow &copy) = 0;
+    // The names of the copied links left out because the catalog has no material of their
+    // name, told with the rest at finish.
+    virtual void links_left_out(const QStringList &names) { Q_UNUSED(names) }
     // The copies that entered the tree (none when all were left out): what they brought is
     // told.
     virtual void finish(const QList<QStandardItem *> &entered) = 0;

@@ -94,7 +94,8 @@ TEST_F(AttributeRowsTest, UpdateQuestionAcrossThreeElements)
         bool pasted;
         QString value;
     } cases[] = {
-        {{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}, true, "m2"},
+        // The copied "m2" lands as the next open shows it, in the interface language's unit.
+        {{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}, true, "m²"},
         {{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok}, true, "m3"},
         {{QMessageBox::Ok, QMessageBox::Cancel}, false, "m3"},
     };

@@ -374,7 +374,8 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     document->elements().catalog_paste(material_code);
     MessageChildren::set_responder(nullptr);
     MessageExisting::set_responder(nullptr);
-    EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("202"), "m2");
+    // The copied "m2" lands as the next open shows it, in the interface language's unit.
+    EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("202"), "m²");
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
     QStringList after;
     describe(model->root(), 0, true, &after);

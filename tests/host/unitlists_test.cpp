@@ -46,6 +46,31 @@ TEST(UnitLists, ConvertUnitTakesTheUnitAtTheSamePosition)
     EXPECT_EQ(UnitList::convert_unit("Pc", "XX"), "Pc");
 }
 
+// The unit a typed or stored text stands for, as the open, the panel and the drop read it.
+TEST(UnitLists, AUnitIsReadAsTheOpenShowsIt)
+{
+    QStandardItemModel model;
+    EnumerationTranslations translations;
+    UnitList::tarvelo_202_loading(&model, translations, "FR", QStringList(unit_list_datas) << "2");
+    model.appendRow({new QStandardItem("7"), new QStandardItem("ml")});
+    const struct
+    {
+        QString text;
+        QString unit;
+    } cases[] = {
+        {"0", u8("m³")},  {"1", u8("m²")}, {"4", "kg"},  {"5", "5"},
+        {"7", "7"},       {"01", "01"},    {" 1", " 1"}, {"-1", "-1"},
+        {"m3", u8("m³")}, {"Pc", "Qt"},    {"ml", "ml"}, {"sac", "sac"},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(UnitList::unit_shown(entry.text, "FR", &model), entry.unit)
+            << entry.text.toStdString();
+    // A unit of the user's named by a key's digits is that unit.
+    EXPECT_EQ(UnitList::unit_shown("2", "FR", &model), "2");
+    EXPECT_EQ(UnitList::unit_shown("2", "FR"), "m");
+    EXPECT_EQ(UnitList::unit_shown("2", "XX"), "2");
+}
+
 TEST(UnitLists, LanguageUnitsFirstThenTheUserUnitsTheyLack)
 {
     QStandardItemModel model;

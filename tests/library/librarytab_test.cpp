@@ -522,7 +522,8 @@ TEST_F(LibraryTabTest, AttributeAddTakesGroupsOnlyWhenWhole)
     tab->ajouter_datas();
     // 347 is missing in the library: no layer attribute, while 202 goes in.
     EXPECT_EQ(numbers(cell("Brique 10")), QStringList({"207", "202"}));
-    EXPECT_EQ(value(cell("Brique 10"), "202"), "m3");
+    // Stored as the next open shows it: in the interface language's unit.
+    EXPECT_EQ(value(cell("Brique 10"), "202"), "m³");
 
     CatalogItem::from(beton)->appendRow(attribute_row("347", "B347"));
     library_select({"beton"});

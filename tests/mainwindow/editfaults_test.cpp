@@ -308,6 +308,104 @@ TEST_F(EditFaultsTest, DroppedLinesWithoutACodeAreNotAddedButTold)
     EXPECT_EQ(session.tree_text().toStdString(), dropped.toStdString());
 }
 
+// A unit typed into the panel is the unit the save writes and the next open shows: the key of
+// a standard unit ("2", as the host's default "1" and older files give a unit) is that unit, a
+// unit of another language's list the interface language's, any other text a unit of its own,
+// digits too (the units read before it take the keys that follow the standard ones).
+TEST_F(EditFaultsTest, ATypedUnitIsTheUnitTheNextOpenShows)
+{
+    const struct
+    {
+        const char *element;
+        const char *typed;
+        const char *unit;
+    } cases[] = {{"Cloison alvéolaire 50", "2", "m"},
+                 {"Cloison alvéolaire 50", "0", "m³"},
+                 {"Carreau 70", "6", "6"},
+                 {"Cloison carreaux 70", "12", "12"},
+                 {"Panneau 50", "m3", "m³"},
+                 {"Bande à joint", "Pc", "Qt"},
+                 {"Carreau 70", "м2", "m²"}};
+    for (const auto &typed : cases) {
+        SCOPED_TRACE(std::string(typed.element) + " <- " + typed.typed);
+        session.open(edit_fixture());
+        ASSERT_TRUE(session.activate());
+        click(typed.element);
+        session.type_into(session.panel_field("202"), typed.typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(shown("202"), typed.unit);
+        EXPECT_TRUE(session.panel_mismatches().isEmpty());
+
+        ASSERT_TRUE(session.save());
+        EXPECT_TRUE(session.saved_catalog().contains(
+            QStringLiteral("<Attribute id=\"202\" value=\"%1\"/>").arg(typed.unit).toUtf8()));
+        session.reload();
+        EditSession::settle();
+        click(typed.element);
+        EXPECT_EQ(shown("202"), typed.unit);
+    }
+}
+
+// Units brought from a library tab's price list are the catalog's as the next open shows them:
+// "m3" is the catalog's "m³" in the tree, in the panel and in the file.
+TEST_F(EditFaultsTest, ADroppedUnitIsTheUnitTheNextOpenShows)
+{
+    LibraryTab *tab =
+        session.library_tab_open("Prix", "83;207;202\nC1;Coffrage;m3\nC2;Banche;Pc\n", true);
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    ASSERT_TRUE(session.library_drop(tab, {"C1", "C2"}, session.element("Enduits")));
+    const auto unit_of = [this](const char *name) {
+        const QStandardItem *element = session.element(name);
+        return element != nullptr ? CatalogItem::from(element)->get_attribute_value_by_number("202")
+                                  : QString();
+    };
+    EXPECT_EQ(unit_of("C1"), "m³");
+    EXPECT_EQ(unit_of("C2"), "Qt");
+    click("C1");
+    EXPECT_EQ(shown("202"), "m³");
+
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(session.saved_tree_text().toStdString(), session.tree_text().toStdString());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(unit_of("C1"), "m³");
+    EXPECT_EQ(unit_of("C2"), "Qt");
+}
+
+// A link brought from a library tab inside a material, whose own material the catalog lacks, is
+// left out and told, as the tab's "Ajouter" leaves it out: the save would write it without the
+// description it showed.
+TEST_F(EditFaultsTest, ADroppedLinkToAMaterialTheCatalogLacksIsLeftOutAndTold)
+{
+    QByteArray catalog = edit_fixture();
+    catalog.replace("Cloison carreaux 70", "Cloison pleine 70");
+    session.open(catalog);
+    ASSERT_TRUE(session.activate());
+    LibraryTab *tab = session.library_tab_open("Bib", edit_fixture());
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(session.activate());
+    ASSERT_TRUE(session.library_drop(tab, {"Cloison alvéolaire 50"}, session.element("Enduits")));
+    EXPECT_EQ(session.questions().filter("Des liens n'ont pas été collés").size(), 1);
+
+    // The links as the tree shows them: each with its description.
+    const auto links = [this] {
+        QStringList shown;
+        for (const QStandardItem *element : session.elements()) {
+            if (CatalogItem::is_kind(element, ItemKind::link))
+                shown.append(element->text() + " [" +
+                             element->parent()->child(element->row(), col_cat_desc)->text() + "]");
+        }
+        return shown.join(" | ");
+    };
+    EXPECT_EQ(links().toStdString(), "Cloison pleine 70 [Carreaux de plâtre pleins, 70 mm]");
+    const QString dropped = links();
+    ASSERT_TRUE(session.save());
+    session.reload();
+    EditSession::settle();
+    EXPECT_EQ(links().toStdString(), dropped.toStdString());
+}
+
 // What the panel refreshes of the tree's look when it shows an element (the check of a
 // formula, the link count of a material) is no change of the catalog: entering a field and
 // leaving it unchanged asks nothing at the close. A formula ending with a blank, as other

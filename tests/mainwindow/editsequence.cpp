@@ -64,8 +64,12 @@ const QStringList typed_integers = {QStringLiteral("12"), QStringLiteral("0"),
                                     QStringLiteral("95"), QString()};
 const QStringList typed_decimals = {QStringLiteral("2.5"), QStringLiteral("3,75"),
                                     QStringLiteral("x"), QString(), QStringLiteral("-0.125")};
-const QStringList typed_units = {QStringLiteral("ml"), QStringLiteral("m²"), QStringLiteral("u"),
-                                 QStringLiteral("kg"), QStringLiteral("sac")};
+// Units of the list, units of the user's own, digits only (a standard unit's key, or a key the
+// units met later take), units of another language's list ("Pc" is offered by the list).
+const QStringList typed_units = {QStringLiteral("ml"), QStringLiteral("m²"),  QStringLiteral("u"),
+                                 QStringLiteral("kg"), QStringLiteral("sac"), QStringLiteral("0"),
+                                 QStringLiteral("2"),  QStringLiteral("6"),   QStringLiteral("12"),
+                                 QStringLiteral("m3"), QStringLiteral("Pc"),  QStringLiteral("м2")};
 const QStringList typed_dates = {QStringLiteral("01/02/2027"), QStringLiteral("31/12/2026"),
                                  QStringLiteral("32/13/2026"), QString(), QStringLiteral("2027")};
 
@@ -215,6 +219,8 @@ private:
 
     // The end of the run: undo everything, redo everything, read the file again.
     void close_run();
+    // Saves with Ctrl+S; the file written, read back apart, gives the tree the window shows.
+    void save_read_back(const QString &when);
 
     // Checks that the step's elements stand where the oracle, taken before the step, foretold
     // (with the answers given during the step).
@@ -648,7 +654,7 @@ void RandomRun::finish_edit(bool line)
     }
     case 1:
         log(QStringLiteral("    Ctrl+S"));
-        m_session->save();
+        save_read_back(QStringLiteral("right after Ctrl+S"));
         // The save took what was typed: the field shows what the file holds.
         check(QStringLiteral("right after Ctrl+S"));
         break;
@@ -831,8 +837,20 @@ void RandomRun::history_run()
 void RandomRun::save()
 {
     log(QStringLiteral("Ctrl+S"));
-    m_session->save();
+    save_read_back(QStringLiteral("right after Ctrl+S"));
     check(QStringLiteral("right after Ctrl+S"));
+}
+
+void RandomRun::save_read_back(const QString &when)
+{
+    if (!m_session->save())
+        return;
+    EditSession::settle();
+    const QString tree = m_session->tree_text();
+    const QString read = m_session->saved_tree_text();
+    if (read != tree)
+        fail(when + QStringLiteral(": the saved file read back gives another tree:\n") + read +
+             QStringLiteral("\nthe window shows:\n") + tree);
 }
 
 QString RandomRun::history_ids() const
@@ -1159,7 +1177,7 @@ void RandomRun::close_run()
     if (m_dropped) {
         // The history does not hold the drop: the saved file read again gives the same tree.
         log(QStringLiteral("end: Ctrl+S"));
-        m_session->save();
+        save_read_back(QStringLiteral("end"));
         const QString final_tree = m_session->tree_text();
         log(QStringLiteral("end: the saved file read again"));
         m_session->reload();
@@ -1170,7 +1188,7 @@ void RandomRun::close_run()
         return;
     }
     log(QStringLiteral("end: Ctrl+S"));
-    m_session->save();
+    save_read_back(QStringLiteral("end"));
     const QByteArray final_file = m_session->saved_catalog();
     const QString final_tree = m_session->tree_text();
     const int undone = m_session->undo_count();

@@ -1,8 +1,9 @@
 // Random runs of user commands through the real main window, seeded and reproducible. After
 // each step the tree must show the catalog's elements, the panel the catalog's values, and the
-// undo and redo buttons must follow their lists; at the end of a run, undoing everything must give
-// back the original file, redoing everything the final one, and reading the saved file again the
-// same tree. The catalog's name index must hold exactly the element cells a walk of the tree finds,
+// undo and redo buttons must follow their lists; every save must write a file that, read back,
+// gives the tree the window shows; at the end of a run, undoing everything must give back the
+// original file, redoing everything the final one, and reading the saved file again the same
+// tree. The catalog's name index must hold exactly the element cells a walk of the tree finds,
 // after every step. The catalog is marked modified after every step whenever a save would write
 // another catalog than the last save did, and a step that changes nothing does not mark it.
 //

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 
+#include "document/catalogload.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
@@ -119,12 +120,6 @@ void write_rows(const TarveloDatas *tarvelo, const QStandardItem *parent, int de
         if (CatalogItem::is_kind(value, ItemKind::attribute) &&
             !index_kept(tarvelo, parent->child(row, col_cat_number)))
             cells[col_cat_index] = QStringLiteral("(list)");
-        // The reader writes a unit of another language in the catalog's ("Pc", offered by the
-        // unit list, is read as "Qt").
-        const QStandardItem *number = parent->child(row, col_cat_number);
-        if (CatalogItem::is_kind(value, ItemKind::attribute) && number != nullptr &&
-            number->text() == QLatin1String("202"))
-            cells[col_cat_value] = TarveloDatas::convert_unit(cells.at(col_cat_value));
         // A link shows its material's description, which the file does not hold: the reader
         // looks it up again.
         if (CatalogItem::is_kind(value, ItemKind::link))
@@ -764,4 +759,14 @@ bool EditSession::save()
 void EditSession::reload()
 {
     document()->catalog_load_start(m_catalog_path);
+}
+
+QString EditSession::saved_tree_text() const
+{
+    CatalogLoad reader(m_window->tarvelo_datas, m_catalog_path, QStringLiteral("read back"));
+    if (!reader.run() || reader.model() == nullptr)
+        return QStringLiteral("(the saved file is not read)");
+    QString text;
+    write_rows(m_window->tarvelo_datas, reader.model()->invisibleRootItem(), 0, &text);
+    return text;
 }

@@ -164,6 +164,9 @@ public:
     bool save();
     // Opens the saved file again in the window.
     void reload();
+    // The saved file read by the catalog reader apart from the window, as tree_text writes a
+    // tree: what the next open shows, the window's catalog and history left as they are.
+    QString saved_tree_text() const;
 
 private:
     void install_answers();

@@ -104,12 +104,17 @@ void ElementPastePlan::leave_out_without_code(OutOfBoundsValues &brought)
     }
 }
 
-void ElementPastePlan::make_storable(OutOfBoundsValues &brought)
+void ElementPastePlan::make_storable(OutOfBoundsValues &brought, bool rows_given)
 {
     for (int k = 0; k < m_rows.size(); ++k) {
         Row &row = m_rows[k];
         if (row.cut != nullptr || brought.storable_row(row.cells))
             continue;
+        if (rows_given) {
+            if (!brought.make_storable(row.cells))
+                m_rows.removeAt(k--);
+            continue;
+        }
         const CatalogRow copy = CatalogModel::clone_line(row.cells, false);
         if (copy.size() != col_cat_count)
             continue;

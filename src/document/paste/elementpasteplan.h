@@ -67,8 +67,9 @@ public:
     void leave_out_without_code(OutOfBoundsValues &brought);
     // Texts an XML file cannot hold are made storable on copies of the copied rows, which the
     // plan keeps; the cut elements and the clipboard's own rows (a library's) stay as they are.
-    // Elements without a code below the rows are left out.
-    void make_storable(OutOfBoundsValues &brought);
+    // With `rows_given` the rows were made for this paste alone and go in themselves: they are
+    // made storable in place. Elements without a code below the rows are left out.
+    void make_storable(OutOfBoundsValues &brought, bool rows_given = false);
 
     // The copied rows whose branch goes with them only when the user says so: those with child
     // elements; of several rows of one name, the last one.

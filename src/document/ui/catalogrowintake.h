@@ -17,9 +17,11 @@ public:
     CatalogRowIntake(const AttributesDict *definitions, const QString &date_region);
 
     bool admit(const CatalogRow &copy) override { return m_brought.make_storable(copy); }
+    void links_left_out(const QStringList &names) override { m_links_left_out += names; }
     void finish(const QList<QStandardItem *> &entered) override;
 
 private:
+    QStringList m_links_left_out;
     bool m_checks_bounds;
     OutOfBoundsValues m_brought;
 };

@@ -758,7 +758,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     }
     // So are the texts read through every row of the branches.
     brought.set_progress(hooks.building);
-    plan.make_storable(brought);
+    plan.make_storable(brought, rows_given);
     const MaterialRegistry names_registry = m_document.registry();
     ElementPlacer placer(names_registry, hooks);
     placer.set_rows_given(rows_given);

@@ -1548,6 +1548,24 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
     PastedNames names;
     for (QStandardItem *copy : copies)
         names.add_materials(copy);
+    // A link to a material the catalog lacks is left out, as a paste leaves it out.
+    QStringList links_left_out;
+    for (auto copy = copies.begin(); copy != copies.end();) {
+        if (!names.leave_out_links_without_material(*copy, &links_left_out)) {
+            ++copy;
+            continue;
+        }
+        QStandardItem *holder = catalog_parent(*copy);
+        (holder != nullptr ? holder : m_cat_model->invisibleRootItem())->removeRow((*copy)->row());
+        copy = copies.erase(copy);
+    }
+    if (intake != nullptr && !links_left_out.isEmpty())
+        intake->links_left_out(links_left_out);
+    if (copies.isEmpty()) {
+        if (intake != nullptr)
+            intake->finish(copies);
+        return false;
+    }
     for (QStandardItem *copy : copies)
         names.add_links(copy);
     names.update_links(m_cat_model);
