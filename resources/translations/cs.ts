@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Přerušené obnovení zálohy zanechalo soubor %1; nebylo možné jej vrátit na jeho místo.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 byl od otevření změněn na disku. Chcete jej přepsat?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

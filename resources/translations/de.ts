@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Eine unterbrochene Wiederherstellung einer Sicherung hat die Datei %1 hinterlassen; sie konnte nicht an ihren Platz zurückgelegt werden.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Der Katalog %1 wurde seit dem Öffnen auf dem Datenträger geändert. Möchten Sie ihn überschreiben?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

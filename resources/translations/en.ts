@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>An interrupted backup restore left the file %1; it could not be put back in its place.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>The catalog %1 has been changed on disk since it was opened. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Save as</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

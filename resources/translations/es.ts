@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Una restauración de copia de seguridad interrumpida ha dejado el archivo %1; no se ha podido volver a colocar en su sitio.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>El catálogo %1 se ha modificado en el disco desde que se abrió. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

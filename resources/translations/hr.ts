@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinuto vraćanje sigurnosne kopije ostavilo je datoteku %1; nije ju bilo moguće vratiti na njezino mjesto.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 promijenjen je na disku otkako je otvoren. Želite li ga prebrisati?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prebriši</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Un ripristino di backup interrotto ha lasciato il file %1; non è stato possibile rimetterlo al suo posto.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Il catalogo %1 è stato modificato sul disco dopo la sua apertura. Vuoi sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>O restaurare întreruptă a unei copii de rezervă a lăsat fișierul %1; nu a putut fi pus la locul său.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Catalogul %1 a fost modificat pe disc de la deschidere. Doriți să îl suprascrieți?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Suprascriere</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

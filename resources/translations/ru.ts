@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Прерванное восстановление резервной копии оставило файл %1; его не удалось вернуть на место.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Каталог %1 был изменён на диске после открытия. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prerušené obnovenie zálohy zanechalo súbor %1; nepodarilo sa ho vrátiť na jeho miesto.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalóg %1 bol od otvorenia zmenený na disku. Chcete ho prepísať?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prepísať</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

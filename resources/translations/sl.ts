@@ -1213,6 +1213,18 @@
         <source>Une restauration de sauvegarde interrompue a laissé le fichier %1&#xa0;; il n&apos;a pas pu être remis à sa place.</source>
         <translation>Prekinjena obnovitev varnostne kopije je pustila datoteko %1; ni je bilo mogoče vrniti na njeno mesto.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 je bil od odprtja spremenjen na disku. Ali ga želite prepisati?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prepiši</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
