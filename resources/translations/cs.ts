@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Přerušené uložení v %1 nebylo možné dokončit: katalog možná nebyl obnoven celý.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 byl od otevření změněn na disku. Chcete jej přepsat?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložit jako</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Ein unterbrochenes Speichern in %1 konnte nicht abgeschlossen werden: Der Katalog wurde möglicherweise nicht vollständig wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Der Katalog %1 wurde seit dem Öffnen auf dem Datenträger geändert. Möchten Sie ihn überschreiben?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>No se pudo completar un guardado interrumpido en %1: es posible que el catálogo no se haya restablecido entero.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>El catálogo %1 se ha modificado en el disco desde que se abrió. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Guardar como</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Prekinuto spremanje u %1 nije moglo biti dovršeno: katalog možda nije vraćen u cijelosti.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 promijenjen je na disku otkako je otvoren. Želite li ga prebrisati?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prebriši</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Spremi kao</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Un salvataggio interrotto in %1 non è stato completato: il catalogo potrebbe non essere stato ripristinato per intero.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Il catalogo %1 è stato modificato sul disco dopo la sua apertura. Vuoi sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salva con nome</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>O salvare întreruptă în %1 nu a putut fi finalizată: este posibil ca catalogul să nu fi fost readus în întregime.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Catalogul %1 a fost modificat pe disc de la deschidere. Doriți să îl suprascrieți?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Suprascriere</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Salvare ca</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

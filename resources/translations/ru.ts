@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Прерванное сохранение в %1 не удалось завершить: каталог, возможно, восстановлен не полностью.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Каталог %1 был изменён на диске после открытия. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Сохранить как</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Prerušené uloženie v %1 sa nepodarilo dokončiť: katalóg možno nebol obnovený celý.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalóg %1 bol od otvorenia zmenený na disku. Chcete ho prepísať?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prepísať</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Uložiť ako</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

@@ -1217,6 +1217,18 @@
         <source>Un enregistrement interrompu dans %1 n&apos;a pas pu être achevé&#xa0;: le catalogue n&apos;a peut-être pas été remis entier.</source>
         <translation>Prekinjenega shranjevanja v %1 ni bilo mogoče dokončati: katalog morda ni bil v celoti obnovljen.</translation>
     </message>
+    <message>
+        <source>Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous l&apos;écraser&#xa0;?</source>
+        <translation>Katalog %1 je bil od odprtja spremenjen na disku. Ali ga želite prepisati?</translation>
+    </message>
+    <message>
+        <source>Écraser</source>
+        <translation>Prepiši</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation>Shrani kot</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>

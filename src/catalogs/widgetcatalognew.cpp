@@ -625,9 +625,10 @@ void WidgetCatalogNew::catalog_new_creation_start()
                 attribut_default_obj.set_current(old_code_attribute);
                 return;
             }
-        } else if (!CatalogFiles::catalog_create_path_file(catalog->files().catalog_path,
-                                                           user_folder, version, code_attribute) ||
-                   !catalog->files().catalog_save_ask()) {
+        } else if (!catalog->files().catalog_save_ask() ||
+                   !CatalogFiles::catalog_create_path_file(catalog->files().catalog_path,
+                                                           user_folder, version, code_attribute)) {
+            // Asked first: a cancelled question leaves the path file as it was.
             return;
         }
         close();

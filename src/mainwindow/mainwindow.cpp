@@ -1206,6 +1206,9 @@ void Mainwindow::catalog_commands_connect()
     connect(this, &Mainwindow::langue_change, new_catalog_widget, &WidgetCatalogNew::retranslate);
     m_save_as_shortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S), this);
     connect(m_save_as_shortcut, &QShortcut::activated, main_bar, &MainBar::catalog_save_as);
+    // Once the save that asked has stopped.
+    connect(catalog, &CatalogDatas::catalog_save_as_signal, main_bar, &MainBar::catalog_save_as,
+            Qt::QueuedConnection);
 }
 
 QString Mainwindow::drop_resolve(const QString &dropped, bool *database) const

@@ -620,20 +620,22 @@ TEST_F(CatalogDialogTest, ModifyingOnlyTheDataFolderAsksToSaveThenReloads)
     ASSERT_TRUE(dialog->personnalisation(false, true));
     field<QLineEdit>("datas_path")->setText(project);
 
-    // Cancel at the save question: the path file is written, the dialog stays.
+    // Cancel at the save question: the path file stays as it was, the dialog stays.
+    const QByteArray path_file = read(document->files().catalog_setting_path_file);
     answers = {QMessageBox::Cancel};
     confirm()->click();
     EXPECT_EQ(messages(), QStringList({"Voulez-vous sauvegarder votre travail ?"}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(opens, 0);
-    EXPECT_EQ(
-        json_text(
-            json_parse(read(document->files().catalog_setting_path_file)).at("user_data_path")),
-        project.chopped(1));
+    EXPECT_EQ(read(document->files().catalog_setting_path_file), path_file);
 
     answers = {QMessageBox::No};
     confirm()->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(opens, 1) << "reloaded";
     EXPECT_FALSE(document->modified());
+    EXPECT_EQ(
+        json_text(
+            json_parse(read(document->files().catalog_setting_path_file)).at("user_data_path")),
+        project.chopped(1));
 }

@@ -446,3 +446,47 @@ TEST_F(CatalogCommandsTest, SaveCommandWithModifiers)
         EXPECT_EQ(main->catalog->modified(), c.settings_only) << int(c.modifiers);
     }
 }
+
+// "Modifier le chemin de données" with the catalog changed: "Annuler" at the save question
+// leaves the catalog's path file as it was and the edits marked; "Non" then lets the new data
+// folder be written and the catalog read again under it.
+TEST_F(CatalogCommandsTest, CancelAtTheSaveQuestionOfADataFolderChangeLeavesThePathFile)
+{
+    const QString project = environment.make_folder("Projets/Bureau.prj") + "/";
+    const QString path_file = main->catalog->files().catalog_setting_path_file;
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = read(path_file);
+    ASSERT_FALSE(before.isEmpty());
+    CatalogModel *model = main->ui->hierarchy->cat_model();
+    model->setData(model->index(0, 1), "Changé avant le chemin");
+    main->catalog->mark_modified();
+
+    MainMenu menus(main.get());
+    entry(*menus.main_menu(), "Modifier le chemin de données")->trigger();
+    ASSERT_TRUE(dialog()->isVisible());
+    ASSERT_EQ(dialog()->mode(), CatalogDialogMode::modify);
+    Browser::set_responder([project](QFileDialog &picker) {
+        picker.selectFile(project.chopped(1));
+        return true;
+    });
+    dialog()->findChild<QPushButton *>("datas_browser")->click();
+    ASSERT_EQ(dialog()->findChild<QLineEdit *>("datas_path")->text(), project);
+
+    answers.messages.clear();
+    answers.next = {QMessageBox::Cancel};
+    dialog()->findChild<QPushButton *>("bt_creation")->click();
+    EXPECT_EQ(answers.messages, QStringList{"Voulez-vous sauvegarder votre travail ?"});
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(read(path_file), before);
+    EXPECT_TRUE(main->catalog->modified());
+    EXPECT_EQ(main->ui->hierarchy->cat_model()->index(0, 1).data().toString(),
+              "Changé avant le chemin");
+
+    answers.next = {QMessageBox::No};
+    dialog()->findChild<QPushButton *>("bt_creation")->click();
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(json_text(json_parse(read(path_file)).at("user_data_path")), project.chopped(1));
+}

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -657,4 +658,95 @@ TEST_F(CatalogWindowTest, EachOpenReadsTheCatalogOnce)
          bytes_read_by([&] { EXPECT_TRUE(main->language_save_and_changed("DE")); }));
     opened("language change", shown);
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+}
+
+// Another program writes the catalog between two saves, into the file or as a new file renamed
+// over it (as most editors save): Ctrl+S asks before writing over it. "Annuler" writes nothing
+// and keeps the edits marked, "Écraser" writes them, "Enregistrer sous" goes to the save under
+// another name and leaves the file as the other program wrote it. The window's own saves ask
+// nothing.
+TEST_F(CatalogWindowTest, CtrlSAsksBeforeWritingOverAFileChangedOnDisk)
+{
+    const QString path = environment.write_file("Cat/Partagé.xml", catalog_of(2));
+    const auto main = window(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    CatalogModel *model = main->ui->hierarchy->cat_model();
+    const auto edit_and_save = [&](const QString &text) {
+        model->setData(model->index(0, 1), text);
+        main->catalog->mark_modified();
+        QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+    };
+    const QByteArray other = catalog_of(3).replace("Ouvrage 2", "Ouvrage de l'autre programme");
+    const struct
+    {
+        const char *name;
+        std::function<bool()> write;
+    } writers[] = {
+        {"written into the file",
+         [&] {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(other) == other.size();
+         }},
+        {"renamed over the file",
+         [&] {
+             QFile file(path + ".tmp");
+             return file.open(QIODevice::WriteOnly) && file.write(other) == other.size() &&
+                    file.flush() &&
+                    std::rename(QFile::encodeName(path + ".tmp").constData(),
+                                QFile::encodeName(path).constData()) == 0;
+         }},
+    };
+    const QString question = "Le catalogue " + QDir::toNativeSeparators(path) +
+                             " a été modifié sur le disque depuis son ouverture. Voulez-vous "
+                             "l'écraser ?";
+    for (const auto &writer : writers) {
+        SCOPED_TRACE(writer.name);
+        answers.messages.clear();
+        edit_and_save(QString("Première de ") + writer.name);
+        EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('|').toStdString();
+        EXPECT_FALSE(main->catalog->modified());
+        ASSERT_TRUE(read_text(path).contains(QString("Première de ") + writer.name));
+
+        ASSERT_TRUE(writer.write());
+        answers.next = {QMessageBox::Cancel};
+        edit_and_save(QString("Seconde de ") + writer.name);
+        EXPECT_EQ(answers.messages, QStringList{question});
+        EXPECT_EQ(read_text(path).toUtf8(), other) << "nothing written";
+        EXPECT_TRUE(main->catalog->modified());
+
+        answers.messages.clear();
+        answers.next = {QMessageBox::Ok};
+        QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(answers.messages, QStringList{question});
+        EXPECT_TRUE(read_text(path).contains(QString("Seconde de ") + writer.name));
+        EXPECT_FALSE(main->catalog->modified());
+    }
+
+    // "Enregistrer sous": the copy is written where the user picks, the file stays the other
+    // program's and the edits stay marked.
+    const QString copy = environment.root() + "/Cat/Copie.xml";
+    int pickers = 0;
+    Browser::set_responder([&](QFileDialog &dialog) {
+        ++pickers;
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        dialog.selectFile(copy);
+        return true;
+    });
+    ASSERT_TRUE(writers[1].write());
+    answers.messages.clear();
+    // Then "Non" to opening the copy.
+    answers.next = {QMessageBox::No, QMessageBox::No};
+    edit_and_save("Pour la copie");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 5000));
+    Browser::set_responder(nullptr);
+    EXPECT_EQ(pickers, 1);
+    ASSERT_FALSE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.messages.first(), question);
+    EXPECT_TRUE(read_text(copy).contains("Pour la copie"));
+    EXPECT_EQ(read_text(path).toUtf8(), other);
+    EXPECT_TRUE(main->catalog->modified());
+    EXPECT_EQ(main->catalog->files().catalog_path, path);
 }

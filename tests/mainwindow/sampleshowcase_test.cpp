@@ -13,6 +13,7 @@
 #include "conversion/databasereaders.h"
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
+#include "formulas/textformule.h"
 #include "foundation/itemroles.h"
 #include "foundation/languages.h"
 #include "graphic/attributelayer.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardItemModel>
@@ -611,4 +613,76 @@ TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
         QApplication::processEvents();
         EXPECT_FALSE(main->catalog->modified());
     }
+}
+
+// A formula typed into its row while the completion list opens and closes by itself, then
+// committed by a click on the row's check button and saved, is one edit: one undo gives back
+// the formula as it was, never a text in between that the user never entered.
+TEST_F(SampleShowcase, AFormulaTypedWithTheCompletionListOpenIsUndoneInOneStep)
+{
+    main->resize(1280, 800);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const QStandardItem *item = element(ItemKind::material, "Mur béton banché 20 cm", QString());
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+    QWidget *row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = panel_editor<QWidget>("180");
+            return row != nullptr && row->isVisible();
+        },
+        10000));
+    auto *field = row->findChild<TextFormule *>("value_attrib");
+    auto *check = row->findChild<QPushButton *>("formula_verification_bt");
+    ASSERT_TRUE(field && check);
+    ASSERT_EQ(field->toPlainText(), "@OBJ@=1");
+    QListWidget *panel = main->ui->attributes_detail;
+    for (int at = 0; at < panel->count(); ++at)
+        if (panel->itemWidget(panel->item(at)) == row)
+            panel->scrollToItem(panel->item(at));
+    QApplication::processEvents();
+    ModifiedMarkForTests::set(*main->catalog, false);
+
+    // Typed as a user types: each key goes where the window sends it, to the completion list
+    // while it is open.
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    QTest::keyClick(main->windowHandle(), Qt::Key_End);
+    bool list_opened = false;
+    for (const QChar typed : QString(" AND @OBJ@<>2")) {
+        QTest::keyClick(main->windowHandle(), typed.toLatin1());
+        list_opened = list_opened || QApplication::activePopupWidget() != nullptr;
+    }
+    ASSERT_TRUE(list_opened) << "the completion list opened while typing";
+    const QString typed = field->toPlainText();
+    ASSERT_EQ(typed, "@OBJ@=1 AND @OBJ@<>2");
+
+    // The row's check button, clicked where it stands in the window.
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      check->mapTo(main.get(), check->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(main->catalog->modified());
+    QFile saved(sample + showcase_path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll())
+                    .contains("<Attribute id=\"180\" value=\"" + typed.toHtmlEscaped() + "\"/>"));
+
+    const auto value_180 = [this] {
+        const QStandardItem *material =
+            element(ItemKind::material, "Mur béton banché 20 cm", QString());
+        for (int child = 0; material && child < material->rowCount(); ++child) {
+            const QStandardItem *number = material->child(child, col_cat_number);
+            if (number && number->text() == "180")
+                return material->child(child, col_cat_value)->text();
+        }
+        return QString();
+    };
+    ASSERT_EQ(value_180(), typed);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    main->ui->undo_bt->click();
+    EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
+    EXPECT_FALSE(main->ui->undo_bt->isEnabled());
 }

@@ -253,6 +253,9 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     // The new catalog is checked before anything of the open one is given up.
     std::optional<CatalogFilePaths> paths;
     QString unkept_told = unkept;
+    // The file as the open reads it, looked at before: a change made while it is read is found
+    // by the next save.
+    FileIdentity file_state;
     // What the check parsed, for the read to play back rather than parse the file again.
     if (!path.isEmpty()) {
         CatalogFileVerdict verdict;
@@ -260,9 +263,12 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
             // A caller that checked the file has settled what cut restores left.
             if (m_files.exchange_leftovers_settle(path) && !QFileInfo::exists(path))
                 return false;
+            file_state = FileIdentity::of(path);
             checked_events = std::make_unique<SaxRecording>();
             verdict = catalog_file_verdict(path, checked_events.get());
             unkept_told = verdict.unkept;
+        } else {
+            file_state = FileIdentity::of(path);
         }
         if (verdict.error.isEmpty()) {
             paths = CatalogFilePaths::derive(path);
@@ -287,6 +293,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     }
 
     catalog_switch(path, paths ? *paths : CatalogFilePaths());
+    m_files.catalog_file_state_keep(file_state);
     busy_show(tr("Chargement en cours ..."));
     m_files.catalog_path_file_apply(*settings);
     tarvelo_datas->tarvelo_loading();
@@ -427,6 +434,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
 
     // The new catalog exists: it becomes the open one, with the tree and the names read.
     catalog_switch(paths->catalog_path, *paths);
+    m_files.catalog_file_state_keep(FileIdentity::of(paths->catalog_path));
     // The names as the tree now holds them.
     const auto storable = [](QStringList names) {
         for (QString &name : names)

@@ -227,6 +227,9 @@ signals:
     // in its modify mode; "Tous supprimer" deletes every row of an unknown attribute.
     void catalog_modify_signal();
     void attribute_delete_unknown_signal();
+    // The answer "Enregistrer sous" to a save that found the catalog file changed on disk: the
+    // window saves the catalog under another name.
+    void catalog_save_as_signal();
     // The paste buttons follow the clipboards of that kind (empty: none to paste).
     void paste_buttons_signal(const QString &kind);
 

@@ -435,6 +435,8 @@ bool CatalogFiles::catalog_save_action(const QString &excluded_attribute, Staged
         if (question.response() != QMessageBox::Ok)
             return false;
     }
+    if (!catalog_overwrite_allowed())
+        return false;
 
     QElapsedTimer timer;
     timer.start();
@@ -651,6 +653,32 @@ bool CatalogFiles::exchange_leftovers_settle(const QString &path)
     return true;
 }
 
+bool CatalogFiles::catalog_overwrite_allowed()
+{
+    const FileIdentity on_disk = FileIdentity::of(catalog_path);
+    // A file gone has nothing to lose; one never read (a new catalog) is this program's.
+    if (!on_disk.exists || !m_file_state.exists || on_disk == m_file_state)
+        return true;
+    log_line(QStringLiteral("catalog_overwrite_allowed"),
+             QStringLiteral("changed on disk : ") + catalog_path + QStringLiteral(" -- ") +
+                 m_file_state.describe() + QStringLiteral(" -> ") + on_disk.describe());
+    const MessageDialog question(
+        tr("Le catalogue %1 a été modifié sur le disque depuis son ouverture. Voulez-vous "
+           "l'écraser ?")
+            .arg(QDir::toNativeSeparators(catalog_path)),
+        QString(), QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+        tr("Écraser"), tr("Enregistrer sous"), QString(), tr("Annuler"), warning_icon);
+    switch (question.response()) {
+    case QMessageBox::Ok:
+        return true;
+    case QMessageBox::No:
+        emit m_document.catalog_save_as_signal();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file)
 {
     const HostAttributeLookup host = tarvelo_attribute_lookup(m_document.tarvelo_datas);
@@ -661,6 +689,9 @@ bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedF
                        catalog_setting_display_file, excluded_attribute, path_file);
     const CatalogSaver::Result saved = saver.save();
     CatalogSaver::tell(saved);
+    // The file now holds this program's tree, even when its display file could not follow.
+    if (saved.catalog_written)
+        m_file_state = FileIdentity::of(catalog_path);
     if (saved.written)
         m_display_written = display_state();
     return saved.written;

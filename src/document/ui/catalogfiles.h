@@ -3,6 +3,7 @@
 #include "document/catalogfilepaths.h"
 
 #include "foundation/catalogsidefiles.h"
+#include "platform/fileidentity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -107,6 +108,9 @@ public:
     // The rows the tree shows opened and selected are those the display file holds (an open
     // has just put them back).
     void display_state_keep();
+    // The catalog file as the open read it: a save that finds the file otherwise (another
+    // program or another user wrote it meanwhile) asks before writing over it.
+    void catalog_file_state_keep(const FileIdentity &state) { m_file_state = state; }
 
     // --- Backup restore
 
@@ -152,10 +156,16 @@ private:
     // the reason in the latter case.
     bool display_backup_swap(const QString &backup_index, const QDateTime &backup_time,
                              QString *failure);
+    // Whether the catalog may be written over its file: true when the file is as this program
+    // last read or wrote it (or gone), else as the user answers. "Enregistrer sous" asks the
+    // window for the save under another name, once the command under way has stopped.
+    bool catalog_overwrite_allowed();
     void log_line(const QString &function, const QString &detail) const;
 
     CatalogDatas &m_document;
     // The display state (display_state) that the display file holds: read at the open, or
     // written by the last save or display_file_keep.
     QStringList m_display_written;
+    // The catalog file as the open read it or the last save wrote it.
+    FileIdentity m_file_state;
 };
