@@ -1617,36 +1617,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Das Tag ist kein Text in „%1“</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Elementtyp hier nicht möglich: %1 in „%2“</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Ordner ohne Namen in „%1“ übersprungen</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attributnummer fehlt: „%1“ in „%2“ übersprungen</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attribut %1 ist Tarvelo unbekannt, in &apos;%2&apos; übersprungen</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attribut %1 ist Tarvelo unbekannt, in „%2“ übersprungen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Element ohne Namen in „%1“ übersprungen</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Ordnername ist kein Text in &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Der Ordnername ist kein Text in „%1“</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Der Komponentenname ist kein Text in „%1“</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -7643,20 +7643,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Wurzel der Struktur</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>enthält 1 Unterelement</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1“ enthält 1 Unterelement. Möchten Sie es ebenfalls hinzufügen?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>enthält Unterelemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1“ enthält Unterelemente. Möchten Sie sie ebenfalls hinzufügen?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>
