@@ -4022,7 +4022,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Protokol chyb Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
@@ -5040,16 +5040,12 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Opravdu chcete nahradit všechny prvky?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>byla správně nahrazena</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Hodnota byla správně nahrazena hodnotou „%1“.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5889,7 +5885,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
@@ -6155,7 +6151,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Komentář</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>

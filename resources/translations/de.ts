@@ -4017,7 +4017,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Tarvelo-Fehlerbericht</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
@@ -5035,16 +5035,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Ungültiger Index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Möchten Sie wirklich alle Elemente ersetzen?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Der Wert</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>wurde korrekt ersetzt</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Der Wert wurde korrekt durch „%1“ ersetzt.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5884,7 +5880,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
@@ -6150,7 +6146,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>

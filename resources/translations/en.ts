@@ -4017,7 +4017,7 @@ For more information, contact Euriciel.</translation>
         <translation>Tarvelo error report</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
@@ -5035,16 +5035,12 @@ For more information, contact Euriciel.</translation>
         <translation>Invalid index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Do you really want to replace all the elements?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>The value</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>was replaced correctly</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>The value was correctly replaced with &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5884,7 +5880,7 @@ For more information, contact Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
@@ -6150,7 +6146,7 @@ For more information, contact Euriciel.</translation>
         <translation>Comment</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>

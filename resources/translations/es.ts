@@ -4017,7 +4017,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Informe de errores de Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
@@ -5035,16 +5035,12 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>¡Índice no válido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>¿Desea realmente reemplazar todos los elementos?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>El valor</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>se ha reemplazado correctamente</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>El valor se ha reemplazado correctamente por «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5884,7 +5880,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
@@ -6150,7 +6146,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Comentario</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>

@@ -4014,7 +4014,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5032,15 +5032,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5881,7 +5877,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6147,7 +6143,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

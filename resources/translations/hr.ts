@@ -4022,7 +4022,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Izvješće o pogreškama Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
@@ -5040,16 +5040,12 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Nevažeći indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Želite li zaista zamijeniti sve elemente?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Vrijednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>uspješno je zamijenjena</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Vrijednost je uspješno zamijenjena s „%1”.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5889,7 +5885,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
@@ -6155,7 +6151,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Komentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>

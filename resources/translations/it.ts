@@ -4017,7 +4017,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Rapporto errori Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
@@ -5035,16 +5035,12 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Indice non valido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sostituire davvero tutti gli elementi?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Il valore</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>è stato sostituito correttamente</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Il valore è stato sostituito correttamente con «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5884,7 +5880,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
@@ -6150,7 +6146,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Commento</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>

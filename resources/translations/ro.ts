@@ -4022,7 +4022,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Raport de erori Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
@@ -5040,16 +5040,12 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Index nevalid!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sigur doriți să înlocuiți toate elementele?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Valoarea</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>a fost înlocuită corect</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Valoarea a fost înlocuită corect cu „%1”.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5889,7 +5885,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
@@ -6155,7 +6151,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Comentariu</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>

@@ -4022,7 +4022,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Отчёт об ошибках Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
@@ -5040,16 +5040,12 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Недопустимый индекс!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Вы действительно хотите заменить все элементы?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>успешно заменено</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Значение успешно заменено на «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5889,7 +5885,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
@@ -6155,7 +6151,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Комментарий</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>

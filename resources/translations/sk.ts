@@ -4022,7 +4022,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Protokol chýb Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
@@ -5040,16 +5040,12 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Naozaj chcete nahradiť všetky prvky?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>bola správne nahradená</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Hodnota bola správne nahradená hodnotou „%1“.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5889,7 +5885,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
@@ -6155,7 +6151,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Komentár</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>

@@ -4027,7 +4027,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Poročilo o napakah Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
@@ -5045,16 +5045,12 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Ali res želite zamenjati vse elemente?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Vrednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>je bila pravilno zamenjana</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Vrednost je bila pravilno zamenjana z »%1«.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5894,7 +5890,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
@@ -6160,7 +6156,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Komentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
