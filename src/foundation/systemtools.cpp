@@ -46,11 +46,16 @@ void refuse(const NotOpened &not_opened, const QString &refusal, const QVariant 
         show_user_message(refusal, error_icon, details);
 }
 
+bool gui_running()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 // The busy pointer while an opening is under way: the desktop's opener may take many seconds
 // to find a program, with nothing else on screen meanwhile. False without a GUI application.
 bool show_busy()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (!gui_running())
         return false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     return true;
@@ -70,8 +75,9 @@ bool open_existing(const QString &target, const QString &function, const NotOpen
         refuse(not_opened, refusal);
     };
     const bool busy = show_busy();
+    // An opener still running when the application goes is answered as it is destroyed.
     const auto settled = [busy] {
-        if (busy)
+        if (busy && gui_running())
             QGuiApplication::restoreOverrideCursor();
     };
     if (DesktopOpener::open(target, failed, settled))
