@@ -1635,36 +1635,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Značka není text v &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Značka není text v „%1“</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Typ prvku zde není možný: %1 v &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Typ prvku zde není možný: %1 v „%2“</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Složka bez názvu v &apos;%1&apos; přeskočena</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Složka bez názvu v „%1“ přeskočena</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Chybí číslo atributu: &apos;%1&apos; v &apos;%2&apos; přeskočen</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Chybí číslo atributu: „%1“ v „%2“ přeskočen</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut %1 neznámý pro Tarvelo v &apos;%2&apos; přeskočen</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atribut %1 neznámý pro Tarvelo v „%2“ přeskočen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvek bez názvu v &apos;%1&apos; přeskočen</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Prvek bez názvu v „%1“ přeskočen</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Název složky není text v &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Název složky není text v „%1“</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Název komponenty není text v &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Název komponenty není text v „%1“</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4038,7 +4038,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Protokol chyb Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
@@ -5056,16 +5056,12 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Opravdu chcete nahradit všechny prvky?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>byla správně nahrazena</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Hodnota byla správně nahrazena hodnotou „%1“.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5905,7 +5901,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
@@ -6171,7 +6167,7 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Komentář</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upravit soubor pravidel výpočtu</translation>
     </message>
     <message>
@@ -7666,20 +7662,12 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>Kořen hierarchie</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podřízený prvek</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1“ obsahuje 1 podřízený prvek. Chcete jej přidat také?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete jej přidat také?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podřízené prvky</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete je přidat také?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1“ obsahuje podřízené prvky. Chcete je přidat také?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1633,36 +1633,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Das Tag ist kein Text in &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Das Tag ist kein Text in „%1“</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Elementtyp hier nicht möglich: %1 in &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Elementtyp hier nicht möglich: %1 in „%2“</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Ordner ohne Namen in &apos;%1&apos; übersprungen</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Ordner ohne Namen in „%1“ übersprungen</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attributnummer fehlt: &apos;%1&apos; in &apos;%2&apos; übersprungen</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attributnummer fehlt: „%1“ in „%2“ übersprungen</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attribut %1 ist Tarvelo unbekannt, in &apos;%2&apos; übersprungen</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attribut %1 ist Tarvelo unbekannt, in „%2“ übersprungen</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element ohne Namen in &apos;%1&apos; übersprungen</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Element ohne Namen in „%1“ übersprungen</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Ordnername ist kein Text in &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Der Ordnername ist kein Text in „%1“</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Der Komponentenname ist kein Text in &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Der Komponentenname ist kein Text in „%1“</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4033,7 +4033,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Tarvelo-Fehlerbericht</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
@@ -5051,16 +5051,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Ungültiger Index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Möchten Sie wirklich alle Elemente ersetzen?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Der Wert</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>wurde korrekt ersetzt</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Der Wert wurde korrekt durch „%1“ ersetzt.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5900,7 +5896,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
@@ -6166,7 +6162,7 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Kommentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Datei der Berechnungsregeln bearbeiten</translation>
     </message>
     <message>
@@ -7659,20 +7655,12 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>Wurzel der Struktur</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>enthält 1 Unterelement</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1“ enthält 1 Unterelement. Möchten Sie es ebenfalls hinzufügen?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Möchten Sie es ebenfalls hinzufügen?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>enthält Unterelemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Möchten Sie sie ebenfalls hinzufügen?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1“ enthält Unterelemente. Möchten Sie sie ebenfalls hinzufügen?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1633,36 +1633,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>The tag is not text in &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>The tag is not text in &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Element type not possible here: %1 in &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Element type not possible here: %1 in &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Unnamed folder skipped in &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Unnamed folder skipped in &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Attribute number missing: &apos;%1&apos; skipped in &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attribute number missing: &quot;%1&quot; skipped in &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attribute %1 unknown to Tarvelo skipped in &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attribute %1 unknown to Tarvelo skipped in &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Unnamed element skipped in &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Unnamed element skipped in &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>The folder name is not text in &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>The folder name is not text in &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>The component name is not text in &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>The component name is not text in &quot;%1&quot;</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4033,7 +4033,7 @@ For more information, contact Euriciel.</translation>
         <translation>Tarvelo error report</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
@@ -5051,16 +5051,12 @@ For more information, contact Euriciel.</translation>
         <translation>Invalid index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Do you really want to replace all the elements?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>The value</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>was replaced correctly</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>The value was correctly replaced with &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5900,7 +5896,7 @@ For more information, contact Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
@@ -6166,7 +6162,7 @@ For more information, contact Euriciel.</translation>
         <translation>Comment</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Edit the calculation rules file</translation>
     </message>
     <message>
@@ -7659,20 +7655,12 @@ For more information, contact Euriciel.</translation>
         <translation>Root of the tree</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>contains 1 child</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>&quot;%1&quot; contains 1 child. Do you want to add it too?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Do you want to add it too?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contains children</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Do you want to add them too?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>&quot;%1&quot; contains children. Do you want to add them too?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

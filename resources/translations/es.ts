@@ -1633,36 +1633,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>La etiqueta no es un texto en &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>La etiqueta no es un texto en «%1»</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Tipo de elemento no posible aquí: %1 en &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Tipo de elemento no posible aquí: %1 en «%2»</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Carpeta sin nombre omitida en &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Carpeta sin nombre omitida en «%1»</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Falta el número de atributo: &apos;%1&apos; omitido en &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Falta el número de atributo: «%1» omitido en «%2»</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atributo %1 desconocido para Tarvelo omitido en &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atributo %1 desconocido para Tarvelo omitido en «%2»</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento sin nombre omitido en &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Elemento sin nombre omitido en «%1»</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>El nombre de la carpeta no es un texto en &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>El nombre de la carpeta no es un texto en «%1»</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>El nombre del componente no es un texto en &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>El nombre del componente no es un texto en «%1»</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4033,7 +4033,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Informe de errores de Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
@@ -5051,16 +5051,12 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>¡Índice no válido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>¿Desea realmente reemplazar todos los elementos?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>El valor</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>se ha reemplazado correctamente</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>El valor se ha reemplazado correctamente por «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5900,7 +5896,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
@@ -6166,7 +6162,7 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Comentario</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editar el archivo de reglas de cálculo</translation>
     </message>
     <message>
@@ -7659,20 +7655,12 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>Raíz de la jerarquía</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 hijo</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>«%1» contiene 1 hijo. ¿Desea añadirlo también?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlo también?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene hijos</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>¿Desea añadirlos también?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>«%1» contiene hijos. ¿Desea añadirlos también?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1632,35 +1632,35 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4029,7 +4029,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5047,15 +5047,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5896,7 +5892,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6162,7 +6158,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7655,19 +7651,11 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

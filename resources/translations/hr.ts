@@ -1635,36 +1635,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Oznaka nije tekst u &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Oznaka nije tekst u „%1”</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Vrsta elementa ovdje nije moguća: %1 u &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Vrsta elementa ovdje nije moguća: %1 u „%2”</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa bez naziva preskočena u &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Mapa bez naziva preskočena u „%1”</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Nedostaje broj atributa: &apos;%1&apos; preskočen u &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Nedostaje broj atributa: „%1” preskočen u „%2”</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut %1 nepoznat Tarvelu preskočen u &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atribut %1 nepoznat Tarvelu preskočen u „%2”</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element bez naziva preskočen u &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Element bez naziva preskočen u „%1”</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Naziv mape nije tekst u &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Naziv mape nije tekst u „%1”</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Naziv komponente nije tekst u &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Naziv komponente nije tekst u „%1”</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4038,7 +4038,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Izvješće o pogreškama Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
@@ -5056,16 +5056,12 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Nevažeći indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Želite li zaista zamijeniti sve elemente?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Vrijednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>uspješno je zamijenjena</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Vrijednost je uspješno zamijenjena s „%1”.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5905,7 +5901,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
@@ -6171,7 +6167,7 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Komentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteku pravila izračuna</translation>
     </message>
     <message>
@@ -7666,20 +7662,12 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>Korijen hijerarhije</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>sadrži 1 podelement</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1” sadrži 1 podelement. Želite li i njega dodati?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Želite li i njega dodati?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>sadrži podelemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Želite li i njih dodati?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1” sadrži podelemente. Želite li i njih dodati?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

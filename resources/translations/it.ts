@@ -1633,36 +1633,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il tag non è un testo in &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Il tag non è un testo in «%1»</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Tipo di elemento non possibile qui: %1 in &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Tipo di elemento non possibile qui: %1 in «%2»</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Cartella senza nome ignorata in &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Cartella senza nome ignorata in «%1»</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Numero di attributo mancante: &apos;%1&apos; ignorato in &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Numero di attributo mancante: «%1» ignorato in «%2»</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Attributo %1 sconosciuto a Tarvelo ignorato in «%2»</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Elemento senza nome ignorato in &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Elemento senza nome ignorato in «%1»</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il nome della cartella non è un testo in &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Il nome della cartella non è un testo in «%1»</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Il nome del componente non è un testo in &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Il nome del componente non è un testo in «%1»</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4033,7 +4033,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Rapporto errori Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
@@ -5051,16 +5051,12 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Indice non valido!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sostituire davvero tutti gli elementi?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Il valore</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>è stato sostituito correttamente</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Il valore è stato sostituito correttamente con «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5900,7 +5896,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
@@ -6166,7 +6162,7 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Commento</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Modifica il file delle regole di calcolo</translation>
     </message>
     <message>
@@ -7659,20 +7655,12 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>Radice della struttura</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>contiene 1 figlio</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>«%1» contiene 1 figlio. Aggiungere anche questo?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questo?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>contiene dei figli</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Aggiungere anche questi?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>«%1» contiene dei figli. Aggiungere anche questi?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1635,36 +1635,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Eticheta nu este un text în &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Eticheta nu este un text în „%1”</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Tip de element imposibil aici: %1 în &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Tip de element imposibil aici: %1 în „%2”</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Dosar fără nume ignorat în &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Dosar fără nume ignorat în „%1”</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Număr de atribut lipsă: &apos;%1&apos; ignorat în &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Număr de atribut lipsă: „%1” ignorat în „%2”</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atributul %1 necunoscut de Tarvelo ignorat în &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atributul %1 necunoscut de Tarvelo ignorat în „%2”</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element fără nume ignorat în &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Element fără nume ignorat în „%1”</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Numele dosarului nu este un text în &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Numele dosarului nu este un text în „%1”</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Numele componentei nu este un text în &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Numele componentei nu este un text în „%1”</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4038,7 +4038,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Raport de erori Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
@@ -5056,16 +5056,12 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Index nevalid!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Sigur doriți să înlocuiți toate elementele?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Valoarea</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>a fost înlocuită corect</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Valoarea a fost înlocuită corect cu „%1”.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5905,7 +5901,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
@@ -6171,7 +6167,7 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Comentariu</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Editare fișier reguli de calcul</translation>
     </message>
     <message>
@@ -7666,20 +7662,12 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>Rădăcina ierarhiei</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>conține 1 copil</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1” conține 1 copil. Doriți să îl adăugați și pe acesta?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Doriți să îl adăugați și pe acesta?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>conține copii</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Doriți să îi adăugați și pe aceștia?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1” conține copii. Doriți să îi adăugați și pe aceștia?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1635,36 +1635,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Тег не является текстом в &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Тег не является текстом в «%1»</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Здесь невозможен тип элемента: %1 в &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Здесь невозможен тип элемента: %1 в «%2»</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Папка без имени пропущена в &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Папка без имени пропущена в «%1»</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Отсутствует номер атрибута: &apos;%1&apos; пропущен в &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Отсутствует номер атрибута: «%1» пропущен в «%2»</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Атрибут %1, неизвестный Tarvelo, пропущен в «%2»</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Элемент без имени пропущен в &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Элемент без имени пропущен в «%1»</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Имя папки не является текстом в &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Имя папки не является текстом в «%1»</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Имя компонента не является текстом в &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Имя компонента не является текстом в «%1»</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4038,7 +4038,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Отчёт об ошибках Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
@@ -5056,16 +5056,12 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Недопустимый индекс!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Вы действительно хотите заменить все элементы?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>успешно заменено</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Значение успешно заменено на «%1».</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5905,7 +5901,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
@@ -6171,7 +6167,7 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Комментарий</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Редактировать файл правил расчёта</translation>
     </message>
     <message>
@@ -7666,20 +7662,12 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>Корень иерархии</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>содержит 1 дочерний элемент</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>«%1» содержит 1 дочерний элемент. Добавить и его?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Добавить и его?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>содержит дочерние элементы</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Добавить и их?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>«%1» содержит дочерние элементы. Добавить и их?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

@@ -1635,36 +1635,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Značka nie je text v &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Značka nie je text v „%1“</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Typ prvku tu nie je možný: %1 v &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Typ prvku tu nie je možný: %1 v „%2“</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Priečinok bez názvu v &apos;%1&apos; preskočený</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Priečinok bez názvu v „%1“ preskočený</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Chýba číslo atribútu: &apos;%1&apos; v &apos;%2&apos; preskočený</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Chýba číslo atribútu: „%1“ v „%2“ preskočený</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atribút %1 neznámy pre Tarvelo v &apos;%2&apos; preskočený</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atribút %1 neznámy pre Tarvelo v „%2“ preskočený</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Prvok bez názvu v &apos;%1&apos; preskočený</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Prvok bez názvu v „%1“ preskočený</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Názov priečinka nie je text v &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Názov priečinka nie je text v „%1“</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Názov komponentu nie je text v &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Názov komponentu nie je text v „%1“</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4038,7 +4038,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Protokol chýb Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
@@ -5056,16 +5056,12 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Neplatný index!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Naozaj chcete nahradiť všetky prvky?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>bola správne nahradená</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Hodnota bola správne nahradená hodnotou „%1“.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5905,7 +5901,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
@@ -6171,7 +6167,7 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Komentár</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Upraviť súbor pravidiel výpočtu</translation>
     </message>
     <message>
@@ -7666,20 +7662,12 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>Koreň hierarchie</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>obsahuje 1 podriadený prvok</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>„%1“ obsahuje 1 podriadený prvok. Chcete ho pridať tiež?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Chcete ho pridať tiež?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>obsahuje podriadené prvky</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Chcete ich pridať tiež?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>„%1“ obsahuje podriadené prvky. Chcete ich pridať tiež?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

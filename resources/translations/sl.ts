@@ -1637,36 +1637,36 @@
 <context>
     <name>ConvertExtern</name>
     <message>
-        <source>La balise n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Oznaka ni besedilo v &apos;%1&apos;</translation>
+        <source>La balise n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Oznaka ni besedilo v »%1«</translation>
     </message>
     <message>
-        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans &apos;%2&apos;</source>
-        <translation>Vrsta elementa tukaj ni mogoča: %1 v &apos;%2&apos;</translation>
+        <source>Type d&apos;élément impossible ici&#xa0;: %1 dans «&#xa0;%2&#xa0;»</source>
+        <translation>Vrsta elementa tukaj ni mogoča: %1 v »%2«</translation>
     </message>
     <message>
-        <source>Dossier sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Mapa brez imena izpuščena v &apos;%1&apos;</translation>
+        <source>Dossier sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Mapa brez imena izpuščena v »%1«</translation>
     </message>
     <message>
-        <source>Numéro d&apos;attribut manquant&#xa0;: &apos;%1&apos; ignoré dans &apos;%2&apos;</source>
-        <translation>Manjka številka atributa: &apos;%1&apos; izpuščen v &apos;%2&apos;</translation>
+        <source>Numéro d&apos;attribut manquant&#xa0;: «&#xa0;%1&#xa0;» ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Manjka številka atributa: »%1« izpuščen v »%2«</translation>
     </message>
     <message>
-        <source>Attribut %1 inconnu de Tarvelo ignoré dans &apos;%2&apos;</source>
-        <translation>Atribut %1, ki ga Tarvelo ne pozna, izpuščen v &apos;%2&apos;</translation>
+        <source>Attribut %1 inconnu de Tarvelo ignoré dans «&#xa0;%2&#xa0;»</source>
+        <translation>Atribut %1, ki ga Tarvelo ne pozna, izpuščen v »%2«</translation>
     </message>
     <message>
-        <source>Élément sans nom ignoré dans &apos;%1&apos;</source>
-        <translation>Element brez imena izpuščen v &apos;%1&apos;</translation>
+        <source>Élément sans nom ignoré dans «&#xa0;%1&#xa0;»</source>
+        <translation>Element brez imena izpuščen v »%1«</translation>
     </message>
     <message>
-        <source>Le nom du dossier n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Ime mape ni besedilo v &apos;%1&apos;</translation>
+        <source>Le nom du dossier n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Ime mape ni besedilo v »%1«</translation>
     </message>
     <message>
-        <source>Le nom du composant n&apos;est pas un texte dans &apos;%1&apos;</source>
-        <translation>Ime komponente ni besedilo v &apos;%1&apos;</translation>
+        <source>Le nom du composant n&apos;est pas un texte dans «&#xa0;%1&#xa0;»</source>
+        <translation>Ime komponente ni besedilo v »%1«</translation>
     </message>
     <message>
         <source>L&apos;attribut %1 est donné deux fois pour «&#xa0;%2&#xa0;»&#xa0;: seule sa première valeur est gardée.</source>
@@ -4043,7 +4043,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Poročilo o napakah Tarvelo</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
@@ -5061,16 +5061,12 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Neveljaven indeks!</translation>
     </message>
     <message>
-        <source>Voulez - vous vraiment remplacer tous les éléments&#xa0;?</source>
+        <source>Voulez-vous vraiment remplacer tous les éléments&#xa0;?</source>
         <translation>Ali res želite zamenjati vse elemente?</translation>
     </message>
     <message>
-        <source>La valeur</source>
-        <translation>Vrednost</translation>
-    </message>
-    <message>
-        <source>a correctement été remplacé par</source>
-        <translation>je bila pravilno zamenjana</translation>
+        <source>La valeur a correctement été remplacée par «&#xa0;%1&#xa0;».</source>
+        <translation>Vrednost je bila pravilno zamenjana z »%1«.</translation>
     </message>
     <message>
         <source>Afficher les détails pour plus d&apos;informations</source>
@@ -5910,7 +5906,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
 <context>
     <name>VOB</name>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
@@ -6176,7 +6172,7 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Komentar</translation>
     </message>
     <message>
-        <source>Editer fichier de règles de calcul</source>
+        <source>Éditer fichier de règles de calcul</source>
         <translation>Uredi datoteko pravil izračuna</translation>
     </message>
     <message>
@@ -7673,20 +7669,12 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>Koren hierarhije</translation>
     </message>
     <message>
-        <source>contient 1 enfant</source>
-        <translation>vsebuje 1 podrejeni element</translation>
+        <source>«&#xa0;%1&#xa0;» contient 1 enfant. Voulez-vous l&apos;ajouter également&#xa0;?</source>
+        <translation>»%1« vsebuje 1 podrejeni element. Ali ga želite tudi dodati?</translation>
     </message>
     <message>
-        <source>Voulez-vous l&apos;ajouter également&#xa0;?</source>
-        <translation>Ali ga želite tudi dodati?</translation>
-    </message>
-    <message>
-        <source>contient des enfants</source>
-        <translation>vsebuje podrejene elemente</translation>
-    </message>
-    <message>
-        <source>Voulez-vous les ajouter également&#xa0;?</source>
-        <translation>Ali jih želite tudi dodati?</translation>
+        <source>«&#xa0;%1&#xa0;» contient des enfants. Voulez-vous les ajouter également&#xa0;?</source>
+        <translation>»%1« vsebuje podrejene elemente. Ali jih želite tudi dodati?</translation>
     </message>
     <message>
         <source>Avec l&apos;enfant</source>

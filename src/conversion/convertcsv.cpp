@@ -303,11 +303,13 @@ bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const 
         m_stopped = true;
         return false;
     }
-    if (read && records.unclosed())
+    if (read && records.unclosed()) {
+        m_unclosed_told = true;
         report(tr("Ligne %1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier "
                   "est lue comme un seul texte. Refermez-le dans le fichier.")
                    .arg(row_number),
                QStringLiteral("a quoted field is not closed"));
+    }
     return read;
 }
 
@@ -315,6 +317,7 @@ bool ConvertCSV::next_record(DelimitedRecords &records, TextLines &lines, const 
 bool ConvertCSV::read()
 {
     m_stopped = false;
+    m_unclosed_told = false;
     m_estimate = Estimate();
     m_elements_read = 0;
     if (const QString refusal = file_size_refusal(file_path, price_list_size_limit);
@@ -403,8 +406,11 @@ bool ConvertCSV::read()
     DelimitedRecords::Fields fields;
     for (int row_number = 2; next_record(records, lines, nullptr, row_number, &fields);
          ++row_number) {
+        // The row whose quote is never closed is told once, by that message.
+        const bool unclosed = records.unclosed();
         if (!holds_element(fields)) {
-            if (const QString message = left_out_message(fields, row_number); !message.isEmpty())
+            if (const QString message = left_out_message(fields, row_number);
+                !message.isEmpty() && !unclosed)
                 report_row(row_number, message, QStringLiteral("no element in the line"));
             continue;
         }
@@ -419,8 +425,9 @@ bool ConvertCSV::read()
         }
         // A record too short for its code or description is left out alone, not the whole file.
         if (table.code_index() >= fields.size() || table.description_index() >= fields.size()) {
-            report_row(row_number, reader_row_without_code(row_number),
-                       QStringLiteral("code or description column > column_count"));
+            if (!unclosed)
+                report_row(row_number, reader_row_without_code(row_number),
+                           QStringLiteral("code or description column > column_count"));
             continue;
         }
         const QStringView name = fields.at(table.code_index());
@@ -430,8 +437,9 @@ bool ConvertCSV::read()
         for (int index = 0; index < columns.size(); ++index) {
             const int field = table.attributes().at(index).index;
             if (field >= fields.size()) {
-                report_row(row_number, reader_row_short(row_number, field + 1),
-                           QStringLiteral("column > column_count"));
+                if (!unclosed)
+                    report_row(row_number, reader_row_short(row_number, field + 1),
+                               QStringLiteral("column > column_count"));
                 continue;
             }
             rows().add_attribute(columns.at(index), fields.at(field));
@@ -446,6 +454,8 @@ bool ConvertCSV::read()
     // Only blank lines under the titles: told as a list without rows, not shown as an empty one.
     if (m_elements_read == 0) {
         rows().clear();
+        if (m_unclosed_told)
+            return false;
         report(tr("Le fichier %1 a moins de deux lignes : il lui faut une "
                   "ligne de titres, puis une ligne par élément.")
                    .arg(file_path),

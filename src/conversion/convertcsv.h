@@ -88,4 +88,7 @@ private:
     qint64 m_elements_read = 0;
     bool m_materials = false;
     bool m_stopped = false;
+    // A quote left open was told: the record that swallowed the rest of the file is told by that
+    // message alone, not again as a short row or as a list without rows.
+    bool m_unclosed_told = false;
 };

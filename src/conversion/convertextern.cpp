@@ -206,7 +206,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
         if (child->type != XML_ELEMENT_NODE) {
             if (is_foreign_node(child))
                 report(QStringLiteral("catalog_load"),
-                       tr("La balise n'est pas un texte dans '%1'").arg(parent->text()));
+                       tr("La balise n'est pas un texte dans « %1 »").arg(parent->text()));
             continue;
         }
         const QString kind = capitalised(child->name);
@@ -214,7 +214,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
             continue;
         if (!verif_possibility(parent, kind)) {
             report(QStringLiteral("catalog_load"),
-                   tr("Type d'élément impossible ici : %1 dans '%2'").arg(kind, parent->text()));
+                   tr("Type d'élément impossible ici : %1 dans « %2 »").arg(kind, parent->text()));
             continue;
         }
         if (kind != folder_code) {
@@ -225,7 +225,7 @@ void ConvertExtern::catalog_load(QStandardItem *parent, xmlNodePtr element, int 
         const QString name = xml_attribute(child, "name", &named);
         if (!named) {
             report(QStringLiteral("catalog_load"),
-                   tr("Dossier sans nom ignoré dans '%1'").arg(parent->text()));
+                   tr("Dossier sans nom ignoré dans « %1 »").arg(parent->text()));
             continue;
         }
         if (!folder_depth_allowed(depth, name, QStringLiteral("catalog_load")))
@@ -286,9 +286,9 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
         bool numbered = false;
         const QString number = xml_attribute(child, "id", &numbered);
         if (!numbered) {
-            report(
-                QStringLiteral("children_load"),
-                tr("Numéro d'attribut manquant : '%1' ignoré dans '%2'").arg(name, parent->text()));
+            report(QStringLiteral("children_load"),
+                   tr("Numéro d'attribut manquant : « %1 » ignoré dans « %2 »")
+                       .arg(name, parent->text()));
             return;
         }
         if (seen.contains(number)) {
@@ -326,7 +326,7 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
         const AttributeDatasPtr definition = tarvelo->attributes_dict.value(number);
         if (!definition) {
             report(QStringLiteral("children_load"),
-                   tr("Attribut %1 inconnu de Tarvelo ignoré dans '%2'").arg(number, name));
+                   tr("Attribut %1 inconnu de Tarvelo ignoré dans « %2 »").arg(number, name));
             continue;
         }
         if (definition->user && code_attr_formula_list.contains(definition->option))
@@ -339,7 +339,7 @@ void ConvertExtern::children_load(xmlNodePtr element, QStandardItem *parent, con
     }
     if (name.isEmpty()) {
         report(QStringLiteral("children_load"),
-               tr("Élément sans nom ignoré dans '%1'").arg(parent->text()));
+               tr("Élément sans nom ignoré dans « %1 »").arg(parent->text()));
         return;
     }
 
@@ -400,7 +400,7 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         if (child->type != XML_ELEMENT_NODE) {
             if (is_foreign_node(child))
                 report(QStringLiteral("catalog_load_old"),
-                       tr("La balise n'est pas un texte dans '%1'").arg(parent->text()));
+                       tr("La balise n'est pas un texte dans « %1 »").arg(parent->text()));
             continue;
         }
         const bool folder = is_named(child, tag_dossier);
@@ -417,7 +417,7 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         if (folder) {
             if (!named) {
                 report(QStringLiteral("catalog_load_old -- folder"),
-                       tr("Le nom du dossier n'est pas un texte dans '%1'").arg(parent->text()));
+                       tr("Le nom du dossier n'est pas un texte dans « %1 »").arg(parent->text()));
                 continue;
             }
             QString description;
@@ -436,7 +436,7 @@ void ConvertExtern::catalog_load_old(QStandardItem *parent, xmlNodePtr element, 
         }
         if (!named) {
             report(QStringLiteral("catalog_load_old -- component"),
-                   tr("Le nom du composant n'est pas un texte dans '%1'").arg(parent->text()));
+                   tr("Le nom du composant n'est pas un texte dans « %1 »").arg(parent->text()));
             continue;
         }
         const QString description = xml_get_value(first_child(child, "description"))

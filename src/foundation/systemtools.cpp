@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -45,18 +46,43 @@ void refuse(const NotOpened &not_opened, const QString &refusal, const QVariant 
         show_user_message(refusal, error_icon, details);
 }
 
+bool gui_running()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// The busy pointer while an opening is under way: the desktop's opener may take many seconds
+// to find a program, with nothing else on screen meanwhile. False without a GUI application.
+bool show_busy()
+{
+    if (!gui_running())
+        return false;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return true;
+}
+
 // The shared end of open_file, open_folder, open_manual and open_address once the target is
 // known to exist: the desktop's opener is started, and `refusal` told if it answers that
-// nothing opened the target.
+// nothing opened the target. A second ask while the target's opening is under way (a second
+// click) is dropped: it would only start another opener, and tell its failure twice.
 bool open_existing(const QString &target, const QString &function, const NotOpened &not_opened,
                    const QString &refusal)
 {
+    if (DesktopOpener::under_way(target))
+        return true;
     const auto failed = [target, function, not_opened, refusal] {
         log_line(function, QStringLiteral("the desktop could not open ") + target);
         refuse(not_opened, refusal);
     };
-    if (DesktopOpener::open(target, failed))
+    const bool busy = show_busy();
+    // An opener still running when the application goes is answered as it is destroyed.
+    const auto settled = [busy] {
+        if (busy && gui_running())
+            QGuiApplication::restoreOverrideCursor();
+    };
+    if (DesktopOpener::open(target, failed, settled))
         return true;
+    settled();
     failed();
     return false;
 }
@@ -118,7 +144,9 @@ bool open_folder(const QString &path, const NotOpened &not_opened)
     }
     if (copies_path_instead(QGuiApplication::queryKeyboardModifiers()))
         return copy_to_clipboard(folder, true);
-    return open_existing(folder, QStringLiteral("open_folder"), not_opened, nothing_opens(folder));
+    // Told without the folder's closing separator, which the sentence's full stop would follow.
+    return open_existing(folder, QStringLiteral("open_folder"), not_opened,
+                         nothing_opens(QDir::cleanPath(folder)));
 }
 
 bool open_manual(const QString &path)

@@ -375,7 +375,7 @@ void VobWidget::vob_load_window_title()
     if (!vob_file_obj)
         return;
     setWindowTitle(application_title + QStringLiteral(" -- ") +
-                   tr("Editer fichier de règles de calcul") + QStringLiteral(" -- ") +
+                   tr("Éditer fichier de règles de calcul") + QStringLiteral(" -- ") +
                    QDir::toNativeSeparators(vob_file_obj->file_path) + QStringLiteral(" -- ") +
                    vob_file_obj->last_changed);
 }

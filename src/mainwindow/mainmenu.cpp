@@ -194,7 +194,7 @@ void MainMenu::add_tarvelo_menu(MyContextMenu &menu)
         get_icon(error_icon), tr("Rapport d'erreurs Tarvelo"), [window] { window->report_error(); },
         QString(), QString(), help_tarvelo_error);
     tarvelo->addSeparator();
-    tarvelo->add_action(get_icon(tool_icon), tr("Editer fichier de règles de calcul"),
+    tarvelo->add_action(get_icon(tool_icon), tr("Éditer fichier de règles de calcul"),
                         [window] { window->vob_editor_show(); });
     tarvelo->add_action(get_icon(tool_icon), tr("Bibliothèque assignée"),
                         [window] { window->ktlg_editor_show(); });

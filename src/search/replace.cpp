@@ -843,7 +843,7 @@ void Replace::replace_all()
     if (count == 0)
         return;
     if (count > 1) {
-        const MessageDialog question(tr("Voulez - vous vraiment remplacer tous les éléments ?"),
+        const MessageDialog question(tr("Voulez-vous vraiment remplacer tous les éléments ?"),
                                      QString(), QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel, QStringLiteral("Ok"), QString(),
                                      QString(), QString(), warning_icon);
@@ -908,7 +908,7 @@ void Replace::replace_action(const QList<int> &rows)
         found.result(current_guid) != nullptr)
         view->tree_select_list({current_guid.toString(QUuid::WithoutBraces)}, false);
     busy.end();
-    show_end_message(report.ok_list, report.error_list);
+    show_end_message(report.ok_list, report.error_list, replacement);
     if (rows.size() >= results_model->rowCount()) {
         results_clear();
         return;
@@ -921,10 +921,11 @@ void Replace::replace_action(const QList<int> &rows)
     replace_buttons_manage();
 }
 
-void Replace::show_end_message(const QStringList &ok_list, const QStringList &error_list)
+void Replace::show_end_message(const QStringList &ok_list, const QStringList &error_list,
+                               const QString &replacement)
 {
     if (error_list.isEmpty()) {
-        MessageDialog(tr("La valeur") + QLatin1Char(' ') + tr("a correctement été remplacé par"),
+        MessageDialog(tr("La valeur a correctement été remplacée par « %1 ».").arg(replacement),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), valid_icon, ok_list);
         return;

@@ -88,7 +88,8 @@ public:
     void replace_all();
     // Replaces in the results of those rows of the results list, in that order.
     void replace_action(const QList<int> &rows);
-    void show_end_message(const QStringList &ok_list, const QStringList &error_list);
+    void show_end_message(const QStringList &ok_list, const QStringList &error_list,
+                          const QString &replacement);
 
     // For the owner and the tests.
     Ui::Replace *form() const { return ui.get(); }

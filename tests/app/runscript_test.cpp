@@ -60,8 +60,27 @@ for argument in "$@"; do
 done
 : > "$build/build.ninja"
 )"));
+        // The package query, answering as dpkg-query -W -f='${Package} ${Status}\n' does: every
+        // package installed but those of STUB_MISSING, which it never saw. The installer and
+        // sudo only write down what they are asked.
+        ASSERT_TRUE(write_script(stubs + "/dpkg-query", R"(#!/bin/sh
+printf 'dpkg-query %s\n' "$*" >> "$STUB_PACKAGES"
+status=0
+for argument in "$@"; do
+    case "$argument" in
+    -*) ;;
+    *) case " $STUB_MISSING " in
+        *" $argument "*) echo "dpkg-query: no packages found matching $argument" >&2; status=1 ;;
+        *) printf '%s install ok installed\n' "$argument" ;;
+        esac ;;
+    esac
+done
+exit $status
+)"));
         ASSERT_TRUE(
-            write_script(stubs + "/dpkg-query", "#!/bin/sh\nprintf 'install ok installed'\n"));
+            write_script(stubs + "/apt-get",
+                         "#!/bin/sh\nprintf 'apt-get %s\\n' \"$*\" >> \"$STUB_PACKAGES\"\n"));
+        ASSERT_TRUE(write_script(stubs + "/sudo", "#!/bin/sh\nexec \"$@\"\n"));
         build = folder.filePath("build");
         ASSERT_TRUE(QDir().mkpath(build + "/bin"));
         ASSERT_TRUE(write_script(build + "/bin/quillory",
@@ -73,15 +92,19 @@ done
         environment.insert("PATH", stubs + ":" + environment.value("PATH"));
         environment.insert("BUILD_DIR", build);
         environment.insert("STUB_LOG", log_path());
+        environment.insert("STUB_PACKAGES", packages_path());
         environment.insert("STUB_ARGS", folder.filePath("arguments"));
     }
 
     QString log_path() const { return folder.filePath("cmake.log"); }
+    // The package queries and installs of the last run, one a line.
+    QString packages_path() const { return folder.filePath("packages.log"); }
 
     // Runs ./run; the CMake calls it made, "configure" or "--build" each, joined by blanks.
     std::string run(const QStringList &variables = {})
     {
         QFile::remove(log_path());
+        QFile::remove(packages_path());
         QProcessEnvironment with = environment;
         for (const QString &variable : variables)
             with.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -122,6 +145,27 @@ TEST_F(RunScriptTest, ConfiguresOnlyWhatIsNewOrChanged)
     marker.close();
     EXPECT_EQ(run(), "configure --build");
     EXPECT_EQ(run(), "--build");
+}
+
+// Every start asks for the packages in one query, not one query each (which took half a minute
+// under load); only the packages missing are installed.
+TEST_F(RunScriptTest, AsksForEveryPackageInOneQueryAndInstallsOnlyThoseMissing)
+{
+    const QStringList packages = lines_of(source_dir + "/scripts/packages.txt");
+    ASSERT_TRUE(packages.contains("xvfb") && packages.contains("openbox"));
+    const QString query = "dpkg-query -W -f=${Package} ${Status}\\n " + packages.join(' ');
+    run();
+    EXPECT_EQ(lines_of(packages_path()), QStringList{query});
+    run({"STUB_MISSING=openbox xvfb"});
+    // In the list's order.
+    QStringList missing;
+    for (const QString &package : packages) {
+        if (package == "xvfb" || package == "openbox")
+            missing.append(package);
+    }
+    EXPECT_EQ(lines_of(packages_path()),
+              (QStringList{query, "apt-get update -qq",
+                           "apt-get install -y -qq --no-install-recommends " + missing.join(' ')}));
 }
 
 // The sample host is copied with its files' times, so that the title bar shows a catalog's own

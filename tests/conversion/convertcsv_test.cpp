@@ -273,12 +273,23 @@ const QList<CsvCase> &quoted_cases()
          "\"Code\",\"Prix\tHT\",\"Prix | TTC\",202,207\nA,12,14,m,\"Mur; porteur\"\n",
          {"Folder Prix", "  Material A [Mur; porteur]", "    @202 m [2]"},
          {}},
-        {"AQuoteNeverClosedIsTold",
+        // One quote left open is told once: not again by what it does to its row (too short,
+        // without code) or to the list (no row under the titles).
+        {"AQuoteNeverClosedIsToldOnce",
          "83;207;202\nA;\"Mur;m\nB;Dalle;m\n",
          {"Folder Prix", "  Material A [Mur;m\nB;Dalle;m\n]"},
          {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
-          "comme un seul texte. Refermez-le dans le fichier.",
-          reader_row_short(2, 3)}},
+          "comme un seul texte. Refermez-le dans le fichier."}},
+        {"AQuoteOpenAtTheStartOfTheFirstRowIsToldOnce",
+         "83;207;202\n\"A;Mur;m\nB;Dalle;m\n",
+         {},
+         {"Ligne 2 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
+          "comme un seul texte. Refermez-le dans le fichier."}},
+        {"AQuoteOpenInTheTitlesIsToldOnce",
+         "83;\"207;202\nA;Mur;m\n",
+         {},
+         {"Ligne 1 : un guillemet ouvert n'est jamais refermé, et la suite du fichier est lue "
+          "comme un seul texte. Refermez-le dans le fichier."}},
     };
     return cases;
 }

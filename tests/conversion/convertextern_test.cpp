@@ -4,11 +4,14 @@
 #include "conversion/readermessages.h"
 
 #include "foundation/readlimits.h"
+#include "foundation/translationfiles.h"
 
 #include "tree/catalogmodel.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,41 @@ TEST_F(ConvertExternTest, UnexpectedContentGivesErrorLines)
                     error.startsWith("Dossier sans nom ignoré") ||
                     error.startsWith("Élément sans nom ignoré"))
             << error.toStdString();
+}
+
+// Each message is one sentence of the interface language, the names between its own quotes.
+TEST_F(ConvertExternTest, MessagesNameThePlaceBetweenTheLanguagesQuotes)
+{
+    const QByteArray content = library("<Folder name=\"Murs\"><Folder description=\"x\"/></Folder>"
+                                       "<Folder name=\"Dalles\"><Material name=\"Dalle\">"
+                                       "<Attribute value=\"1\"/></Material></Folder>");
+    const struct
+    {
+        const char *language;
+        QStringList errors;
+    } languages[] = {
+        {"FR",
+         {QString::fromUtf8("Dossier sans nom ignoré dans «\u00a0Murs\u00a0»"),
+          QString::fromUtf8("Numéro d'attribut manquant\u00a0: «\u00a0Dalle\u00a0» ignoré dans "
+                            "«\u00a0Dalles\u00a0»")}},
+        {"EN",
+         {"Unnamed folder skipped in \"Murs\"",
+          "Attribute number missing: \"Dalle\" skipped in \"Dalles\""}},
+        {"DE",
+         {QString::fromUtf8("Ordner ohne Namen in „Murs“ übersprungen"),
+          QString::fromUtf8("Attributnummer fehlt: „Dalle“ in „Dalles“ übersprungen")}},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.language);
+        QTranslator translator;
+        if (QString::fromLatin1(language.language) != "FR") {
+            ASSERT_TRUE(load_translation(translator, QString::fromLatin1(language.language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const ReadResult result = read_content(content);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(result.errors.join('\n').toStdString(), language.errors.join('\n').toStdString());
+    }
 }
 
 TEST_F(ConvertExternTest, UnreadableFilesEndWithAnEmptyModel)

@@ -8,6 +8,7 @@
 #include "document/materialregistry.h"
 #include "foundation/apptext.h"
 #include "foundation/catalognames.h"
+#include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/messagelocation.h"
@@ -19,6 +20,7 @@
 #include <QMap>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -558,6 +560,47 @@ TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)
     EXPECT_EQ(model->item(2)->text(), "Béton");
     EXPECT_TRUE(cell_named(model, "Mur 21") != nullptr);
     EXPECT_TRUE(children_messages.last().contains("contient des enfants"));
+}
+
+// The children question is one sentence of the interface language, which places the name and
+// writes its quotes: "Brique" holds one child, "Béton" two.
+TEST_F(ElementEditingTest, TheChildrenQuestionIsOneSentenceOfTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *one;
+        const char *several;
+    } languages[] = {
+        {"FR",
+         "«\u00a0<b>Brique</b>\u00a0» contient 1 enfant. Voulez-vous l'ajouter également\u00a0?",
+         "«\u00a0<b>Béton</b>\u00a0» contient des enfants. Voulez-vous les ajouter "
+         "également\u00a0?"},
+        {"EN", "\"<b>Brique</b>\" contains 1 child. Do you want to add it too?",
+         "\"<b>Béton</b>\" contains children. Do you want to add them too?"},
+        {"DE", "„<b>Brique</b>“ enthält 1 Unterelement. Möchten Sie es ebenfalls hinzufügen?",
+         "„<b>Béton</b>“ enthält Unterelemente. Möchten Sie sie ebenfalls hinzufügen?"},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.language);
+        QTranslator translator;
+        if (QString::fromLatin1(language.language) != "FR") {
+            ASSERT_TRUE(load_translation(translator, QString::fromLatin1(language.language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        children_messages.clear();
+        for (const char *folder : {"Brique", "Béton"}) {
+            select({QString::fromUtf8(folder)});
+            document->elements().catalog_copy_action();
+            select({"Vide"});
+            location_answers = {QMessageBox::Yes};
+            children_answers = {QMessageBox::No};
+            document->elements().catalog_paste(folder_code);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(children_messages, (QStringList{QString::fromUtf8(language.one),
+                                                  QString::fromUtf8(language.several)}));
+    }
 }
 
 TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)

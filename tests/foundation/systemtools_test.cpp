@@ -8,9 +8,11 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,23 +84,54 @@ TEST_F(SystemToolsTest, WhatNothingOpensIsTold)
         EXPECT_EQ(opened, expected);
         EXPECT_TRUE(messages.isEmpty());
     }
+    const QString other = environment.write_file("autre liste.csv", "a;b");
     OpenedFiles nothing(OpenedFiles::nothing_opens);
     EXPECT_TRUE(open_file(file));
     EXPECT_TRUE(open_folder(folder));
     EXPECT_TRUE(open_address(address));
     int not_opened = 0;
-    EXPECT_TRUE(open_file(file, [&not_opened] { ++not_opened; }));
+    EXPECT_TRUE(open_file(other, [&not_opened] { ++not_opened; }));
     ASSERT_TRUE(wait_for_openers());
     EXPECT_EQ(not_opened, 1);
-    // The openers answer in the order they end.
+    // The openers answer in the order they end. A folder is named without its closing "/".
     QStringList told;
     for (int at = 0; at < messages.size(); ++at)
         told.append(messages.at(at).message);
     told.sort();
     const QString sentence = "Aucun programme de cet ordinateur n'a pu ouvrir %1.";
-    QStringList expected{sentence.arg(file), sentence.arg(folder + "/"), sentence.arg(address)};
+    QStringList expected{sentence.arg(file), sentence.arg(folder), sentence.arg(address)};
     expected.sort();
     EXPECT_EQ(told.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+// The desktop's opener may look for a program for many seconds: the busy pointer shows at once
+// that the opening is under way, until the opener answers; a second click meanwhile opens
+// nothing more and tells nothing more.
+TEST_F(SystemToolsTest, AnOpeningUnderWayShowsAndIsNotAskedTwice)
+{
+    const QString manual = environment.write_file("Mode d'emploi.pdf", "%PDF-1.4");
+    const QString folder = environment.make_folder("Catalogues");
+    const auto pointer = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    };
+    OpenedFiles searching(OpenedFiles::nothing_opens, OpenedFiles::Answer::when_released);
+    EXPECT_TRUE(open_manual(manual));
+    EXPECT_EQ(pointer(), Qt::BusyCursor);
+    EXPECT_TRUE(open_manual(manual));
+    EXPECT_TRUE(open_folder(folder));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searching.asked().size() == 2; }));
+    searching.release();
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QStringList asked = searching.asked();
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{folder, manual}));
+    QStringList told;
+    for (int at = 0; at < messages.size(); ++at)
+        told.append(messages.at(at).message);
+    told.sort();
+    EXPECT_EQ(told.size(), 2) << told.join('\n').toStdString();
 }
 
 TEST_F(SystemToolsTest, RunningProcessIsFoundWithItsExactCase)

@@ -26,18 +26,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPair>
 #include <QPixmap>
 #include <QStandardItemModel>
+#include <QVector>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
+// The readers read copies inside the world: their messages name the files given instead.
+QVector<QPair<QString, QString>> s_copies;
+
+QString as_given(QString text)
+{
+    for (const auto &[copy, given] : s_copies)
+        text.replace(copy, given);
+    return text;
+}
+
 void print(const QString &text)
 {
     // The world sends the standard output to /dev/null (log lines): report on the errors.
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", as_given(text).toLocal8Bit().constData());
 }
 
 // Draws the icon of every row, as the tree view does when it shows the rows.
@@ -77,7 +89,7 @@ void run(ConvertTemplate &reader)
 {
     QObject::connect(&reader, &ConvertTemplate::errors_signal, [](const QStringList &errors) {
         for (const QString &error : errors)
-            print(QStringLiteral("  error: ") + error.left(200));
+            print(QStringLiteral("  error: ") + as_given(error).left(200));
     });
     fuzz_run_reader(reader, [](QStandardItemModel &model) {
         print(QStringLiteral("  %1 icons drawn").arg(draw_icons(model)));
@@ -109,6 +121,7 @@ int main(int argc, char *argv[])
     if (catalog) {
         const QString path = world.environment().root() + QStringLiteral("/catalogs/Hostile.xml");
         const int split = input.indexOf('\0');
+        s_copies.append({path, source});
         FuzzWorld::write(path, split < 0 ? input : input.left(split));
         if (split >= 0)
             FuzzWorld::write(get_catalog_setting_display_file(path), input.mid(split + 1));
@@ -120,6 +133,9 @@ int main(int argc, char *argv[])
     }
 
     QString path = fuzz_input_path(QFileInfo(source).fileName());
+    // The file and those beside it are copied into one folder of the world.
+    s_copies.append({QFileInfo(path).absolutePath() + QLatin1Char('/'),
+                     QFileInfo(source).absolutePath() + QLatin1Char('/')});
     FuzzWorld::write(path, input);
     QStringList copied;
     for (const QString &beside : files_beside(source)) {
@@ -141,7 +157,7 @@ int main(int argc, char *argv[])
         if (!detection.search_bdd_type(path)) {
             print(QStringLiteral("not recognised (%1 ms): %2")
                       .arg(timer.elapsed())
-                      .arg(detection.error_message.left(200)));
+                      .arg(as_given(detection.error_message).left(200)));
             return 0;
         }
         kind = detection.bdd_type;

@@ -97,6 +97,9 @@ TEST_F(VobWidgetTest, OpeningLoadsTheRulesSelectsTheFirstAndKeepsTheOriginal)
     EXPECT_TRUE(QFileInfo::exists(VobLocation::original_path(path)));
     EXPECT_FALSE(widget->change_made);
     EXPECT_TRUE(widget->windowTitle().contains("vob_deu.deu"));
+    EXPECT_TRUE(widget->windowTitle().contains(
+        QString::fromUtf8(" -- Éditer fichier de règles de calcul -- ")))
+        << widget->windowTitle().toStdString();
     const QModelIndex faulty = widget->vob_model->index(3, VobWidget::col_vob_formula);
     EXPECT_EQ(faulty.data(formule_ok_role).toString(), "no");
 }

@@ -21,11 +21,14 @@
 #include "library/librarytabmanage.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 
@@ -468,6 +471,25 @@ TEST_F(HelpEntriesTest, WithNothingToOpenAManualEachEntryTellsWhereItLies)
         EXPECT_EQ(shown.join('\n').toStdString(), expected.join('\n').toStdString());
         EXPECT_EQ(answers.details.join(QString()).toStdString(), "");
     }
+}
+
+// The desktop's opener may look for a program for many seconds: the busy pointer shows at once
+// that the manual is being opened, and choosing the entry again meanwhile opens nothing more and
+// tells nothing more.
+TEST_F(HelpEntriesTest, AHelpEntryChosenTwiceWhileItsManualOpensOpensItOnce)
+{
+    OpenedFiles searching(OpenedFiles::nothing_opens, OpenedFiles::Answer::when_released);
+    library_help("Comment créer une bible externe XML");
+    const QCursor *pointer = QGuiApplication::overrideCursor();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->shape(), Qt::BusyCursor);
+    library_help("Comment créer une bible externe XML");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !searching.asked().isEmpty(); }));
+    searching.release();
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(searching.asked(), QStringList{manual_path("library - xml.pdf")});
+    EXPECT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
 }
 
 // The same in English: the sentence is the interface language's, the path the same.

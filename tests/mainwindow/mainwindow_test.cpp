@@ -196,7 +196,7 @@ TEST_F(MainwindowTest, MainMenuEntriesInOrder)
                            "Italiano", "Română", "Русский", "Slovenčina", "Slovenščina"}));
     EXPECT_EQ(entries(*submenu(*menu, "Tarvelo")),
               (QStringList{"Rafraichir les données Tarvelo", "Rapport d'erreurs Tarvelo", "-",
-                           "Editer fichier de règles de calcul", "Bibliothèque assignée", "-",
+                           "Éditer fichier de règles de calcul", "Bibliothèque assignée", "-",
                            "Personnaliser dossiers Quillory", "Réinitialiser dossiers Quillory",
                            "-", "Ouvrir le dossier STD", "Ouvrir le dossier PRJ", "-",
                            "Ouvrir le dossier PRG", "Ouvrir le dossier ETC", "-",

@@ -3,6 +3,7 @@
 #include "support/testenvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -42,43 +43,140 @@ private:
     QString m_log;
 };
 
+// The opener's times for one test, given back when it ends.
+class OpenerTimes
+{
+public:
+    OpenerTimes(int refusal_ms, int under_way_ms)
+    {
+        DesktopOpener::set_times(refusal_ms, under_way_ms);
+    }
+    ~OpenerTimes()
+    {
+        DesktopOpener::set_times(DesktopOpener::default_refusal_ms,
+                                 DesktopOpener::default_under_way_ms);
+    }
+    OpenerTimes(const OpenerTimes &) = delete;
+    OpenerTimes &operator=(const OpenerTimes &) = delete;
+};
+
 } // namespace
 
 // The answer is the opener's: a program took the target (0), none could (xdg-open's 3 when no
 // program is installed for it, 4 when the one found failed), or the opener crashed or is missing.
-TEST(DesktopOpener, TellsWhenTheOpenerAnswersThatNothingOpenedTheTarget)
+// Without a desktop session xdg-open runs the program it found and ends with that program's
+// code when the user closes it, long after the opening: a failure code then is no refusal, but
+// for the 3 of "no method available", which comes only once every way was tried.
+TEST(DesktopOpener, TellsOnlyTheOpenersOwnRefusalThatNothingOpenedTheTarget)
 {
     const struct
     {
         const char *body;
-        bool opened;
+        bool opened_when_quick;
+        bool opened_when_late;
     } cases[] = {
-        {"exit 0", true},
-        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false},
-        {"exit 4", false},
-        {"kill -9 $$", false},
+        {"exit 0", true, true},
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false, false},
+        {"exit 4", false, true},
+        {"exit 1", false, true},
+        {"kill -9 $$", false, true},
     };
     for (const auto &item : cases) {
-        SCOPED_TRACE(item.body);
-        TestEnvironment environment;
-        const StandInOpener opener(environment, QString::fromLatin1(item.body));
-        const QString target = environment.write_file("Mode d'emploi.pdf", "%PDF-1.4");
-        int not_opened = 0;
-        ASSERT_TRUE(DesktopOpener::open(target, [&not_opened] { ++not_opened; }));
-        ASSERT_TRUE(wait_for_openers());
-        EXPECT_EQ(not_opened, item.opened ? 0 : 1);
-        EXPECT_EQ(opener.asked(), QStringList{"1|" + target});
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(std::string(item.body) + (late ? ", late" : ", quick"));
+            // Late: the opener ends after the time of its own refusals.
+            const OpenerTimes times(late ? 0 : DesktopOpener::default_refusal_ms,
+                                    DesktopOpener::default_under_way_ms);
+            TestEnvironment environment;
+            const StandInOpener opener(environment, QString::fromLatin1(item.body));
+            const QString target = environment.write_file("Mode d'emploi.pdf", "%PDF-1.4");
+            int not_opened = 0;
+            ASSERT_TRUE(DesktopOpener::open(target, [&not_opened] { ++not_opened; }));
+            ASSERT_TRUE(wait_for_openers());
+            const bool opened = late ? item.opened_when_late : item.opened_when_quick;
+            EXPECT_EQ(not_opened, opened ? 0 : 1);
+            EXPECT_EQ(opener.asked(), QStringList{"1|" + target});
+        }
     }
 }
 
 TEST(DesktopOpener, AMissingOpenerCountsAsNothingOpened)
 {
+    const OpenerTimes late(0, DesktopOpener::default_under_way_ms);
     TestEnvironment environment;
     environment.set_variable("PATH", environment.make_folder("no-programs"));
     int not_opened = 0;
     ASSERT_TRUE(DesktopOpener::open(environment.root(), [&not_opened] { ++not_opened; }));
     ASSERT_TRUE(wait_for_openers());
     EXPECT_EQ(not_opened, 1);
+}
+
+// While a target's opening is under way, asking for it again (a second click on the same entry)
+// starts no second opener, which would tell its failure a second time; other targets go on.
+// The opening settles, before its failure is told, when its opener answers.
+TEST(DesktopOpener, ASecondAskWhileTheOpeningIsUnderWayIsTheSameOpening)
+{
+    TestEnvironment environment;
+    const QString release = environment.root() + QStringLiteral("/release");
+    const StandInOpener opener(
+        environment,
+        QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done; exit 3").arg(release));
+    const QString manual = environment.write_file("Mode d'emploi.pdf", "%PDF-1.4");
+    const QString other = environment.write_file("library - xml.pdf", "%PDF-1.4");
+    QStringList happened;
+    const auto ask = [&happened](const QString &target) {
+        const QString name = QFileInfo(target).fileName();
+        return DesktopOpener::open(
+            target, [&happened, name] { happened.append("not opened " + name); },
+            [&happened, name] { happened.append("settled " + name); });
+    };
+    ASSERT_TRUE(ask(manual));
+    EXPECT_TRUE(DesktopOpener::under_way(manual));
+    EXPECT_FALSE(DesktopOpener::under_way(other));
+    EXPECT_TRUE(ask(manual));
+    ASSERT_TRUE(ask(other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.asked().size() == 2; }));
+    EXPECT_EQ(DesktopOpener::running(), 2);
+    environment.write_file("release", QByteArray());
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_FALSE(DesktopOpener::under_way(manual));
+    QStringList asked = opener.asked();
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{"1|" + manual, "1|" + other}));
+    // Each opener answers when it ends, in any order; each settles before it is told.
+    for (const QString name : {"Mode d'emploi.pdf", "library - xml.pdf"}) {
+        EXPECT_EQ(happened.count("settled " + name), 1) << happened.join(", ").toStdString();
+        EXPECT_EQ(happened.count("not opened " + name), 1) << happened.join(", ").toStdString();
+        EXPECT_LT(happened.indexOf("settled " + name), happened.indexOf("not opened " + name));
+    }
+    // Once answered, a new ask starts the opener again.
+    ASSERT_TRUE(ask(manual));
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_EQ(opener.asked().size(), 3);
+}
+
+// An opener still running past the under-way time is taken as running the program it found
+// (xdg-open without a desktop session waits for it): the opening settles, and a new ask opens
+// the target again, in a new window of that program.
+TEST(DesktopOpener, AnOpeningSettlesWhenItsTimePasses)
+{
+    const OpenerTimes times(DesktopOpener::default_refusal_ms, 0);
+    TestEnvironment environment;
+    const QString release = environment.root() + QStringLiteral("/release");
+    const StandInOpener opener(
+        environment,
+        QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done; exit 0").arg(release));
+    const QString manual = environment.write_file("Mode d'emploi.pdf", "%PDF-1.4");
+    int settled = 0;
+    ASSERT_TRUE(DesktopOpener::open(manual, {}, [&settled] { ++settled; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled == 1; }));
+    EXPECT_FALSE(DesktopOpener::under_way(manual));
+    EXPECT_EQ(DesktopOpener::running(), 1);
+    ASSERT_TRUE(DesktopOpener::open(manual, {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.asked().size() == 2; }));
+    environment.write_file("release", QByteArray());
+    ASSERT_TRUE(wait_for_openers());
+    EXPECT_EQ(settled, 1);
 }
 
 // The window goes on while the opener works: the answer comes when the opener ends, not when

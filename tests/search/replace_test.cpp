@@ -128,7 +128,12 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
 
     window->replace_all();
 
-    ASSERT_EQ(messages.size(), 2); // the question, then the report
+    ASSERT_EQ(messages.size(), 2); // the question, then the report, which names the new value
+    EXPECT_EQ(
+        messages,
+        (QStringList{QString::fromUtf8("Voulez-vous vraiment remplacer tous les éléments\u00a0?"),
+                     QString::fromUtf8("La valeur a correctement été remplacée par "
+                                       "«\u00a0ash\u00a0».")}));
     EXPECT_TRUE(details.last().contains("F\\Wall\\Board"));
     const QStandardItem *wall = element("Wall");
     EXPECT_EQ(value(wall->child(3), "120"), "ash");

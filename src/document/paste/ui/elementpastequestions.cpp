@@ -164,12 +164,11 @@ ElementPasteQuestions::children_ask(const QStringList &names,
             break;
         const Children children = children_of(i);
         const bool one = children.one;
-        const QString message = bold(QStringLiteral("'") + names.at(i) + QStringLiteral("'")) +
-                                QStringLiteral(" ") +
-                                (one ? tr("contient 1 enfant") + QStringLiteral(". ") +
-                                           tr("Voulez-vous l'ajouter également ?")
-                                     : tr("contient des enfants") + QStringLiteral(". ") +
-                                           tr("Voulez-vous les ajouter également ?"));
+        // One sentence each, so that every language places the name and its quotes.
+        const QString message =
+            (one ? tr("« %1 » contient 1 enfant. Voulez-vous l'ajouter également ?")
+                 : tr("« %1 » contient des enfants. Voulez-vous les ajouter également ?"))
+                .arg(bold(names.at(i)));
         question.show_message_children(message, one ? tr("Avec l'enfant") : tr("Avec les enfants"),
                                        one ? tr("Sans l'enfant") : tr("Sans les enfants"), tick,
                                        i + 1, int(names.size()), tooltip, children.names, focus);
