@@ -8,12 +8,7 @@
 #include <ostream>
 #include <string>
 
-class ConvertTemplate;
 class QStandardItem;
-
-// Runs a reader once, as its callers do (its result in *done), and gathers what its end signals
-// delivered, in the order received.
-ReadResult run_reader(ConvertTemplate &reader, bool *done = nullptr);
 
 // Levels of element rows below `root` (its top-level rows count 1).
 int element_depth(const QStandardItem *root);

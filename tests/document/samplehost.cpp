@@ -26,16 +26,9 @@ SampleHost::~SampleHost()
     attribut_default_obj.set_current(QStringLiteral("83"));
 }
 
-ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title,
-                        bool through_check)
+ReadResult run_reader(ConvertTemplate &reader, bool *done)
 {
     ReadResult result;
-    CatalogLoad reader(datas, path, title);
-    if (through_check) {
-        auto events = std::make_unique<SaxRecording>();
-        if (catalog_file_error(path, events.get()).isEmpty())
-            reader.set_checked_events(std::move(events));
-    }
     QObject::connect(&reader, &ConvertTemplate::loading_completed,
                      [&result](QStandardItemModel *model, const QStringList &expanded,
                                const QStringList &selected, const QString &name) {
@@ -57,11 +50,25 @@ ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString 
                          result.numbers = numbers;
                          result.emitted.append("number_error_signal");
                      });
-    reader.run();
+    const bool read = reader.run();
+    if (done)
+        *done = read;
     result.materials = reader.materials();
     result.links = reader.links();
     result.materials_with_links = reader.materials_with_links();
     return result;
+}
+
+ReadResult read_catalog(TarveloDatas *datas, const QString &path, const QString &title,
+                        bool through_check)
+{
+    CatalogLoad reader(datas, path, title);
+    if (through_check) {
+        auto events = std::make_unique<SaxRecording>();
+        if (catalog_file_error(path, events.get()).isEmpty())
+            reader.set_checked_events(std::move(events));
+    }
+    return run_reader(reader);
 }
 
 QStringList tree_lines(const QStandardItem *parent, bool attributes, int depth)

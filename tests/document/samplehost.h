@@ -11,6 +11,7 @@
 #include <memory>
 
 class CatalogModel;
+class ConvertTemplate;
 class QStandardItem;
 
 // The sample host installation with the definitions of its version 2025 loaded for a Std
@@ -42,6 +43,10 @@ struct ReadResult
     QStringList links;
     QStringList materials_with_links;
 };
+
+// Runs a reader once, as its callers do (its result in *done), and gathers what its end signals
+// delivered, in the order received.
+ReadResult run_reader(ConvertTemplate &reader, bool *done = nullptr);
 
 // Reads a catalog file. With `through_check`, as an open does: the check before the open parses
 // the file and the reader plays its events back (a file the check refuses is parsed anyway).

@@ -1,4 +1,4 @@
-#include "../attributes/panelfixture.h"
+#include "graphiceditorfixture.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributetables.h"
@@ -17,14 +17,6 @@
 
 namespace {
 
-void fill(QStandardItemModel *model,
-          std::initializer_list<std::pair<const char *, const char *>> rows)
-{
-    for (const auto &row : rows)
-        model->appendRow({new QStandardItem(QString::fromUtf8(row.first)),
-                          new QStandardItem(QString::fromUtf8(row.second))});
-}
-
 CatalogRow filled(const QString &name, const QString &type, const QString &value,
                   const QString &index, const QString &colour, const QString &bitmap = QString())
 {
@@ -36,14 +28,12 @@ CatalogRow filled(const QString &name, const QString &type, const QString &value
     return row;
 }
 
-class FillingTest : public PanelFixture
+class FillingTest : public GraphicEditorFixture
 {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
-        app_text.translate();
-        define_usual();
+        GraphicEditorFixture::SetUp();
         define("118", "Type de remplissage", code_attr_combo_int);
         define("111", "Remplissage", code_attr_combo_int);
         define("252", "Couleur de fond", code_attr_combo_int);
@@ -57,7 +47,6 @@ protected:
         fill(tarvelo->model_style, {{"-1", ""}, {"40", "Béton"}});
         project = environment.make_folder("Projet") + "/";
         tarvelo->catalog_user_path = project;
-        register_graphic_editors(loader->factory());
         auto *model = new CatalogModel();
         model->appendRow(folder_row("Ouvrages"));
         QStandardItem *folder = model->item(0);
@@ -66,32 +55,10 @@ protected:
         folder->appendRow(filled("Couleur", "3", "12", "12", "-1"));
         folder->appendRow(filled("Inconnu", "1", "Index non valide !", "99", "-1"));
         folder->appendRow(filled("Style", "5", "Béton", "40", "-1"));
-        show(model);
-        panel->resize(900, 700);
-        panel->show();
+        show_with_editors(model, 700);
     }
 
-    AttributeFilling *open(const QString &name)
-    {
-        select({name});
-        for (int row = 0; row < panel->count(); ++row) {
-            if (auto *editor =
-                    qobject_cast<AttributeFilling *>(panel->itemWidget(panel->item(row))))
-                return editor;
-        }
-        return nullptr;
-    }
-
-    QString cell(const QString &element, const QString &number, int column = col_cat_value)
-    {
-        QStandardItem *owner = cell_named(view->cat_model(), element);
-        for (int row = 0; row < owner->rowCount(); ++row) {
-            if (owner->child(row, col_cat_number) != nullptr &&
-                owner->child(row, col_cat_number)->text() == number)
-                return owner->child(row, column)->text();
-        }
-        return "absent";
-    }
+    AttributeFilling *open(const QString &name) { return open_editor<AttributeFilling>(name); }
 
     // 118, 111 value and index, 252 value and index, 336.
     QStringList group(const QString &element)
@@ -102,18 +69,6 @@ protected:
                 cell(element, "252"),
                 cell(element, "252", col_cat_index),
                 cell(element, "336")};
-    }
-
-    static void leave(QComboBox *combo, const QString &typed)
-    {
-        combo->lineEdit()->setText(typed);
-        QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
-        QApplication::sendEvent(combo, &event);
-    }
-
-    const ActionModifyAttribute *newest() const
-    {
-        return dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
     }
 
     QString project;

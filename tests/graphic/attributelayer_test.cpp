@@ -1,4 +1,4 @@
-#include "../attributes/panelfixture.h"
+#include "graphiceditorfixture.h"
 
 #include "foundation/apptext.h"
 #include "foundation/attributetables.h"
@@ -19,14 +19,6 @@
 
 namespace {
 
-void fill(QStandardItemModel *model,
-          std::initializer_list<std::pair<const char *, const char *>> rows)
-{
-    for (const auto &row : rows)
-        model->appendRow({new QStandardItem(QString::fromUtf8(row.first)),
-                          new QStandardItem(QString::fromUtf8(row.second))});
-}
-
 CatalogRow layered(const QString &name, const QString &layer, const QString &layer_number,
                    const QString &flags)
 {
@@ -39,64 +31,28 @@ CatalogRow layered(const QString &name, const QString &layer, const QString &lay
     return row;
 }
 
-class LayerTest : public PanelFixture
+class LayerTest : public GraphicEditorFixture
 {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
-        app_text.translate();
-        define_usual();
+        GraphicEditorFixture::SetUp();
         define("346", "Plume", code_attr_combo_int);
         define("345", "Type de trait", code_attr_combo_int);
         fill(tarvelo->model_layers, {{"0", "STANDARD"}, {"12", "Mur porteur"}, {"30", "Dalle"}});
         fill(tarvelo->model_pen, {{"-1", ""}, {"1", "0.25"}, {"2", "0.50"}});
         fill(tarvelo->model_line, {{"-1", ""}, {"1", "01"}, {"5", "05"}});
         fill(tarvelo->model_color, {{"-1", ""}, {"1", "1"}, {"2", "2"}});
-        register_graphic_editors(loader->factory());
         auto *model = new CatalogModel();
         model->appendRow(folder_row("Ouvrages"));
         model->item(0)->appendRow(layered("Porteur", "Mur porteur", "12", "5"));
         model->item(0)->appendRow(layered("Libre", "Mur porteur", "12", "0"));
         model->item(0)->appendRow(layered("Trois", "Mur porteur", "12", "3"));
         model->item(0)->appendRow(layered("Standard", "STANDARD", "0", "3"));
-        show(model);
-        panel->resize(900, 600);
-        panel->show();
+        show_with_editors(model, 600);
     }
 
-    AttributeLayer *open(const QString &name)
-    {
-        select({name});
-        for (int row = 0; row < panel->count(); ++row) {
-            if (auto *editor = qobject_cast<AttributeLayer *>(panel->itemWidget(panel->item(row))))
-                return editor;
-        }
-        return nullptr;
-    }
-
-    QString cell(const QString &element, const QString &number, int column = col_cat_value)
-    {
-        QStandardItem *owner = cell_named(view->cat_model(), element);
-        for (int row = 0; row < owner->rowCount(); ++row) {
-            if (owner->child(row, col_cat_number) != nullptr &&
-                owner->child(row, col_cat_number)->text() == number)
-                return owner->child(row, column)->text();
-        }
-        return "absent";
-    }
-
-    static void leave(QComboBox *combo, const QString &typed)
-    {
-        combo->lineEdit()->setText(typed);
-        QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
-        QApplication::sendEvent(combo, &event);
-    }
-
-    const ActionModifyAttribute *newest() const
-    {
-        return dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
-    }
+    AttributeLayer *open(const QString &name) { return open_editor<AttributeLayer>(name); }
 };
 
 } // namespace

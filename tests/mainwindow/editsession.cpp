@@ -259,6 +259,51 @@ EditSession::~EditSession()
     MessageExisting::set_responder(nullptr);
 }
 
+namespace {
+
+// The namesake question's buttons, each with the answer codes of the user's choices it gives.
+const struct
+{
+    QMessageBox::StandardButton answer;
+    EditSession::NamesakeChoice choice;
+    const char *button;
+} namesake_buttons[] = {
+    {QMessageBox::Yes, {EditSession::NamesakeChoice::Act::update, false}, "update"},
+    {QMessageBox::YesAll, {EditSession::NamesakeChoice::Act::update, true}, "update"},
+    {QMessageBox::Save, {EditSession::NamesakeChoice::Act::replace, false}, "replace"},
+    {QMessageBox::SaveAll, {EditSession::NamesakeChoice::Act::replace, true}, "replace"},
+    {QMessageBox::No, {EditSession::NamesakeChoice::Act::duplicate, false}, "duplicate"},
+    {QMessageBox::NoAll, {EditSession::NamesakeChoice::Act::duplicate, true}, "duplicate"},
+    {QMessageBox::Cancel, {EditSession::NamesakeChoice::Act::cancel, false}, "quit"},
+};
+
+// Ticks "for all" as the choice says (where the box may be ticked: a single or last question
+// has none to apply to), then clicks the choice's button.
+void click_namesake_choice(MessageExisting &dialog, const EditSession::NamesakeChoice &choice)
+{
+    for (const auto &row : namesake_buttons) {
+        if (row.choice.act != choice.act || row.choice.all != choice.all)
+            continue;
+        auto *all = dialog.findChild<QCheckBox *>(QStringLiteral("chk_all"));
+        if (all != nullptr && all->isEnabled())
+            all->setChecked(choice.all);
+        if (auto *button = dialog.findChild<QPushButton *>(QLatin1String(row.button)))
+            button->click();
+        return;
+    }
+}
+
+} // namespace
+
+EditSession::NamesakeChoice EditSession::namesake_choice(QMessageBox::StandardButton answer)
+{
+    for (const auto &row : namesake_buttons) {
+        if (row.answer == answer)
+            return row.choice;
+    }
+    return {};
+}
+
 void EditSession::install_answers()
 {
     MessageDialog::set_responder([this](MessageDialog &dialog) {
@@ -295,12 +340,15 @@ void EditSession::install_answers()
                                                             QMessageBox::Cancel};
         return m_answer ? m_answer(Question::children, QString(), offered) : QMessageBox::Yes;
     });
-    MessageExisting::set_responder([this](MessageExisting &) {
+    MessageExisting::set_responder([this](MessageExisting &dialog) {
         m_questions.append(QStringLiteral("existing"));
         const QList<QMessageBox::StandardButton> offered = {
             QMessageBox::Yes,     QMessageBox::Save,  QMessageBox::No,    QMessageBox::YesAll,
             QMessageBox::SaveAll, QMessageBox::NoAll, QMessageBox::Cancel};
-        return m_answer ? m_answer(Question::existing, QString(), offered) : QMessageBox::No;
+        const NamesakeChoice choice = namesake_choice(
+            m_answer ? m_answer(Question::existing, QString(), offered) : QMessageBox::No);
+        click_namesake_choice(dialog, choice);
+        return dialog.reponse();
     });
 }
 

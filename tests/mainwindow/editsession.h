@@ -38,6 +38,22 @@ public:
         existing  // a namesake: Yes, Save, No (update, replace, duplicate) and their "all" forms,
                   // Cancel
     };
+    // What an answer to the namesake question is for the user: the button clicked, and whether
+    // the "for all" box was ticked. The session clicks that very button of the real question, so
+    // that checks read the user's choice, not the program's coding of it.
+    struct NamesakeChoice
+    {
+        enum class Act
+        {
+            update,
+            replace,
+            duplicate,
+            cancel
+        } act = Act::cancel;
+        bool all = false;
+    };
+    static NamesakeChoice namesake_choice(QMessageBox::StandardButton answer);
+
     using Answer = std::function<QMessageBox::StandardButton(
         Question question, const QString &text, const QList<QMessageBox::StandardButton> &answers)>;
 

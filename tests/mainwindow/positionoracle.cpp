@@ -10,6 +10,7 @@
 #include "tree/clipboarddatas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -322,13 +323,9 @@ QStringList PositionOracle::paste_mismatches(const Shape &after, const QList<Ans
     // The namesake questions, one per destination holding an element of a pasted name (a
     // destination met again is left out of the paste, without a question).
     if (!moving) {
-        enum class All
-        {
-            none,
-            update,
-            replace,
-            duplicate
-        } all = All::none;
+        using Act = EditSession::NamesakeChoice::Act;
+        // The act ticked "for all", once the user has ticked it.
+        std::optional<Act> for_all;
         QStringList asked;
         next = 0;
         for (Record &record : records) {
@@ -343,36 +340,21 @@ QStringList PositionOracle::paste_mismatches(const Shape &after, const QList<Ans
             if (record.ignored)
                 continue;
             asked.append(record.place.parent);
-            if (all != All::none) {
-                record.update = all == All::update;
-                record.replace = all == All::replace;
+            if (for_all) {
+                record.update = *for_all == Act::update;
+                record.replace = *for_all == Act::replace;
                 continue;
             }
             if (next >= namesakes.size())
                 return cancelled;
-            switch (namesakes.at(next++)) {
-            case QMessageBox::YesAll:
-                all = All::update;
-                record.update = true;
-                break;
-            case QMessageBox::SaveAll:
-                all = All::replace;
-                record.replace = true;
-                break;
-            case QMessageBox::NoAll:
-                all = All::duplicate;
-                break;
-            case QMessageBox::Yes:
-                record.update = true;
-                break;
-            case QMessageBox::Save:
-                record.replace = true;
-                break;
-            case QMessageBox::No:
-                break;
-            default:
+            const EditSession::NamesakeChoice choice =
+                EditSession::namesake_choice(namesakes.at(next++));
+            if (choice.act == Act::cancel)
                 return cancelled;
-            }
+            record.update = choice.act == Act::update;
+            record.replace = choice.act == Act::replace;
+            if (choice.all)
+                for_all = choice.act;
         }
     }
 
