@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tree/catalogrows.h"
 #include "tree/history/attributecutdata.h"
 
 #include <QHash>
@@ -34,7 +35,18 @@ public:
     bool changed() const { return m_changed; }
 
 private:
+    struct ElementPaste;
+
     bool place_in(QStandardItem *element, bool update);
+    // One row of the plan placed in the element as its step says; false when it could not be.
+    bool update_row(ElementPaste &paste, const QString &number, const CatalogRow &cells);
+    bool add_row(ElementPaste &paste, const QString &number, const CatalogRow &cells);
+    bool move_row(ElementPaste &paste, const QString &number, bool has);
+    // The records of the element's changes to the group of `label`.
+    void record(ElementPaste &paste, const QString &label);
+    // The pasted value and hidden index as the catalog may hold them.
+    void storable_pair(const QStandardItem *element, const QString &number, const CatalogRow &cells,
+                       QString *value, QString *index) const;
     // Writes the description into the element's description cell; links show it too.
     bool description_write(QStandardItem *element, const QString &description) const;
 
