@@ -34,7 +34,6 @@ ElementPastePlacement::ElementPastePlacement(const ElementPastePlan &plan, Catal
 
 void ElementPastePlacement::place(const QList<PasteDestination> &records)
 {
-    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
     PastePlaces places;
     for (const PasteDestination &record : records)
         places.hold(record.destination.item());
@@ -43,121 +42,8 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
     // at once, instead of an allocation each.
     std::pmr::monotonic_buffer_resource arena;
     Moved moved(&arena);
-    bool stopped = false;
     for (const PasteDestination &record : records) {
-        QStandardItem *destination = record.destination.item();
-        QStandardItem *current = record.selected.item();
-        if (destination == nullptr || current == nullptr || record.ignored)
-            continue;
-        // The copies waiting for this destination go in before rows are read or placed there
-        // one by one.
-        if (record.update || record.replace || m_plan.moving())
-            flush(destination);
-        int current_index =
-            current == m_model->root() ? m_model->root()->rowCount() : current->row();
-        // The rows placed for the record at its insertion row.
-        int placed_here = 0;
-        for (int k = 0; k < rows.size(); ++k) {
-            int counted = record.insertion_row + placed_here;
-            int position = places.tree_row(destination, counted);
-            if (rows.at(k).carried)
-                continue;
-            if (QStandardItem *element = rows.at(k).cut) {
-                // A cut element has one place: the first destination that takes it.
-                if (moved.count(element) != 0)
-                    continue;
-                // A move reads and changes rows of the tree: the copies waiting go in first.
-                flush(destination);
-                flush(catalog_parent(element));
-                // Neighbours in the tree that go on together move together.
-                const int run = move_run(k, destination, moved);
-                if (run > 1) {
-                    move_together(k, run, destination, position, counted, places, moved);
-                    placed_here += run;
-                    k += run - 1;
-                    continue;
-                }
-                QStandardItem *source = catalog_parent(element);
-                places.hold(source);
-                if (m_placer.move_cut(destination, position, element)) {
-                    moved.insert(element);
-                    places.left(source, element);
-                    places.placed(destination, counted, element);
-                    ++placed_here;
-                    m_placed_guids.append(element->data(guid_role).toString());
-                    m_placed_cells.append(element);
-                }
-                continue;
-            }
-            if (!record.update && !record.replace) {
-                // The copies for the record go in one after the other: made whole, they go
-                // into the tree together.
-                const int taken = copy_together(k, destination, position, counted, places,
-                                                &placed_here, &stopped);
-                if (stopped)
-                    break;
-                if (taken > 0) {
-                    k += taken - 1;
-                    continue;
-                }
-            }
-            flush(destination);
-            const CatalogRow &row = rows.at(k).cells;
-            const bool children = rows.at(k).branch;
-            // Whether the row goes at the record's insertion row, not in a namesake's place.
-            bool in_turn = true;
-            if (record.replace) {
-                const int namesake =
-                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
-                QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
-                if (old != nullptr && m_registry.material_delete(old)) {
-                    m_placer.names_changed();
-                    places.removed(destination, old);
-                    const CatalogRow cells = destination->takeRow(namesake);
-                    m_recorder.history_del_ele(destination, cells.first(), namesake, cells);
-                    m_replaced = true;
-                    position = namesake;
-                    current_index = namesake;
-                    in_turn = false;
-                } else if (old == nullptr) {
-                    position = destination->rowCount();
-                    current_index = position;
-                    in_turn = false;
-                } else if (!m_kept_namesakes.contains(old->text())) {
-                    // A linked namesake stays: the row goes beside it, and the user is told.
-                    m_kept_namesakes.append(old->text());
-                }
-                if (!in_turn)
-                    counted = places.counted_row(destination, position);
-            }
-            const int before = destination->rowCount();
-            if (m_placer.coller_update(destination, row, position, current_index, children,
-                                       record.update, true) == -1) {
-                stopped = true;
-                break;
-            }
-            const bool inserted = destination->rowCount() > before;
-            const int at = std::min(std::max(position, 0), destination->rowCount() - 1);
-            const QStandardItem *placed = nullptr;
-            if (record.update) {
-                placed = destination->child(
-                    ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
-            } else if (inserted) {
-                placed = destination->child(at);
-                places.placed(destination, counted, placed);
-                placed_here += in_turn ? 1 : 0;
-            }
-            if (placed != nullptr && CatalogItem::is_element(placed)) {
-                const QString guid = placed->data(guid_role).toString();
-                m_placed_guids.append(guid);
-                m_placed_one_by_one = true;
-                if (record.update)
-                    m_merged_rows.insert(k);
-                else
-                    m_placed_copies.append({guid, children, row.first()});
-            }
-        }
-        if (stopped)
+        if (!place_record(record, places, moved))
             break;
     }
     const QList<QStandardItem *> waiting = m_waiting.keys();
@@ -169,6 +55,139 @@ void ElementPastePlacement::place(const QList<PasteDestination> &records)
                             QStringLiteral("ElementPastePlacement"), QStringLiteral("place"));
     m_branches.clear();
     m_placer.finish();
+}
+
+bool ElementPastePlacement::place_record(const PasteDestination &record, PastePlaces &places,
+                                         Moved &moved)
+{
+    const QVector<ElementPastePlan::Row> &rows = m_plan.rows();
+    QStandardItem *destination = record.destination.item();
+    QStandardItem *current = record.selected.item();
+    if (destination == nullptr || current == nullptr || record.ignored)
+        return true;
+    // The copies waiting for this destination go in before rows are read or placed there one
+    // by one.
+    if (record.update || record.replace || m_plan.moving())
+        flush(destination);
+    int current_index = current == m_model->root() ? m_model->root()->rowCount() : current->row();
+    // The rows placed for the record at its insertion row.
+    int placed_here = 0;
+    for (int k = 0; k < rows.size(); ++k) {
+        const int counted = record.insertion_row + placed_here;
+        const int position = places.tree_row(destination, counted);
+        if (rows.at(k).carried)
+            continue;
+        if (rows.at(k).cut != nullptr) {
+            k += move_cut(k, destination, position, counted, places, moved, &placed_here) - 1;
+            continue;
+        }
+        if (!record.update && !record.replace) {
+            // The copies for the record go in one after the other: made whole, they go into the
+            // tree together.
+            bool stopped = false;
+            const int taken =
+                copy_together(k, destination, position, counted, places, &placed_here, &stopped);
+            if (stopped)
+                return false;
+            if (taken > 0) {
+                k += taken - 1;
+                continue;
+            }
+        }
+        if (!paste_one(record, k, position, counted, &current_index, places, &placed_here))
+            return false;
+    }
+    return true;
+}
+
+int ElementPastePlacement::move_cut(int k, QStandardItem *destination, int position, int counted,
+                                    PastePlaces &places, Moved &moved, int *placed_here)
+{
+    QStandardItem *element = m_plan.rows().at(k).cut;
+    // A cut element has one place: the first destination that takes it.
+    if (moved.count(element) != 0)
+        return 1;
+    // A move reads and changes rows of the tree: the copies waiting go in first.
+    flush(destination);
+    flush(catalog_parent(element));
+    // Neighbours in the tree that go on together move together.
+    const int run = move_run(k, destination, moved);
+    if (run > 1) {
+        move_together(k, run, destination, position, counted, places, moved);
+        *placed_here += run;
+        return run;
+    }
+    QStandardItem *source = catalog_parent(element);
+    places.hold(source);
+    if (m_placer.move_cut(destination, position, element)) {
+        moved.insert(element);
+        places.left(source, element);
+        places.placed(destination, counted, element);
+        ++*placed_here;
+        m_placed_guids.append(element->data(guid_role).toString());
+        m_placed_cells.append(element);
+    }
+    return 1;
+}
+
+bool ElementPastePlacement::paste_one(const PasteDestination &record, int k, int position,
+                                      int counted, int *current_index, PastePlaces &places,
+                                      int *placed_here)
+{
+    QStandardItem *destination = record.destination.item();
+    flush(destination);
+    const CatalogRow &row = m_plan.rows().at(k).cells;
+    const bool children = m_plan.rows().at(k).branch;
+    // Whether the row goes at the record's insertion row, not in a namesake's place.
+    bool in_turn = true;
+    if (record.replace) {
+        const int namesake = ElementPlacer::recherche_index_valeur(destination, row.first(), -1);
+        QStandardItem *old = namesake >= 0 ? destination->child(namesake) : nullptr;
+        if (old != nullptr && m_registry.material_delete(old)) {
+            m_placer.names_changed();
+            places.removed(destination, old);
+            const CatalogRow cells = destination->takeRow(namesake);
+            m_recorder.history_del_ele(destination, cells.first(), namesake, cells);
+            m_replaced = true;
+            position = namesake;
+            *current_index = namesake;
+            in_turn = false;
+        } else if (old == nullptr) {
+            position = destination->rowCount();
+            *current_index = position;
+            in_turn = false;
+        } else if (!m_kept_namesakes.contains(old->text())) {
+            // A linked namesake stays: the row goes beside it, and the user is told.
+            m_kept_namesakes.append(old->text());
+        }
+        if (!in_turn)
+            counted = places.counted_row(destination, position);
+    }
+    const int before = destination->rowCount();
+    if (m_placer.coller_update(destination, row, position, *current_index, children, record.update,
+                               true) == -1)
+        return false;
+    const bool inserted = destination->rowCount() > before;
+    const int at = std::min(std::max(position, 0), destination->rowCount() - 1);
+    const QStandardItem *placed = nullptr;
+    if (record.update) {
+        placed =
+            destination->child(ElementPlacer::recherche_index_valeur(destination, row.first(), -1));
+    } else if (inserted) {
+        placed = destination->child(at);
+        places.placed(destination, counted, placed);
+        *placed_here += in_turn ? 1 : 0;
+    }
+    if (placed != nullptr && CatalogItem::is_element(placed)) {
+        const QString guid = placed->data(guid_role).toString();
+        m_placed_guids.append(guid);
+        m_placed_one_by_one = true;
+        if (record.update)
+            m_merged_rows.insert(k);
+        else
+            m_placed_copies.append({guid, children, row.first()});
+    }
+    return true;
 }
 
 void ElementPastePlacement::flush(QStandardItem *destination)

@@ -57,6 +57,17 @@ private:
     // The cut elements moved so far.
     using Moved = std::pmr::unordered_set<const QStandardItem *>;
 
+    // Places the plan's rows for one record; false when a row could not be placed: the paste
+    // stops there.
+    bool place_record(const PasteDestination &record, PastePlaces &places, Moved &moved);
+    // Moves the cut element of the plan's row `k`, with the neighbours that go on together; the
+    // rows of the plan so taken.
+    int move_cut(int k, QStandardItem *destination, int position, int counted, PastePlaces &places,
+                 Moved &moved, int *placed_here);
+    // Places the row `k` alone: merged into its namesake, in its place, or at `position`; false
+    // when it could not be placed.
+    bool paste_one(const PasteDestination &record, int k, int position, int counted,
+                   int *current_index, PastePlaces &places, int *placed_here);
     // The number of rows of the plan from `k` on whose cut elements move to `destination`
     // together (see place); one or none when they move alone.
     int move_run(int k, const QStandardItem *destination, const Moved &moved) const;
