@@ -249,8 +249,8 @@ void LibraryCatalogTree::get_attributes_child_selection(QStandardItem *item,
     }
 }
 
-int LibraryCatalogTree::synchronise(CatalogDatas &document, bool selection, const QString &kind,
-                                    const QStringList &numbers, bool creation)
+int LibraryCatalogTree::synchronise(const SynchroTarget &target, bool selection,
+                                    const QString &kind, const QStringList &numbers, bool creation)
 {
     const QList<QStandardItem *> *elements = nullptr;
     if (kind == folder_code)
@@ -261,10 +261,10 @@ int LibraryCatalogTree::synchronise(CatalogDatas &document, bool selection, cons
         elements = selection ? &component_select_list : &component_all_list;
     if (elements == nullptr || elements->isEmpty())
         return 0;
-    return library_synchro_action(document, *elements, numbers, kind, creation);
+    return library_synchro_action(target.rows, *elements, numbers, kind, creation);
 }
 
-int LibraryCatalogTree::library_synchro_action(CatalogDatas &document,
+int LibraryCatalogTree::library_synchro_action(AttributeRowCommands &rows,
                                                const QList<QStandardItem *> &library_elements,
                                                const QStringList &numbers, const QString &kind,
                                                bool creation)
@@ -283,7 +283,7 @@ int LibraryCatalogTree::library_synchro_action(CatalogDatas &document,
         if (names.contains(name))
             continue;
         names.insert(name);
-        count += synchronise_element(document, element, numbers, kind, creation);
+        count += synchronise_element(rows, element, numbers, kind, creation);
     }
     return count;
 }

@@ -36,7 +36,7 @@ public:
 
     KindNumbers gather_all() override;
     KindNumbers gather_selection() override;
-    int synchronise(CatalogDatas &document, bool selection, const QString &kind,
+    int synchronise(const SynchroTarget &target, bool selection, const QString &kind,
                     const QStringList &numbers, bool creation) override;
 
     // The attribute numbers of the items found of that kind, which go into that kind's list
@@ -47,7 +47,7 @@ public:
     void get_attributes_child_selection(QStandardItem *item, QStringList &folders_list,
                                         QStringList &materials_list, QStringList &components_list);
     // Synchronises the elements of one kind; among namesakes only the first counts.
-    int library_synchro_action(CatalogDatas &document,
+    int library_synchro_action(AttributeRowCommands &rows,
                                const QList<QStandardItem *> &library_elements,
                                const QStringList &numbers, const QString &kind, bool creation);
 

@@ -4,7 +4,6 @@
 #include "libraryrowsview.h"
 
 #include "document/paste/ui/elementpastequestions.h"
-#include "document/ui/catalogdatas.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/mycontextmenu.h"
@@ -259,10 +258,10 @@ LibraryTree::KindNumbers LibraryCompactTree::gather_selection()
     return numbers;
 }
 
-int LibraryCompactTree::synchronise(CatalogDatas &document, bool selection, const QString &kind,
-                                    const QStringList &numbers, bool creation)
+int LibraryCompactTree::synchronise(const SynchroTarget &target, bool selection,
+                                    const QString &kind, const QStringList &numbers, bool creation)
 {
-    const CatalogModel *model = document.catalog_model();
+    const CatalogModel *model = target.model;
     const int slot = kind == folder_code      ? 0
                      : kind == material_code  ? 1
                      : kind == component_code ? 2
@@ -284,7 +283,7 @@ int LibraryCompactTree::synchronise(CatalogDatas &document, bool selection, cons
             continue;
         // Its own rows: a folder's branch may be the whole list.
         if (const QStandardItem *element = m_model->made(node, false))
-            count += synchronise_element(document, element, numbers, kind, creation);
+            count += synchronise_element(target.rows, element, numbers, kind, creation);
         if (m_model->made_count() > 1000)
             m_model->forget_made();
     }

@@ -51,7 +51,7 @@ public:
 
     KindNumbers gather_all() override;
     KindNumbers gather_selection() override;
-    int synchronise(CatalogDatas &document, bool selection, const QString &kind,
+    int synchronise(const SynchroTarget &target, bool selection, const QString &kind,
                     const QStringList &numbers, bool creation) override;
 
 private:

@@ -1093,11 +1093,12 @@ void LibraryTab::library_synchro_started(bool selection, const QStringList &fold
     document->attribute_rows().library_synchro_list.clear();
     loading->splash_show(tr("Synchronisation") + QStringLiteral(" ..."), this);
     int total = 0;
+    const LibraryTree::SynchroTarget target{document->catalog_model(), document->attribute_rows()};
     const std::pair<const QString &, const QStringList &> runs[] = {
         {folder_code, folders}, {material_code, materials}, {component_code, components}};
     for (const auto &[kind, numbers] : runs) {
         if (!numbers.isEmpty())
-            total += m_tree->synchronise(*document, selection, kind, numbers, creation);
+            total += m_tree->synchronise(target, selection, kind, numbers, creation);
     }
     loading->close();
     if (total == 0) {

@@ -1,6 +1,6 @@
 #include "librarytree.h"
 
-#include "document/ui/catalogdatas.h"
+#include "document/ui/attributerowcommands.h"
 #include "foundation/attributedefault.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-int LibraryTree::synchronise_element(CatalogDatas &document, const QStandardItem *element,
+int LibraryTree::synchronise_element(AttributeRowCommands &rows, const QStandardItem *element,
                                      const QStringList &numbers, const QString &kind, bool creation)
 {
     const QString name = element->data(Qt::DisplayRole).toString();
@@ -23,8 +23,8 @@ int LibraryTree::synchronise_element(CatalogDatas &document, const QStandardItem
         if (!CatalogItem::is_kind(value, ItemKind::attribute) ||
             !CatalogItem::is_kind(index, ItemKind::info))
             continue;
-        count += document.attribute_rows().library_synchro(name, number->text(), value->text(),
-                                                           index->text(), kind, creation);
+        count += rows.library_synchro(name, number->text(), value->text(), index->text(), kind,
+                                      creation);
     }
     return count;
 }

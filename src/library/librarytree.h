@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-class CatalogDatas;
+class AttributeRowCommands;
+class CatalogModel;
 class MyContextMenu;
 class QModelIndex;
 class QStandardItem;
@@ -108,6 +109,14 @@ public:
 
     // --- Synchronisation
 
+    // What the synchronisation needs of the open catalog: its tree, to find elements by name,
+    // and the command that writes a list's values into them.
+    struct SynchroTarget
+    {
+        const CatalogModel *model;
+        AttributeRowCommands &rows;
+    };
+
     // The attribute numbers per kind of every folder, material and component, or of the
     // selected ones and every one below them; the elements are kept for synchronise().
     virtual KindNumbers gather_all() = 0;
@@ -115,12 +124,12 @@ public:
     // Copies the values of `numbers` from the elements of `kind` gathered last (over the whole
     // list, or the selection) onto the catalog's elements of the same name and kind; among
     // namesakes of the list only the first counts. The values copied.
-    virtual int synchronise(CatalogDatas &document, bool selection, const QString &kind,
+    virtual int synchronise(const SynchroTarget &target, bool selection, const QString &kind,
                             const QStringList &numbers, bool creation) = 0;
 
 protected:
     // Copies the values of `numbers` from one element of the list (its value cell).
-    static int synchronise_element(CatalogDatas &document, const QStandardItem *element,
+    static int synchronise_element(AttributeRowCommands &rows, const QStandardItem *element,
                                    const QStringList &numbers, const QString &kind, bool creation);
     // Appends the numbers `into` lacks, the catalog's code attribute left out.
     static void add_numbers(const QStringList &numbers, QStringList &into);
