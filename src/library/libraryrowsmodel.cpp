@@ -290,6 +290,30 @@ LibraryRowsModel::Node LibraryRowsModel::shown_child(Node node, int row) const
     return row < m_shown.value(node) ? m_rows->child(node, row) : CompactRows::top;
 }
 
+QHash<LibraryRowsModel::Node, QVector<int>> LibraryRowsModel::holder_rows() const
+{
+    QHash<Node, QVector<int>> holders;
+    if (!m_rows)
+        return holders;
+    const auto add = [&](Node node, int count) {
+        if (count <= 0 || node == CompactRows::top)
+            return;
+        const int row = shown_row(node);
+        if (row >= 0)
+            holders[m_rows->parent(node)].append(row);
+    };
+    if (m_searching) {
+        for (auto found = m_found_children.cbegin(); found != m_found_children.cend(); ++found)
+            add(found.key(), found->size());
+    } else {
+        for (auto shown = m_shown.cbegin(); shown != m_shown.cend(); ++shown)
+            add(shown.key(), shown.value());
+    }
+    for (QVector<int> &rows : holders)
+        std::sort(rows.begin(), rows.end());
+    return holders;
+}
+
 int LibraryRowsModel::shown_row(Node node) const
 {
     if (m_searching)

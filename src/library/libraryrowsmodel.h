@@ -67,6 +67,9 @@ public:
     // The rows shown below a node, and the node of each.
     int shown_count(Node node) const;
     Node shown_child(Node node, int row) const;
+    // Per node, the rows of its children that hold rows shown, in order: the few elements a
+    // walk of the shown rows in view order must open, found without a look at every row.
+    QHash<Node, QVector<int>> holder_rows() const;
 
     // Filters the tree on the search; false, with the tree as it was, when nothing is found.
     // `hits` gets the elements found, in tree order. A search through millions of rows takes

@@ -882,7 +882,6 @@ bool LibraryTab::add_items_action()
     BusyWindow busy(loading.get(), made_rows);
     const QList<QStandardItem *> elements = m_tree->selected_elements(painted);
     painted();
-    busy.end();
     const auto made_freed = [this, made_rows, &painted] {
         BusyWindow freeing(loading.get(), made_rows);
         m_tree->added(painted);
@@ -914,7 +913,11 @@ bool LibraryTab::add_items_action()
         // A line without a code keeps its entry: the paste leaves it out and says so.
         const QString key = item->text().isEmpty() ? QStringLiteral("—") : item->text();
         clipboard.append(key, ClipboardValue::references({item, description, number}));
+        if (clipboard.len_datas() % 4096 == 0)
+            painted();
     }
+    // The paste asks its questions first: never under the busy window.
+    busy.end();
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
                         m_tree->children_answered(), m_tree->elements_given());
     made_freed();

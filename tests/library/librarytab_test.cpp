@@ -1242,6 +1242,50 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
     EXPECT_FALSE(added[0].contains("Mur 20 (tip)"));
 }
 
+// A Shift+click selects the rows from the row clicked before to the one clicked, across the
+// levels of the list and either way, as the catalog tree selects them; the list keeps them as
+// runs of rows, a whole list in one, and counts them from the runs.
+TEST_F(LibraryCompactTest, AShiftClickSelectsTheRowsBetweenAsTheTreeDoes)
+{
+    load(write_list());
+    tab->show();
+    tree_tab->show();
+    // A click on the row at that place of the rows shown (0 the folder, then its rows).
+    const auto click = [](QTreeView &view, int place, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex folder = view.model()->index(0, 0);
+        const QModelIndex row = place == 0 ? folder : view.model()->index(place - 1, 0, folder);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(row).center());
+    };
+    const struct
+    {
+        int clicked;
+        int shift_clicked;
+        QStringList selected;
+    } cases[] = {
+        {1, 7, {"ART-01", "ART-02", "ART-11", "BRI-10", "BRI-20", "Mur 20", "ART-01"}},
+        {7, 2, {"ART-02", "ART-11", "BRI-10", "BRI-20", "Mur 20", "ART-01"}},
+        // Of a folder and its rows the folder stays, as the kind of the tree's last range.
+        {0, 3, {"prix"}},
+        {3, 0, {"prix"}},
+        {4, 4, {"BRI-10"}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 to %2").arg(each.clicked).arg(each.shift_clicked).toStdString());
+        for (QTreeView *view : {&tree_view(), &compact_view()}) {
+            view->expandAll();
+            view->selectionModel()->clear();
+            click(*view, each.clicked, Qt::NoModifier);
+            click(*view, each.shift_clicked, Qt::ShiftModifier);
+            EXPECT_EQ(selected_texts(*view), each.selected);
+        }
+        EXPECT_EQ(compact_view().selectionModel()->selection().size(), 1);
+        EXPECT_EQ(tree_tab->catalog_tree().selection_count(), each.selected.size());
+        EXPECT_EQ(tab->rows_view->selected_count(), each.selected.size());
+    }
+}
+
 // A long list enters the catalog under the paste's busy window painted: its folder first, then
 // its rows a block at a time, the busy window painted between blocks; none brings the whole list
 // into the tree (and its name index) in one change. The busy window shows once, after the
