@@ -114,11 +114,13 @@ void write_odd_csv(const QString &path, bool wide)
     if (!file.open(QIODevice::WriteOnly))
         return;
     const int columns = wide ? 10000 : 4;
-    QByteArray header = "83;207;202";
-    for (int column = 3; column < columns; ++column)
+    // The megabyte goes into the long text (208), which the details show.
+    QByteArray header = wide ? "83;207;202" : "83;207;202;208";
+    for (int column = wide ? 3 : 4; column < columns; ++column)
         header += ';' + QByteArray::number(1000 + column);
     file.write(header + "\r\n");
-    const QByteArray megabyte = QByteArray(long_text).replace("\"", "").repeated(1 << 20 / 400);
+    const QByteArray text = QByteArray(long_text).replace("\"", "");
+    const QByteArray megabyte = text.repeated((1 << 20) / text.size() + 1);
     for (int line = 0; line < 40; ++line) {
         QByteArray row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc " +
                          QByteArray::number(line) + ";u";
@@ -1090,7 +1092,8 @@ int main(int argc, char *argv[])
     for (const QString &file : files.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Case list;
         list.name = file;
-        if (file.startsWith(QLatin1String("csv"))) {
+        if (file.startsWith(QLatin1String("csv")) && file != QLatin1String("csv-mbcell") &&
+            file != QLatin1String("csv-wide")) {
             list.kind = bdd_type_excel;
             list.path = folder + QStringLiteral("/Tarif-%1.csv").arg(file.mid(4));
             if (!QFileInfo::exists(list.path))

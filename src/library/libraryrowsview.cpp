@@ -21,6 +21,7 @@
 #include "tree/view/viewrows.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -667,18 +668,21 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
 {
     if (m_model == nullptr)
         return false;
-    // Searching a list of millions of rows, and opening what it found, takes about a second:
-    // the busy window is painted meanwhile.
-    BusyWindow busy(m_busy_window, m_model->element_count() >= busy_rows_threshold
-                                       ? BusyWindow::element_rows_threshold
-                                       : 0);
-    const auto painted = [this] {
+    // What a search costs depends on the values the rows hold (their columns, their length)
+    // more than on their count: the busy window shows once the search has taken a moment, and
+    // is painted from then on, the opening of the rows found included.
+    std::optional<BusyWindow> busy;
+    QElapsedTimer searching;
+    searching.start();
+    const auto painted = [this, &busy, &searching] {
+        if (!busy && searching.elapsed() >= busy_after_ms)
+            busy.emplace(m_busy_window, BusyWindow::element_rows_threshold);
         if (m_busy_window != nullptr && m_busy_window->isVisible())
             BusyWindow::keep_painted();
     };
     QVector<Node> hits;
     if (!m_model->search(search, &hits, painted)) {
-        busy.end();
+        busy.reset();
         no_result_message();
         return false;
     }

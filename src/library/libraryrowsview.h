@@ -33,6 +33,8 @@ public:
     // Rows shown at once from which opening them shows the busy window: the view lays out
     // some two million rows a second.
     static constexpr int busy_rows_threshold = 500000;
+    // Time from which a search shows the busy window.
+    static constexpr int busy_after_ms = 150;
 
     explicit LibraryRowsView(QWidget *parent = nullptr);
     ~LibraryRowsView() override;

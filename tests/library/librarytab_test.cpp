@@ -1453,6 +1453,44 @@ TEST_F(LibraryCompactTest, TheWholeListOpensByItsFolder)
     EXPECT_TRUE(entries.contains("Tous le catalogue (Dossiers du 1er niveau)"));
 }
 
+// A click on a row whose description holds a megabyte shows the start of the text in the
+// details and the list, whose cells lay out what they show at each paint; the value stays whole
+// for the copy, the search and the add.
+TEST_F(LibraryCompactTest, AValueOfAMegabyteShowsItsStartInTheDetails)
+{
+    const QByteArray megabyte = QByteArray("Texte long ").repeated(100000);
+    load(write_list("83;207;202\nART-1;" + megabyte + ";u\nART-2;Court;u\n"));
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    view.expand(folder);
+    // The long text's value cell, clicked on the list's row of that place.
+    const auto long_text_cell = [&](int place) -> const QStandardItem * {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(view.model()->index(place, 0, folder)).center());
+        for (int row = 0; row < tab->library_detail_model->rowCount(); ++row) {
+            if (tab->library_detail_model->item(row, 0)->text() == "207")
+                return tab->library_detail_model->item(row, 2);
+        }
+        return nullptr;
+    };
+    const QStandardItem *cell = long_text_cell(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_LT(cell->text().size(), 10000);
+    EXPECT_LT(cell->toolTip().size(), 10000);
+    EXPECT_TRUE(QString::fromLatin1(megabyte).startsWith(cell->text().chopped(1)));
+    EXPECT_TRUE(
+        tab->details_rows().contains({"207", cell->index().siblingAtColumn(1).data().toString(),
+                                      QString::fromLatin1(megabyte)}));
+    cell = long_text_cell(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), "Court");
+    // The list's description column shows the start of the text too.
+    const QString described = view.model()->index(0, col_cat_desc, folder).data().toString();
+    EXPECT_LT(described.size(), 10000);
+    EXPECT_TRUE(described.startsWith("Texte long"));
+}
+
 // A search in every attribute compares the values as they are stored: the texts of the rows
 // that show them otherwise (prices, units) are kept for the search alone, never all of them.
 TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
@@ -1477,6 +1515,39 @@ TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
     EXPECT_EQ(hits.size(), 1);
     EXPECT_EQ(tab->rows_model->shown_texts_kept(), 0);
     tab->rows_model->search_clear();
+}
+
+// A text found nowhere is looked for once through the rows, as a text found: tried as an
+// expression only when it holds characters of expressions, or as a text anywhere in the values
+// when it was looked for as a whole value, a start or an end.
+TEST_F(LibraryCompactTest, ATextFoundNowhereIsLookedForOnce)
+{
+    load(write_list(numbered_list(9000)));
+    const struct
+    {
+        QString text;
+        int mode;
+        int passes;
+        int found;
+    } cases[] = {
+        {"Bloc 8999", 0, 1, 1}, {"Introuvable", 0, 1, 0}, {"Introuvable", 1, 2, 0},
+        {"loc 899", 1, 2, 11},  {"Bloc 8.*9", 0, 2, 291}, {"Bloc 8(", 0, 1, 0},
+        {"^Bloc 7$", 4, 1, 1},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.text.toStdString() + " mode " + std::to_string(each.mode));
+        LibraryTree::Search search;
+        search.text = each.text;
+        search.mode = each.mode;
+        search.kinds = SearchFilterOptions::type_pattern({true, true, true, true});
+        int progress = 0;
+        QVector<quint32> hits;
+        EXPECT_EQ(tab->rows_model->search(search, &hits, [&progress] { ++progress; }),
+                  each.found > 0);
+        EXPECT_EQ(progress, each.passes * (9001 / 4096));
+        EXPECT_EQ(hits.size(), each.found);
+        tab->rows_model->search_clear();
+    }
 }
 
 // A search through a long list lets the busy window be painted every few thousand rows, and
