@@ -3,6 +3,7 @@
 
 #include "library/library.h"
 #include "library/librarycatalogtree.h"
+#include "library/librarycompacttree.h"
 #include "library/libraryforms.h"
 #include "library/libraryrowsmodel.h"
 #include "library/libraryrowsview.h"
@@ -1284,6 +1285,53 @@ TEST_F(LibraryCompactTest, AShiftClickSelectsTheRowsBetweenAsTheTreeDoes)
         EXPECT_EQ(tree_tab->catalog_tree().selection_count(), each.selected.size());
         EXPECT_EQ(tab->rows_view->selected_count(), each.selected.size());
     }
+}
+
+// A whole list selected by a Shift+click goes in by "Ajouter", in the order of its rows; the
+// rows made for it call back now and then, for the busy window to be painted, though none holds
+// rows below it.
+TEST_F(LibraryCompactTest, AShiftClickedListIsAddedWithTheBusyWindowPaintedWhileItsRowsAreMade)
+{
+    load(write_list(numbered_list(3000)));
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    view.expand(folder);
+    const auto click = [&view](const QModelIndex &row, Qt::KeyboardModifiers modifiers) {
+        view.scrollTo(row);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(row).center());
+    };
+    click(view.model()->index(0, 0, folder), Qt::NoModifier);
+    click(view.model()->index(2999, 0, folder), Qt::ShiftModifier);
+    ASSERT_EQ(tab->rows_view->selected_count(), 3000);
+    int building = 0;
+    LibraryCompactTree list(tab->rows_view, tab->rows_model);
+    const QList<QStandardItem *> made = list.selected_elements([&building] { ++building; });
+    ASSERT_EQ(made.size(), 3000);
+    EXPECT_EQ(made.first()->text(), "ART-0");
+    EXPECT_EQ(made.last()->text(), "ART-2999");
+    EXPECT_GE(building, 3000 / 256);
+    list.added(nullptr);
+    // Through the button, into a folder of the catalog.
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] { MessageLocation::set_responder(nullptr); });
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    tab->mode_manage();
+    QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+    const QStandardItem *target = cell("Vide");
+    ASSERT_NE(target, nullptr);
+    QStringList added;
+    for (int row = 0; row < target->rowCount(); ++row) {
+        const QStandardItem *child = target->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::material))
+            added.append(child->text());
+    }
+    ASSERT_EQ(added.size(), 3000);
+    EXPECT_EQ(added.first(), "ART-0");
+    EXPECT_EQ(added.at(1234), "ART-1234");
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
 }
 
 // A long list enters the catalog under the paste's busy window painted: its folder first, then
