@@ -34,7 +34,7 @@ public:
     // some two million rows a second.
     static constexpr int busy_rows_threshold = 500000;
     // Time from which a search shows the busy window.
-    static constexpr int busy_after_ms = 150;
+    static constexpr int busy_after_ms = 100;
 
     explicit LibraryRowsView(QWidget *parent = nullptr);
     ~LibraryRowsView() override;
