@@ -4,9 +4,11 @@
 // folder opened, the click on a row in the middle of the list up to its attributes painted in
 // the panel, "Déplier > Tous le catalogue" and "Replier > Tous le catalogue" picked from the
 // buttons' menus, searches of the tab (a code, "99", and a text looked for in every attribute,
-// chosen in the popup) and their clearing, "Ajouter" of 1,000 selected rows into the catalog up
-// to the main tree painted, and at last a double click on the folder row in add mode, which adds
-// the whole list with its children.
+// chosen in the popup, found and not found) and their clearing, "Ajouter" of 1,000 selected rows
+// into the catalog up to the main tree painted, a Shift+click on the last row that selects the
+// whole list (and "Ajouter" of that selection), and at last a double click on the folder row in
+// add mode, which adds the whole list with its children. Each step also gives the longest time
+// with nothing painted: neither the busy window nor, while none shows, the other windows.
 //
 // The lists, generated once (BENCH_DATA names a folder that keeps them between runs):
 // - csv-long and csv-short: price lists of the shapes of csv_reader_bench's, 100 MB each
@@ -16,10 +18,13 @@
 //   written as spreadsheets write it: texts in the shared-string table, prices as numbers;
 // - dbase: a Zorv component database of 300,000 records (3,000 folders of 99 components with
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
-//   its two tables through shapelib beside it.
+//   its two tables through shapelib beside it;
+// - csv-mbcell and csv-wide: 40 rows each, with a cell of a megabyte of text in every row, or
+//   10,000 columns (named only).
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
 // of each step (3), BENCH_STEPS the steps after the opening
-// (folder,drag,expand,select,expandall,search,allsearch,add by default; dclick, the whole list
+// (folder,drag,expand,select,expandall,search,allsearch,nohit,add,shiftclick by default; dclick,
+// the whole list added, only when named, in the last run; addall, the Shift+click's selection
 // added, only when named, in the first run). Each step gives its first run in the process, which is
 // what a user meets, and the fastest one, with the process's processor time, the peak of resident
 // memory the step added, the memory it kept once done, and the longest time the event loop was
@@ -100,6 +105,34 @@ const QByteArray long_text =
                    "réservations et nettoyage du chantier ; l'ouvrage est réceptionné après "
                    "contrôle de l'aplomb et de la planéité, \"tolérance\" 5 mm, ")
         .toUtf8();
+
+// A short list whose rows hold cells out of the common: `columns` columns, or one cell of a
+// megabyte of text in every row.
+void write_odd_csv(const QString &path, bool wide)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const int columns = wide ? 10000 : 4;
+    // The megabyte goes into the long text (208), which the details show.
+    QByteArray header = wide ? "83;207;202" : "83;207;202;208";
+    for (int column = wide ? 3 : 4; column < columns; ++column)
+        header += ';' + QByteArray::number(1000 + column);
+    file.write(header + "\r\n");
+    const QByteArray text = QByteArray(long_text).replace("\"", "");
+    const QByteArray megabyte = text.repeated((1 << 20) / text.size() + 1);
+    for (int line = 0; line < 40; ++line) {
+        QByteArray row = "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc " +
+                         QByteArray::number(line) + ";u";
+        if (wide) {
+            for (int column = 3; column < columns; ++column)
+                row += ';' + QByteArray::number(line * columns + column);
+        } else {
+            row += ";\"" + megabyte.left(1 << 20) + QByteArray::number(line) + '"';
+        }
+        file.write(row + "\r\n");
+    }
+}
 
 // Price lists of the shapes of csv_reader_bench's.
 void write_csv(const QString &path, bool long_rows)
@@ -244,6 +277,7 @@ struct Figures
     double kept = 0;
     double frozen = 0;
     double frozen_bare = 0;
+    double unpainted = 0;
     bool busy = false;
 
     void keep(double seconds, double cpu_seconds, double added_mib)
@@ -262,6 +296,8 @@ struct Figures
 // busy window and every other window are painted only while events are processed. A hold is
 // also cut where a busy window shows or goes, and the longest stretch with none on screen is
 // kept apart: that is the freeze the user sees with nothing telling the program is at work.
+// The longest time with nothing painted is kept too: a stretch ends at a paint of the busy
+// window, or at a pass of the event loop while no busy window is on screen.
 class FreezeWatch : public QObject
 {
 public:
@@ -284,11 +320,19 @@ public:
         pass();
         return double(m_longest_bare) / 1e9;
     }
+    double longest_unpainted()
+    {
+        pass();
+        painted();
+        return double(m_longest_unpainted) / 1e9;
+    }
     bool busy_shown() const { return m_busy; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Paint && qobject_cast<Splash *>(watched) != nullptr)
+            painted();
         const bool shown = event->type() == QEvent::Show;
         if ((shown || event->type() == QEvent::Hide) &&
             qobject_cast<Splash *>(watched) != nullptr) {
@@ -306,6 +350,14 @@ private:
         const qint64 now = m_clock.nsecsElapsed();
         m_longest = std::max(m_longest, now - m_last);
         m_last = now;
+        if (!m_busy_on_screen)
+            painted();
+    }
+    void painted()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest_unpainted = std::max(m_longest_unpainted, now - m_last_paint);
+        m_last_paint = now;
     }
     void cut()
     {
@@ -320,6 +372,8 @@ private:
     qint64 m_last_cut = 0;
     qint64 m_longest = 0;
     qint64 m_longest_bare = 0;
+    qint64 m_last_paint = 0;
+    qint64 m_longest_unpainted = 0;
     bool m_busy = false;
     bool m_busy_on_screen = false;
 };
@@ -349,6 +403,7 @@ template <typename Step> void measure(Figures &figures, const Step &step)
         seconds = seconds_since(timer);
         figures.frozen = std::max(figures.frozen, watch.longest());
         figures.frozen_bare = std::max(figures.frozen_bare, watch.longest_without_busy());
+        figures.unpainted = std::max(figures.unpainted, watch.longest_unpainted());
         figures.busy = figures.busy || watch.busy_shown();
     }
     figures.keep(seconds, process_cpu_seconds() - cpu_before, peak_resident_mib() - before);
@@ -702,6 +757,74 @@ public:
         *shown = !tab->details_rows().isEmpty();
     }
 
+    // A click on the row, with the modifiers held, as the window system gives it to the view.
+    static void click(QTreeView *tree, const QModelIndex &index, Qt::KeyboardModifiers modifiers)
+    {
+        const QPoint at = tree->visualRect(index).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              modifiers);
+            QCoreApplication::sendEvent(tree->viewport(), &event);
+        }
+    }
+
+    // The rows the view's selection holds, counted from its ranges.
+    static int selected_rows(QTreeView *tree)
+    {
+        int count = 0;
+        for (const QItemSelectionRange &range : tree->selectionModel()->selection())
+            count += range.height();
+        return count;
+    }
+
+    // A click on the first element row, then on the last row of the same parent with Shift held,
+    // which selects the whole list, up to the tree and the panel painted; the rows selected.
+    static void shift_click(LibraryTab *tab, Figures &figures, int *selected)
+    {
+        QTreeView *tree = view(tab);
+        const QModelIndex parent = element_parent(tree);
+        const int rows = tree->model()->rowCount(parent);
+        const QModelIndex first = tree->model()->index(0, 0, parent);
+        const QModelIndex last = tree->model()->index(rows - 1, 0, parent);
+        tree->selectionModel()->clear();
+        tree->scrollTo(first);
+        settle();
+        click(tree, first, Qt::NoModifier);
+        tree->scrollTo(last);
+        settle();
+        QTest::qWait(200);
+        settle();
+        measure(figures, [&] {
+            click(tree, last, Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            tree->viewport()->repaint();
+            tab->ui->library_details->repaint();
+        });
+        *selected = selected_rows(tree);
+    }
+
+    // "Ajouter" clicked with the rows selected by shift_click(), up to the main tree painted;
+    // the rows that came under the target.
+    void add_selected(LibraryTab *tab, Figures &figures, int *added)
+    {
+        QTreeView *tree = view(tab);
+        const QModelIndex current = tree->currentIndex();
+        if (!current.isValid())
+            return;
+        QStandardItem *under = target(current.data(type_role).toString());
+        main_view()->tree_select_list({under->data(guid_role).toString()}, false, false);
+        library()->hierarchy_selection_changed(under);
+        settle();
+        const int before = under->rowCount();
+        measure(figures, [&] {
+            QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            main_view()->viewport()->repaint();
+        });
+        *added = under->rowCount() - before;
+    }
+
     // The text typed and the popup's OK, up to the tree painted; then the search button, which
     // takes the search away, up to the tree painted again.
     static void search(LibraryTab *tab, const QString &text, Figures &found, Figures &cleared,
@@ -813,7 +936,8 @@ void print(const char *step, const Figures &figures, double bare = -1)
     std::printf(", added memory %7.0f MiB, kept %6.0f MiB, held the events %7.3f s%s",
                 figures.added, figures.kept, figures.frozen,
                 figures.busy ? " (busy window shown)" : "");
-    std::printf(", %7.3f s without it\n", figures.frozen_bare);
+    std::printf(", %7.3f s without it, longest unpainted %7.3f s\n", figures.frozen_bare,
+                figures.unpainted);
 }
 
 void run_case(BenchSample &sample, const Case &list)
@@ -834,6 +958,13 @@ void run_case(BenchSample &sample, const Case &list)
     Figures clearing_all;
     Figures double_clicking;
     Figures dragging;
+    Figures shift_clicking;
+    Figures adding_selected;
+    Figures searching_none;
+    Figures clearing_none;
+    int shift_selected = 0;
+    int added_selected = 0;
+    int found_none = 0;
     bool drag_started = false;
     bool shown = false;
     int found_all = 0;
@@ -876,8 +1007,17 @@ void run_case(BenchSample &sample, const Case &list)
             if (step_wanted("allsearch"))
                 Session::all_search(tab, QStringLiteral("ART-0012345"), searching_all, clearing_all,
                                     &found_all);
+            if (step_wanted("nohit"))
+                Session::all_search(tab, QStringLiteral("Introuvable 77"), searching_none,
+                                    clearing_none, &found_none);
             if (step_wanted("add"))
                 session.add(tab, run, adding, &added);
+            if (step_wanted("shiftclick")) {
+                Session::shift_click(tab, shift_clicking, &shift_selected);
+                // The whole selection added: in the first run alone.
+                if (run == 0 && step_named("addall"))
+                    session.add_selected(tab, adding_selected, &added_selected);
+            }
             // The whole list goes into the catalog: the last step of the last run.
             if (run == runs - 1 && step_named("dclick"))
                 session.folder_double_click(tab, double_clicking, &double_added);
@@ -909,8 +1049,16 @@ void run_case(BenchSample &sample, const Case &list)
     print("all-attribute search", searching_all);
     print("  its clearing", clearing_all);
     std::printf("    rows shown by it: %d\n", found_all);
+    print("no-hit all-attribute search", searching_none);
+    std::printf("    rows shown by it: %d\n", found_none);
     print("1,000 rows added", adding);
     std::printf("    rows added to the target: %d\n", added);
+    print("last row Shift+clicked", shift_clicking);
+    if (shift_clicking.first >= 0)
+        std::printf("    rows selected: %d\n", shift_selected);
+    print("selection added", adding_selected);
+    if (adding_selected.first >= 0)
+        std::printf("    rows added to the target: %d\n", added_selected);
     print("folder row double-clicked", double_clicking);
     if (double_clicking.first >= 0)
         std::printf("    rows the added folder holds: %d\n", double_added);
@@ -944,12 +1092,19 @@ int main(int argc, char *argv[])
     for (const QString &file : files.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Case list;
         list.name = file;
-        if (file.startsWith(QLatin1String("csv"))) {
+        if (file.startsWith(QLatin1String("csv")) && file != QLatin1String("csv-mbcell") &&
+            file != QLatin1String("csv-wide")) {
             list.kind = bdd_type_excel;
             list.path = folder + QStringLiteral("/Tarif-%1.csv").arg(file.mid(4));
             if (!QFileInfo::exists(list.path))
                 write_csv(list.path, file == QLatin1String("csv-long"));
             list.bare = bare_line_read(list.path);
+            list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
+        } else if (file == QLatin1String("csv-mbcell") || file == QLatin1String("csv-wide")) {
+            list.kind = bdd_type_excel;
+            list.path = folder + QStringLiteral("/Tarif-%1.csv").arg(file.mid(4));
+            if (!QFileInfo::exists(list.path))
+                write_odd_csv(list.path, file == QLatin1String("csv-wide"));
             list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
         } else if (file == QLatin1String("xlsx")) {
             list.kind = bdd_type_excel;

@@ -8,6 +8,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/viewrows.h"
 
 #include <QSet>
 
@@ -41,8 +42,7 @@ void LibraryCatalogTree::selection_changed()
 
 int LibraryCatalogTree::selection_count() const
 {
-    QItemSelectionModel *selection = m_hierarchy->selectionModel();
-    return selection ? selection->selectedRows(col_cat_value).size() : 0;
+    return selected_row_count(m_hierarchy->selectionModel());
 }
 
 bool LibraryCatalogTree::possible_to_add(QStandardItem *target) const

@@ -49,22 +49,23 @@ void LibraryCompactTree::selection_changed()
 
 int LibraryCompactTree::selection_count() const
 {
-    QItemSelectionModel *selection = m_view->selectionModel();
-    return selection ? selection->selectedRows(col_cat_value).size() : 0;
+    return m_view->selected_count();
 }
 
 bool LibraryCompactTree::possible_to_add(QStandardItem *target) const
 {
     // The kind of the first selected element decides, as in the catalog tree.
-    const QVector<Node> selected = m_view->selected_nodes();
-    if (selected.isEmpty())
+    const Node first = m_view->first_selected_node();
+    if (first == CompactRows::top || m_model->rows() == nullptr)
         return false;
     return Hierarchy::library_kind_possible_to_add(
-        LibraryRowsModel::kind_code(m_model->rows()->kind(selected.first())), target);
+        LibraryRowsModel::kind_code(m_model->rows()->kind(first)), target);
 }
 
 QString LibraryCompactTree::selected_text() const
 {
+    if (m_view->selected_count() != 1)
+        return QString();
     const QVector<Node> selected = m_view->selected_nodes();
     return selected.size() == 1 ? m_model->rows()->name(selected.first()).toString() : QString();
 }
@@ -81,6 +82,8 @@ QStringList LibraryCompactTree::folders_of_components() const
 
 QStandardItem *LibraryCompactTree::selected_element()
 {
+    if (m_view->selected_count() != 1)
+        return nullptr;
     const QVector<Node> selected = m_view->selected_nodes();
     if (selected.size() != 1)
         return nullptr;
@@ -118,9 +121,21 @@ int LibraryCompactTree::rows_to_make(int limit) const
 QList<QStandardItem *> LibraryCompactTree::selected_elements(const std::function<void()> &building)
 {
     m_model->forget_made();
+    // Made from the last to the first: the paste takes the elements out of the rows made in
+    // the order of the list, and the last of the rows leaves at once, where the first would
+    // move every row after it (hundreds of thousands for a whole list).
+    const QVector<Node> nodes = m_view->selected_nodes();
+    QVector<QStandardItem *> made(nodes.size(), nullptr);
+    for (int k = nodes.size() - 1; k >= 0; --k) {
+        made[k] = m_model->made(nodes.at(k), with_branch(nodes.at(k)), building);
+        // Elements without a branch call nothing back: a whole list of them takes seconds.
+        if (building && k % 256 == 0)
+            building();
+    }
     QList<QStandardItem *> elements;
-    for (const Node node : m_view->selected_nodes()) {
-        if (QStandardItem *element = m_model->made(node, with_branch(node), building))
+    elements.reserve(nodes.size());
+    for (QStandardItem *element : qAsConst(made)) {
+        if (element != nullptr)
             elements.append(element);
     }
     return elements;

@@ -290,6 +290,35 @@ LibraryRowsModel::Node LibraryRowsModel::shown_child(Node node, int row) const
     return row < m_shown.value(node) ? m_rows->child(node, row) : CompactRows::top;
 }
 
+QString LibraryRowsModel::shown_start(const QString &text)
+{
+    return text.size() > shown_length ? text.left(shown_length) + QChar(0x2026) : text;
+}
+
+QHash<LibraryRowsModel::Node, QVector<int>> LibraryRowsModel::holder_rows() const
+{
+    QHash<Node, QVector<int>> holders;
+    if (!m_rows)
+        return holders;
+    const auto add = [&](Node node, int count) {
+        if (count <= 0 || node == CompactRows::top)
+            return;
+        const int row = shown_row(node);
+        if (row >= 0)
+            holders[m_rows->parent(node)].append(row);
+    };
+    if (m_searching) {
+        for (auto found = m_found_children.cbegin(); found != m_found_children.cend(); ++found)
+            add(found.key(), found->size());
+    } else {
+        for (auto shown = m_shown.cbegin(); shown != m_shown.cend(); ++shown)
+            add(shown.key(), shown.value());
+    }
+    for (QVector<int> &rows : holders)
+        std::sort(rows.begin(), rows.end());
+    return holders;
+}
+
 int LibraryRowsModel::shown_row(Node node) const
 {
     if (m_searching)
@@ -370,7 +399,7 @@ QVariant LibraryRowsModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case col_cat_desc:
         return role == Qt::DisplayRole || role == Qt::EditRole
-                   ? QVariant(m_rows->description(element).toString())
+                   ? QVariant(shown_start(m_rows->description(element).toString()))
                    : QVariant();
     case col_cat_number:
         return role == Qt::DisplayRole || role == Qt::EditRole
@@ -511,10 +540,21 @@ bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits,
         return false;
     std::vector<quint8> flags;
     bool found = filter(search, Matcher(search, true), flags, progress);
-    // A typed text that finds nothing is tried as a regular expression.
+    // A typed text that finds nothing is tried as a regular expression. Without a character
+    // of their own to expressions, the expression is the text itself, found anywhere in the
+    // values: it is looked for so, as text (several times faster), and not looked for again
+    // where that was the search made.
     if (!found && search.mode != 4 && search.column != col_cat_number &&
-        QRegularExpression(search.text).isValid())
-        found = filter(search, Matcher(search, false), flags, progress);
+        QRegularExpression(search.text).isValid()) {
+        static const QRegularExpression special(QStringLiteral("[\\\\^$.|?*+()\\[\\]{}]"));
+        if (search.text.contains(special)) {
+            found = filter(search, Matcher(search, false), flags, progress);
+        } else if (search.mode != 0) {
+            Search anywhere = search;
+            anywhere.mode = 0;
+            found = filter(anywhere, Matcher(anywhere, true), flags, progress);
+        }
+    }
     // The texts found for this search are not kept for the next.
     m_shown_texts = QHash<QPair<int, QString>, QString>();
     if (!found)

@@ -55,6 +55,12 @@ public:
     // The elements shown so far.
     Node element_count() const { return m_published; }
 
+    // The start of a text a cell shows: a cell lays out the whole of its text at each paint or
+    // size of its column, which for a value of a megabyte takes seconds. The value stays whole
+    // in the rows, for the search, the copy and the add.
+    static QString shown_start(const QString &text);
+    static constexpr int shown_length = 2000;
+
     // The element of a position (top for an invalid one).
     Node node(const QModelIndex &index) const;
     // The position of a node's row (invalid when it is not shown).
@@ -67,6 +73,9 @@ public:
     // The rows shown below a node, and the node of each.
     int shown_count(Node node) const;
     Node shown_child(Node node, int row) const;
+    // Per node, the rows of its children that hold rows shown, in order: the few elements a
+    // walk of the shown rows in view order must open, found without a look at every row.
+    QHash<Node, QVector<int>> holder_rows() const;
 
     // Filters the tree on the search; false, with the tree as it was, when nothing is found.
     // `hits` gets the elements found, in tree order. A search through millions of rows takes

@@ -18,8 +18,10 @@
 #include "tree/view/hierarchy.h"
 #include "tree/view/rowdrag.h"
 #include "tree/view/valuecolumn.h"
+#include "tree/view/viewrows.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -80,29 +82,82 @@ QVector<LibraryRowsView::Node> LibraryRowsView::selected_nodes() const
     QVector<Node> nodes;
     if (m_model == nullptr || selectionModel() == nullptr)
         return nodes;
-    QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
+    // Read from the selection's runs, never a position per row: a Shift+click selects a list
+    // of millions of rows.
+    const QVector<SelectedRun> runs = selected_runs(selectionModel());
+    int count = 0;
+    for (const SelectedRun &run : runs)
+        count += run.count();
+    nodes.reserve(count);
+    for (const SelectedRun &run : runs) {
+        const Node parent = m_model->node(run.parent);
+        for (int row = run.first; row <= run.last; ++row)
+            nodes.append(m_model->shown_child(parent, row));
+    }
+    if (runs.isEmpty() || runs.first().parent == runs.last().parent)
+        return nodes;
     // In the order of their rows, as the catalog trees give their selection.
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const QModelIndex &left, const QModelIndex &right) { return left.row() < right.row(); });
-    nodes.reserve(rows.size());
-    for (const QModelIndex &row : qAsConst(rows))
-        nodes.append(m_model->node(row));
+    QVector<std::pair<int, Node>> rows;
+    rows.reserve(count);
+    int at = 0;
+    for (const SelectedRun &run : runs) {
+        for (int row = run.first; row <= run.last; ++row)
+            rows.append({row, nodes.at(at++)});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto &left, const auto &right) { return left.first < right.first; });
+    for (int k = 0; k < rows.size(); ++k)
+        nodes[k] = rows.at(k).second;
     return nodes;
+}
+
+int LibraryRowsView::selected_count() const
+{
+    return selected_row_count(selectionModel());
+}
+
+LibraryRowsView::Node LibraryRowsView::first_selected_node() const
+{
+    if (m_model == nullptr || selectionModel() == nullptr)
+        return CompactRows::top;
+    // The run of the lowest row number: the first of selected_nodes().
+    const QVector<SelectedRun> runs = selected_runs(selectionModel());
+    const SelectedRun *first = nullptr;
+    for (const SelectedRun &run : runs) {
+        if (first == nullptr || run.first < first->first)
+            first = &run;
+    }
+    return first != nullptr ? m_model->shown_child(m_model->node(first->parent), first->first)
+                            : CompactRows::top;
 }
 
 void LibraryRowsView::tree_selection_manage()
 {
-    if (selectionModel() == nullptr)
+    if (selectionModel() == nullptr || m_model == nullptr || m_model->rows() == nullptr)
         return;
-    const QModelIndexList rows = selectionModel()->selectedRows(col_cat_value);
-    if (rows.isEmpty())
+    const QModelIndex last = last_selected_row(selectionModel(), col_cat_value);
+    if (!last.isValid())
         return;
-    const QString kept = rows.last().data(type_role).toString();
+    const CompactRows &rows = *m_model->rows();
+    const ItemKind kept = rows.kind(m_model->node(last));
+    // The rows of another kind, a block of neighbours at a time.
     QItemSelection dropped;
-    for (const QModelIndex &row : rows) {
-        if (row.data(type_role).toString() != kept)
-            dropped.select(row, row.siblingAtColumn(col_cat_count - 1));
+    for (const SelectedRun &run : selected_runs(selectionModel())) {
+        const Node parent = m_model->node(run.parent);
+        int other_from = -1;
+        const auto drop_until = [&](int row) {
+            if (other_from >= 0)
+                dropped.select(m_model->index(other_from, 0, run.parent),
+                               m_model->index(row, col_cat_count - 1, run.parent));
+            other_from = -1;
+        };
+        for (int row = run.first; row <= run.last; ++row) {
+            if (rows.kind(m_model->shown_child(parent, row)) == kept)
+                drop_until(row - 1);
+            else if (other_from < 0)
+                other_from = row;
+        }
+        drop_until(run.last);
     }
     if (!dropped.isEmpty())
         selectionModel()->select(dropped, QItemSelectionModel::Deselect);
@@ -130,6 +185,85 @@ void LibraryRowsView::select_nodes(const QVector<Node> &nodes)
     selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
     scrollTo(last, QAbstractItemView::PositionAtCenter);
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void LibraryRowsView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (selectionModel() == nullptr || m_model == nullptr || rect.isNull() ||
+        selectionBehavior() != SelectRows) {
+        QTreeView::setSelection(rect, command);
+        return;
+    }
+    executeDelayedItemsLayout();
+    const QRect corners = rect.normalized();
+    const QModelIndex top = indexAt(corners.topLeft());
+    const QModelIndex bottom = indexAt(corners.bottomRight());
+    QItemSelection rows;
+    if (!top.isValid() || !bottom.isValid() || !rows_between(top, bottom, rows)) {
+        QTreeView::setSelection(rect, command);
+        return;
+    }
+    selectionModel()->select(rows, command);
+}
+
+bool LibraryRowsView::rows_between(const QModelIndex &top, const QModelIndex &bottom,
+                                   QItemSelection &rows) const
+{
+    const QHash<Node, QVector<int>> holders = m_model->holder_rows();
+    const QModelIndex end = bottom.siblingAtColumn(0);
+    struct Run
+    {
+        QModelIndex parent;
+        int first;
+        int last;
+    };
+    // The runs in the order the tree view gives its ranges, which decides the row selected last
+    // (see tree_selection_manage): a level's run after the runs below it, but for the levels
+    // still open at `end`: its own level's run, then theirs from the top level down.
+    QVector<Run> closed;
+    QVector<Run> open;
+    std::optional<Run> current;
+    // The rows of `parent` from `first` on, each open one followed by its rows, up to `end`;
+    // whether `end` was met.
+    std::function<bool(const QModelIndex &, int)> add = [&](const QModelIndex &parent, int first) {
+        const int end_row = end.parent() == parent ? end.row() : -1;
+        for (const int row : holders.value(m_model->node(parent))) {
+            if (row < first)
+                continue;
+            if (end_row >= 0 && row >= end_row)
+                break;
+            const QModelIndex holder = m_model->index(row, 0, parent);
+            if (isExpanded(holder) && add(holder, 0)) {
+                open.prepend({parent, first, row});
+                return true;
+            }
+        }
+        const Run run{parent, first, end_row >= 0 ? end_row : m_model->rowCount(parent) - 1};
+        if (end_row >= 0) {
+            current = run;
+            return true;
+        }
+        if (run.first <= run.last)
+            closed.append(run);
+        return false;
+    };
+    // From the top row's parent up to the top level, each time from the row after the parent
+    // just left.
+    QModelIndex parent = top.parent();
+    int first = top.row();
+    while (!add(parent, first)) {
+        if (!parent.isValid())
+            return false;
+        first = parent.row() + 1;
+        parent = parent.parent();
+    }
+    const int last_column = col_cat_count - 1;
+    for (const QVector<Run> &runs : {closed, QVector<Run>{*current}, open}) {
+        for (const Run &run : runs)
+            rows.select(m_model->index(run.first, 0, run.parent),
+                        m_model->index(run.last, last_column, run.parent));
+    }
+    return true;
 }
 
 // --- Drag
@@ -534,18 +668,21 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
 {
     if (m_model == nullptr)
         return false;
-    // Searching a list of millions of rows, and opening what it found, takes about a second:
-    // the busy window is painted meanwhile.
-    BusyWindow busy(m_busy_window, m_model->element_count() >= busy_rows_threshold
-                                       ? BusyWindow::element_rows_threshold
-                                       : 0);
-    const auto painted = [this] {
+    // What a search costs depends on the values the rows hold (their columns, their length)
+    // more than on their count: the busy window shows once the search has taken a moment, and
+    // is painted from then on, the opening of the rows found included.
+    std::optional<BusyWindow> busy;
+    QElapsedTimer searching;
+    searching.start();
+    const auto painted = [this, &busy, &searching] {
+        if (!busy && searching.elapsed() >= busy_after_ms)
+            busy.emplace(m_busy_window, BusyWindow::element_rows_threshold);
         if (m_busy_window != nullptr && m_busy_window->isVisible())
             BusyWindow::keep_painted();
     };
     QVector<Node> hits;
     if (!m_model->search(search, &hits, painted)) {
-        busy.end();
+        busy.reset();
         no_result_message();
         return false;
     }

@@ -33,6 +33,8 @@ public:
     // Rows shown at once from which opening them shows the busy window: the view lays out
     // some two million rows a second.
     static constexpr int busy_rows_threshold = 500000;
+    // Time from which a search shows the busy window.
+    static constexpr int busy_after_ms = 100;
 
     explicit LibraryRowsView(QWidget *parent = nullptr);
     ~LibraryRowsView() override;
@@ -49,6 +51,9 @@ public:
 
     // The selected elements, in the order of their rows.
     QVector<Node> selected_nodes() const;
+    // Their count, and the first of them (top when none), without a walk of every one.
+    int selected_count() const;
+    Node first_selected_node() const;
     // Keeps only the selected rows of the kind of the last one selected.
     void tree_selection_manage();
     // Selects the elements' rows (those shown), scrolling to the last.
@@ -97,6 +102,10 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     // A click on the arrow of an element holding many rows opens it behind the busy window.
     void mousePressEvent(QMouseEvent *event) override;
+    // A Shift+click or a drag selects the rows between two rows as runs of rows of one parent,
+    // found from the elements that hold rows shown: the tree view would look at every row
+    // between the two, millions in a price list.
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
     // The elements below `node` (the node itself first with `with_node`) that hold rows shown:
@@ -106,6 +115,10 @@ private:
     // value column fitted.
     void open_rows(const QVector<Node> &nodes);
     void close_rows(const QVector<Node> &nodes);
+    // The rows from `top` to `bottom` in the order the view shows them, in runs of rows of one
+    // parent spanning every column; false when `bottom` is not met below `top`.
+    bool rows_between(const QModelIndex &top, const QModelIndex &bottom,
+                      QItemSelection &rows) const;
     // The rows the elements show once open.
     qint64 rows_below(const QVector<Node> &nodes) const;
     QVector<Node> expanded_nodes() const;

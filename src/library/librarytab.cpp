@@ -433,7 +433,7 @@ QList<QStringList> LibraryTab::details_rows() const
     for (int row = 0; row < library_detail_model->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < 3; ++column)
-            cells.append(library_detail_model->index(row, column).data().toString());
+            cells.append(detail_text(library_detail_model->index(row, column)));
         rows.append(cells);
     }
     return rows;
@@ -451,10 +451,20 @@ void LibraryTab::details_reset()
     library_detail_model->setHorizontalHeaderLabels({tr("Numéro"), tr("Nom"), tr("Valeur")});
 }
 
+QString LibraryTab::detail_text(const QModelIndex &index) const
+{
+    const QVariant whole = index.data(whole_value_role);
+    return whole.isValid() ? whole.toString() : index.data().toString();
+}
+
 void LibraryTab::details_add(const QString &number, const QString &name, const QString &value)
 {
-    auto *value_item = new QStandardItem(value);
-    value_item->setToolTip(value);
+    // The cell shows the start of a long value; the value stays whole for the copy, the search
+    // and the choice.
+    const QString shown = LibraryRowsModel::shown_start(value);
+    auto *value_item = new QStandardItem(shown);
+    value_item->setToolTip(shown);
+    value_item->setData(value, whole_value_role);
     library_detail_model->appendRow(
         {new QStandardItem(number), new QStandardItem(name), value_item});
 }
@@ -494,7 +504,7 @@ void LibraryTab::library_hierarchy_selection_changed()
         QString number, name, value;
     };
     QList<Row> rows;
-    QStringList seen;
+    QSet<QString> seen;
     bool code_met = false;
     const QString code = attribut_default_obj.current;
     for (int row = 0; row < item->rowCount(); ++row) {
@@ -509,7 +519,7 @@ void LibraryTab::library_hierarchy_selection_changed()
         const QString number = number_cell->text();
         if (seen.contains(number))
             continue;
-        seen.append(number);
+        seen.insert(number);
         if (number == code)
             code_met = true;
         const QString name = attribute_name(number);
@@ -633,8 +643,7 @@ void LibraryTab::get_search_current_text()
     if (ui->library_details->hasFocus()) {
         const QModelIndexList rows = details_selection();
         if (!rows.isEmpty()) {
-            const QString value =
-                library_detail_model->index(rows.first().row(), 2).data().toString();
+            const QString value = detail_text(library_detail_model->index(rows.first().row(), 2));
             if (!value.isEmpty()) {
                 search_text(value);
                 return;
@@ -737,8 +746,8 @@ void LibraryTab::copier_la_valeur(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
+    copy_to_clipboard(detail_text(index));
     const QString text = index.data().toString();
-    copy_to_clipboard(text);
     MessageDialog(text + QStringLiteral(" ") + tr("est désormais dans votre presse-papier !"),
                   QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                   QString(), QString(), valid_icon);
@@ -882,7 +891,6 @@ bool LibraryTab::add_items_action()
     BusyWindow busy(loading.get(), made_rows);
     const QList<QStandardItem *> elements = m_tree->selected_elements(painted);
     painted();
-    busy.end();
     const auto made_freed = [this, made_rows, &painted] {
         BusyWindow freeing(loading.get(), made_rows);
         m_tree->added(painted);
@@ -914,7 +922,11 @@ bool LibraryTab::add_items_action()
         // A line without a code keeps its entry: the paste leaves it out and says so.
         const QString key = item->text().isEmpty() ? QStringLiteral("—") : item->text();
         clipboard.append(key, ClipboardValue::references({item, description, number}));
+        if (clipboard.len_datas() % 4096 == 0)
+            painted();
     }
+    // The paste asks its questions first: never under the busy window.
+    busy.end();
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
                         m_tree->children_answered(), m_tree->elements_given());
     made_freed();
@@ -1051,7 +1063,7 @@ void LibraryTab::remplacer_choisir_attribut()
     const QModelIndex value = library_detail_model->index(rows.first().row(), 2);
     if (!number.isValid() || !value.isValid() || widget_library == nullptr)
         return;
-    widget_library->librairie_reception_valeur(number.data().toString(), value.data().toString());
+    widget_library->librairie_reception_valeur(number.data().toString(), detail_text(value));
     widget_library->close();
 }
 

@@ -151,6 +151,9 @@ private:
     QString attribute_name(const QString &number) const;
     // Selected rows of the details table (number cells), in selection order.
     QModelIndexList details_selection() const;
+    // The whole text of a details cell: a long value shows only its start.
+    QString detail_text(const QModelIndex &index) const;
+    static constexpr int whole_value_role = Qt::UserRole + 1;
     void retranslate();
     void log(const QString &function, const QString &detail) const;
 

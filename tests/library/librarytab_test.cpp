@@ -3,6 +3,7 @@
 
 #include "library/library.h"
 #include "library/librarycatalogtree.h"
+#include "library/librarycompacttree.h"
 #include "library/libraryforms.h"
 #include "library/libraryrowsmodel.h"
 #include "library/libraryrowsview.h"
@@ -1242,6 +1243,97 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
     EXPECT_FALSE(added[0].contains("Mur 20 (tip)"));
 }
 
+// A Shift+click selects the rows from the row clicked before to the one clicked, across the
+// levels of the list and either way, as the catalog tree selects them; the list keeps them as
+// runs of rows, a whole list in one, and counts them from the runs.
+TEST_F(LibraryCompactTest, AShiftClickSelectsTheRowsBetweenAsTheTreeDoes)
+{
+    load(write_list());
+    tab->show();
+    tree_tab->show();
+    // A click on the row at that place of the rows shown (0 the folder, then its rows).
+    const auto click = [](QTreeView &view, int place, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex folder = view.model()->index(0, 0);
+        const QModelIndex row = place == 0 ? folder : view.model()->index(place - 1, 0, folder);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(row).center());
+    };
+    const struct
+    {
+        int clicked;
+        int shift_clicked;
+        QStringList selected;
+    } cases[] = {
+        {1, 7, {"ART-01", "ART-02", "ART-11", "BRI-10", "BRI-20", "Mur 20", "ART-01"}},
+        {7, 2, {"ART-02", "ART-11", "BRI-10", "BRI-20", "Mur 20", "ART-01"}},
+        // Of a folder and its rows the folder stays, as the kind of the tree's last range.
+        {0, 3, {"prix"}},
+        {3, 0, {"prix"}},
+        {4, 4, {"BRI-10"}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 to %2").arg(each.clicked).arg(each.shift_clicked).toStdString());
+        for (QTreeView *view : {&tree_view(), &compact_view()}) {
+            view->expandAll();
+            view->selectionModel()->clear();
+            click(*view, each.clicked, Qt::NoModifier);
+            click(*view, each.shift_clicked, Qt::ShiftModifier);
+            EXPECT_EQ(selected_texts(*view), each.selected);
+        }
+        EXPECT_EQ(compact_view().selectionModel()->selection().size(), 1);
+        EXPECT_EQ(tree_tab->catalog_tree().selection_count(), each.selected.size());
+        EXPECT_EQ(tab->rows_view->selected_count(), each.selected.size());
+    }
+}
+
+// A whole list selected by a Shift+click goes in by "Ajouter", in the order of its rows; the
+// rows made for it call back now and then, for the busy window to be painted, though none holds
+// rows below it.
+TEST_F(LibraryCompactTest, AShiftClickedListIsAddedWithTheBusyWindowPaintedWhileItsRowsAreMade)
+{
+    load(write_list(numbered_list(3000)));
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    view.expand(folder);
+    const auto click = [&view](const QModelIndex &row, Qt::KeyboardModifiers modifiers) {
+        view.scrollTo(row);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(row).center());
+    };
+    click(view.model()->index(0, 0, folder), Qt::NoModifier);
+    click(view.model()->index(2999, 0, folder), Qt::ShiftModifier);
+    ASSERT_EQ(tab->rows_view->selected_count(), 3000);
+    int building = 0;
+    LibraryCompactTree list(tab->rows_view, tab->rows_model);
+    const QList<QStandardItem *> made = list.selected_elements([&building] { ++building; });
+    ASSERT_EQ(made.size(), 3000);
+    EXPECT_EQ(made.first()->text(), "ART-0");
+    EXPECT_EQ(made.last()->text(), "ART-2999");
+    EXPECT_GE(building, 3000 / 256);
+    list.added(nullptr);
+    // Through the button, into a folder of the catalog.
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] { MessageLocation::set_responder(nullptr); });
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    tab->mode_manage();
+    QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+    const QStandardItem *target = cell("Vide");
+    ASSERT_NE(target, nullptr);
+    QStringList added;
+    for (int row = 0; row < target->rowCount(); ++row) {
+        const QStandardItem *child = target->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::material))
+            added.append(child->text());
+    }
+    ASSERT_EQ(added.size(), 3000);
+    EXPECT_EQ(added.first(), "ART-0");
+    EXPECT_EQ(added.at(1234), "ART-1234");
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+}
+
 // A long list enters the catalog under the paste's busy window painted: its folder first, then
 // its rows a block at a time, the busy window painted between blocks; none brings the whole list
 // into the tree (and its name index) in one change. The busy window shows once, after the
@@ -1409,6 +1501,44 @@ TEST_F(LibraryCompactTest, TheWholeListOpensByItsFolder)
     EXPECT_TRUE(entries.contains("Tous le catalogue (Dossiers du 1er niveau)"));
 }
 
+// A click on a row whose description holds a megabyte shows the start of the text in the
+// details and the list, whose cells lay out what they show at each paint; the value stays whole
+// for the copy, the search and the add.
+TEST_F(LibraryCompactTest, AValueOfAMegabyteShowsItsStartInTheDetails)
+{
+    const QByteArray megabyte = QByteArray("Texte long ").repeated(100000);
+    load(write_list("83;207;202\nART-1;" + megabyte + ";u\nART-2;Court;u\n"));
+    tab->show();
+    QTreeView &view = compact_view();
+    const QModelIndex folder = view.model()->index(0, 0);
+    view.expand(folder);
+    // The long text's value cell, clicked on the list's row of that place.
+    const auto long_text_cell = [&](int place) -> const QStandardItem * {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(view.model()->index(place, 0, folder)).center());
+        for (int row = 0; row < tab->library_detail_model->rowCount(); ++row) {
+            if (tab->library_detail_model->item(row, 0)->text() == "207")
+                return tab->library_detail_model->item(row, 2);
+        }
+        return nullptr;
+    };
+    const QStandardItem *cell = long_text_cell(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_LT(cell->text().size(), 10000);
+    EXPECT_LT(cell->toolTip().size(), 10000);
+    EXPECT_TRUE(QString::fromLatin1(megabyte).startsWith(cell->text().chopped(1)));
+    EXPECT_TRUE(
+        tab->details_rows().contains({"207", cell->index().siblingAtColumn(1).data().toString(),
+                                      QString::fromLatin1(megabyte)}));
+    cell = long_text_cell(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), "Court");
+    // The list's description column shows the start of the text too.
+    const QString described = view.model()->index(0, col_cat_desc, folder).data().toString();
+    EXPECT_LT(described.size(), 10000);
+    EXPECT_TRUE(described.startsWith("Texte long"));
+}
+
 // A search in every attribute compares the values as they are stored: the texts of the rows
 // that show them otherwise (prices, units) are kept for the search alone, never all of them.
 TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
@@ -1433,6 +1563,39 @@ TEST_F(LibraryCompactTest, ASearchInEveryAttributeKeepsNoTexts)
     EXPECT_EQ(hits.size(), 1);
     EXPECT_EQ(tab->rows_model->shown_texts_kept(), 0);
     tab->rows_model->search_clear();
+}
+
+// A text found nowhere is looked for once through the rows, as a text found: tried as an
+// expression only when it holds characters of expressions, or as a text anywhere in the values
+// when it was looked for as a whole value, a start or an end.
+TEST_F(LibraryCompactTest, ATextFoundNowhereIsLookedForOnce)
+{
+    load(write_list(numbered_list(9000)));
+    const struct
+    {
+        QString text;
+        int mode;
+        int passes;
+        int found;
+    } cases[] = {
+        {"Bloc 8999", 0, 1, 1}, {"Introuvable", 0, 1, 0}, {"Introuvable", 1, 2, 0},
+        {"loc 899", 1, 2, 11},  {"Bloc 8.*9", 0, 2, 291}, {"Bloc 8(", 0, 1, 0},
+        {"^Bloc 7$", 4, 1, 1},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.text.toStdString() + " mode " + std::to_string(each.mode));
+        LibraryTree::Search search;
+        search.text = each.text;
+        search.mode = each.mode;
+        search.kinds = SearchFilterOptions::type_pattern({true, true, true, true});
+        int progress = 0;
+        QVector<quint32> hits;
+        EXPECT_EQ(tab->rows_model->search(search, &hits, [&progress] { ++progress; }),
+                  each.found > 0);
+        EXPECT_EQ(progress, each.passes * (9001 / 4096));
+        EXPECT_EQ(hits.size(), each.found);
+        tab->rows_model->search_clear();
+    }
 }
 
 // A search through a long list lets the busy window be painted every few thousand rows, and

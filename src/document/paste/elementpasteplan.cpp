@@ -251,6 +251,10 @@ bool ElementPastePlan::too_deep(const QList<PasteDestination> &records,
         if (destination == nullptr || record.ignored)
             continue;
         for (int k = 0; k < m_rows.size(); ++k) {
+            // Each walk counts its own rows: hundreds of thousands of rows of a few attribute
+            // rows each would call back never.
+            if (progress && k % 1024 == 1023)
+                progress();
             if (m_rows.at(k).carried || !CatalogItem::is_element(element(k)))
                 continue;
             if (!depths.at(k))

@@ -192,3 +192,99 @@ QVector<QModelIndex> selected_rows(const QItemSelectionModel *selection, int col
     }
     return rows;
 }
+
+namespace {
+
+// Whether every range of the selection spans whole rows.
+bool whole_rows(const QItemSelectionModel *selection)
+{
+    const QAbstractItemModel *model = selection->model();
+    for (const QItemSelectionRange &range : selection->selection()) {
+        if (range.left() != 0 || range.right() != model->columnCount(range.parent()) - 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QVector<SelectedRun> selected_runs(const QItemSelectionModel *selection)
+{
+    QVector<SelectedRun> runs;
+    if (selection == nullptr || selection->model() == nullptr)
+        return runs;
+    // The runs of each parent, the parents in the order they are met.
+    QVector<QModelIndex> parents;
+    QHash<QModelIndex, QVector<std::pair<int, int>>> spans;
+    const auto add = [&](const QModelIndex &parent, int first, int last) {
+        auto found = spans.find(parent);
+        if (found == spans.end()) {
+            parents.append(parent);
+            found = spans.insert(parent, {});
+        }
+        found->append({first, last});
+    };
+    if (whole_rows(selection)) {
+        for (const QItemSelectionRange &range : selection->selection())
+            add(range.parent(), range.top(), range.bottom());
+    } else {
+        for (const QModelIndex &row : selected_rows(selection, 0))
+            add(row.parent(), row.row(), row.row());
+    }
+    for (const QModelIndex &parent : qAsConst(parents)) {
+        QVector<std::pair<int, int>> &parts = spans[parent];
+        std::sort(parts.begin(), parts.end());
+        SelectedRun run{parent, parts.first().first, parts.first().second};
+        for (int part = 1; part < parts.size(); ++part) {
+            if (parts.at(part).first <= run.last + 1) {
+                run.last = std::max(run.last, parts.at(part).second);
+                continue;
+            }
+            runs.append(run);
+            run = SelectedRun{parent, parts.at(part).first, parts.at(part).second};
+        }
+        runs.append(run);
+    }
+    return runs;
+}
+
+int selected_row_count(const QItemSelectionModel *selection)
+{
+    int count = 0;
+    for (const SelectedRun &run : selected_runs(selection))
+        count += run.count();
+    return count;
+}
+
+QModelIndex last_selected_row(const QItemSelectionModel *selection, int column)
+{
+    if (selection == nullptr || selection->model() == nullptr || !selection->hasSelection())
+        return QModelIndex();
+    if (!whole_rows(selection)) {
+        const QVector<QModelIndex> rows = selected_rows(selection, column);
+        return rows.isEmpty() ? QModelIndex() : rows.last();
+    }
+    // selectedRows() gives each row once, where a range first names it: the last row it gives
+    // is the bottom of the last range unless an earlier range holds it too, and so on upwards.
+    const QItemSelection ranges = selection->selection();
+    for (int at = ranges.size() - 1; at >= 0; --at) {
+        const QItemSelectionRange &range = ranges.at(at);
+        // Each step passes over a whole earlier range holding the row.
+        int row = range.bottom();
+        bool moved = true;
+        while (moved && row >= range.top()) {
+            moved = false;
+            for (int before = 0; before < at; ++before) {
+                const QItemSelectionRange &other = ranges.at(before);
+                if (other.parent() == range.parent() && other.top() <= row &&
+                    row <= other.bottom()) {
+                    row = other.top() - 1;
+                    moved = true;
+                }
+            }
+        }
+        if (row >= range.top())
+            return selection->model()->index(row, column, range.parent());
+    }
+    return QModelIndex();
+}

@@ -54,3 +54,26 @@ QVector<QStandardItem *> value_cells_of(const CatalogModel &catalog, const QVect
 // the proxies' parents, which a selection of many separate rows (a paste, a search) turns into
 // seconds. The rows come in one block, not one allocation each as in a QModelIndexList.
 QVector<QModelIndex> selected_rows(const QItemSelectionModel *selection, int column);
+
+// A run of selected rows of one parent: its rows `first` to `last`.
+struct SelectedRun
+{
+    QModelIndex parent;
+    int first = 0;
+    int last = 0;
+
+    int count() const { return last - first + 1; }
+};
+
+// The selected rows as runs, read from the selection's ranges alone when every range spans
+// whole rows, as a tree view selecting rows makes them: a Shift+click on the last row of a list
+// of millions of rows selects them in one range, which selectedRows() would turn into millions
+// of positions. The runs of one parent are in the order of their rows, merged where they
+// overlap or touch, and the parents come in the order the selection first names them. Such
+// rows are taken as selectable, as every row of the catalog trees is. Otherwise the runs are
+// made from selected_rows().
+QVector<SelectedRun> selected_runs(const QItemSelectionModel *selection);
+// The rows of the runs.
+int selected_row_count(const QItemSelectionModel *selection);
+// The row selectedRows() gives last, from the ranges alone; invalid when none is selected.
+QModelIndex last_selected_row(const QItemSelectionModel *selection, int column);
