@@ -252,6 +252,12 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
          "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n%murs;\n]>\n"
          "<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : entité inconnue « %murs; » à la ligne 3."},
+        // A notation names a system or a public identifier: libxml2's own handler refuses one
+        // without, which a handler of its own would let through.
+        {"notation-without-identifier.xml",
+         "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n<!NOTATION jpeg >\n]>\n"
+         "<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 3."},
         {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
         {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
         {"utf-32le-without-mark.xml", utf32(catalog_bytes(1), true, false), utf32_reason},
