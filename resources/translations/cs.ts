@@ -7209,6 +7209,10 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <translation>editoru neznámá verze XML „%1“</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>prázdný název kódování</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (příručka ve francouzštině)</translation>
     </message>

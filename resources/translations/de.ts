@@ -7204,6 +7204,10 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <translation>dem Editor unbekannte XML-Version „%1“</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>leerer Kodierungsname</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (Handbuch auf Französisch)</translation>
     </message>

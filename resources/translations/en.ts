@@ -7204,6 +7204,10 @@ For more information, contact Euriciel.</translation>
         <translation>XML version “%1” unknown to the editor</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>empty encoding name</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (manual in French)</translation>
     </message>

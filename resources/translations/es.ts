@@ -7204,6 +7204,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <translation>versión XML «%1» desconocida para el editor</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nombre de codificación vacío</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (manual en francés)</translation>
     </message>

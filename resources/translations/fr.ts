@@ -7200,6 +7200,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7209,6 +7209,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <translation>uređivaču nepoznata XML verzija „%1”</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>prazan naziv kodiranja</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (priručnik na francuskom)</translation>
     </message>

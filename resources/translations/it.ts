@@ -7204,6 +7204,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <translation>versione XML «%1» sconosciuta all&apos;editor</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nome di codifica vuoto</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (manuale in francese)</translation>
     </message>

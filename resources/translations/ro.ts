@@ -7209,6 +7209,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <translation>versiune XML „%1” necunoscută editorului</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nume de codificare gol</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (manual în franceză)</translation>
     </message>

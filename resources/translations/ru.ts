@@ -7209,6 +7209,10 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <translation>неизвестная редактору версия XML «%1»</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>пустое имя кодировки</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (руководство на французском)</translation>
     </message>

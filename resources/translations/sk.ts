@@ -7209,6 +7209,10 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <translation>editoru neznáma verzia XML „%1“</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>prázdny názov kódovania</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (príručka vo francúzštine)</translation>
     </message>

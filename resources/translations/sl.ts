@@ -7214,6 +7214,10 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <translation>urejevalniku neznana različica XML »%1«</translation>
     </message>
     <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>prazno ime kodiranja</translation>
+    </message>
+    <message>
         <source>%1 (manuel en français)</source>
         <translation>%1 (priročnik v francoščini)</translation>
     </message>

@@ -349,6 +349,25 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
          "</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : version XML « 2.0 » inconnue de l'éditeur à la "
          "ligne 1."},
+        // A declaration whose encoding or version is no name or number at all.
+        {"empty-encoding.xml",
+         "<?xml version=\"1.0\" encoding=\"\"?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : nom d'encodage vide à la ligne 1."},
+        {"encoding-no-name.xml",
+         "<?xml version=\"1.0\" encoding=\"8859-1\"?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : encodage « 8859-1 » inconnu de l'éditeur à la "
+         "ligne 1."},
+        {"version-no-number.xml",
+         "<?xml version=\"abc\"?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : version XML « abc » inconnue de l'éditeur à la "
+         "ligne 1."},
+        {"version-no-number-single-quotes.xml",
+         "<?xml version='1.x' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : version XML « 1.x » inconnue de l'éditeur à la "
+         "ligne 1."},
     };
     TestEnvironment environment;
     for (const auto &test : cases) {
