@@ -137,8 +137,10 @@ bool XmlPushParse::run()
 {
     if (!m_context)
         return false;
+    // A parse run from a callback of another gives the thread back to it when it ends.
+    const xmlParserCtxtPtr outer = running_parser;
     running_parser = m_context;
-    const auto not_running = qScopeGuard([] { running_parser = nullptr; });
+    const auto not_running = qScopeGuard([outer] { running_parser = outer; });
     QByteArray chunk(int(chunk_size), Qt::Uninitialized);
     while (m_context->wellFormed && !m_context->disableSAX) {
         const qint64 size = m_file.read(chunk.data(), chunk_size);
