@@ -1123,8 +1123,8 @@
         <translation>Some added values are outside the limits Tarvelo accepts: they are kept as they are and marked in the panel.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
-        <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, each page break a space, the other characters were removed.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, tout autre caractère de contrôle placé entre deux mots un espace, et les autres caractères ont été retirés.</source>
+        <translation>Added texts held characters that an XML file cannot hold: each vertical tab became a line break, any other control character between two words a space, and the other characters were removed.</translation>
     </message>
     <message>
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
@@ -7202,6 +7202,10 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>XML version “%1” unknown to the editor</translation>
+    </message>
+    <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>empty encoding name</translation>
     </message>
     <message>
         <source>%1 (manuel en français)</source>

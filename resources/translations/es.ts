@@ -1123,8 +1123,8 @@
         <translation>Algunos valores añadidos están fuera de los límites que Tarvelo acepta: se conservan tal cual y se marcan en el panel.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
-        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea, cada salto de página en un espacio, y los demás caracteres se han eliminado.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, tout autre caractère de contrôle placé entre deux mots un espace, et les autres caractères ont été retirés.</source>
+        <translation>Los textos añadidos contenían caracteres que un archivo XML no puede contener: cada tabulación vertical se ha convertido en un salto de línea, cualquier otro carácter de control entre dos palabras en un espacio, y los demás caracteres se han eliminado.</translation>
     </message>
     <message>
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
@@ -7202,6 +7202,10 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versión XML «%1» desconocida para el editor</translation>
+    </message>
+    <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nombre de codificación vacío</translation>
     </message>
     <message>
         <source>%1 (manuel en français)</source>

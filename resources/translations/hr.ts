@@ -1123,8 +1123,8 @@
         <translation>Neke dodane vrijednosti izvan su granica koje Tarvelo prihvaća: zadržane su kakve jesu i označene u ploči.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
-        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, svaki prijelom stranice razmak, ostali znakovi su uklonjeni.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, tout autre caractère de contrôle placé entre deux mots un espace, et les autres caractères ont été retirés.</source>
+        <translation>Dodani tekstovi sadržavali su znakove koje XML datoteka ne može sadržavati: svaki okomiti tabulator postao je prijelom retka, svaki drugi kontrolni znak između dviju riječi razmak, a ostali znakovi su uklonjeni.</translation>
     </message>
     <message>
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
@@ -7207,6 +7207,10 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>uređivaču nepoznata XML verzija „%1”</translation>
+    </message>
+    <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>prazan naziv kodiranja</translation>
     </message>
     <message>
         <source>%1 (manuel en français)</source>

@@ -1123,8 +1123,8 @@
         <translation>Alcuni valori aggiunti sono fuori dai limiti accettati da Tarvelo: sono mantenuti così come sono e segnalati nel pannello.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
-        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, ogni interruzione di pagina uno spazio, gli altri caratteri sono stati rimossi.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, tout autre caractère de contrôle placé entre deux mots un espace, et les autres caractères ont été retirés.</source>
+        <translation>I testi aggiunti contenevano caratteri che un file XML non può contenere: ogni tabulazione verticale è diventata un ritorno a capo, ogni altro carattere di controllo tra due parole uno spazio, e gli altri caratteri sono stati rimossi.</translation>
     </message>
     <message>
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
@@ -7202,6 +7202,10 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versione XML «%1» sconosciuta all&apos;editor</translation>
+    </message>
+    <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nome di codifica vuoto</translation>
     </message>
     <message>
         <source>%1 (manuel en français)</source>

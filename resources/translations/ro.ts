@@ -1123,8 +1123,8 @@
         <translation>Unele valori adăugate sunt în afara limitelor acceptate de Tarvelo: sunt păstrate așa cum sunt și marcate în panou.</translation>
     </message>
     <message>
-        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, chaque saut de page un espace, les autres caractères ont été retirés.</source>
-        <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, fiecare salt de pagină un spațiu, celelalte caractere au fost eliminate.</translation>
+        <source>Des textes ajoutés contenaient des caractères qu&apos;un fichier XML ne peut pas contenir&#xa0;: chaque tabulation verticale est devenue un retour à la ligne, tout autre caractère de contrôle placé entre deux mots un espace, et les autres caractères ont été retirés.</source>
+        <translation>Textele adăugate conțineau caractere pe care un fișier XML nu le poate conține: fiecare tabulator vertical a devenit un salt de linie, orice alt caracter de control aflat între două cuvinte un spațiu, iar celelalte caractere au fost eliminate.</translation>
     </message>
     <message>
         <source>Des dates ajoutées ne correspondent à aucun jour du calendrier&#xa0;: ces attributs ont été ajoutés sans valeur.</source>
@@ -7207,6 +7207,10 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>version XML «&#xa0;%1&#xa0;» inconnue de l&apos;éditeur</source>
         <translation>versiune XML „%1” necunoscută editorului</translation>
+    </message>
+    <message>
+        <source>nom d&apos;encodage vide</source>
+        <translation>nume de codificare gol</translation>
     </message>
     <message>
         <source>%1 (manuel en français)</source>

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The language driver bytes of dBase, Clipper and FoxPro, and the code page each names.
@@ -110,6 +113,14 @@ bool is_blank(char byte)
     return byte == ' ' || byte == '\0';
 }
 
+// Whether the `unit` bytes at `bytes` are a blank or a NUL of a code page of `unit` bytes a
+// character (whose blank is `blank`).
+bool is_blank_unit(const char *bytes, const QByteArray &blank, int unit)
+{
+    return std::memcmp(bytes, blank.constData(), std::size_t(unit)) == 0 ||
+           std::all_of(bytes, bytes + unit, [](char byte) { return byte == '\0'; });
+}
+
 } // namespace
 
 DbfCodePage::DbfCodePage() : DbfCodePage(codec("windows-1252")) {}
@@ -119,6 +130,11 @@ DbfCodePage::DbfCodePage(QTextCodec *codec) : m_codec(codec)
     m_single_byte = is_single_byte(m_codec);
     if (!m_single_byte) {
         m_unit = unit_size(m_codec);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QChar blank = QLatin1Char(' ');
+        m_blank = m_codec->fromUnicode(&blank, 1, &state);
+        if (m_blank.size() != m_unit)
+            m_blank = QByteArray(m_unit, ' ');
         return;
     }
     for (int byte = 1; byte < 256; ++byte) {
@@ -198,16 +214,45 @@ QString DbfCodePage::name() const
     return QString::fromLatin1(m_codec->name());
 }
 
+void DbfCodePage::trim_units(const char *bytes, int size, int *begin, int *end) const
+{
+    // A field of a width that is no whole number of characters ends in padding.
+    *end = size - size % m_unit;
+    if (!std::all_of(bytes + *end, bytes + size, is_blank))
+        *end = size;
+    // shapelib pads every field with blank bytes, whatever the code page: a run of them ends
+    // the field, from the first character that is wholly in it. A character of blank bytes
+    // alone (a dagger in UTF-16) just before that padding cannot be told apart from it.
+    int padding = *end;
+    while (padding > 0 && bytes[padding - 1] == ' ')
+        --padding;
+    padding += (m_unit - padding % m_unit) % m_unit;
+    *end = qMin(*end, padding);
+    // Then the blanks and NULs of the code page, whole characters: a character whose bytes are
+    // those of blanks and NULs (U+2000, U+2020) is text.
+    while (*end - m_unit >= 0 && is_blank_unit(bytes + *end - m_unit, m_blank, m_unit))
+        *end -= m_unit;
+    *begin = 0;
+    while (*begin + m_unit <= *end && is_blank_unit(bytes + *begin, m_blank, m_unit))
+        *begin += m_unit;
+}
+
 QString DbfCodePage::decode(const char *bytes, int size, int *undefined) const
 {
     int begin = 0;
     int end = size;
-    while (begin < end && is_blank(bytes[begin]))
-        ++begin;
-    while (end > begin && is_blank(bytes[end - 1]))
-        --end;
     int left_out = 0;
     QString text;
+    if (m_single_byte || m_unit == 1) {
+        // Blank and NUL bytes are blanks and NULs only: in UTF-8 and the East Asian code
+        // pages no byte of a character beyond ASCII is one.
+        while (begin < end && is_blank(bytes[begin]))
+            ++begin;
+        while (end > begin && is_blank(bytes[end - 1]))
+            --end;
+    } else {
+        trim_units(bytes, size, &begin, &end);
+    }
     if (m_single_byte) {
         text.resize(end - begin);
         QChar *out = text.data();
@@ -222,10 +267,6 @@ QString DbfCodePage::decode(const char *bytes, int size, int *undefined) const
         }
         text.truncate(length);
     } else {
-        // In UTF-16 a blank or NUL byte may be half of a character: the text begins and ends
-        // on the units the blanks leave.
-        begin -= begin % m_unit;
-        end = qMin(size, end + (m_unit - end % m_unit) % m_unit);
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         text = m_codec->toUnicode(bytes + begin, end - begin, &state);
         // A character the field's width cut is as unreadable as a wrong one.

@@ -43,12 +43,17 @@ public:
 private:
     explicit DbfCodePage(QTextCodec *codec);
 
+    // The bytes of a text of `size` bytes in a code page of many bytes a character, without
+    // the padding after it and the blanks and NULs around it: [*begin, *end).
+    void trim_units(const char *bytes, int size, int *begin, int *end) const;
+
     QTextCodec *m_codec = nullptr;
     // Single-byte code pages decode through a table; 0 marks a byte the code page leaves
     // undefined. Every other one (UTF-8, UTF-16, the East Asian code pages) through the codec.
     bool m_single_byte = true;
-    // The bytes of the smallest character of a multi-byte code page.
+    // The bytes of the smallest character of a multi-byte code page, and of its blank.
     int m_unit = 1;
+    QByteArray m_blank;
     std::array<char16_t, 256> m_table{};
     QString m_unknown;
 };

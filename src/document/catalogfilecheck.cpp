@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -331,6 +332,86 @@ QString entity_reference(const xmlError &error)
            QLatin1Char(';');
 }
 
+// A pseudo-attribute of the XML declaration ("version", "encoding") and its value as the file
+// writes it, between its quotes.
+struct DeclarationValue
+{
+    QByteArray name;
+    QString value;
+};
+
+bool is_declaration_blank(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// The value of the XML declaration the parser stopped in, which its error does not name: the
+// declaration is still in the parser's buffer, the parser at or after the value's opening quote.
+std::optional<DeclarationValue> declaration_value(xmlParserCtxtPtr context)
+{
+    const xmlParserInputPtr input = context ? context->input : nullptr;
+    if (!input || context->instate != XML_PARSER_START || !input->base || !input->cur ||
+        !input->end || input->cur < input->base || input->cur > input->end)
+        return std::nullopt;
+    // A value longer than this is no name or number the user would read in a sentence.
+    constexpr std::ptrdiff_t longest = 80;
+    const char *base = reinterpret_cast<const char *>(input->base);
+    const char *current = reinterpret_cast<const char *>(input->cur);
+    const char *end = reinterpret_cast<const char *>(input->end);
+    const char *open = current;
+    while (open > base && current - open < longest && open[-1] != '"' && open[-1] != '\'')
+        --open;
+    if (open == base || (open[-1] != '"' && open[-1] != '\''))
+        return std::nullopt;
+    const char quote = open[-1];
+    const char *close = open;
+    while (close < end && close - open < longest && *close != quote && *close != '?' &&
+           *close != '>' && *close != '\n')
+        ++close;
+    const char *at = open - 1;
+    while (at > base && is_declaration_blank(at[-1]))
+        --at;
+    if (at == base || at[-1] != '=')
+        return std::nullopt;
+    --at;
+    while (at > base && is_declaration_blank(at[-1]))
+        --at;
+    const char *name_end = at;
+    while (at > base && ((at[-1] >= 'a' && at[-1] <= 'z') || (at[-1] >= 'A' && at[-1] <= 'Z')))
+        --at;
+    return DeclarationValue{QByteArray(at, int(name_end - at)),
+                            QString::fromUtf8(open, int(close - open))};
+}
+
+QString unknown_encoding_cause(const QString &encoding)
+{
+    return QCoreApplication::translate("tools", "encodage « %1 » inconnu de l'éditeur")
+        .arg(encoding);
+}
+
+QString unknown_version_cause(const QString &version)
+{
+    return QCoreApplication::translate("tools", "version XML « %1 » inconnue de l'éditeur")
+        .arg(version);
+}
+
+// The cause of an error in the XML declaration's encoding or version, which libxml2 tells with
+// a bare "Invalid XML encoding name" or "String not closed" when the encoding is no name or
+// the version no number; empty for any other error.
+QString declaration_cause(const Check &check)
+{
+    const std::optional<DeclarationValue> written = declaration_value(check.context);
+    if (!written)
+        return QString();
+    if (written->name == "version")
+        return unknown_version_cause(written->value);
+    if (written->name != "encoding")
+        return QString();
+    if (written->value.isEmpty())
+        return QCoreApplication::translate("tools", "nom d'encodage vide");
+    return unknown_encoding_cause(written->value);
+}
+
 QString undecodable_cause(const XmlPushParse &parse)
 {
     return QCoreApplication::translate("tools", "octets hors de l'encodage déclaré (%1)")
@@ -357,11 +438,12 @@ QString error_cause(const Check &check, const xmlError &error)
             .arg(entity_reference(error));
     case XML_ERR_UNSUPPORTED_ENCODING:
     case XML_ERR_UNKNOWN_ENCODING:
-        return QCoreApplication::translate("tools", "encodage « %1 » inconnu de l'éditeur")
-            .arg(utf8(error.str1));
+        return unknown_encoding_cause(utf8(error.str1));
     case XML_ERR_UNKNOWN_VERSION:
-        return QCoreApplication::translate("tools", "version XML « %1 » inconnue de l'éditeur")
-            .arg(utf8(error.str1));
+        return unknown_version_cause(utf8(error.str1));
+    case XML_ERR_ENCODING_NAME:
+    case XML_ERR_STRING_NOT_CLOSED:
+        return declaration_cause(check);
     case XML_ERR_TAG_NAME_MISMATCH:
         // "Opening and ending tag mismatch": the element left open, then the end tag found.
         return QCoreApplication::translate("tools", "balise de fin « %1 » au lieu de « %2 »")

@@ -18,12 +18,20 @@ bool unstorable_at(const QString &text, int index)
     return false;
 }
 
-// Whether a page break at `index` stands between two words, which a blank then keeps apart:
-// nothing but words around it, and not at an end of the text.
+// Whether the control character at `index` stands between two words, which a blank then keeps
+// apart: a word before it among the characters kept, and one after it among those kept next
+// (a vertical tab becomes a line break). Not at an end of the text, nor beside a blank.
 bool separates(const QString &kept, const QString &text, int index)
 {
-    return !kept.isEmpty() && !kept.back().isSpace() && index + 1 < text.size() &&
-           !text.at(index + 1).isSpace();
+    if (kept.isEmpty() || kept.back().isSpace())
+        return false;
+    for (int next = index + 1; next < text.size(); ++next) {
+        if (text.at(next) == QLatin1Char('\v'))
+            return false;
+        if (!unstorable_at(text, next))
+            return !text.at(next).isSpace();
+    }
+    return false;
 }
 
 int first_unstorable_index(const QString &text)
@@ -55,7 +63,7 @@ QString XmlCharacters::storable_form(const QString &text)
             kept.append(character);
         else if (character == QLatin1Char('\v'))
             kept.append(QLatin1Char('\n'));
-        else if (character == QLatin1Char('\f') && separates(kept, text, index))
+        else if (character.unicode() < 0x20 && separates(kept, text, index))
             kept.append(QLatin1Char(' '));
     }
     return kept;

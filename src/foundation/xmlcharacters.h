@@ -12,8 +12,9 @@ public:
     // Whether every character of the text may stand in an XML file.
     static bool storable(const QString &text);
     // The text as a catalog holds it: a vertical tab (what a line break in a spreadsheet cell
-    // becomes) is a line break, a form feed (a page break) between two words a blank, every
-    // other character XML cannot hold is left out.
+    // becomes) is a line break; any other control character (a page break, a unit separator)
+    // between two words is a blank, one for a run of them; every other character XML cannot
+    // hold is left out.
     static QString storable_form(const QString &text);
     // The first character of the text that XML cannot hold, written "U+000B"; empty when none.
     static QString first_unstorable(const QString &text);

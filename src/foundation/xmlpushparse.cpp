@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <libxml/SAX2.h>
+
+#include <cstring>
 
 namespace {
 
@@ -13,6 +16,46 @@ namespace {
 constexpr qint64 chunk_size = 256 * 1024;
 // What libxml2 looks at to tell the encoding.
 constexpr qint64 encoding_bytes = 4;
+
+// The parser running on this thread: a SAX callback is handed the handler's user data, not the
+// parser.
+thread_local xmlParserCtxtPtr running_parser = nullptr;
+
+// A fatal error of the document, raised as libxml2 raises its own: through the handler's
+// structured error callback, and the parse stops there.
+void raise_fatal_error(xmlParserCtxtPtr context, xmlParserErrors code, const QByteArray &message)
+{
+    context->wellFormed = 0;
+    context->errNo = code;
+    if (context->recovery == 0)
+        context->disableSAX = 1;
+    if (!context->sax || !context->sax->serror)
+        return;
+    xmlError error;
+    std::memset(&error, 0, sizeof error);
+    error.domain = XML_FROM_PARSER;
+    error.code = code;
+    error.level = XML_ERR_FATAL;
+    error.message = const_cast<char *>(message.constData());
+    error.line = xmlSAX2GetLineNumber(context);
+    error.int2 = xmlSAX2GetColumnNumber(context);
+    error.ctxt = context;
+    context->sax->serror(context->userData, &error);
+}
+
+// libxml2 leaves the check that a notation names a system or a public identifier to its own
+// SAX2 handler, which a handler of the caller's replaces: without it, a document type declaring
+// "<!NOTATION x >" would pass where xmllint refuses the file.
+void notation_declared(void *, const xmlChar *name, const xmlChar *public_id,
+                       const xmlChar *system_id)
+{
+    xmlParserCtxtPtr context = running_parser;
+    if (!context || public_id || system_id)
+        return;
+    raise_fatal_error(context, XML_ERR_NOTATION_PROCESSING,
+                      "Notation " + QByteArray(reinterpret_cast<const char *>(name)) +
+                          " declared without a system or public identifier");
+}
 
 } // namespace
 
@@ -29,6 +72,8 @@ XmlPushParse::XmlPushParse(QFile &file, xmlSAXHandler *handler, void *user_data,
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                         xml_byte_order_mark_options(QByteArray(first, int(size)));
     xmlCtxtUseOptions(m_context, options);
+    if (m_context->sax && !m_context->sax->notationDecl)
+        m_context->sax->notationDecl = notation_declared;
 }
 
 XmlPushParse::~XmlPushParse()
@@ -92,6 +137,10 @@ bool XmlPushParse::run()
 {
     if (!m_context)
         return false;
+    // A parse run from a callback of another gives the thread back to it when it ends.
+    const xmlParserCtxtPtr outer = running_parser;
+    running_parser = m_context;
+    const auto not_running = qScopeGuard([outer] { running_parser = outer; });
     QByteArray chunk(int(chunk_size), Qt::Uninitialized);
     while (m_context->wellFormed && !m_context->disableSAX) {
         const qint64 size = m_file.read(chunk.data(), chunk_size);

@@ -13,7 +13,8 @@ class QFile;
 // The parser is made with the file's first bytes, from which libxml2 tells the encoding (a
 // byte order mark, or "<?xm" in UTF-16 or UTF-8): made without them, it takes every file for
 // UTF-8 and refuses UTF-16 files that are well-formed. A byte order mark wins over the
-// declaration's encoding.
+// declaration's encoding. A handler without its own notation callback gets one that refuses a
+// notation without identifier, as libxml2's own handler does.
 class XmlPushParse
 {
 public:

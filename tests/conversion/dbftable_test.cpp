@@ -159,6 +159,87 @@ TEST_F(DbfTableTest, TextsInACodePageOfManyBytesACharacterAreRead)
     }
 }
 
+// In UTF-16 and UTF-32 a dagger (U+2020) and an en quad (U+2000) are written with the bytes of
+// blanks and NULs alone. At either end of a text they are characters of the text and stay: only
+// blanks and NULs are trimmed, and the padding writers put after a text (characters of the
+// code page, or single blank bytes as shapelib pads every field).
+TEST_F(DbfTableTest, DaggersAndEnQuadsAtTheEndsOfAUtf16Or32TextAreKept)
+{
+    constexpr int width = 40;
+    const QChar dagger(0x2020);
+    const QChar en_quad(0x2000);
+    enum Padding
+    {
+        nuls,
+        blanks,
+        blank_bytes
+    };
+    const struct
+    {
+        const char *cpg;
+        QString text;
+        Padding padding;
+        QString read;
+    } cases[] = {
+        {"UTF-16LE", dagger + QString("Mur"), nuls, dagger + QString("Mur")},
+        {"UTF-16LE", QString("Mur") + dagger, nuls, QString("Mur") + dagger},
+        {"UTF-16LE", QString("Mur") + dagger, blanks, QString("Mur") + dagger},
+        {"UTF-16LE", en_quad + QString("Mur") + en_quad, blank_bytes,
+         en_quad + QString("Mur") + en_quad},
+        {"UTF-16BE", dagger + QString("Mur") + en_quad, nuls, dagger + QString("Mur") + en_quad},
+        {"UTF-16BE", en_quad + QString("Mur") + dagger, blanks, en_quad + QString("Mur") + dagger},
+        {"UTF-32LE", dagger + QString("Mur") + dagger, blank_bytes,
+         dagger + QString("Mur") + dagger},
+        {"UTF-32BE", en_quad + QString("Mur") + en_quad, blank_bytes,
+         en_quad + QString("Mur") + en_quad},
+        {"UTF-32LE", dagger + QString("Mur") + en_quad, nuls, dagger + QString("Mur") + en_quad},
+        // Blanks of the code page around the text are trimmed.
+        {"UTF-16LE", QString("  Mur  "), nuls, QString("Mur")},
+        {"UTF-32BE", QString(" Mur") + dagger + QString(" "), blanks, QString("Mur") + dagger},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::string(test.cpg) + " " + test.text.toStdString());
+        QTextCodec *codec = QTextCodec::codecForName(test.cpg);
+        ASSERT_NE(codec, nullptr);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        QByteArray stored = codec->fromUnicode(test.text.constData(), test.text.size(), &state);
+        QTextCodec::ConverterState blank_state(QTextCodec::IgnoreHeader);
+        const QChar blank(' ');
+        const QByteArray blank_unit = codec->fromUnicode(&blank, 1, &blank_state);
+        while (stored.size() < width) {
+            if (test.padding == nuls)
+                stored += QByteArray(blank_unit.size(), '\0');
+            else if (test.padding == blanks)
+                stored += blank_unit;
+            else
+                stored += ' ';
+        }
+        ASSERT_EQ(stored.size(), width);
+        const QByteArray stand_in(width, 'Q');
+        const QString file = path(QStringLiteral("edge.dbf"));
+        ASSERT_TRUE(write_dbf(file, {{"NAME", 'C', width}}, {{{stand_in}}}, 0x57));
+        QFile table_file(file);
+        ASSERT_TRUE(table_file.open(QIODevice::ReadWrite));
+        QByteArray bytes = table_file.readAll();
+        const int at = bytes.indexOf(stand_in);
+        ASSERT_GE(at, 0);
+        bytes.replace(at, width, stored);
+        ASSERT_TRUE(table_file.seek(0));
+        table_file.write(bytes);
+        table_file.close();
+        QFile cpg(path(QStringLiteral("edge.cpg")));
+        ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
+        cpg.write(test.cpg);
+        cpg.close();
+
+        DbfTable table;
+        ASSERT_TRUE(table.open(file));
+        ASSERT_TRUE(table.read_record(0));
+        EXPECT_EQ(table.value(0).toString().toStdString(), test.read.toStdString());
+        EXPECT_TRUE(table.take_read_errors().isEmpty());
+    }
+}
+
 // A code page the program does not know is told: the texts are read as windows-1252, and
 // their letters beyond ASCII may be wrong.
 TEST_F(DbfTableTest, ACodePageThatIsNotKnownIsTold)

@@ -252,6 +252,12 @@ TEST(CatalogFileCheck, ReasonsToldToTheUser)
          "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n%murs;\n]>\n"
          "<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : entité inconnue « %murs; » à la ligne 3."},
+        // A notation names a system or a public identifier: libxml2's own handler refuses one
+        // without, which a handler of its own would let through.
+        {"notation-without-identifier.xml",
+         "<?xml version='1.0'?>\n<!DOCTYPE TarveloCatalog [\n<!NOTATION jpeg >\n]>\n"
+         "<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : erreur à la ligne 3."},
         {"utf-32le.xml", utf32(catalog_bytes(1), true, true), utf32_reason},
         {"utf-32be.xml", utf32(catalog_bytes(1), false, true), utf32_reason},
         {"utf-32le-without-mark.xml", utf32(catalog_bytes(1), true, false), utf32_reason},
@@ -342,6 +348,25 @@ TEST(CatalogFileCheck, DamagedXmlNamesItsCause)
          "<?xml version='2.0' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
          "</TarveloCatalog>\n",
          "Le fichier n'est pas un XML bien formé : version XML « 2.0 » inconnue de l'éditeur à la "
+         "ligne 1."},
+        // A declaration whose encoding or version is no name or number at all.
+        {"empty-encoding.xml",
+         "<?xml version=\"1.0\" encoding=\"\"?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : nom d'encodage vide à la ligne 1."},
+        {"encoding-no-name.xml",
+         "<?xml version=\"1.0\" encoding=\"8859-1\"?>\n<TarveloCatalog>\n"
+         "  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : encodage « 8859-1 » inconnu de l'éditeur à la "
+         "ligne 1."},
+        {"version-no-number.xml",
+         "<?xml version=\"abc\"?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : version XML « abc » inconnue de l'éditeur à la "
+         "ligne 1."},
+        {"version-no-number-single-quotes.xml",
+         "<?xml version='1.x' encoding='UTF-8'?>\n<TarveloCatalog>\n  <Node name=\"Murs\"/>\n"
+         "</TarveloCatalog>\n",
+         "Le fichier n'est pas un XML bien formé : version XML « 1.x » inconnue de l'éditeur à la "
          "ligne 1."},
     };
     TestEnvironment environment;

@@ -646,6 +646,36 @@ TEST_P(CatalogReadingTest, ADocumentTypeRepeatingAnEnumeratedValueOpens)
     EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join("\n").toStdString();
 }
 
+// A notation declared without a system or a public identifier is no XML: libxml2 and xmllint
+// refuse the file. The check and the reader refuse it too, naming its line.
+TEST_P(CatalogReadingTest, ANotationWithoutIdentifierIsRefused)
+{
+    const QByteArray content = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                               "<!DOCTYPE TarveloCatalog [\n<!NOTATION x >\n]>\n"
+                               "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n" +
+                               folder("F", group("M")) + tail;
+    const QString path = catalog(content);
+    const CatalogFileVerdict verdict = catalog_file_verdict(path);
+    EXPECT_EQ(verdict.kind, QString());
+    EXPECT_EQ(verdict.reason.toStdString(),
+              "Le fichier n'est pas un XML bien formé\u00a0: erreur à la ligne 3.");
+    const ReadResult result = read(path);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->rowCount(), 0);
+    EXPECT_EQ(result.errors, QStringList{"Le catalogue " + QDir::toNativeSeparators(path) +
+                                         " ne peut pas être lu. " + verdict.reason});
+
+    // With its identifier the notation is well-formed: the catalog opens.
+    QByteArray named = content;
+    named.replace("<!NOTATION x >", "<!NOTATION x SYSTEM \"image/jpeg\">");
+    const QString named_path = catalog(named);
+    EXPECT_EQ(catalog_file_verdict(named_path).kind, catalog_kind_xml_o);
+    const ReadResult opened = read(named_path);
+    ASSERT_TRUE(opened.model);
+    EXPECT_EQ(tree_lines(opened.model->invisibleRootItem(), false),
+              QStringList({"Folder F", "  Material M"}));
+}
+
 TEST_F(CatalogLoadTest, EntitiesOfADocumentTypeAreNotRead)
 {
     // Catalogs hold no document type: one whose values use its entities is refused, with the

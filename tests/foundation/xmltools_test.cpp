@@ -259,7 +259,7 @@ TEST_F(XmlToolsTest, FailedStreamIsReportedAndLeavesTheOldFile)
 }
 
 // What a spreadsheet cell or a pasted text may carry and XML 1.0 cannot hold.
-TEST(XmlCharacters, AVerticalTabIsALineBreakAFormFeedABlankAndTheOthersGo)
+TEST(XmlCharacters, AVerticalTabIsALineBreakAControlCharacterBetweenWordsABlankTheOthersGo)
 {
     const struct
     {
@@ -272,8 +272,18 @@ TEST(XmlCharacters, AVerticalTabIsALineBreakAFormFeedABlankAndTheOthersGo)
         {"Ligne 1\vLigne 2", false, "Ligne 1\nLigne 2", "U+000B"},
         {"Saut\fde page", false, "Saut de page", "U+000C"},
         {"\fpage\f suivante\f\f", false, "page suivante", "U+000C"},
-        {QString::fromUtf8("avant\0après", 12), false, "avantaprès", "U+0000"},
-        {QString("a") + QChar(0x1F) + QChar(0xFFFE) + "b" + QChar(0xFFFF), false, "ab", "U+001F"},
+        {QString::fromUtf8("avant\0après", 12), false, "avant après", "U+0000"},
+        {QString("a") + QChar(0x1F) + QChar(0xFFFE) + "b" + QChar(0xFFFF), false, "a b", "U+001F"},
+        // Any other control character between two words keeps them apart as a form feed does,
+        // one blank for a run of them; at an end or beside a blank it goes.
+        {QString("un") + QChar(0x1F) + "deux" + QChar(0x01) + "trois", false, "un deux trois",
+         "U+001F"},
+        {QString("un") + QChar(0x1F) + QChar(0x01) + QChar(0x02) + "deux", false, "un deux",
+         "U+001F"},
+        {QChar(0x01) + QString("début fin") + QChar(0x1F), false, "début fin", "U+0001"},
+        {"mot\x1B mot \x1Bmot", false, "mot mot mot", "U+001B"},
+        {QString("a") + QChar(0x1F) + QChar(0xFFFE) + " b", false, "a b", "U+001F"},
+        {QString("a") + QChar(0x0E) + QChar(0xD834) + "b", false, "a b", "U+000E"},
         {QString::fromUtf8("clé \xF0\x9D\x84\x9E"), true, QString::fromUtf8("clé \xF0\x9D\x84\x9E"),
          ""},
         {QString("x") + QChar(0xD834) + "y" + QChar(0xDD1E), false, "xy", "U+D834"},

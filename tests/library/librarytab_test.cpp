@@ -805,6 +805,56 @@ TEST_F(LibraryTabTest, ControlCharactersOfALibraryBecomeWhatXmlHolds)
         << read(saved).toStdString();
 }
 
+// The control-character box of an add lists the values as the catalog then holds them: each
+// line is written by the next save, a column whose number the host does not define included
+// (the save writes it as it stands), and no value the save leaves out is listed.
+TEST_F(LibraryTabTest, TheControlCharacterBoxListsWhatTheSaveWrites)
+{
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = environment.root() + "/bib/prix.csv";
+    environment.write_file("bib/prix.csv", QByteArray("83;207;99999;202\r\n"
+                                                      "C1;Coffrage\x01"
+                                                      "bois;gard\xC3\xA9"
+                                                      "e\x1F"
+                                                      "ici;m\x01\r\n"));
+    answers = {QMessageBox::No}; // components
+    tab->loading_model();
+    questions.clear();
+    select({"Mur 15"});
+    tab->current_qs = cell("Mur 15");
+    library_select({"C1"});
+    tab->ajouter_datas();
+    ASSERT_NE(cell("C1"), nullptr);
+    QStringList listed;
+    for (const Question &question : qAsConst(questions)) {
+        if (!question.message.contains("ne peut pas contenir"))
+            continue;
+        for (const QString &line : question.details.split('\n', Qt::SkipEmptyParts))
+            listed.append(line.section(" ==> ", 1));
+    }
+    EXPECT_EQ(listed, QStringList({"C1\u00a0: 207 = Coffrage bois", "C1\u00a0: 202 = m",
+                                   "C1\u00a0: 99999 = gardée ici"}));
+
+    const QString saved = environment.root() + "/Cat/Saved.xml";
+    ASSERT_TRUE(QDir().mkpath(environment.root() + "/Cat/QLY_settings"));
+    CatalogSaver saver(model, {}, {}, datas.get(), saved,
+                       environment.root() + "/Cat/QLY_settings/Saved_display.ini");
+    const CatalogSaver::Result result = saver.save();
+    ASSERT_TRUE(result.written) << result.failures.join('\n').toStdString();
+    const QByteArray file = read(saved);
+    const int element = file.indexOf("<Position name=\"C1\">");
+    ASSERT_GE(element, 0) << file.toStdString();
+    const QByteArray written = file.mid(element, file.indexOf("</Position>", element) - element);
+    for (const QString &line : qAsConst(listed)) {
+        const QString number = line.section(" = ", 0, 0).section(':', 1).trimmed();
+        const QString value = line.section(" = ", 1);
+        EXPECT_TRUE(written.contains("<Attribute id=\"" + number.toUtf8() + "\" value=\"" +
+                                     value.toUtf8() + "\"/>"))
+            << line.toStdString() << "\n"
+            << written.toStdString();
+    }
+}
+
 // A price-list line whose code is blanks, or only characters XML cannot hold, would make an
 // element without a code, which the next open drops with all it holds: the add leaves it out
 // and says so; the lines beside it are added.

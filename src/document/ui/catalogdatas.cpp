@@ -665,8 +665,8 @@ void CatalogDatas::out_of_bounds_tell(const OutOfBoundsValues &brought)
     if (!brought.storable_lines().isEmpty())
         MessageDialog(tr("Des textes ajoutés contenaient des caractères qu'un fichier XML ne "
                          "peut pas contenir : chaque tabulation verticale est devenue un "
-                         "retour à la ligne, chaque saut de page un espace, les autres "
-                         "caractères ont été retirés."),
+                         "retour à la ligne, tout autre caractère de contrôle placé entre deux "
+                         "mots un espace, et les autres caractères ont été retirés."),
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), warning_icon, QVariant(brought.storable_lines()), true);
     if (!brought.lines().isEmpty())
