@@ -146,6 +146,17 @@ int page_with_line(const QStringList &pages, const QString &text, int from = 1)
     return 0;
 }
 
+// Each page's text as a reader extracts it, on one line, without the page's number; empty, with
+// the reason in *error, when it cannot be read.
+QStringList page_bodies(const Manual &manual, QString *error)
+{
+    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
+    QStringList bodies;
+    for (const QString &page : pdf_pages(manual, false, error))
+        bodies.append(page.simplified().remove(page_number));
+    return bodies;
+}
+
 // The texts of a manual's blocks that are held with what follows them, as a reader extracts them:
 // its headings, and the paragraphs and list entries that announce what follows (ending with a
 // colon).
@@ -305,17 +316,16 @@ TEST(HelpManuals, NoPageHoldsOnlyWhatAnnouncesTheNext)
 {
     TestEnvironment environment;
     environment.load_main_datas();
-    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
     for (const Manual &manual : manuals) {
         SCOPED_TRACE(manual.pdf);
         QString error;
-        const QStringList pages = pdf_pages(manual, false, &error);
+        const QStringList pages = page_bodies(manual, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
         const QStringList held = held_texts(manual);
         ASSERT_FALSE(held.isEmpty());
         QStringList alone;
         for (int page = 1; page <= pages.size(); ++page) {
-            QString body = pages.at(page - 1).simplified().remove(page_number);
+            QString body = pages.at(page - 1);
             const QString shown = body;
             for (const QString &text : held)
                 body.remove(text);
@@ -332,19 +342,16 @@ TEST(HelpManuals, NoPageEndsWithWhatAnnouncesTheNext)
 {
     TestEnvironment environment;
     environment.load_main_datas();
-    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
     for (const Manual &manual : manuals) {
         SCOPED_TRACE(manual.pdf);
         QString error;
-        const QStringList pages = pdf_pages(manual, false, &error);
+        const QStringList pages = page_bodies(manual, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
-        const QStringList held = held_texts(manual);
         QStringList stranded;
         // The last page has nothing after it to keep with.
         for (int page = 1; page < pages.size(); ++page) {
-            const QString body = pages.at(page - 1).simplified().remove(page_number);
-            for (const QString &text : held) {
-                if (body.endsWith(text)) {
+            for (const QString &text : held_texts(manual)) {
+                if (pages.at(page - 1).endsWith(text)) {
                     stranded.append(QStringLiteral("page %1: %2").arg(page).arg(text));
                     break;
                 }
