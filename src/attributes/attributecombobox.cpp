@@ -221,10 +221,8 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Wheel:
         // Without the focus the wheel scrolls the panel and leaves the value alone.
-        if (watched == combo && !combo->hasFocus()) {
-            pass_to_panel(event);
+        if (watched == combo && list_event_taken(combo, event, [this] { combo_restore(); }))
             return true;
-        }
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -232,15 +230,8 @@ bool AttributeCombobox::eventFilter(QObject *watched, QEvent *event)
             combo_edit_finished();
             return true;
         }
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            pass_to_panel(event);
+        if (list_event_taken(combo, event, [this] { combo_restore(); }))
             return true;
-        }
-        // Escape takes back what was typed: the stored value, and nothing to write.
-        if (key == Qt::Key_Escape) {
-            combo_restore();
-            return true;
-        }
         break;
     }
     default:

@@ -13,6 +13,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
@@ -124,6 +126,29 @@ const QList<QPointer<QWidget>> &AttributeEditor::focus_order()
             m_focus_order.append(next);
     }
     return m_focus_order;
+}
+
+bool AttributeEditor::list_event_taken(QComboBox *combo, QEvent *event,
+                                       const std::function<void()> &restore)
+{
+    if (event->type() == QEvent::Wheel) {
+        if (combo->hasFocus())
+            return false;
+        pass_to_panel(event);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        pass_to_panel(event);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        restore();
+        return true;
+    }
+    return false;
 }
 
 void AttributeEditor::pass_to_panel(QEvent *event)

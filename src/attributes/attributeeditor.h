@@ -14,6 +14,7 @@
 
 class AttributeDatas;
 class AttributesDetailLoader;
+class QComboBox;
 class QLabel;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -115,6 +116,11 @@ protected:
     // bar, a key to the panel itself. A list scrolls the panel, never its entry, with the wheel
     // while it lacks the focus and with the arrow keys.
     void pass_to_panel(QEvent *event);
+    // The wheel and the keys of a list of the row, before the list's own handling: the wheel
+    // while the list lacks the focus and the up and down keys go to the panel (pass_to_panel);
+    // Escape takes back what was typed, the stored entry, through `restore`, and nothing is
+    // written. True when the event was taken.
+    bool list_event_taken(QComboBox *combo, QEvent *event, const std::function<void()> &restore);
     // The number and name labels of a row show its definition's, the name cut to its label and
     // whole in its tooltip; without a definition they are left as they are.
     static void definition_show(QLabel *number, QLabel *name, const AttributeDatas *definition);

@@ -62,8 +62,7 @@ bool ConvertZorvComposants::load()
     }
     // The prices and shared texts served the records only.
     prices_dict = QHash<QString, QString>();
-    m_texts = QSet<QString>();
-    m_formula_blocks = QHash<QString, DatabaseFormulas>();
+    m_records.clear();
     errors_list.append(table.take_read_errors());
     if (!read) {
         report(QStringLiteral("run"), table.message(), table.error());
@@ -107,24 +106,18 @@ void ConvertZorvComposants::get_all_prices()
 void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
 {
     const QString function = QStringLiteral("zorv_load_record_datas");
-    const QVariant type = table.value(ZorvTable::VWTYP);
-    if (!ZorvTable::is_text(type))
-        return report(function, table.field_refusal(ZorvTable::VWTYP));
-    const QString kind = keys_convert().value(type.toString());
-    if (kind.isEmpty())
+    const ZorvTable::Head head = table.head(keys_convert());
+    if (!head.refusal.isEmpty())
+        return report(function, head.refusal);
+    if (head.kind.isEmpty())
         return;
-    const QVariant cid = table.value(ZorvTable::VWCID);
-    if (!ZorvTable::is_text(cid))
-        return report(function, table.field_refusal(ZorvTable::VWCID));
-    if (cid.toString().isEmpty())
-        return report(function, table.no_identifier());
-    if (kind == root_code) {
-        cid_root = cid.toString();
+    if (head.kind == root_code) {
+        cid_root = head.cid;
         return;
     }
     ZorvArticleComponent article;
-    article.type_ele = kind;
-    article.cid_index = cid.toString();
+    article.type_ele = head.kind;
+    article.cid_index = head.cid;
     const QVariant pid = table.value(ZorvTable::VWPID);
     if (!ZorvTable::is_text(pid))
         return report(function, table.field_refusal(ZorvTable::VWPID));
@@ -147,7 +140,7 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     article.desc = desc.toString();
     if (article.code.isEmpty())
         article.code = article.desc;
-    if (kind == folder_code)
+    if (head.kind == folder_code)
         return zorv_add_article_to_dict(article);
 
     const QVariant full_text = table.value(ZorvTable::VWLTX);
@@ -156,43 +149,23 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     article.full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        article.trade_value = shared_text(trade.toString());
+        article.trade_value = m_records.shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
     if (ZorvTable::is_text(unit))
-        article.unit_value = shared_text(unit.toString());
+        article.unit_value = m_records.shared_text(unit.toString());
     article.price = prices_dict.value(article.cid_index);
     // A component's identifier served its price only: it holds no records.
     article.cid_index.clear();
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas) {
-        const DatabaseFormulas parts = formula_block(block.toString());
+        const DatabaseFormulas parts =
+            m_records.formula_block(block.toString(), *tarvelo->formulas);
         article.formula = parts.formula;
         article.materiaux_dyn = parts.material;
         article.formula_obj = parts.filter;
         article.quantity = parts.quantity;
     }
     zorv_add_article_to_dict(article);
-}
-
-QString ConvertZorvComposants::shared_text(const QString &text)
-{
-    const auto found = m_texts.constFind(text);
-    if (found != m_texts.constEnd())
-        return *found;
-    m_texts.insert(text);
-    return text;
-}
-
-DatabaseFormulas ConvertZorvComposants::formula_block(const QString &block)
-{
-    const auto cached = m_formula_blocks.constFind(block);
-    if (cached != m_formula_blocks.constEnd())
-        return cached.value();
-    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
-    // A faulty block is converted (and logged) again each time it is met.
-    if (parts.ok)
-        m_formula_blocks.insert(block, parts);
-    return parts;
 }
 
 void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent &article)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zorvarticlecomponent.h"
+#include "zorvrecordcache.h"
 #include "zorvtable.h"
 
 #include "compactreader.h"
@@ -33,10 +34,6 @@ protected:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
-    // Units and trades repeat over the records: one string each, shared by all.
-    QString shared_text(const QString &text);
-    // A database repeats a few formula blocks many times: each is converted once.
-    DatabaseFormulas formula_block(const QString &block);
     void zorv_add_article_to_dict(const ZorvArticleComponent &article);
     void zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent);
     void attributes_add(const ZorvArticleComponent &article);
@@ -53,6 +50,5 @@ private:
     QString cid_root;
     // Folders being built, so that a folder which is its own ancestor cannot recurse forever.
     QSet<QString> m_building;
-    QSet<QString> m_texts;
-    QHash<QString, DatabaseFormulas> m_formula_blocks;
+    ZorvRecordCache m_records;
 };

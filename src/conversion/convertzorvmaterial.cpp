@@ -94,18 +94,13 @@ void ConvertZorvMaterial::get_all_prices()
 void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
 {
     const QString function = QStringLiteral("zorv_load_record_datas");
-    const QVariant type = table.value(ZorvTable::VWTYP);
-    if (!ZorvTable::is_text(type))
-        return report(function, table.field_refusal(ZorvTable::VWTYP));
-    const QString kind = keys_convert().value(type.toString());
+    const ZorvTable::Head head = table.head(keys_convert());
+    if (!head.refusal.isEmpty())
+        return report(function, head.refusal);
+    const QString &kind = head.kind;
     if (kind.isEmpty())
         return;
-    const QVariant cid = table.value(ZorvTable::VWCID);
-    if (!ZorvTable::is_text(cid))
-        return report(function, table.field_refusal(ZorvTable::VWCID));
-    const QString cid_index = cid.toString();
-    if (cid_index.isEmpty())
-        return report(function, table.no_identifier());
+    const QString &cid_index = head.cid;
     if (kind == ZorvArticleMaterial::root_code) {
         root_article->cid_index = cid_index;
         cid_dict.insert(cid_index, root_article);
@@ -158,41 +153,21 @@ void ConvertZorvMaterial::zorv_load_record_datas(const ZorvTable &table)
     node->full_text = full_text.toString();
     const QVariant trade = table.value(ZorvTable::VWGEW);
     if (ZorvTable::is_text(trade))
-        node->trade_value = shared_text(trade.toString());
+        node->trade_value = m_records.shared_text(trade.toString());
     const QVariant unit = table.value(ZorvTable::VWDIM);
-    node->unit_value = ZorvTable::is_text(unit) ? shared_text(unit.toString()) : QString();
+    node->unit_value =
+        ZorvTable::is_text(unit) ? m_records.shared_text(unit.toString()) : QString();
     node->price = prices_dict.value(cid_index);
     DatabaseFormulas parts;
     const QVariant block = table.value(ZorvTable::VWATR);
     if (ZorvTable::is_text(block) && tarvelo && tarvelo->formulas)
-        parts = formula_block(block.toString());
+        parts = m_records.formula_block(block.toString(), *tarvelo->formulas);
     node->formula = parts.formula;
     node->materiaux_dyn = parts.material;
     node->formula_obj = parts.filter;
     node->quantity = parts.quantity;
     cid_dict.insert(cid_index, node);
     parent->children_article_list.append(node);
-}
-
-QString ConvertZorvMaterial::shared_text(const QString &text)
-{
-    const auto found = m_texts.constFind(text);
-    if (found != m_texts.constEnd())
-        return *found;
-    m_texts.insert(text);
-    return text;
-}
-
-DatabaseFormulas ConvertZorvMaterial::formula_block(const QString &block)
-{
-    const auto cached = m_formula_blocks.constFind(block);
-    if (cached != m_formula_blocks.constEnd())
-        return cached.value();
-    const DatabaseFormulas parts = tarvelo->formulas->formula_convert_from_db(block);
-    // A faulty block is converted (and logged) again each time it is met.
-    if (parts.ok)
-        m_formula_blocks.insert(block, parts);
-    return parts;
 }
 
 QString ConvertZorvMaterial::kind_of(const QStandardItem *item) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zorvarticlematerial.h"
+#include "zorvrecordcache.h"
 #include "zorvtable.h"
 
 #include "document/converttemplate.h"
@@ -33,9 +34,6 @@ protected:
 private:
     void get_all_prices();
     void zorv_load_record_datas(const ZorvTable &table);
-    DatabaseFormulas formula_block(const QString &block);
-    // Units and trades repeat over the records: one string each, shared by all.
-    QString shared_text(const QString &text);
     void zorv_load_hierarchy(const ZorvArticleMaterial *node, QStandardItem *parent_item);
     bool verification(QStandardItem *item);
     void attributes_add(QStandardItem *value_item, const ZorvArticleMaterial *node);
@@ -53,9 +51,7 @@ private:
     ZorvArticleMaterial *m_detached = nullptr;
     QHash<QString, ZorvArticleMaterial *> cid_dict;
     QHash<QString, QString> prices_dict;
-    // Formula blocks already converted in this run: a database repeats a few blocks many times.
-    QHash<QString, DatabaseFormulas> m_formula_blocks;
-    QSet<QString> m_texts;
+    ZorvRecordCache m_records;
     // Nodes whose rows are being built, against records that are their own ancestors.
     QSet<const ZorvArticleMaterial *> m_building;
     // The material names in upper case, as a set: a list scan per material is quadratic.

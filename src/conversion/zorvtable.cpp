@@ -99,6 +99,28 @@ QString ZorvTable::field_refusal(Field field, bool whole) const
                        .arg(name);
 }
 
+ZorvTable::Head ZorvTable::head(const QHash<QString, QString> &kinds) const
+{
+    Head head;
+    const QVariant type = value(VWTYP);
+    if (!is_text(type)) {
+        head.refusal = field_refusal(VWTYP);
+        return head;
+    }
+    head.kind = kinds.value(type.toString());
+    if (head.kind.isEmpty())
+        return head;
+    const QVariant cid = value(VWCID);
+    if (!is_text(cid)) {
+        head.refusal = field_refusal(VWCID);
+        return head;
+    }
+    head.cid = cid.toString();
+    if (head.cid.isEmpty())
+        head.refusal = no_identifier();
+    return head;
+}
+
 QString ZorvTable::no_identifier() const
 {
     return QCoreApplication::translate("ZorvTable",

@@ -53,6 +53,17 @@ public:
     // The same because its sort index (VWSRT) is -1, which sets a record aside.
     QString set_aside() const;
 
+    // The head of the current record: its kind, the name `kinds` gives its type (VWTYP), and its
+    // identifier (VWCID). `refusal` tells why the record is left out (a field holding no text,
+    // an empty identifier); a record of a type `kinds` lacks is left out silently, kind empty.
+    struct Head
+    {
+        QString kind;
+        QString cid;
+        QString refusal;
+    };
+    Head head(const QHash<QString, QString> &kinds) const;
+
     static bool is_text(const QVariant &value) { return value.userType() == QMetaType::QString; }
     static bool is_whole(const QVariant &value) { return value.userType() == QMetaType::LongLong; }
 

@@ -562,7 +562,7 @@ bool AttributeFilling::parcourir_surface()
         if (tarvelo->catalog_user_path != paths.standard_design && QFileInfo(user_design).isDir())
             shortcuts << user_design;
     }
-    BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
+    BrowserFile picker(this, tr("Choisir texture"), start + proposed, QString(), false, false,
                        attribute_setting_file, QStringLiteral("path_bitmap_area"), true, filters,
                        shortcuts);
     if (picker.result().isEmpty())
@@ -657,24 +657,10 @@ bool AttributeFilling::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::Wheel:
-        if (!combo->hasFocus()) {
-            pass_to_panel(event);
+    case QEvent::KeyPress:
+        if (list_event_taken(combo, event, [this, combo] { combo_restore(combo); }))
             return true;
-        }
         break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            pass_to_panel(event);
-            return true;
-        }
-        // Escape takes back what was typed: the stored entry, and nothing to write.
-        if (key == Qt::Key_Escape) {
-            combo_restore(combo);
-            return true;
-        }
-        break;
-    }
     default:
         break;
     }

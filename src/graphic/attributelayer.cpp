@@ -419,24 +419,10 @@ bool AttributeLayer::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         case QEvent::Wheel:
-            if (!combo->hasFocus()) {
-                pass_to_panel(event);
+        case QEvent::KeyPress:
+            if (list_event_taken(combo, event, [this, &entry] { combo_load(entry); }))
                 return true;
-            }
             break;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                pass_to_panel(event);
-                return true;
-            }
-            // Escape takes back what was typed: the stored entry, and nothing to write.
-            if (key == Qt::Key_Escape) {
-                combo_load(entry);
-                return true;
-            }
-            break;
-        }
         default:
             break;
         }

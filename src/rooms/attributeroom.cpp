@@ -172,7 +172,8 @@ void AttributeRoom::chargement()
     }
     model_room_favoris->insertRow(0,
                                   RoomFavorites::favorite_row(QString(), values, favorite_label()));
-    const QString found = rechercher_favoris(QString(), values);
+    const QString found =
+        search_favorite(ui->valeur_fav, model_room_favoris, QString(), values, favorite_label());
     set_current_texte(ui->valeur_fav, found, true);
     for (Field &entry : m_fields) {
         if (entry.line != nullptr) {
@@ -185,33 +186,11 @@ void AttributeRoom::chargement()
     }
 }
 
-QString AttributeRoom::rechercher_favoris(const QString &name, const QStringList &values)
-{
-    if (!name.isEmpty()) {
-        const int row = ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (row < 0)
-            return QString();
-        if (RoomFavorites::values_same(RoomFavorites::row_values(model_room_favoris, row), values))
-            return name;
-    }
-    const int found = RoomFavorites::find_favorite(model_room_favoris, values);
-    if (found > 0)
-        return RoomFavorites::row_name(model_room_favoris, found);
-    if (model_room_favoris->rowCount() > 0) {
-        for (int position = 0; position < room_value_count; ++position) {
-            if (QStandardItem *cell = model_room_favoris->item(0, col_231 + position))
-                cell->setText(values.value(position));
-        }
-        if (QStandardItem *cell = model_room_favoris->item(0, col_favoris))
-            cell->setToolTip(RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
-    }
-    return QString();
-}
-
 void AttributeRoom::recherche_favoris_auto()
 {
     const QString name = ui->valeur_fav->currentText();
-    const QString found = rechercher_favoris(name, recherche_valeurs());
+    const QString found = search_favorite(ui->valeur_fav, model_room_favoris, name,
+                                          recherche_valeurs(), favorite_label());
     if (found != name)
         set_current_texte(ui->valeur_fav, found);
 }
@@ -226,11 +205,8 @@ QStringList AttributeRoom::recherche_valeurs() const
 
 void AttributeRoom::favoris_change()
 {
-    if (popup_open(ui->valeur_fav) || ui->valeur_fav->currentIndex() < 0)
-        return;
-    const QStringList values =
-        RoomFavorites::row_values(model_room_favoris, ui->valeur_fav->currentIndex());
-    if (values.size() == room_value_count)
+    const QStringList values = chosen_favorite(ui->valeur_fav, model_room_favoris);
+    if (!values.isEmpty())
         chargement_favoris(values);
 }
 

@@ -46,7 +46,6 @@ public:
     bool fixed_height() const override { return false; }
 
     void chargement();
-    QString rechercher_favoris(const QString &name, const QStringList &values);
     void recherche_favoris_auto();
     QStringList recherche_valeurs() const;
     void favoris_change();

@@ -241,4 +241,27 @@ QString factor_text(const QString &text, const QString &version)
     return result;
 }
 
+QString search(QStandardItemModel *model, const QString &name, int named_row,
+               const QStringList &values, const QString &label)
+{
+    if (!name.isEmpty()) {
+        if (named_row < 0)
+            return QString();
+        if (values_same(row_values(model, named_row), values))
+            return name;
+    }
+    const int found = find_favorite(model, values);
+    if (found > 0)
+        return row_name(model, found);
+    if (model->rowCount() > 0) {
+        for (int position = 0; position < room_value_count; ++position) {
+            if (QStandardItem *cell = model->item(0, col_231 + position))
+                cell->setText(values.value(position));
+        }
+        if (QStandardItem *cell = model->item(0, col_favoris))
+            cell->setToolTip(creation_tooltips(label, QString(), values));
+    }
+    return QString();
+}
+
 } // namespace RoomFavorites

@@ -74,6 +74,13 @@ bool values_same(const QStringList &left, const QStringList &right);
 // First row from 1 on whose values equal `values`; -1 for none.
 int find_favorite(const QStandardItemModel *model, const QStringList &values);
 
+// The favourite holding `values`: `name` when it does (its row in the names list `named_row`,
+// -1 when the list lacks it), else the first that does. When none does, row 0 takes the values
+// and the tooltip of an unnamed entry labelled `label`, and the result is empty; so it is for a
+// name the list lacks.
+QString search(QStandardItemModel *model, const QString &name, int named_row,
+               const QStringList &values, const QString &label);
+
 // A factor written for the host version: a number gets three decimals and the version's
 // separator (a comma for 2022 and 2023, a point after); an empty text, a lone minus sign or a
 // text that is no number stays as it is (trimmed).

@@ -1,5 +1,6 @@
 #include "roomfieldtools.h"
 
+#include "roomfavorites.h"
 #include "roompicker.h"
 
 #include "foundation/ui/looks.h"
@@ -105,6 +106,22 @@ QString entry_index(const QComboBox *combo, int row)
         return QStringLiteral("-1");
     const QString index = combo->model()->index(row, 0).data().toString();
     return index.isEmpty() ? QString::number(row) : index;
+}
+
+QString search_favorite(const QComboBox *combo, QStandardItemModel *model, const QString &name,
+                        const QStringList &values, const QString &label)
+{
+    const int named_row =
+        name.isEmpty() ? -1 : combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return RoomFavorites::search(model, name, named_row, values, label);
+}
+
+QStringList chosen_favorite(const QComboBox *combo, const QStandardItemModel *model)
+{
+    if (popup_open(combo) || combo->currentIndex() < 0)
+        return {};
+    const QStringList values = RoomFavorites::row_values(model, combo->currentIndex());
+    return values.size() == room_value_count ? values : QStringList();
 }
 
 void charger_gestion_surfaces(RoomPicker *picker, QWidget *button, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QEvent;
@@ -34,6 +35,15 @@ int show_value(QComboBox *combo, const QString &text, QLabel *index_label = null
 int find_entry(const QComboBox *combo, const QString &text);
 // The index (column 0) of an entry of an enumeration field, "-1" for none.
 QString entry_index(const QComboBox *combo, int row);
+
+// The favourite holding `values` (RoomFavorites::search), `name` looked up in the favourites
+// field `combo` over `model`; `label` names an unnamed entry.
+QString search_favorite(const QComboBox *combo, QStandardItemModel *model, const QString &name,
+                        const QStringList &values, const QString &label);
+
+// The values of the favourite chosen in the field `combo` over `model`; empty while its list is
+// open, with none chosen, or for a row that lacks values.
+QStringList chosen_favorite(const QComboBox *combo, const QStandardItemModel *model);
 
 // Shows a picker under its button, preselected on the field's text.
 void charger_gestion_surfaces(RoomPicker *picker, QWidget *button, const QString &text);

@@ -172,7 +172,8 @@ void WidgetRoom::chargement(const QString &name, const QString &value_231, const
     ui->valeur_fav->setModel(model_room_favoris);
     filtre_room_favoris->setSourceModel(model_room_favoris);
     const QStringList values = {value_231, value_235, value_232, value_266, value_233, value_264};
-    const QString found = rechercher_favoris(name, values);
+    const QString found =
+        search_favorite(ui->valeur_fav, model_room_favoris, name, values, favorite_label());
     valeur_231_defaut = value_231;
     valeur_235_defaut = value_235;
     valeur_232_defaut = value_232;
@@ -335,33 +336,11 @@ void WidgetRoom::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-QString WidgetRoom::rechercher_favoris(const QString &name, const QStringList &values)
-{
-    if (!name.isEmpty()) {
-        const int row = ui->valeur_fav->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (row < 0)
-            return QString();
-        if (RoomFavorites::values_same(RoomFavorites::row_values(model_room_favoris, row), values))
-            return name;
-    }
-    const int found = RoomFavorites::find_favorite(model_room_favoris, values);
-    if (found > 0)
-        return RoomFavorites::row_name(model_room_favoris, found);
-    if (model_room_favoris->rowCount() > 0) {
-        for (int position = 0; position < room_value_count; ++position) {
-            if (QStandardItem *cell = model_room_favoris->item(0, col_231 + position))
-                cell->setText(values.value(position));
-        }
-        if (QStandardItem *cell = model_room_favoris->item(0, col_favoris))
-            cell->setToolTip(RoomFavorites::creation_tooltips(favorite_label(), QString(), values));
-    }
-    return QString();
-}
-
 void WidgetRoom::recherche_favoris_auto()
 {
     const QString name = ui->valeur_fav->currentText();
-    const QString found = rechercher_favoris(name, recherche_valeurs());
+    const QString found = search_favorite(ui->valeur_fav, model_room_favoris, name,
+                                          recherche_valeurs(), favorite_label());
     if (found == name)
         return;
     set_current_texte(ui->valeur_fav, found);
@@ -379,9 +358,8 @@ void WidgetRoom::favoris_change()
 {
     if (popup_open(ui->valeur_fav) || ui->valeur_fav->currentIndex() < 0)
         return;
-    const QStringList values =
-        RoomFavorites::row_values(model_room_favoris, ui->valeur_fav->currentIndex());
-    if (values.size() == room_value_count)
+    const QStringList values = chosen_favorite(ui->valeur_fav, model_room_favoris);
+    if (!values.isEmpty())
         chargement_favoris(values);
     gestion_bouton_favoris();
 }

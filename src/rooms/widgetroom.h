@@ -52,7 +52,6 @@ public:
     void enregistrer_question();
 
     // Matching, applying and checks (shared with the room block).
-    QString rechercher_favoris(const QString &name, const QStringList &values);
     void recherche_favoris_auto();
     QStringList recherche_valeurs() const;
     void favoris_change();

@@ -2,9 +2,11 @@
 #include "foundation/maindatas.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
+#include "foundation/translationfiles.h"
 #include "foundation/ui/browserfile.h"
 #include "foundation/ui/browserfolder.h"
 #include "foundation/ui/messagedialog.h"
+#include "support/languageguard.h"
 #include "support/testenvironment.h"
 #include "support/whenshown.h"
 
@@ -13,7 +15,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
+#include <QLocale>
 #include <QSet>
+#include <QTest>
+#include <QTreeView>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -273,4 +278,55 @@ TEST_F(BrowserTest, MessageDetailsAreSavedThroughTheFilePicker)
                   QString(), information_icon, QStringList{"un"});
     EXPECT_FALSE(QFile::exists(folder + "details.csv"));
     MessageDialog::set_responder(nullptr);
+}
+
+TEST_F(BrowserTest, TheFileListSpeaksTheInterfacesLanguage)
+{
+    // An interface language whose sizes read otherwise than the system's.
+    const qint64 bytes = 13580;
+    QString language;
+    for (const QString &code : {"FR", "EN", "DE"}) {
+        if (QLocale(code.toLower()).formattedDataSize(bytes) !=
+            QLocale::system().formattedDataSize(bytes)) {
+            language = code;
+            break;
+        }
+    }
+    ASSERT_FALSE(language.isEmpty());
+    const LanguageGuard guard(language);
+    install_qt_translation(language); // as the main window does
+    const QString sized = environment.write_file("F/sized.csv", QByteArray(bytes, 'x'));
+
+    QString size_shown;
+    QString date_shown;
+    QString title_shown;
+    when_shown([&](QWidget *window) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        ASSERT_NE(dialog, nullptr);
+        title_shown = dialog->windowTitle();
+        auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel *model = list->model();
+        const auto row_of_file = [&] {
+            const QModelIndex root = list->rootIndex();
+            for (int row = 0; row < model->rowCount(root); ++row)
+                if (model->index(row, 0, root).data().toString() == "sized.csv")
+                    return model->index(row, 0, root);
+            return QModelIndex();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row_of_file().isValid(); }));
+        const QModelIndex name = row_of_file();
+        size_shown = name.siblingAtColumn(1).data().toString();
+        date_shown = name.siblingAtColumn(3).data().toString();
+        dialog->reject();
+    });
+    BrowserFile picker(nullptr, "Importer un fichier CSV", folder, QString(), false, false,
+                       QString(), QString(), true, PickerFilters{{"CSV", {".csv"}}});
+
+    const QLocale interface_locale(language.toLower());
+    EXPECT_EQ(size_shown, interface_locale.formattedDataSize(bytes));
+    EXPECT_EQ(date_shown,
+              interface_locale.toString(QFileInfo(sized).lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(title_shown, "Importer un fichier CSV");
+    EXPECT_EQ(picker.result(), "");
 }

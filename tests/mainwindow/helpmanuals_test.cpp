@@ -28,6 +28,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -143,6 +144,17 @@ int page_with_line(const QStringList &pages, const QString &text, int from = 1)
         }
     }
     return 0;
+}
+
+// Each page's text as a reader extracts it, on one line, without the page's number; empty, with
+// the reason in *error, when it cannot be read.
+QStringList page_bodies(const Manual &manual, QString *error)
+{
+    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
+    QStringList bodies;
+    for (const QString &page : pdf_pages(manual, false, error))
+        bodies.append(page.simplified().remove(page_number));
+    return bodies;
 }
 
 // The texts of a manual's blocks that are held with what follows them, as a reader extracts them:
@@ -304,17 +316,16 @@ TEST(HelpManuals, NoPageHoldsOnlyWhatAnnouncesTheNext)
 {
     TestEnvironment environment;
     environment.load_main_datas();
-    static const QRegularExpression page_number(QStringLiteral("\\s*\\d+\\s*$"));
     for (const Manual &manual : manuals) {
         SCOPED_TRACE(manual.pdf);
         QString error;
-        const QStringList pages = pdf_pages(manual, false, &error);
+        const QStringList pages = page_bodies(manual, &error);
         ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
         const QStringList held = held_texts(manual);
         ASSERT_FALSE(held.isEmpty());
         QStringList alone;
         for (int page = 1; page <= pages.size(); ++page) {
-            QString body = pages.at(page - 1).simplified().remove(page_number);
+            QString body = pages.at(page - 1);
             const QString shown = body;
             for (const QString &text : held)
                 body.remove(text);
@@ -323,6 +334,75 @@ TEST(HelpManuals, NoPageHoldsOnlyWhatAnnouncesTheNext)
         }
         EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
     }
+}
+
+// Nor does a page end with a heading or a sentence announcing what follows: "16. Les langues de
+// l'interface" stood at a page's foot, the first line of its paragraph on the next page.
+TEST(HelpManuals, NoPageEndsWithWhatAnnouncesTheNext)
+{
+    TestEnvironment environment;
+    environment.load_main_datas();
+    for (const Manual &manual : manuals) {
+        SCOPED_TRACE(manual.pdf);
+        QString error;
+        const QStringList pages = page_bodies(manual, &error);
+        ASSERT_FALSE(pages.isEmpty()) << error.toStdString();
+        QStringList stranded;
+        // The last page has nothing after it to keep with.
+        for (int page = 1; page < pages.size(); ++page) {
+            for (const QString &text : held_texts(manual)) {
+                if (pages.at(page - 1).endsWith(text)) {
+                    stranded.append(QStringLiteral("page %1: %2").arg(page).arg(text));
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(stranded.isEmpty()) << stranded.join('\n').toStdString();
+    }
+}
+
+// A heading whose block begins at a page's foot while its paragraph's first line goes to the
+// next page moves with it. The heading is brought down to the foot line by line, so that one of
+// the sources puts it at the foot whatever the font's measures.
+TEST(HelpManuals, AHeadingAtTheFootGoesWithTheFirstLineOfItsParagraph)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString heading = QStringLiteral("Titre au pied de page");
+    QStringList stranded;
+    for (int filler = 30; filler <= 56; ++filler) {
+        QString source = QStringLiteral("# Essai\n\n");
+        for (int line = 0; line < filler; ++line)
+            source += QStringLiteral("Paragraphe de remplissage %1.\n\n").arg(line);
+        source += QStringLiteral("## ") + heading + QStringLiteral("\n\n") +
+                  QStringLiteral("Premier paragraphe sous le titre, ").repeated(12) +
+                  QStringLiteral("\n\nSuite du texte.\n");
+        const QString markdown = folder.filePath(QStringLiteral("essai.md"));
+        const QString pdf = folder.filePath(QStringLiteral("essai.pdf"));
+        QFile file(markdown);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(source.toUtf8());
+        file.close();
+        QProcess tool;
+        tool.start(QStringLiteral(QUILLORY_HELPDOC), {markdown, pdf});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(extract.waitForFinished(60000));
+        const QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split('\f');
+        for (const QString &page : pages) {
+            QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() &&
+                   (lines.last().trimmed().isEmpty() || lines.last().trimmed().toInt() > 0))
+                lines.removeLast();
+            if (!lines.isEmpty() && lines.last().trimmed() == heading)
+                stranded.append(QString::number(filler));
+        }
+    }
+    EXPECT_TRUE(stranded.isEmpty())
+        << "stranded after " << stranded.join(", ").toStdString() << " filler paragraphs";
 }
 
 // The contents of the user manual give each chapter the page where its heading stands.

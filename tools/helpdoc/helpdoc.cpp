@@ -43,6 +43,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "pdfoutline.h"
@@ -368,9 +369,9 @@ public:
 
     const QTextDocument &document() const { return *m_copy; }
     int page_count() const { return m_pages; }
-    // The page of a block's top, from 0; the block is the copy's or the original's.
+    // The page of a block's first line, from 0; the block is the copy's or the original's.
     int page_of(const QTextBlock &block) const { return int(top(block) / m_page.height()); }
-    // Where a block's top stands on its page, in points from the page's top.
+    // Where a block's first line stands on its page, in points from the page's top.
     double points_from_page_top(const QTextBlock &block) const
     {
         const double on_page = top(block) - page_of(block) * m_page.height();
@@ -404,10 +405,14 @@ public:
     }
 
 private:
+    // The top of a block's first line: a line that does not fit at a page's foot goes to the
+    // next page, leaving the block's own top (its margin) behind on the page before.
     double top(const QTextBlock &block) const
     {
         const QTextBlock own = m_copy->findBlockByNumber(block.blockNumber());
-        return m_copy->documentLayout()->blockBoundingRect(own).top();
+        const double block_top = m_copy->documentLayout()->blockBoundingRect(own).top();
+        const QTextLayout *lines = own.layout();
+        return lines && lines->lineCount() > 0 ? block_top + lines->lineAt(0).y() : block_top;
     }
 
     std::unique_ptr<QTextDocument> m_copy;

@@ -1,5 +1,6 @@
 #include "browser.h"
 
+#include "browserfilesmodel.h"
 #include "dialogmover.h"
 #include "foundation/logger.h"
 #include "foundation/maindatas.h"
@@ -114,6 +115,7 @@ std::unique_ptr<QFileDialog> Browser::new_dialog() const
     auto dialog = std::make_unique<QFileDialog>(m_parent, m_title);
     // Set first: the other settings go to the dialog it picks.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new BrowserFilesModel(dialog.get()));
     dialog->setDirectory(m_folder_path);
     return dialog;
 }
