@@ -3938,14 +3938,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otevřít katalog</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložit jako</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5404,10 +5396,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Platný název</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Vybrat ikonu</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6400,18 +6388,6 @@ Další informace vám poskytne společnost Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>Soubor XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Importovat databázi</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Vybrat složku katalogu</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Vybrat datovou cestu</translation>
     </message>
 </context>
 <context>

@@ -3933,14 +3933,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Non</source>
         <translation>Nein</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Katalog öffnen</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Speichern unter</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5399,10 +5391,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Gültiger Titel</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Symbol wählen</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6395,18 +6383,6 @@ Weitere Informationen erhalten Sie bei der Firma Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>XML-Datei</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Datenbank importieren</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Katalogordner wählen</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Datenpfad wählen</translation>
     </message>
 </context>
 <context>

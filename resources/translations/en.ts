@@ -3933,14 +3933,6 @@ For more information, contact Euriciel.</translation>
         <source>Non</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Open a catalog</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Save as</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5399,10 +5391,6 @@ For more information, contact Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Valid title</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Choose an icon</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6395,18 +6383,6 @@ For more information, contact Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>XML file</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Import a database</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Choose the catalog folder</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Choose the data path</translation>
     </message>
 </context>
 <context>

@@ -3933,14 +3933,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Non</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Abrir un catálogo</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Guardar como</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5399,10 +5391,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
         <source>Titre valide</source>
         <translation>Título válido</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Elegir un icono</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6395,18 +6383,6 @@ Para más información, póngase en contacto con la empresa Euriciel.</translati
     <message>
         <source>Fichier XML</source>
         <translation>Archivo XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Importar una base de datos</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Elegir la carpeta del catálogo</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Elegir la ruta de datos</translation>
     </message>
 </context>
 <context>

@@ -3929,14 +3929,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5395,10 +5387,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Titre valide</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6390,18 +6378,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     </message>
     <message>
         <source>Fichier XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3938,14 +3938,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otvori katalog</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Spremi kao</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5404,10 +5396,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Ispravan naslov</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Odaberi ikonu</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6400,18 +6388,6 @@ Za više informacija obratite se tvrtki Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>XML datoteka</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Uvezi bazu podataka</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Odaberi mapu kataloga</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Odaberi putanju podataka</translation>
     </message>
 </context>
 <context>

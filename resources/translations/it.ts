@@ -3933,14 +3933,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Non</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Apri un catalogo</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salva con nome</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5399,10 +5391,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Titolo valido</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Scegli un&apos;icona</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6395,18 +6383,6 @@ Per ulteriori informazioni, contattare la società Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>File XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Importa una banca dati</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Scegli la cartella del catalogo</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Scegli il percorso dati</translation>
     </message>
 </context>
 <context>

@@ -3938,14 +3938,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <source>Non</source>
         <translation>Nu</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Deschidere catalog</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Salvare ca</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5404,10 +5396,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Titlu valid</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Alegere pictogramă</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6400,18 +6388,6 @@ Pentru mai multe informații, contactați firma Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>Fișier XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Importare bază de date</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Alegere dosar catalog</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Alegere cale de date</translation>
     </message>
 </context>
 <context>

@@ -3938,14 +3938,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Non</source>
         <translation>Нет</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Открыть каталог</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Сохранить как</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5404,10 +5396,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
         <source>Titre valide</source>
         <translation>Допустимое название</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Выбрать значок</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6400,18 +6388,6 @@ Pour plus d&apos;informations, contactez la société Euriciel.</source>
     <message>
         <source>Fichier XML</source>
         <translation>Файл XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Импортировать базу данных</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Выбрать папку каталога</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Выбрать путь к данным</translation>
     </message>
 </context>
 <context>

@@ -3938,14 +3938,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <source>Non</source>
         <translation>Nie</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Otvoriť katalóg</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Uložiť ako</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5404,10 +5396,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
         <source>Titre valide</source>
         <translation>Platný názov</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Vybrať ikonu</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6400,18 +6388,6 @@ Knižnicu GIMI teraz môžete exportovať vo formáte XML.
     <message>
         <source>Fichier XML</source>
         <translation>Súbor XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Importovať databázu</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Vybrať priečinok katalógu</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Vybrať dátovú cestu</translation>
     </message>
 </context>
 <context>

@@ -3943,14 +3943,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Non</source>
         <translation>Ne</translation>
     </message>
-    <message>
-        <source>Ouvrir un catalogue</source>
-        <translation>Odpri katalog</translation>
-    </message>
-    <message>
-        <source>Enregistrer sous</source>
-        <translation>Shrani kot</translation>
-    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -5409,10 +5401,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
         <source>Titre valide</source>
         <translation>Veljaven naslov</translation>
     </message>
-    <message>
-        <source>Choisir une icône</source>
-        <translation>Izberi ikono</translation>
-    </message>
 </context>
 <context>
     <name>TabStoreFile</name>
@@ -6405,18 +6393,6 @@ Za več informacij se obrnite na podjetje Euriciel.</translation>
     <message>
         <source>Fichier XML</source>
         <translation>Datoteka XML</translation>
-    </message>
-    <message>
-        <source>Importer une base de données</source>
-        <translation>Uvozi podatkovno zbirko</translation>
-    </message>
-    <message>
-        <source>Choisir le dossier du catalogue</source>
-        <translation>Izberi mapo kataloga</translation>
-    </message>
-    <message>
-        <source>Choisir le chemin de données</source>
-        <translation>Izberi podatkovno pot</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@ bool AttributeName::icon_browse()
         shortcuts << tarvelo->tarvelo_paths->std_cat_path << tarvelo->tarvelo_paths->prj_path;
     const QString current = folder_icon_path(qs_value);
     const QString start = QFileInfo::exists(current) ? current : QString();
-    BrowserFile picker(this, tr("Parcourir icône"), start, app_icon_path, false, false,
+    BrowserFile picker(this, application_title, start, app_icon_path, false, false,
                        app_setting_file, QStringLiteral("path_icons"), true,
                        PickerFilters{{tr("Image"), {QStringLiteral(".png")}}}, shortcuts);
     if (picker.result().isEmpty())

@@ -143,8 +143,8 @@ void MainBar::catalog_open_browse()
         return;
     const PickerFolders folders = picker_folders(tarvelo);
     const BrowserFile picker(
-        qly, tr("Ouvrir un catalogue"), catalog->files().catalog_path, folders.default_folder,
-        false, false, app_setting_file, QStringLiteral("path_catalog_open"), true,
+        qly, application_title, catalog->files().catalog_path, folders.default_folder, false, false,
+        app_setting_file, QStringLiteral("path_catalog_open"), true,
         PickerFilters{{tr("Fichier Catalogue"),
                        {QStringLiteral(".xml"), QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
         folders.places);
@@ -190,8 +190,8 @@ void MainBar::catalog_save_as()
     if (catalog->files().catalog_path.isEmpty())
         return;
     const PickerFolders folders = picker_folders(tarvelo);
-    const BrowserFile picker(qly, tr("Enregistrer sous"), QString(), folders.default_folder, true,
-                             false, app_setting_file, QStringLiteral("path_catalog_save"), true,
+    const BrowserFile picker(qly, application_title, QString(), folders.default_folder, true, false,
+                             app_setting_file, QStringLiteral("path_catalog_save"), true,
                              PickerFilters{{tr("Fichier Catalogue"), {QStringLiteral(".xml")}}},
                              folders.places);
     if (picker.result().isEmpty() || picker.result() == catalog->files().catalog_path)

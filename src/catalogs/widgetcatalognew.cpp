@@ -325,7 +325,7 @@ void WidgetCatalogNew::tarvelo_change()
 void WidgetCatalogNew::catalog_browser()
 {
     const TarveloPaths *folders = chosen_folders();
-    const BrowserFolder picker(this, tr("Choisir le dossier du catalogue"), ui->save_path->text(),
+    const BrowserFolder picker(this, application_title, ui->save_path->text(),
                                folders ? folders->std_path : QString(), false, false,
                                app_setting_file, QStringLiteral("path_catalog_save"));
     if (picker.result().isEmpty())
@@ -338,9 +338,8 @@ void WidgetCatalogNew::datas_browser()
 {
     const TarveloPaths *folders = chosen_folders();
     const QString prj = folders ? folders->prj_path : QString();
-    const BrowserFolder picker(this, tr("Choisir le chemin de données"), prj,
-                               ui->datas_path->text(), false, false, app_setting_file,
-                               QStringLiteral("path_catalog_prj"));
+    const BrowserFolder picker(this, application_title, prj, ui->datas_path->text(), false, false,
+                               app_setting_file, QStringLiteral("path_catalog_prj"));
     const QString folder = picker.result();
     if (folder.isEmpty())
         return;
@@ -368,9 +367,8 @@ void WidgetCatalogNew::tarvelo_vxp()
                                                      folders->prj_path, folders->tmp_path}
                                        : QStringList();
     const BrowserFile picker(
-        parentWidget() ? parentWidget() : this, ui->datas_vxp_browse->toolTip(), prj,
-        ui->datas_path->text(), false, false, app_setting_file, QStringLiteral("path_catalog_vxp"),
-        true,
+        parentWidget() ? parentWidget() : this, application_title, prj, ui->datas_path->text(),
+        false, false, app_setting_file, QStringLiteral("path_catalog_vxp"), true,
         PickerFilters{{tr("Fichier Tarvelo"), {QStringLiteral(".vxp"), QStringLiteral(".prj")}}},
         places);
     if (picker.result().isEmpty())
@@ -502,7 +500,7 @@ void WidgetCatalogNew::bdd_browser()
         {tr("Fichier KAT"), {QStringLiteral(".KAT")}},
         {tr("Fichier XML"), {QStringLiteral(".XML")}},
     };
-    const BrowserFile picker(this, tr("Importer une base de données"), ui->bdd_path->text(),
+    const BrowserFile picker(this, application_title, ui->bdd_path->text(),
                              folders ? folders->std_path : QString(), false, false,
                              app_setting_file, QStringLiteral("path_catalog_import"), true, filters,
                              places);

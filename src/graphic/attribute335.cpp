@@ -246,7 +246,7 @@ void Attribute335::surface_browser()
         if (QFileInfo(user_design).isDir())
             shortcuts << user_design;
     }
-    BrowserFile picker(this, tr("Parcourir texture"), start + proposed, QString(), false, false,
+    BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
                        attribute_setting_file, QStringLiteral("path_surface"), true,
                        PickerFilters{{tr("Fichier SURF"), {".surf"}}}, shortcuts);
     if (!picker.result().isEmpty())

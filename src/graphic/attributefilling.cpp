@@ -562,7 +562,7 @@ bool AttributeFilling::parcourir_surface()
         if (tarvelo->catalog_user_path != paths.standard_design && QFileInfo(user_design).isDir())
             shortcuts << user_design;
     }
-    BrowserFile picker(this, tr("Choisir texture"), start + proposed, QString(), false, false,
+    BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
                        attribute_setting_file, QStringLiteral("path_bitmap_area"), true, filters,
                        shortcuts);
     if (picker.result().isEmpty())

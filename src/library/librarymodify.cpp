@@ -294,7 +294,7 @@ QString LibraryModify::picked_path()
     const QString start_default = !category_folder.isEmpty() && QFileInfo::exists(category_folder)
                                       ? default_path
                                       : tarvelo_docs;
-    const BrowserFile picker(this, windowTitle(), library_native_path(ui->path->text()),
+    const BrowserFile picker(this, application_title, library_native_path(ui->path->text()),
                              start_default, false, false, library_setting_file,
                              QStringLiteral("path_open"), true, filters, places);
     // A file of a kind the filters do not list (a ".txt" list typed in) goes to the check, which

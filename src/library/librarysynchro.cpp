@@ -356,9 +356,9 @@ QStringList LibrarySynchro::picker_shortcuts() const
 
 void LibrarySynchro::synchro_import_clicked()
 {
-    const BrowserFile picker(this, ui->bt_import->toolTip(), import_path, app_export_path, false,
-                             false, library_synchro_setting_file, QStringLiteral("path_import"),
-                             false, PickerFilters{{tr("Fichier INI"), {QStringLiteral(".ini")}}},
+    const BrowserFile picker(this, application_title, import_path, app_export_path, false, false,
+                             library_synchro_setting_file, QStringLiteral("path_import"), false,
+                             PickerFilters{{tr("Fichier INI"), {QStringLiteral(".ini")}}},
                              picker_shortcuts());
     const QString path = picker.result();
     if (path.isEmpty())
@@ -392,9 +392,9 @@ void LibrarySynchro::synchro_export_clicked()
                       QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
         return;
     }
-    const BrowserFile picker(this, ui->bt_export->toolTip(), export_path, app_export_path, true,
-                             false, library_synchro_setting_file, QStringLiteral("path_export"),
-                             false, PickerFilters{{tr("Fichier INI"), {QStringLiteral(".ini")}}},
+    const BrowserFile picker(this, application_title, export_path, app_export_path, true, false,
+                             library_synchro_setting_file, QStringLiteral("path_export"), false,
+                             PickerFilters{{tr("Fichier INI"), {QStringLiteral(".ini")}}},
                              picker_shortcuts());
     const QString path = picker.result();
     if (path.isEmpty())

@@ -769,10 +769,10 @@ bool AttributesWidget::favorite_import()
     const QString group_name = get_group_name_selected_if_favorite();
     if (group_name.isEmpty())
         return false;
-    const BrowserFile picker(
-        this, tr("Importer favoris : %1").arg(group_name), QString(), app_export_path, false, false,
-        attribute_setting_file, QStringLiteral("path_import"), true,
-        PickerFilters{{tr("Fichier CSV"), {csv_extension}}}, picker_shortcuts());
+    const BrowserFile picker(this, application_title, QString(), app_export_path, false, false,
+                             attribute_setting_file, QStringLiteral("path_import"), true,
+                             PickerFilters{{tr("Fichier CSV"), {csv_extension}}},
+                             picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
     return favorite_import_file_loading(picker.result(), group_name);
@@ -822,10 +822,10 @@ bool AttributesWidget::favorite_export()
     const QStringList members = get_model_to_list(group_name);
     if (members.isEmpty())
         return false;
-    const BrowserFile picker(
-        this, tr("Exporter favoris :  %1").arg(group_name), app_export_path + group_name, QString(),
-        true, false, attribute_setting_file, QStringLiteral("path_export"), true,
-        PickerFilters{{tr("Fichier CSV"), {csv_extension}}}, picker_shortcuts());
+    const BrowserFile picker(this, application_title, app_export_path + group_name, QString(), true,
+                             false, attribute_setting_file, QStringLiteral("path_export"), true,
+                             PickerFilters{{tr("Fichier CSV"), {csv_extension}}},
+                             picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
     if (!favorite_export_action(members, picker.result()))

@@ -338,7 +338,7 @@ QStringList ModelsTab::picker_shortcuts() const
 
 void ModelsTab::favoris_importer()
 {
-    const BrowserFile picker(this, tr("Importer favoris"), QString(), app_export_path, false, false,
+    const BrowserFile picker(this, application_title, QString(), app_export_path, false, false,
                              model_setting_file, QStringLiteral("path_import"), true,
                              PickerFilters{{tr("Fichier CSV"), {csv_extension}}},
                              picker_shortcuts());
@@ -390,7 +390,7 @@ void ModelsTab::favoris_exporter()
         return;
     }
     const BrowserFile picker(
-        this, tr("Exporter favoris"), app_export_path + nom_onglet + csv_extension, QString(), true,
+        this, application_title, app_export_path + nom_onglet + csv_extension, QString(), true,
         false, model_setting_file, QStringLiteral("path_export"), true,
         PickerFilters{{tr("Fichier CSV"), {csv_extension}}}, picker_shortcuts());
     if (picker.result().isEmpty())

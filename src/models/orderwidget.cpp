@@ -634,8 +634,8 @@ bool OrderWidget::order_import_clicked()
 {
     const QString start =
         QDir(import_path).exists() && !import_path.isEmpty() ? import_path : app_export_path;
-    const BrowserFile picker(this, ui->order_import->toolTip(), start, app_export_path, false,
-                             false, QString(), QString(), false,
+    const BrowserFile picker(this, application_title, start, app_export_path, false, false,
+                             QString(), QString(), false,
                              PickerFilters{{tr("Fichier CSV"), {".csv"}}}, picker_shortcuts());
     if (picker.result().isEmpty())
         return false;
@@ -651,7 +651,7 @@ bool OrderWidget::order_export_clicked()
 {
     const QString start =
         QDir(export_path).exists() && !export_path.isEmpty() ? export_path : app_export_path;
-    const BrowserFile picker(this, ui->order_export->toolTip(), start, app_export_path, true, false,
+    const BrowserFile picker(this, application_title, start, app_export_path, true, false,
                              QString(), QString(), false,
                              PickerFilters{{tr("Fichier CSV"), {".csv"}}}, picker_shortcuts());
     if (picker.result().isEmpty())

@@ -562,8 +562,8 @@ void SearchFilterWidget::search_export()
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
         places << tarvelo->tarvelo_paths->std_path << tarvelo->tarvelo_paths->prj_path
                << tarvelo->tarvelo_paths->usr_path;
-    const BrowserFile picker(this, ui->bt_export->toolTip(), export_path, app_export_path, true,
-                             false, QString(), QString(), true,
+    const BrowserFile picker(this, application_title, export_path, app_export_path, true, false,
+                             QString(), QString(), true,
                              PickerFilters{{tr("Fichier INI"), {".ini"}}}, places);
     QString error;
     if (!picker.result().isEmpty() && !search_save_settings(picker.result(), true, &error) &&
@@ -579,8 +579,8 @@ void SearchFilterWidget::search_import()
     if (tarvelo != nullptr && tarvelo->tarvelo_paths != nullptr)
         places << tarvelo->tarvelo_paths->std_path << tarvelo->tarvelo_paths->prj_path
                << tarvelo->tarvelo_paths->usr_path;
-    const BrowserFile picker(this, ui->bt_import->toolTip(), import_path, app_export_path, false,
-                             false, QString(), QString(), true,
+    const BrowserFile picker(this, application_title, import_path, app_export_path, false, false,
+                             QString(), QString(), true,
                              PickerFilters{{tr("Fichier INI"), {".ini"}}}, places);
     if (!picker.result().isEmpty())
         search_load_settings(picker.result(), true);

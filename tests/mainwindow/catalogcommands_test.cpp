@@ -157,17 +157,15 @@ TEST_F(CatalogCommandsTest, RecentEntryOpensItsCatalogAndKeysReachThePickers)
     QStringList pickers;
     Browser::set_responder([&pickers](QFileDialog &dialog) {
         pickers.append(dialog.acceptMode() == QFileDialog::AcceptSave ? "save" : "open");
-        pickers.append(dialog.windowTitle());
         return false;
     });
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
     // A button's shortcut clicks it a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&pickers] { return pickers.size() == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&pickers] { return pickers.size() == 1; }, 2000));
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    // Each picker is titled by its command.
-    EXPECT_EQ(pickers, QStringList({"open", "Ouvrir un catalogue", "save", "Enregistrer sous"}));
+    EXPECT_EQ(pickers, QStringList({"open", "save"}));
 }
 
 TEST_F(CatalogCommandsTest, DroppedFilesOpenACatalogOrGoToTheConversion)

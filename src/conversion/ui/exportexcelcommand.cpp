@@ -22,8 +22,8 @@ void export_excel_command(QWidget *parent, const TarveloDatas *tarvelo_datas,
     if (folders && folders->loaded)
         places << folders->std_path << folders->prj_path << folders->usr_path;
     const BrowserFile picker(
-        parent, QCoreApplication::translate("ExportExcel", "Exporter vers Excel"), QString(),
-        app_export_path, true, false, library_setting_file, QStringLiteral("path_excel"), true,
+        parent, application_title, QString(), app_export_path, true, false, library_setting_file,
+        QStringLiteral("path_excel"), true,
         PickerFilters{{QCoreApplication::translate("ExportExcel", "Fichier Excel"),
                        {QStringLiteral(".xlsx")}}},
         places);

@@ -85,7 +85,7 @@ void TabEditPopup::choisir_icone()
                                 : icone_actuel;
     const PickerFilters filters{
         {tr("Fichier image"), {QStringLiteral(".png"), QStringLiteral(".jpg")}}};
-    const BrowserFile picker(this, tr("Choisir une icône"), current, QString(), false, false,
+    const BrowserFile picker(this, application_title, current, QString(), false, false,
                              app_setting_file, QStringLiteral("path_icons"), false, filters,
                              shortcuts);
     choix_icone_actif = false;
