@@ -29,6 +29,8 @@ TextFormule::TextFormule(QWidget *parent)
     : QPlainTextEdit(parent), currentsize(formula_min_size), m_font(QPlainTextEdit::font()),
       m_modifiers([] { return QApplication::keyboardModifiers(); })
 {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focus_changed(now); });
 }
 
 TextFormule::~TextFormule()
@@ -181,14 +183,47 @@ void TextFormule::wheelEvent(QWheelEvent *event)
         zoom_out();
 }
 
+bool TextFormule::focus_to_own_popup(const QFocusEvent *event) const
+{
+    if (autocompletion == nullptr)
+        return false;
+    if (autocompletion->isVisible())
+        return true;
+    // A window manager may activate the popup's window after the popup closed again, the user
+    // typing on: the field's edit goes on, it is not finished.
+    return event->reason() == Qt::ActiveWindowFocusReason &&
+           QApplication::activeWindow() == autocompletion;
+}
+
 void TextFormule::focusOutEvent(QFocusEvent *event)
 {
-    if (autocompletion != nullptr && autocompletion->isVisible()) {
+    if (focus_to_own_popup(event)) {
+        // Taken by a popup that closed already: nobody left the field, and the edit ends only
+        // where the focus goes next, unless it comes back here.
+        m_focus_with_closed_popup = !autocompletion->isVisible();
         QPlainTextEdit::focusOutEvent(event);
         return;
     }
+    m_focus_with_closed_popup = false;
+    finish_edit();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void TextFormule::focus_changed(QWidget *now)
+{
+    if (!m_focus_with_closed_popup || now == nullptr || now == autocompletion ||
+        (autocompletion != nullptr && autocompletion->isAncestorOf(now)))
+        return;
+    m_focus_with_closed_popup = false;
+    // A click back into the window may give the focus straight to another widget, without
+    // handing it to the field first.
+    if (now != this)
+        finish_edit();
+}
+
+void TextFormule::finish_edit()
+{
     if (tarvelo != nullptr && tarvelo->formula_convert_name)
         formula_convert_name_to_number();
     emit editingFinished();
-    QPlainTextEdit::focusOutEvent(event);
 }

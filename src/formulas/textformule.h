@@ -65,10 +65,17 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Whether a focus loss goes to the field's completion popup, shown or activated late.
+    bool focus_to_own_popup(const QFocusEvent *event) const;
+    // After the focus went to a closed popup: ends the edit once it lands on another widget.
+    void focus_changed(QWidget *now);
+    void finish_edit();
     void highlighter_follow();
     void size_step(int size);
 
     TarveloDatas *tarvelo = nullptr;
     QFont m_font; // the construction font, applied with each new size
     ModifiersReader m_modifiers;
+    // The focus left the field for its popup's window after the popup closed.
+    bool m_focus_with_closed_popup = false;
 };

@@ -29,6 +29,24 @@ int leading_rows(const QStandardItem *holder)
     return count;
 }
 
+// A component or a link holds attribute rows only: no command nests an element in them, and
+// the reader and the conversions read none there. Asked for each closed component a view lays
+// out, the kind spares reading its last row.
+bool may_hold_elements(const QStandardItem *holder)
+{
+    const CatalogItem *cell = CatalogItem::from(holder);
+    return cell == nullptr ||
+           (cell->kind() != ItemKind::component && cell->kind() != ItemKind::link);
+}
+
+// Whether `holder` holds an element row, read from its last row: element rows follow the
+// attribute rows.
+bool holds_element_rows(const QStandardItem *holder)
+{
+    const int rows = holder->rowCount();
+    return rows > 0 && element_row(holder, rows - 1);
+}
+
 } // namespace
 
 ElementRowsSwitch::ElementRowsSwitch(QSortFilterProxyModel *search, QObject *parent)
@@ -169,10 +187,17 @@ void ElementRowsSwitch::rows_coming(const QModelIndex &parent, int first, int la
 {
     m_change = {};
     const QStandardItem *holder = holder_of(parent);
-    // Nobody asked for the holder's rows: there is nothing shown to move.
     const int *kept = holder != nullptr ? kept_lead(holder) : nullptr;
-    if (kept == nullptr)
-        return;
+    if (kept == nullptr) {
+        // Nobody asked for the holder's rows: there is nothing shown to move. But hasChildren
+        // answers without a count, and a view told that an element holds no element row lays it
+        // out open and empty, or closed without a mark: its first element rows must be told.
+        if (holder == nullptr || holder->model() != m_cells || !may_hold_elements(holder) ||
+            holds_element_rows(holder))
+            return;
+        lead(holder);
+        kept = kept_lead(holder);
+    }
     m_change.holder = holder;
     m_change.lead = *kept;
     // Rows after the leading ones are element rows: shown as they come.
@@ -484,15 +509,8 @@ bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
     if (m_cells == nullptr || parent.column() > 0)
         return false;
     const QStandardItem *holder = item_of(parent);
-    if (holder == nullptr)
+    if (holder == nullptr || !may_hold_elements(holder))
         return false;
-    // A component or a link holds attribute rows only: no command nests an element in them, and
-    // the reader and the conversions read none there. Asked for each closed component a view
-    // lays out, the kind spares reading its last row.
-    if (const CatalogItem *cell = CatalogItem::from(holder)) {
-        if (cell->kind() == ItemKind::component || cell->kind() == ItemKind::link)
-            return false;
-    }
     if (!holder->hasChildren() || holder->columnCount() == 0)
         return false;
     // Asked for every row a view lays out: answered from the last row, since element rows

@@ -59,6 +59,7 @@ void ShownModelProxy::follow(const QAbstractItemModel *shown)
         connect(shown, &Model::rowsInserted, this, [this] { endInsertRows(); }),
         connect(shown, &Model::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex &parent, int first, int last) {
+                    end_positions_gone();
                     beginRemoveRows(from_shown(parent), first, last);
                 }),
         connect(shown, &Model::rowsRemoved, this, [this] { endRemoveRows(); }),
@@ -97,6 +98,19 @@ void ShownModelProxy::follow(const QAbstractItemModel *shown)
         connect(shown, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
         connect(shown, &Model::modelReset, this, [this] { endResetModel(); }),
     };
+}
+
+void ShownModelProxy::end_positions_gone()
+{
+    const QModelIndexList positions = persistentIndexList();
+    for (const QModelIndex &position : positions) {
+        for (QModelIndex up = position; up.isValid(); up = up.parent()) {
+            if (index(up.row(), up.column(), up.parent()) != up) {
+                changePersistentIndex(position, QModelIndex());
+                break;
+            }
+        }
+    }
 }
 
 void ShownModelProxy::unfollow()

@@ -34,6 +34,12 @@ protected:
     virtual void layout_changed(const QList<QPersistentModelIndex> &parents,
                                 QAbstractItemModel::LayoutChangeHint hint) = 0;
 
+    // Ends the positions kept for the views that no longer lead to their rows from the top: their
+    // rows left the shown model before it told of it (a catalog takes the cells of a block of
+    // rows out without a word, then removes the emptied rows). Qt would take them for rows of
+    // the parent the removal names, and move them to rows that do not exist.
+    void end_positions_gone();
+
     // Shows another model, or the same one another way, as one change of layout: `change` sets
     // it up and follows it. The persistent positions follow their source rows, and end where a
     // row is not shown any more.

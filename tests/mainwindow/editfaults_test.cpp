@@ -894,6 +894,42 @@ TEST(EditRunsFound, ACutPastedOntoOneOfItsElementsKeepsTheOrder)
               "click 'Mur 113'\nclick paste_Material");
 }
 
+// A run of the editing sequences: its 220th step undoes four records at once from the undo
+// list, the last of which puts "Panneau 50" back into "Cloison alvéolaire 50", open in the tree
+// while it held no component. The tree's first filter had told the view that the material held
+// no rows without counting them, and then said nothing of the component coming: the view kept
+// no place for it, and the click on it three steps on landed elsewhere, leaving the text typed
+// into 207 (a tab at its end) in its field. The run is the sequences' draw for that seed: it
+// must still make that undo to hold the case.
+TEST(EditRunsFound, AComponentPutBackIntoAnOpenEmptyMaterialIsShown)
+{
+    qputenv("QUILLORY_EDIT_STEPS", "150");
+    EditSession session(edit_fixture());
+    const EditRunReport report = edit_random_run(session, 70953);
+    qunsetenv("QUILLORY_EDIT_STEPS");
+    EXPECT_EQ(report.steps, 150);
+    EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
+    EXPECT_TRUE(report.log.contains("undo popup: press entry 4 of 18"));
+    EXPECT_TRUE(report.log.contains("type '  x  ' into 207"));
+}
+
+// A run of the editing sequences on the big catalog: its 142nd step deletes together the folder
+// "Lot", open in the tree, and the folder cut and renamed just before. Their rows leave the
+// catalog at once, their cells first and without a word: the tree's kinds switch kept the
+// positions of the open rows inside them, which no longer led to their rows, and Qt moved them
+// to rows of the top level that do not exist ("endRemoveRows: Invalid index").
+TEST(EditRunsFound, TwoFoldersDeletedTogetherLeaveNoPositionBehind)
+{
+    edit_big_fixture();
+    qputenv("QUILLORY_EDIT_STEPS", "150");
+    EditSession session(edit_fixture());
+    const EditRunReport report = edit_random_run(session, 71248);
+    qunsetenv("QUILLORY_EDIT_STEPS");
+    EXPECT_EQ(report.steps, 150);
+    EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
+    EXPECT_TRUE(report.log.contains("ctrl-click 'Lot' (Folder)"));
+}
+
 // The search-and-replace window goes with the main window that made it: a search it put off
 // until the tree's change is over never runs into the tree of a window gone.
 

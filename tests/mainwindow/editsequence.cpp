@@ -627,7 +627,10 @@ void RandomRun::leave_panel()
     const QList<QStandardItem *> selected = m_session->selection();
     if (selected.size() == 1) {
         log(QStringLiteral("    click the selected row"));
-        m_session->click_row(selected.first());
+        // A row the view has no place for takes no click: the field would stay in its edit.
+        if (!m_session->click_row(selected.first()))
+            fail(QStringLiteral("the selected row '%1' has no place in the tree view")
+                     .arg(selected.first()->text()));
     } else {
         log(QStringLiteral("    click the tree's background"));
         m_session->click_tree_background();

@@ -96,6 +96,50 @@ void compare_shown_rows(const QAbstractItemModel *view_model, const QModelIndex 
                            elements.at(row), path + QLatin1Char('/') + held_names.at(row), wrong);
 }
 
+// The rows of open parents under `parent` that the view has not laid out: a view that missed a
+// change of its model shows them nowhere, and a click meant for them lands elsewhere.
+void compare_laid_out_rows(const QTreeView *view, const QModelIndex &parent, QStringList *wrong)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, col_cat_value, parent);
+        if (view->isRowHidden(row, parent))
+            continue;
+        if (!view->visualRect(index).isValid())
+            wrong->append(QStringLiteral("the open row '%1' has no place in the tree view")
+                              .arg(index.data().toString()));
+        if (view->isExpanded(index))
+            compare_laid_out_rows(view, index, wrong);
+    }
+}
+
+// The positions a model keeps for its views that no longer lead to their rows from the root:
+// Qt moves or drops them wrongly at the model's next change.
+class KeptPositions : public QAbstractItemModel
+{
+public:
+    static QModelIndexList of(const QAbstractItemModel *model)
+    {
+        using List = QModelIndexList (QAbstractItemModel::*)() const;
+        return (model->*static_cast<List>(&KeptPositions::persistentIndexList))();
+    }
+};
+
+void compare_kept_positions(const QAbstractItemModel *model, QStringList *wrong)
+{
+    for (const QModelIndex &kept : KeptPositions::of(model)) {
+        for (QModelIndex up = kept; up.isValid(); up = up.parent()) {
+            if (model->index(up.row(), up.column(), up.parent()) != up) {
+                wrong->append(QStringLiteral("the view keeps a position (%1, %2) of a row that "
+                                             "left the tree")
+                                  .arg(kept.row())
+                                  .arg(kept.column()));
+                break;
+            }
+        }
+    }
+}
+
 // The second cell of an attribute row is the index of its value in a choice list; the file
 // keeps it only for the lists whose values are chosen by number, the other lists find it again
 // from the value.
@@ -762,6 +806,10 @@ QStringList EditSession::tree_view_mismatches() const
     if (model() != nullptr)
         compare_shown_rows(m_window->ui->hierarchy->model(), QModelIndex(),
                            model()->invisibleRootItem(), QString(), &wrong);
+    if (!wrong.isEmpty())
+        return wrong;
+    compare_kept_positions(m_window->ui->hierarchy->model(), &wrong);
+    compare_laid_out_rows(m_window->ui->hierarchy, QModelIndex(), &wrong);
     return wrong;
 }
 

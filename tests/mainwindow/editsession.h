@@ -165,7 +165,8 @@ public:
     // material's.
     QStringList description_mismatches() const;
     // The tree shows every element of the catalog, under its parent and in its order, and
-    // nothing else.
+    // nothing else; the view has a place for every row of an open parent, and its model keeps
+    // no position of a row that left the tree.
     QStringList tree_view_mismatches() const;
 
     // --- The catalog as text and as a file

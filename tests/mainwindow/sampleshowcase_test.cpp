@@ -14,6 +14,7 @@
 #include "document/converttemplate.h"
 #include "document/ui/catalogdatas.h"
 #include "formulas/textformule.h"
+#include "formulas/widgetautocompletion.h"
 #include "foundation/itemroles.h"
 #include "foundation/languages.h"
 #include "graphic/attributelayer.h"
@@ -613,6 +614,81 @@ TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
         QApplication::processEvents();
         EXPECT_FALSE(main->catalog->modified());
     }
+}
+
+// A window manager may activate the completion list's window after the list closed again, the
+// user typing on: the focus leaves the field for that window, keys still reach the field
+// through it, and a click on the row's check button gives the focus straight to the button once
+// the window is active again. The formula is one edit, finished by that click: never the text
+// typed so far when the list's window took the focus, and never left unfinished.
+TEST_F(SampleShowcase, AFormulaStaysOneEditWhenTheClosedListsWindowIsActivatedLate)
+{
+    main->resize(1280, 800);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const QStandardItem *item = element(ItemKind::material, "Mur béton banché 20 cm", QString());
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(main->ui->hierarchy->tree_select_list({CatalogItem::from(item)->guid()}));
+    QWidget *row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = panel_editor<QWidget>("180");
+            return row != nullptr && row->isVisible();
+        },
+        10000));
+    auto *field = row->findChild<TextFormule *>("value_attrib");
+    auto *check = row->findChild<QPushButton *>("formula_verification_bt");
+    ASSERT_TRUE(field && check && field->autocompletion);
+    QListWidget *panel = main->ui->attributes_detail;
+    for (int at = 0; at < panel->count(); ++at)
+        if (panel->itemWidget(panel->item(at)) == row)
+            panel->scrollToItem(panel->item(at));
+    QApplication::processEvents();
+    ModifiedMarkForTests::set(*main->catalog, false);
+    const auto value_180 = [this] {
+        const QStandardItem *material =
+            element(ItemKind::material, "Mur béton banché 20 cm", QString());
+        for (int child = 0; material && child < material->rowCount(); ++child) {
+            const QStandardItem *number = material->child(child, col_cat_number);
+            if (number && number->text() == "180")
+                return material->child(child, col_cat_value)->text();
+        }
+        return QString();
+    };
+
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    QTest::keyClick(main->windowHandle(), Qt::Key_End);
+    bool list_opened = false;
+    for (const QChar typed : QString(" AND @OBJ@<")) {
+        QTest::keyClick(main->windowHandle(), typed.toLatin1());
+        list_opened = list_opened || QApplication::activePopupWidget() != nullptr;
+    }
+    ASSERT_TRUE(list_opened) << "the completion list opened while typing";
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the list closed on \"<\"";
+
+    // The window system activates the closed list's window late.
+    QApplication::setActiveWindow(field->autocompletion);
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_EQ(value_180(), "@OBJ@=1") << "no edit finished while the user types on";
+    QTest::keyClick(field->autocompletion, '>');
+    QTest::keyClick(field->autocompletion, '2');
+    ASSERT_EQ(field->toPlainText(), "@OBJ@=1 AND @OBJ@<>2");
+
+    // The click on the check button, which the window manager first makes activate the window.
+    QApplication::setActiveWindow(main.get());
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      check->mapTo(main.get(), check->rect().center()));
+    EXPECT_EQ(value_180(), "@OBJ@=1 AND @OBJ@<>2");
+    QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(main->catalog->modified());
+
+    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    main->ui->undo_bt->click();
+    EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
+    EXPECT_FALSE(main->ui->undo_bt->isEnabled());
 }
 
 // A formula typed into its row while the completion list opens and closes by itself, then
