@@ -66,6 +66,7 @@
 // ten by default). A BENCH_SIZES that is set runs it only when it holds the word "showcase"
 // (BENCH_SIZES=showcase runs it alone).
 
+#include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/attributedefault.h"
 #include "foundation/ui/messagechildren.h"
@@ -91,6 +92,7 @@
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
+#include "benchholds.h"
 #include "benchmemory.h"
 #include "benchprofile.h"
 #include "benchsample.h"
@@ -430,6 +432,22 @@ public:
         paint();
         return seconds_since(timer);
     }
+    // A key pressed in the tree, up to the tree and panel painted; seconds, with the longest
+    // hold without a paint of the busy window in `hold`.
+    double key_step(int key, Qt::KeyboardModifiers modifiers, const char *span, double &hold)
+    {
+        QTest::qWait(300);
+        settle();
+        HoldWatch holds(busy_window());
+        ProfiledSpan profiled(span);
+        QElapsedTimer timer;
+        timer.start();
+        holds.start();
+        QTest::keyClick(view(), Qt::Key(key), modifiers);
+        paint();
+        hold = holds.stop();
+        return seconds_since(timer);
+    }
     // A key pressed in the tree, unmeasured.
     void press(int key, Qt::KeyboardModifiers modifiers)
     {
@@ -508,13 +526,34 @@ void run_size(BenchSample &sample, int count)
     Session session(path);
     const double open_seconds = seconds_since(opened);
 
+    // Ctrl+A in the tree as the open left it, then Ctrl+C of that whole selection.
+    Step select_all;
+    Step copy_all;
+    Step select_all_hold;
+    Step copy_all_hold;
+    int rows_selected = -1;
+    int rows_copied = -1;
+    bool given = false;
+    const int select_all_runs = qEnvironmentVariableIntValue("BENCH_SELECT_ALL_RUNS", &given);
+    for (int run = 0; run < (given ? select_all_runs : runs); ++run) {
+        session.click_row(session.view()->cat_model()->item(0));
+        double hold = -1;
+        select_all.keep(session.key_step(Qt::Key_A, Qt::ControlModifier, "select_all", hold));
+        select_all_hold.keep(hold);
+        rows_selected = session.view()->selectionModel()->selectedRows().size();
+        copy_all.keep(session.key_step(Qt::Key_C, Qt::ControlModifier, "copy_all", hold));
+        copy_all_hold.keep(hold);
+        const ClipboardDatas *copied =
+            session.document()->clipboards().get_clipboard(folder_code, false).first;
+        rows_copied = copied != nullptr ? copied->len_datas() : -1;
+    }
+
     Step deletion;
     Step undo;
     Step redo;
     Step selection;
     int rows_after_delete = -1;
     int rows_after_undo = -1;
-    bool given = false;
     const int delete_runs = qEnvironmentVariableIntValue("BENCH_DELETE_RUNS", &given);
     for (int run = 0; run < (given ? delete_runs : runs); ++run) {
         QStandardItem *folder = session.top_level(deleted_folder);
@@ -649,6 +688,12 @@ void run_size(BenchSample &sample, int count)
                 count, mib, open_seconds, rows_after_delete, rows_after_undo);
     std::printf("  %-34s first %8.3f s, fastest %8.3f s\n", "parse (xmlReadFile):", parse.first,
                 parse.best);
+    std::printf("  Ctrl+A selected %d rows, Ctrl+C copied %d folders\n", rows_selected,
+                rows_copied);
+    print("Ctrl+A in the tree:", select_all, parse.best);
+    print("  its longest hold unpainted:", select_all_hold, parse.best);
+    print("Ctrl+C of that selection:", copy_all, parse.best);
+    print("  its longest hold unpainted:", copy_all_hold, parse.best);
     print("delete of 1,000 materials:", deletion, parse.best);
     print("its undo:", undo, parse.best);
     print("its redo:", redo, parse.best);

@@ -7,12 +7,15 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
+#include "foundation/elementkinds.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/splash.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/clipboarddatas.h"
 #include "tree/view/hierarchy.h"
 
 #include <QEvent>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -365,4 +369,37 @@ TEST_F(BusyWindowTest, APastedBigFolderIsLaidOutBeforeTheBusyWindowGoes)
     ui->hierarchy->visualRect(folder);
     EXPECT_GT(rows->maximum(), before + 1000) << "the pasted folder's rows are laid out";
     EXPECT_EQ(*rows_at_close, rows->maximum());
+}
+
+// Ctrl+A in a tree whose folders are open selects every row shown, then keeps the rows of the
+// kind of the last one: the top-level folders, in one range of neighbouring rows, not a range
+// per material dropped. Ctrl+C then copies the two folders.
+TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
+{
+    CatalogModel *model = ui->hierarchy->cat_model();
+    for (const QString &name : {QStringLiteral("Petit lot"), QStringLiteral("Gros lot")}) {
+        const QList<QStandardItem *> found = model->elements_named(name);
+        ASSERT_EQ(found.size(), 1);
+        ui->hierarchy->expand(ui->hierarchy->get_qm_filter_by_qs(found.first()));
+    }
+    select("Ouvrage 3");
+    QItemSelection deselected_at_most;
+    QObject::connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [&](const QItemSelection &, const QItemSelection &deselected) {
+                         if (deselected.size() > deselected_at_most.size())
+                             deselected_at_most = deselected;
+                     });
+    QTest::keyClick(ui->hierarchy, Qt::Key_A, Qt::ControlModifier);
+    const QList<QStandardItem *> selected = ui->hierarchy->get_qs_selection_list();
+    ASSERT_EQ(selected.size(), 2);
+    EXPECT_EQ(CatalogItem::from(selected.at(0))->cell_text(), QStringLiteral("Petit lot"));
+    EXPECT_EQ(CatalogItem::from(selected.at(1))->cell_text(), QStringLiteral("Gros lot"));
+    EXPECT_EQ(ui->hierarchy->selectionModel()->selection().size(), 1);
+    EXPECT_LE(deselected_at_most.size(), 3) << "the materials leave the selection in ranges";
+
+    ui->copy_bt->click();
+    const ClipboardDatas *copied =
+        main->catalog->clipboards().get_clipboard(folder_code, false).first;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->keys().size(), 2);
 }

@@ -480,17 +480,39 @@ void Hierarchy::tree_selection_manage()
 {
     if (selectionModel() == nullptr || selection_of_one_kind())
         return;
-    const QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
-    if (rows.isEmpty())
+    // The kind of the last row in the order of the selection's ranges.
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
         return;
-    const QString kept = rows.last().data(type_role).toString();
-    QItemSelection dropped;
-    for (const QModelIndex &row : rows) {
-        if (row.data(type_role).toString() != kept)
-            dropped.select(row, row.siblingAtColumn(col_cat_count - 1));
+    const QItemSelectionRange &last = selection.last();
+    const QString kept =
+        last.model()->index(last.bottom(), col_cat_value, last.parent()).data(type_role).toString();
+    // The rows kept, as runs of neighbouring rows: a whole tree selected (Ctrl+A) leaves its
+    // folders in one range, where a range per dropped row would make the selection model
+    // compare each with every other.
+    QItemSelection kept_rows;
+    for (const QItemSelectionRange &range : selection) {
+        const QModelIndex parent = range.parent();
+        const QAbstractItemModel *rows_model = range.model();
+        int run_start = -1;
+        const auto close_run = [&](int end) {
+            if (run_start >= 0)
+                kept_rows.append(
+                    QItemSelectionRange(rows_model->index(run_start, range.left(), parent),
+                                        rows_model->index(end, range.right(), parent)));
+            run_start = -1;
+        };
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const bool keep =
+                rows_model->index(row, col_cat_value, parent).data(type_role).toString() == kept;
+            if (keep && run_start < 0)
+                run_start = row;
+            else if (!keep)
+                close_run(row - 1);
+        }
+        close_run(range.bottom());
     }
-    if (!dropped.isEmpty())
-        selectionModel()->select(dropped, QItemSelectionModel::Deselect);
+    selectionModel()->select(kept_rows, QItemSelectionModel::ClearAndSelect);
 }
 
 bool Hierarchy::selection_of_one_kind() const
