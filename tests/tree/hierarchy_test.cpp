@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -225,6 +226,37 @@ TEST(Hierarchy, SelectAllKeepsTheRowsOfOneKindInRanges)
     EXPECT_EQ(noted->most, 2) << "one range of folders under the root, one under \"Murs\"";
     for (int column = 0; column < col_cat_count; ++column)
         EXPECT_FALSE(noted->isSelected(view_row(view, "Mur 20").siblingAtColumn(column)));
+}
+
+// Ctrl+A selects what the tree view's own select-all selects, in the same ranges and order,
+// with the tree closed, partly open and open.
+TEST(Hierarchy, SelectAllGivesTheRangesOfTheTreeView)
+{
+    const std::vector<std::function<void(Hierarchy &)>> openings = {
+        [](Hierarchy &) {},
+        [](Hierarchy &view) { view.expand(view_row(view, "Murs")); },
+        [](Hierarchy &view) {
+            view.expand(view_row(view, "Murs"));
+            view.expand(view_row(view, "Béton"));
+        },
+        [](Hierarchy &view) { view.expand_all(); },
+        [](Hierarchy &view) {
+            view.expand_all();
+            view.collapse(view_row(view, "Dalles"));
+        },
+    };
+    for (size_t opening = 0; opening < openings.size(); ++opening) {
+        SCOPED_TRACE(opening);
+        TestHierarchy view(sample_catalog());
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        openings[opening](view);
+        view.QTreeView::selectAll();
+        const QItemSelection expected = view.selectionModel()->selection();
+        view.selectionModel()->clearSelection();
+        view.selectAll();
+        EXPECT_EQ(view.selectionModel()->selection(), expected);
+        EXPECT_FALSE(expected.isEmpty());
+    }
 }
 
 TEST(Hierarchy, SelectionReadersSortByRowNumberAlone)

@@ -41,6 +41,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -513,6 +514,82 @@ void Hierarchy::tree_selection_manage()
         close_run(range.bottom());
     }
     selectionModel()->select(kept_rows, QItemSelectionModel::ClearAndSelect);
+}
+
+void Hierarchy::selectAll()
+{
+    const QAbstractItemModel *rows_model = model();
+    const SelectionMode mode = selectionMode();
+    if (selectionModel() == nullptr || rows_model == nullptr || mode == SingleSelection ||
+        mode == NoSelection) {
+        QTreeView::selectAll();
+        return;
+    }
+    // The rows shown, depth first.
+    QVector<QModelIndex> shown;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        const int rows = rows_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            if (isRowHidden(row, parent))
+                continue;
+            const QModelIndex index = rows_model->index(row, 0, parent);
+            shown.append(index);
+            if (isExpanded(index))
+                walk(index);
+        }
+    };
+    walk(QModelIndex());
+    if (shown.isEmpty())
+        return;
+    const auto whole_row = [rows_model](const QModelIndex &index, const QModelIndex &parent) {
+        return QItemSelectionRange(index.siblingAtColumn(0),
+                                   index.siblingAtColumn(rows_model->columnCount(parent) - 1));
+    };
+    // The ranges in the tree view's order: a parent's run is put aside while its children's
+    // runs are made, and resumed after them; the runs still open at the end come last, the
+    // outermost first. The kind kept by tree_selection_manage is the last range's.
+    QItemSelection selection;
+    QModelIndex previous;
+    QModelIndex previous_parent;
+    QItemSelectionRange current;
+    QVector<QItemSelectionRange> put_aside;
+    for (int i = 0; i < shown.size(); ++i) {
+        QModelIndex index = shown.at(i);
+        const QModelIndex parent = index.parent();
+        if (previous.isValid() && parent == previous_parent) {
+            if (std::abs(previous.row() - index.row()) > 1) {
+                if (current.isValid())
+                    selection.append(current);
+                current = whole_row(index, parent);
+            } else {
+                current =
+                    QItemSelectionRange(current.topLeft(), whole_row(index, parent).bottomRight());
+            }
+        } else if (previous.isValid() && parent == previous.siblingAtColumn(0)) {
+            put_aside.append(current);
+            current = whole_row(index, parent);
+        } else {
+            if (current.isValid())
+                selection.append(current);
+            if (put_aside.isEmpty()) {
+                current = whole_row(index, parent);
+            } else {
+                current = put_aside.takeLast();
+                index = current.bottomRight();
+                --i;
+                previous = index;
+                previous_parent = current.parent();
+                continue;
+            }
+        }
+        previous = index;
+        previous_parent = parent;
+    }
+    if (current.isValid())
+        selection.append(current);
+    for (const QItemSelectionRange &range : qAsConst(put_aside))
+        selection.append(range);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 bool Hierarchy::selection_of_one_kind() const
