@@ -403,3 +403,67 @@ TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->keys().size(), 2);
 }
+
+// Opening a big catalog: the busy window is on screen before the file is checked (the open
+// gives up the former catalog only after the check), and it is painted again while the new
+// catalog is read, before the tree shows it; and again while the catalog is saved.
+TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
+{
+    const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(40000));
+    const LateExposure window_manager(main->catalog->loading.get());
+    const CatalogModel *former = ui->hierarchy->cat_model();
+    std::optional<bool> seen_at_switch;
+    QObject::connect(main->catalog, &CatalogDatas::catalog_switch_signal, [&] {
+        if (!seen_at_switch)
+            seen_at_switch = watch->seen();
+    });
+    // The paints of the busy window once the former catalog is given up, while the tree still
+    // shows it: the new one is being read.
+    int paints_in_read = 0;
+    class PaintCount : public QObject
+    {
+    public:
+        explicit PaintCount(const std::function<void()> &painted) : m_painted(painted) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                m_painted();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_painted;
+    } paint_count([&] {
+        if (seen_at_switch.has_value() && ui->hierarchy->cat_model() == former)
+            ++paints_in_read;
+    });
+    main->catalog->loading->installEventFilter(&paint_count);
+
+    watch->titles.clear();
+    main->catalog->catalog_load_start(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 39999").size(), 1);
+    ASSERT_TRUE(seen_at_switch.has_value());
+    EXPECT_TRUE(*seen_at_switch) << "on screen before the check";
+    // Besides the paints of its showing: painted again and again.
+    EXPECT_GE(paints_in_read, 4) << "painted while the catalog is read";
+    EXPECT_FALSE(watch->shown());
+
+    // Its save (Ctrl+S): painted again and again while the files are written.
+    main->catalog->loading->removeEventFilter(&paint_count);
+    const QString saving = QStringLiteral("Enregistrement du catalogue ...");
+    int paints_in_save = 0;
+    PaintCount save_paints([&] {
+        if (watch->shown() && main->catalog->loading->title() == saving)
+            ++paints_in_save;
+    });
+    main->catalog->loading->installEventFilter(&save_paints);
+    watch->titles.clear();
+    QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(watch->titles, QStringList{saving});
+    // Besides the one or two paints of its showing.
+    EXPECT_GE(paints_in_save, 3) << "painted while the catalog is written";
+    EXPECT_FALSE(watch->shown());
+}
