@@ -16,6 +16,12 @@ public:
         if (++s_count >= pieces_per_call)
             call();
     }
+    // A beat for a big piece of work (a step of a few tenths of a second): the handler runs now.
+    static void now()
+    {
+        s_count = 0;
+        call();
+    }
     // The handler, or none; it decides itself how often it does anything.
     static void set_handler(std::function<void()> handler);
 

@@ -29,6 +29,7 @@
 #include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "foundation/workpulse.h"
 #include "foundation/xmlcharacters.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
@@ -539,6 +540,8 @@ void CatalogDatas::catalog_reader_run(const QString &file_path,
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
             [this, source](QStandardItemModel *model) {
                 catalog_model_keep(model, source);
+                // The tree is installed: its end steps walk it again.
+                WorkPulse::now();
                 catalog_load_end(qobject_cast<CatalogModel *>(model));
             });
     connect(reader.get(), &ConvertTemplate::number_error_signal, this,
