@@ -409,7 +409,7 @@ TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
 // catalog is read, before the tree shows it; and again while the catalog is saved.
 TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
 {
-    const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(40000));
+    const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(80000));
     const LateExposure window_manager(main->catalog->loading.get());
     const CatalogModel *former = ui->hierarchy->cat_model();
     std::optional<bool> seen_at_switch;
@@ -444,7 +444,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     watch->titles.clear();
     main->catalog->catalog_load_start(path);
     ASSERT_EQ(main->catalog->files().catalog_path, path);
-    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 39999").size(), 1);
+    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 79999").size(), 1);
     ASSERT_TRUE(seen_at_switch.has_value());
     EXPECT_TRUE(*seen_at_switch) << "on screen before the check";
     // Besides the paints of its showing: painted again and again.
@@ -454,16 +454,17 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     // Its save (Ctrl+S): painted again and again while the files are written.
     main->catalog->loading->removeEventFilter(&paint_count);
     const QString saving = QStringLiteral("Enregistrement du catalogue ...");
+    // Repaints only: the first paint after the window shows is its showing's. (This filter,
+    // installed after the watch's, sees each paint before it.)
     int paints_in_save = 0;
     PaintCount save_paints([&] {
-        if (watch->shown() && main->catalog->loading->title() == saving)
+        if (watch->shown() && watch->painted && main->catalog->loading->title() == saving)
             ++paints_in_save;
     });
     main->catalog->loading->installEventFilter(&save_paints);
     watch->titles.clear();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(watch->titles, QStringList{saving});
-    // Besides the one or two paints of its showing.
-    EXPECT_GE(paints_in_save, 3) << "painted while the catalog is written";
+    EXPECT_GE(paints_in_save, 2) << "painted again while the catalog is written";
     EXPECT_FALSE(watch->shown());
 }
