@@ -25,6 +25,10 @@
 //   paste's undo as the popup's run; and, for the cost of a row, the same paste of the folder of
 //   1,000 materials;
 // - select: a click on the row of a material in the tree, up to the panel painted;
+// - select all: Ctrl+A in the tree as the open left it, then Ctrl+C of that selection, each up
+//   to the tree and the panel painted (BENCH_SELECT_ALL_RUNS); save: Ctrl+S of the catalog
+//   (BENCH_SAVE_RUNS); each with its longest hold without a paint of the busy window, as the
+//   delete, its undo and its redo;
 // - search: "25" typed in the search line and Enter pressed (not measured), then the click on
 //   "Rechercher" up to the tree painted with the rows found (about 1 % of the elements: the
 //   materials and links whose name holds "25"); then the restore: the click on the search
@@ -66,6 +70,7 @@
 // ten by default). A BENCH_SIZES that is set runs it only when it holds the word "showcase"
 // (BENCH_SIZES=showcase runs it alone).
 
+#include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/attributedefault.h"
 #include "foundation/ui/messagechildren.h"
@@ -91,6 +96,7 @@
 #include "tree/view/hierarchy.h"
 #include "tree/view/widgethistory.h"
 
+#include "benchholds.h"
 #include "benchmemory.h"
 #include "benchprofile.h"
 #include "benchsample.h"
@@ -392,13 +398,18 @@ public:
     double click(QPushButton *button, const char *span = nullptr)
     {
         ProfiledSpan profiled(span != nullptr ? span : qPrintable(button->objectName()));
+        HoldWatch holds(busy_window());
         QElapsedTimer timer;
         timer.start();
         m_busy->reset(&timer);
+        holds.start();
         QTest::mouseClick(button, Qt::LeftButton);
         paint();
+        m_last_hold = holds.stop();
         return seconds_since(timer);
     }
+    // The longest hold without a paint of the busy window during the last click.
+    double last_hold() const { return m_last_hold; }
     // When the busy window of the last click was first painted, from the click; negative when
     // it was not shown.
     double busy_painted_at() const { return m_busy->painted_at; }
@@ -428,6 +439,38 @@ public:
         timer.start();
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, modifiers, rect.center());
         paint();
+        return seconds_since(timer);
+    }
+    // A key pressed in the tree, up to the tree and panel painted; seconds, with the longest
+    // hold without a paint of the busy window in `hold`.
+    double key_step(int key, Qt::KeyboardModifiers modifiers, const char *span, double &hold)
+    {
+        QTest::qWait(300);
+        settle();
+        HoldWatch holds(busy_window());
+        ProfiledSpan profiled(span);
+        QElapsedTimer timer;
+        timer.start();
+        holds.start();
+        QTest::keyClick(view(), Qt::Key(key), modifiers);
+        paint();
+        hold = holds.stop();
+        return seconds_since(timer);
+    }
+    // Ctrl+S in the window, up to the tree and panel painted; seconds, with the longest hold
+    // without a paint of the busy window in `hold`.
+    double save(double &hold)
+    {
+        QTest::qWait(300);
+        settle();
+        HoldWatch holds(busy_window());
+        ProfiledSpan profiled("save");
+        QElapsedTimer timer;
+        timer.start();
+        holds.start();
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        paint();
+        hold = holds.stop();
         return seconds_since(timer);
     }
     // A key pressed in the tree, unmeasured.
@@ -484,6 +527,7 @@ private:
     QString m_path;
     std::unique_ptr<Mainwindow> m_window;
     std::unique_ptr<SplashWatch> m_busy;
+    double m_last_hold = -1;
 };
 
 void print(const char *label, const Step &step, double parse)
@@ -508,13 +552,47 @@ void run_size(BenchSample &sample, int count)
     Session session(path);
     const double open_seconds = seconds_since(opened);
 
+    // Ctrl+A in the tree as the open left it, then Ctrl+C of that whole selection.
+    Step select_all;
+    Step copy_all;
+    Step select_all_hold;
+    Step copy_all_hold;
+    int rows_selected = -1;
+    int rows_copied = -1;
+    bool given = false;
+    const int select_all_runs = qEnvironmentVariableIntValue("BENCH_SELECT_ALL_RUNS", &given);
+    for (int run = 0; run < (given ? select_all_runs : runs); ++run) {
+        session.click_row(session.view()->cat_model()->item(0));
+        double hold = -1;
+        select_all.keep(session.key_step(Qt::Key_A, Qt::ControlModifier, "select_all", hold));
+        select_all_hold.keep(hold);
+        rows_selected = session.view()->selectionModel()->selectedRows().size();
+        copy_all.keep(session.key_step(Qt::Key_C, Qt::ControlModifier, "copy_all", hold));
+        copy_all_hold.keep(hold);
+        const ClipboardDatas *copied =
+            session.document()->clipboards().get_clipboard(folder_code, false).first;
+        rows_copied = copied != nullptr ? copied->len_datas() : -1;
+    }
+
+    // Ctrl+S of the catalog as it is.
+    Step saving;
+    Step saving_hold;
+    const int save_runs = qEnvironmentVariableIntValue("BENCH_SAVE_RUNS", &given);
+    for (int run = 0; run < (given ? save_runs : runs); ++run) {
+        double hold = -1;
+        saving.keep(session.save(hold));
+        saving_hold.keep(hold);
+    }
+
     Step deletion;
     Step undo;
     Step redo;
+    Step deletion_hold;
+    Step undo_hold;
+    Step redo_hold;
     Step selection;
     int rows_after_delete = -1;
     int rows_after_undo = -1;
-    bool given = false;
     const int delete_runs = qEnvironmentVariableIntValue("BENCH_DELETE_RUNS", &given);
     for (int run = 0; run < (given ? delete_runs : runs); ++run) {
         QStandardItem *folder = session.top_level(deleted_folder);
@@ -525,10 +603,13 @@ void run_size(BenchSample &sample, int count)
         const int rows = session.view()->cat_model()->rowCount();
         session.select(folder);
         deletion.keep(session.click(session.ui()->del_bt));
+        deletion_hold.keep(session.last_hold());
         rows_after_delete = rows - session.view()->cat_model()->rowCount();
         undo.keep(session.click(session.ui()->undo_bt));
+        undo_hold.keep(session.last_hold());
         rows_after_undo = rows - session.view()->cat_model()->rowCount();
         redo.keep(session.click(session.ui()->redo_bt));
+        redo_hold.keep(session.last_hold());
         // Back to the catalog as it was, outside the figures.
         session.click(session.ui()->undo_bt);
     }
@@ -649,9 +730,20 @@ void run_size(BenchSample &sample, int count)
                 count, mib, open_seconds, rows_after_delete, rows_after_undo);
     std::printf("  %-34s first %8.3f s, fastest %8.3f s\n", "parse (xmlReadFile):", parse.first,
                 parse.best);
+    std::printf("  Ctrl+A selected %d rows, Ctrl+C copied %d folders\n", rows_selected,
+                rows_copied);
+    print("Ctrl+A in the tree:", select_all, parse.best);
+    print("  its longest hold unpainted:", select_all_hold, parse.best);
+    print("Ctrl+C of that selection:", copy_all, parse.best);
+    print("  its longest hold unpainted:", copy_all_hold, parse.best);
+    print("save (Ctrl+S):", saving, parse.best);
+    print("  its longest hold unpainted:", saving_hold, parse.best);
     print("delete of 1,000 materials:", deletion, parse.best);
     print("its undo:", undo, parse.best);
     print("its redo:", redo, parse.best);
+    print("  delete, longest hold unpainted:", deletion_hold, parse.best);
+    print("  undo, longest hold unpainted:", undo_hold, parse.best);
+    print("  redo, longest hold unpainted:", redo_hold, parse.best);
     std::printf("  30 folders of 200 materials: top-level rows deleted %d in %d undo records; "
                 "pasted %d in %d records; peak resident memory of the paste +%.0f MiB\n",
                 folders_rows_deleted, folders_delete_records, folders_rows_pasted,

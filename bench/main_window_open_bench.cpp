@@ -2,10 +2,10 @@
 // argument, up to the first paint of its tree, and Ctrl+O of the same catalog in a running
 // window, against the bare parse of the same file in the same run.
 //
-// The catalogs are the realistic one of 10,000 materials of the benchmarks (benchcatalog.h:
-// 200 folders of 50 materials of 20 attribute rows and 3 components of 20 attribute rows,
-// varied values, a link in every tenth material, every folder open and one material selected)
-// and one of 10 materials built alike, on the sample host, offscreen.
+// The catalogs are the realistic one of 10,000 materials (BENCH_OPEN_MATERIALS) of the benchmarks
+// (benchcatalog.h: 200 folders of 50 materials of 20 attribute rows and 3 components of 20
+// attribute rows, varied values, a link in every tenth material, every folder open and one material
+// selected) and one of 10 materials built alike, on the sample host, offscreen.
 //
 // Figures, in the same run:
 // - parse: xmlReadFile and xmlFreeDoc of the big file, as `xmllint --noout` parses it, and
@@ -17,6 +17,7 @@
 // - ctrl_o: in a window started with the 10-material catalog, Ctrl+O, and the big catalog
 //   chosen in the picker: from the choice to the first paint of the new tree; ctrl_o/over_big:
 //   the same in a window that shows the big catalog already, whose tree the open replaces;
+//   with `hold_s`, the longest time the open held the window without the busy window painted;
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
@@ -29,12 +30,14 @@
 #include "catalogs/mainbar.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/ui/browser.h"
+#include "foundation/ui/splash.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
 #include "benchfigures.h"
+#include "benchholds.h"
 #include "benchsample.h"
 
 #include <QApplication>
@@ -49,13 +52,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int big_catalog = 10000;
+// BENCH_OPEN_MATERIALS sets another size (100000).
+const int big_catalog = [] {
+    bool given = false;
+    const int wanted = qEnvironmentVariableIntValue("BENCH_OPEN_MATERIALS", &given);
+    return given && wanted > 0 ? wanted : 10000;
+}();
 constexpr int small_catalog = 10;
 
 struct Catalogs
@@ -188,11 +197,15 @@ void BM_CtrlO(benchmark::State &state)
         return true;
     });
     std::unique_ptr<FirstPaint> paint;
+    std::unique_ptr<HoldWatch> holds;
+    double longest_hold = 0;
     measure(
         state, over_big ? "ctrl_o/over_big" : "ctrl_o",
         [&] {
+            holds->start();
             QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
             const double seconds = paint->wait();
+            longest_hold = std::max(longest_hold, holds->stop());
             // From the choice in the picker: the shortcut's button clicks a moment later.
             return seconds < 0 ? seconds : double(chosen.nsecsElapsed()) / 1e9;
         },
@@ -202,9 +215,13 @@ void BM_CtrlO(benchmark::State &state)
             QApplication::setActiveWindow(window.get());
             QTest::qWaitForWindowActive(window.get());
             paint = std::make_unique<FirstPaint>(path, window->ui->hierarchy->cat_model());
+            holds = std::make_unique<HoldWatch>(window->catalog->loading.get());
             paint->start();
         });
+    // The longest time the open held the window without a paint of the busy window.
+    state.counters["hold_s"] = longest_hold;
     Browser::set_responder(nullptr);
+    holds.reset();
     paint.reset();
     window_close();
 }

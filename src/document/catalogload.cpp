@@ -22,6 +22,7 @@
 #include "foundation/pathtools.h"
 #include "foundation/readlimits.h"
 #include "foundation/usermessage.h"
+#include "foundation/workpulse.h"
 #include "foundation/xmlpushparse.h"
 #include "foundation/xmltools.h"
 
@@ -350,6 +351,7 @@ struct CatalogLoad::Stream
     {
         auto *stream = static_cast<Stream *>(context);
         const int element_depth = stream->depth++;
+        WorkPulse::beat();
         if (!stream->error.isEmpty())
             return;
         // Deeper trees are refused before anything walks them.

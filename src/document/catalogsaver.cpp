@@ -16,6 +16,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/stagedgroup.h"
 #include "foundation/usermessage.h"
+#include "foundation/workpulse.h"
 #include "foundation/xmlcharacters.h"
 #include "foundation/xmlstreamwriter.h"
 #include "foundation/xmltools.h"
@@ -338,6 +339,7 @@ bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *fail
 void CatalogSaver::plan_names(const QStandardItem *parent)
 {
     for_each_element(parent, [this](const CatalogItem *cell, int) {
+        WorkPulse::beat();
         switch (cell->kind()) {
         case ItemKind::folder:
             plan_names(cell);
@@ -409,6 +411,7 @@ QStringList CatalogSaver::material_names_upper() const
 void CatalogSaver::save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog)
 {
     for_each_element(parent, [this, parent, &catalog](const CatalogItem *cell, int row) {
+        WorkPulse::beat();
         const QStandardItem *description = parent->child(row, col_cat_desc);
         if (!description) {
             log_line(QStringLiteral("save_hierarchy"),
@@ -551,6 +554,7 @@ bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &v
 void CatalogSaver::save_display(const QStandardItem *parent, XmlStreamWriter &display)
 {
     for_each_element(parent, [this, &display](const CatalogItem *cell, int) {
+        WorkPulse::beat();
         switch (cell->kind()) {
         case ItemKind::folder: {
             start_named(display, catalog_tag::node, cell->text());

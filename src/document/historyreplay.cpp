@@ -6,6 +6,7 @@
 
 #include "foundation/attributedefault.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/folder.h"
@@ -147,6 +148,7 @@ void HistoryReplay::names_flush()
 
 bool HistoryReplay::apply(ActionInfo *record, bool undo)
 {
+    WorkPulse::beat();
     if (auto *command = dynamic_cast<ActionCommand *>(record))
         return command_apply(*command, undo);
     // A step that takes rows out may let go of cells put in before it.
@@ -240,6 +242,7 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
     QString parent_guid;
     QStandardItem *parent = nullptr;
     for (int k = n; k < count && puts_back(step(k), undo); ++k) {
+        WorkPulse::beat();
         const std::optional<ElementFields> fields = element_fields(step(k));
         if (parent == nullptr || *fields->guid_parent != parent_guid) {
             parent_guid = *fields->guid_parent;
@@ -274,6 +277,7 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     // The rows of the parent met so far: an element met twice ends the run.
     std::vector<bool> met;
     for (int k = n; k < count && takes_out(step(k), undo); ++k) {
+        WorkPulse::beat();
         QStandardItem *element = guid_get_qs(element_fields(step(k))->guid_current);
         const int row = element != nullptr ? element->row() : -1;
         if (!CatalogItem::is_element(element) || row < 0 ||
@@ -302,6 +306,7 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     const QVector<int> at_turn = rows_at_turn(rows);
     const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     for (int k = 0; k < elements.size(); ++k) {
+        WorkPulse::beat();
         const std::optional<ElementFields> fields = element_fields(step(n + k));
         note_names(false, elements.at(k));
         *fields->qs_list = std::move(held[size_t(k)]);

@@ -338,8 +338,11 @@ void Creation::add_missing_layer(QStandardItemModel *list, const QString &value)
     if (tree == nullptr)
         return;
     // The tree's columns are name, number, code: the pickers find the layer by its number.
-    QFont font = qs_font(true);
-    font.setPointSize(layer_font_size);
+    if (!m_missing_layer_font) {
+        m_missing_layer_font = qs_font(true);
+        m_missing_layer_font->setPointSize(layer_font_size);
+    }
+    const QFont &font = *m_missing_layer_font;
     QList<QStandardItem *> cells;
     for (const QString &text : {unknown_index(), value, unknown_code}) {
         auto *cell = new QStandardItem(text);

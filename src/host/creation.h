@@ -4,11 +4,14 @@
 
 #include "tree/catalogrows.h"
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class CatalogItem;
 class QStandardItemModel;
@@ -92,4 +95,7 @@ private:
     QHash<ValueKey, QPair<QString, QString>> attributes_datas;
     // (name conversion on, formula as received) to the formula as shown and its check.
     QHash<QPair<bool, QString>, FormulasAnalyzed> formula_datas;
+    // The font of the missing layers' rows, made once: a catalog may name thousands of layers
+    // the host lacks, and each font asks the system's font configuration.
+    std::optional<QFont> m_missing_layer_font;
 };

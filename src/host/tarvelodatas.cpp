@@ -28,6 +28,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/unittables.h"
 #include "foundation/usermessage.h"
+#include "foundation/workpulse.h"
 #include "platform/hostpath.h"
 #include "platform/processlist.h"
 
@@ -264,6 +265,7 @@ void TarveloDatas::tarvelo_loading()
     for (std::size_t step = 0; step < m_loaders.size(); ++step) {
         if (!m_loaders[step])
             continue;
+        WorkPulse::now();
         try {
             m_loaders[step]();
         } catch (const std::exception &error) {

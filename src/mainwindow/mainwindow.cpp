@@ -41,6 +41,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/systemtools.h"
 #include "foundation/translationfiles.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/dialogmover.h"
 #include "foundation/ui/helpmarks.h"
 #include "foundation/ui/looks.h"
@@ -134,6 +135,8 @@ Mainwindow::Mainwindow(bool demo_on, bool no_update, const QString &catalog_path
     // 1. The form; dialogs are placed relative to this window.
     ui->setupUi(this);
     windows_mover.set_main_windows(this);
+    // Long reads and replays beat as they go: a busy window shown meanwhile stays painted.
+    BusyWindow::follow_work_pulse();
     // Leaving the maximized state refits the window on its screen; the editors follow.
     connect(&m_size, &WindowSizeKeeper::refitted, this, &Mainwindow::ui_resized);
     m_menus = new MainMenu(this, this);

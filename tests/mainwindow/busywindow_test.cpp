@@ -7,12 +7,15 @@
 #include "support/languageguard.h"
 #include "support/testenvironment.h"
 
+#include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
+#include "foundation/elementkinds.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/splash.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
+#include "tree/clipboarddatas.h"
 #include "tree/view/hierarchy.h"
 
 #include <QEvent>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -365,4 +369,102 @@ TEST_F(BusyWindowTest, APastedBigFolderIsLaidOutBeforeTheBusyWindowGoes)
     ui->hierarchy->visualRect(folder);
     EXPECT_GT(rows->maximum(), before + 1000) << "the pasted folder's rows are laid out";
     EXPECT_EQ(*rows_at_close, rows->maximum());
+}
+
+// Ctrl+A in a tree whose folders are open selects every row shown, then keeps the rows of the
+// kind of the last one: the top-level folders, in one range of neighbouring rows, not a range
+// per material dropped. Ctrl+C then copies the two folders.
+TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
+{
+    CatalogModel *model = ui->hierarchy->cat_model();
+    for (const QString &name : {QStringLiteral("Petit lot"), QStringLiteral("Gros lot")}) {
+        const QList<QStandardItem *> found = model->elements_named(name);
+        ASSERT_EQ(found.size(), 1);
+        ui->hierarchy->expand(ui->hierarchy->get_qm_filter_by_qs(found.first()));
+    }
+    select("Ouvrage 3");
+    QItemSelection deselected_at_most;
+    QObject::connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [&](const QItemSelection &, const QItemSelection &deselected) {
+                         if (deselected.size() > deselected_at_most.size())
+                             deselected_at_most = deselected;
+                     });
+    QTest::keyClick(ui->hierarchy, Qt::Key_A, Qt::ControlModifier);
+    const QList<QStandardItem *> selected = ui->hierarchy->get_qs_selection_list();
+    ASSERT_EQ(selected.size(), 2);
+    EXPECT_EQ(CatalogItem::from(selected.at(0))->cell_text(), QStringLiteral("Petit lot"));
+    EXPECT_EQ(CatalogItem::from(selected.at(1))->cell_text(), QStringLiteral("Gros lot"));
+    EXPECT_EQ(ui->hierarchy->selectionModel()->selection().size(), 1);
+    EXPECT_LE(deselected_at_most.size(), 3) << "the materials leave the selection in ranges";
+
+    ui->copy_bt->click();
+    const ClipboardDatas *copied =
+        main->catalog->clipboards().get_clipboard(folder_code, false).first;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->keys().size(), 2);
+}
+
+// Opening a big catalog: the busy window is on screen before the file is checked (the open
+// gives up the former catalog only after the check), and it is painted again while the new
+// catalog is read, before the tree shows it; and again while the catalog is saved.
+TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
+{
+    const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(80000));
+    const LateExposure window_manager(main->catalog->loading.get());
+    const CatalogModel *former = ui->hierarchy->cat_model();
+    std::optional<bool> seen_at_switch;
+    QObject::connect(main->catalog, &CatalogDatas::catalog_switch_signal, [&] {
+        if (!seen_at_switch)
+            seen_at_switch = watch->seen();
+    });
+    // The paints of the busy window once the former catalog is given up, while the tree still
+    // shows it: the new one is being read.
+    int paints_in_read = 0;
+    class PaintCount : public QObject
+    {
+    public:
+        explicit PaintCount(const std::function<void()> &painted) : m_painted(painted) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                m_painted();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_painted;
+    } paint_count([&] {
+        if (seen_at_switch.has_value() && ui->hierarchy->cat_model() == former)
+            ++paints_in_read;
+    });
+    main->catalog->loading->installEventFilter(&paint_count);
+
+    watch->titles.clear();
+    main->catalog->catalog_load_start(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 79999").size(), 1);
+    ASSERT_TRUE(seen_at_switch.has_value());
+    EXPECT_TRUE(*seen_at_switch) << "on screen before the check";
+    // Besides the paints of its showing: painted again and again.
+    EXPECT_GE(paints_in_read, 4) << "painted while the catalog is read";
+    EXPECT_FALSE(watch->shown());
+
+    // Its save (Ctrl+S): painted again and again while the files are written.
+    main->catalog->loading->removeEventFilter(&paint_count);
+    const QString saving = QStringLiteral("Enregistrement du catalogue ...");
+    // Repaints only: the first paint after the window shows is its showing's. (This filter,
+    // installed after the watch's, sees each paint before it.)
+    int paints_in_save = 0;
+    PaintCount save_paints([&] {
+        if (watch->shown() && watch->painted && main->catalog->loading->title() == saving)
+            ++paints_in_save;
+    });
+    main->catalog->loading->installEventFilter(&save_paints);
+    watch->titles.clear();
+    QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(watch->titles, QStringList{saving});
+    EXPECT_GE(paints_in_save, 2) << "painted again while the catalog is written";
+    EXPECT_FALSE(watch->shown());
 }

@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -187,6 +189,74 @@ TEST(Hierarchy, SelectionKeepsTheKindOfTheRowSelectedLast)
     const QModelIndex beton = view_row(view, "Béton");
     for (int column = 0; column < col_cat_count; ++column)
         EXPECT_FALSE(view.selectionModel()->isSelected(beton.siblingAtColumn(column)));
+}
+
+// Notes the most ranges one select() of the selection model was given.
+class RangesNoted : public QItemSelectionModel
+{
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+    void select(const QItemSelection &selection, SelectionFlags command) override
+    {
+        most = std::max(most, int(selection.size()));
+        QItemSelectionModel::select(selection, command);
+    }
+    int most = 0;
+};
+
+// Ctrl+A over open folders selects every row shown; the kind kept is the last row's, the
+// folders, and the rows dropped leave the selection as runs of rows: a range per
+// dropped row makes the selection model compare each with all the others (minutes for a catalog
+// of 100,000 materials).
+TEST(Hierarchy, SelectAllKeepsTheRowsOfOneKindInRanges)
+{
+    TestHierarchy view(sample_catalog());
+    auto *noted = new RangesNoted(view.model(), &view);
+    view.setSelectionModel(noted);
+    // As the main window's tree.
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.expand_all();
+    view.selectAll();
+    const int shown = int(noted->selectedRows().size());
+    ASSERT_GT(shown, 3);
+    noted->most = 0;
+    view.tree_selection_manage();
+    EXPECT_EQ(selected_names(view), QStringList({"Béton", "Murs", "Brique", "Dalles", "Vide"}));
+    EXPECT_EQ(noted->most, 2) << "one range of folders under the root, one under \"Murs\"";
+    for (int column = 0; column < col_cat_count; ++column)
+        EXPECT_FALSE(noted->isSelected(view_row(view, "Mur 20").siblingAtColumn(column)));
+}
+
+// Ctrl+A selects what the tree view's own select-all selects, in the same ranges and order,
+// with the tree closed, partly open and open.
+TEST(Hierarchy, SelectAllGivesTheRangesOfTheTreeView)
+{
+    const std::vector<std::function<void(Hierarchy &)>> openings = {
+        [](Hierarchy &) {},
+        [](Hierarchy &view) { view.expand(view_row(view, "Murs")); },
+        [](Hierarchy &view) {
+            view.expand(view_row(view, "Murs"));
+            view.expand(view_row(view, "Béton"));
+        },
+        [](Hierarchy &view) { view.expand_all(); },
+        [](Hierarchy &view) {
+            view.expand_all();
+            view.collapse(view_row(view, "Dalles"));
+        },
+    };
+    for (size_t opening = 0; opening < openings.size(); ++opening) {
+        SCOPED_TRACE(opening);
+        TestHierarchy view(sample_catalog());
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        openings[opening](view);
+        view.QTreeView::selectAll();
+        const QItemSelection expected = view.selectionModel()->selection();
+        view.selectionModel()->clearSelection();
+        view.selectAll();
+        EXPECT_EQ(view.selectionModel()->selection(), expected);
+        EXPECT_FALSE(expected.isEmpty());
+    }
 }
 
 TEST(Hierarchy, SelectionReadersSortByRowNumberAlone)

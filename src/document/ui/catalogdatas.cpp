@@ -26,8 +26,10 @@
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/stagedfile.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "foundation/workpulse.h"
 #include "foundation/xmlcharacters.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
@@ -119,6 +121,7 @@ void CatalogDatas::catalog_open_refused(const QString &path, const QString &erro
                                         const QString &reason)
 {
     log_line(QStringLiteral("catalog_load_start"), path + QStringLiteral(" -- ") + error);
+    busy_close();
     // Every way of opening a catalog tells its refusals alike: which file, and why.
     MessageDialog(tr("Le catalogue ne peut pas être ouvert."), QString(), QMessageBox::Ok,
                   QMessageBox::Ok, QStringLiteral("Ok"), QString(), QString(), QString(),
@@ -141,6 +144,8 @@ void CatalogDatas::catalog_name_warnings(const QString &name)
                   QStringLiteral(" <br>(") + tr("actuellement : %1").arg(length) +
                   QStringLiteral(".<br>") + hidden;
     }
+    // A question never waits under the busy window; the open shows it again after.
+    busy_close();
     MessageDialog(message, QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"),
                   QString(), QString(), QString(), information_icon);
 }
@@ -234,8 +239,9 @@ bool CatalogDatas::catalog_load_if_correct(const QString &path, bool message)
     if (m_files.exchange_leftovers_settle(path) && !QFileInfo::exists(path))
         return false;
     auto events = std::make_unique<SaxRecording>();
-    const CatalogFileVerdict verdict = catalog_file_verdict(path, events.get());
+    const CatalogFileVerdict verdict = file_checked(path, events.get());
     if (verdict.kind.isEmpty()) {
+        busy_close();
         const QString error = verdict.error.isEmpty() ? QStringLiteral("no Node") : verdict.error;
         if (message)
             catalog_open_refused(path, error, verdict.reason);
@@ -265,7 +271,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
                 return false;
             file_state = FileIdentity::of(path);
             checked_events = std::make_unique<SaxRecording>();
-            verdict = catalog_file_verdict(path, checked_events.get());
+            verdict = file_checked(path, checked_events.get());
             unkept_told = verdict.unkept;
         } else {
             file_state = FileIdentity::of(path);
@@ -534,6 +540,8 @@ void CatalogDatas::catalog_reader_run(const QString &file_path,
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
             [this, source](QStandardItemModel *model) {
                 catalog_model_keep(model, source);
+                // The tree is installed: its end steps walk it again.
+                WorkPulse::now();
                 catalog_load_end(qobject_cast<CatalogModel *>(model));
             });
     connect(reader.get(), &ConvertTemplate::number_error_signal, this,
@@ -566,6 +574,16 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
         m_own_model->deleteLater();
     catalog->setParent(this);
     m_own_model = catalog;
+}
+
+CatalogFileVerdict CatalogDatas::file_checked(const QString &path, SaxRecording *events)
+{
+    // The check reads the whole file, minutes for the biggest catalogs: the busy window comes
+    // first, and the check runs beside the window's thread, which keeps it painted.
+    busy_show(tr("Chargement en cours ..."));
+    CatalogFileVerdict verdict;
+    BusyWindow::run_aside([&] { verdict = catalog_file_verdict(path, events); });
+    return verdict;
 }
 
 void CatalogDatas::busy_show(const QString &text)

@@ -117,6 +117,8 @@ public:
     bool catalog_open(const QString &catalog_path,
                       std::unique_ptr<SaxRecording> checked_events = nullptr,
                       const QString &unkept = QString());
+    // The file's check before an open, under the busy window shown first.
+    CatalogFileVerdict file_checked(const QString &path, SaxRecording *events);
     // Tells the user that the catalog cannot be opened and why (`reason`, translated); `error`
     // goes to the log.
     void catalog_open_refused(const QString &catalog_path, const QString &error,

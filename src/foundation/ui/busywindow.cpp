@@ -2,12 +2,18 @@
 
 #include "splash.h"
 
+#include "foundation/workpulse.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -78,6 +84,30 @@ void BusyWindow::keep_painted()
     since.start();
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BusyWindow::run_aside(const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    worker->start();
+    while (!worker->wait(20))
+        keep_painted();
+}
+
+void BusyWindow::follow_work_pulse()
+{
+    WorkPulse::set_handler([] {
+        static QElapsedTimer since;
+        if (since.isValid() && since.elapsed() < 100)
+            return;
+        since.start();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool shown = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            return qobject_cast<const Splash *>(window) != nullptr && window->isVisible();
+        });
+        if (shown)
+            keep_painted();
+    });
 }
 
 void BusyWindow::end()

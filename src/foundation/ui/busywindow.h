@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
+
 class Splash;
 
 // Shows the busy window for the length of one command that touches many elements, and closes
@@ -38,6 +40,14 @@ public:
     // painted (its bar goes on), the user's input and the other windows' paints and timers
     // waiting for the end.
     static void keep_painted();
+
+    // Runs `work` on a thread of its own, the busy window kept painted until it ends. For work
+    // that only reads (a file's check, the writing of a save): the tree and the windows are the
+    // window thread's alone.
+    static void run_aside(const std::function<void()> &work);
+
+    // Makes the beats of long work (WorkPulse) keep a shown busy window painted.
+    static void follow_work_pulse();
 
 private:
     QPointer<Splash> m_shown;

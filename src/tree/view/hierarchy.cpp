@@ -41,6 +41,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -480,17 +481,115 @@ void Hierarchy::tree_selection_manage()
 {
     if (selectionModel() == nullptr || selection_of_one_kind())
         return;
-    const QVector<QModelIndex> rows = selected_rows(selectionModel(), col_cat_value);
-    if (rows.isEmpty())
+    // The kind of the last row in the order of the selection's ranges.
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
         return;
-    const QString kept = rows.last().data(type_role).toString();
-    QItemSelection dropped;
-    for (const QModelIndex &row : rows) {
-        if (row.data(type_role).toString() != kept)
-            dropped.select(row, row.siblingAtColumn(col_cat_count - 1));
+    const QItemSelectionRange &last = selection.last();
+    const QString kept =
+        last.model()->index(last.bottom(), col_cat_value, last.parent()).data(type_role).toString();
+    // The rows kept, as runs of neighbouring rows: a whole tree selected (Ctrl+A) leaves its
+    // folders in one range, where a range per dropped row would make the selection model
+    // compare each with every other.
+    QItemSelection kept_rows;
+    for (const QItemSelectionRange &range : selection) {
+        const QModelIndex parent = range.parent();
+        const QAbstractItemModel *rows_model = range.model();
+        int run_start = -1;
+        const auto close_run = [&](int end) {
+            if (run_start >= 0)
+                kept_rows.append(
+                    QItemSelectionRange(rows_model->index(run_start, range.left(), parent),
+                                        rows_model->index(end, range.right(), parent)));
+            run_start = -1;
+        };
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const bool keep =
+                rows_model->index(row, col_cat_value, parent).data(type_role).toString() == kept;
+            if (keep && run_start < 0)
+                run_start = row;
+            else if (!keep)
+                close_run(row - 1);
+        }
+        close_run(range.bottom());
     }
-    if (!dropped.isEmpty())
-        selectionModel()->select(dropped, QItemSelectionModel::Deselect);
+    selectionModel()->select(kept_rows, QItemSelectionModel::ClearAndSelect);
+}
+
+void Hierarchy::selectAll()
+{
+    const QAbstractItemModel *rows_model = model();
+    const SelectionMode mode = selectionMode();
+    if (selectionModel() == nullptr || rows_model == nullptr || mode == SingleSelection ||
+        mode == NoSelection) {
+        QTreeView::selectAll();
+        return;
+    }
+    // The rows shown, depth first.
+    QVector<QModelIndex> shown;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        const int rows = rows_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            if (isRowHidden(row, parent))
+                continue;
+            const QModelIndex index = rows_model->index(row, 0, parent);
+            shown.append(index);
+            if (isExpanded(index))
+                walk(index);
+        }
+    };
+    walk(QModelIndex());
+    if (shown.isEmpty())
+        return;
+    const auto whole_row = [rows_model](const QModelIndex &index, const QModelIndex &parent) {
+        return QItemSelectionRange(index.siblingAtColumn(0),
+                                   index.siblingAtColumn(rows_model->columnCount(parent) - 1));
+    };
+    // The ranges in the tree view's order: a parent's run is put aside while its children's
+    // runs are made, and resumed after them; the runs still open at the end come last, the
+    // outermost first. The kind kept by tree_selection_manage is the last range's.
+    QItemSelection selection;
+    QModelIndex previous;
+    QModelIndex previous_parent;
+    QItemSelectionRange current;
+    QVector<QItemSelectionRange> put_aside;
+    for (int i = 0; i < shown.size(); ++i) {
+        QModelIndex index = shown.at(i);
+        const QModelIndex parent = index.parent();
+        if (previous.isValid() && parent == previous_parent) {
+            if (std::abs(previous.row() - index.row()) > 1) {
+                if (current.isValid())
+                    selection.append(current);
+                current = whole_row(index, parent);
+            } else {
+                current =
+                    QItemSelectionRange(current.topLeft(), whole_row(index, parent).bottomRight());
+            }
+        } else if (previous.isValid() && parent == previous.siblingAtColumn(0)) {
+            put_aside.append(current);
+            current = whole_row(index, parent);
+        } else {
+            if (current.isValid())
+                selection.append(current);
+            if (put_aside.isEmpty()) {
+                current = whole_row(index, parent);
+            } else {
+                current = put_aside.takeLast();
+                index = current.bottomRight();
+                --i;
+                previous = index;
+                previous_parent = current.parent();
+                continue;
+            }
+        }
+        previous = index;
+        previous_parent = parent;
+    }
+    if (current.isValid())
+        selection.append(current);
+    for (const QItemSelectionRange &range : qAsConst(put_aside))
+        selection.append(range);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 bool Hierarchy::selection_of_one_kind() const

@@ -117,6 +117,11 @@ public:
     QStringList get_guid_selection_list() const;
     // Keeps only the selected rows of the kind of the most recently selected one.
     void tree_selection_manage();
+    // Ctrl+A: every row shown, as the tree view selects them, given to the selection model as
+    // whole rows already, one range per run of neighbouring rows: the tree view's own asks the
+    // selection model to widen each range to its row, which compares it with every other range
+    // (seconds for the open folders of a big catalog).
+    void selectAll() override;
     // Clears the selection when the collapsed row holds the first selected row.
     void collapse_changed(const QModelIndex &index);
     // Selects the rows of the guids (an attribute row stands for its element; an ancestor of
