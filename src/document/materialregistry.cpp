@@ -312,6 +312,16 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     return true;
 }
 
+bool MaterialRegistry::element_row_insert(QStandardItem *parent, int position,
+                                          const CatalogRow &row, const QString &owner,
+                                          const QString &function) const
+{
+    if (!insert_catalog_row(parent, position, row, owner, function))
+        return false;
+    material_add(row.first());
+    return true;
+}
+
 void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items) const
 {
     MaterialsAndLinks gathered(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tree/catalogrows.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
@@ -55,6 +57,11 @@ public:
     bool material_forget(const QStandardItem *item) const;
     // Registers the names and links of an item coming back into the tree.
     bool material_add(const QStandardItem *item) const;
+    // Inserts a new element's row under `parent` (insert_catalog_row) and registers its names
+    // once the row is in: a refused row leaves the registries as they were. False when refused;
+    // the caller keeps the cells.
+    bool element_row_insert(QStandardItem *parent, int position, const CatalogRow &row,
+                            const QString &owner, const QString &function) const;
     // material_forget (material_add) for all those elements together: the registries are read
     // once for them all, as a command on thousands of elements needs. Items that are neither a
     // folder, a material, a component nor a link are passed over.

@@ -127,6 +127,27 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
     EXPECT_EQ(location_questions, 0);
 }
 
+// A new material's row the tree refuses leaves no name behind: the next add of that name keeps
+// it instead of renaming around a material that does not exist.
+TEST_F(AddingTest, ARefusedMaterialRowLeavesItsNameFree)
+{
+    const QStringList names_before = material_list;
+    const CatalogRow refused = material_row("X");
+    // A row beyond the last one of its parent is refused.
+    EXPECT_FALSE(document->registry().element_row_insert(cell("Lot"), cell("Lot")->rowCount() + 1,
+                                                         refused, QStringLiteral("AddingTest"),
+                                                         QStringLiteral("refused")));
+    qDeleteAll(refused);
+    EXPECT_EQ(material_list, names_before);
+    EXPECT_FALSE(material_upper_list.contains("X"));
+
+    select({"B"});
+    EXPECT_TRUE(document->elements().elements_add({{"X", ""}}, material_code));
+    EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "C", "D", "E"}));
+    EXPECT_EQ(material_list.count("X"), 1);
+    EXPECT_EQ(material_upper_list.count("X"), 1);
+}
+
 TEST_F(AddingTest, FolderOfFoldersAsksWhere)
 {
     select({"Murs"});

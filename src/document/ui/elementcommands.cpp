@@ -198,8 +198,6 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
                 row = creation->folder_line(name, description);
             } else if (kind == material_code) {
                 row = creation->material_line(name, description);
-                material_upper_list.append(name.toUpper());
-                material_list.append(name);
             } else {
                 row = creation->component_line(name, description);
             }
@@ -216,7 +214,8 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
                         qDeleteAll(attribute);
                 }
             }
-            if (!insert_catalog_row(
+            // A new material's name is registered once its row is in the tree.
+            if (!m_document.registry().element_row_insert(
                     destination, std::min(place.row + added, destination->rowCount()), row,
                     QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
                 qDeleteAll(row);
