@@ -8,10 +8,12 @@
 #include <QSet>
 #include <QString>
 
+struct CatalogNames;
 class QStandardItem;
 
-// Keeps the open catalog's name registries (foundation/catalognames.h) in step with the tree
-// of that catalog as elements leave it, come back or are renamed, and answers the link walks.
+// Keeps a catalog's name registries (CatalogNames, held by its CatalogModel) in step with the
+// tree of that catalog as elements leave it, come back or are renamed, and answers the link walks.
+// A root outside any catalog model has no registries: the names are then neither asked nor kept.
 // Materials are known to links by their exact name: every search of the tree by name is exact,
 // only the upper-case registries compare without regard to case.
 class MaterialRegistry
@@ -22,8 +24,11 @@ public:
     // `root`: the catalog model's invisible root.
     explicit MaterialRegistry(QStandardItem *root);
 
+    // The catalog's name registries; null when the root is in no catalog model.
+    CatalogNames *names() const { return m_names; }
+
     // Number of links in the catalog naming that material.
-    static int link_count(const QString &name);
+    int link_count(const QString &name) const;
     // Value cells of the whole tree whose text is exactly `name`, depth first.
     QList<QStandardItem *> cells_named(const QString &name) const;
     // The element of the tree carrying that guid, or null; found through the catalog's index.
@@ -48,7 +53,7 @@ public:
     bool material_desc_changed(const QString &name, const QString &description) const;
 
     // True when taking the item out leaves no link without its material.
-    static bool material_is_deletable(const QStandardItem *item);
+    bool material_is_deletable(const QStandardItem *item) const;
     // Removes the item's names and links from the registries when it is deletable.
     bool material_delete(const QStandardItem *item) const;
     // Takes the element's names and links out of the lists whatever links name its materials:
@@ -107,4 +112,5 @@ private:
     void update_link_numbers(const QStringList &targets) const;
 
     QStandardItem *m_root;
+    CatalogNames *m_names;
 };
