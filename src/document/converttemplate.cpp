@@ -14,10 +14,11 @@
 ConvertTemplate::ConvertTemplate(TarveloDatas *tarvelo, const QString &file_path,
                                  const QString &bdd_title, bool conversion, QObject *parent)
     : QObject(parent), tarvelo(tarvelo), creation(tarvelo ? tarvelo->creation_line : nullptr),
-      cat_model(new CatalogModel(this)), material_list(&m_own_material_list),
-      material_upper_list(&m_own_material_upper_list), link_list(&m_own_link_list),
-      material_with_link_list(&m_own_material_with_link_list), file_path(file_path),
-      bdd_title(bdd_title), conversion(conversion)
+      cat_model(new CatalogModel(this)), material_list(&cat_model->catalog_names().material_list),
+      material_upper_list(&cat_model->catalog_names().material_upper_list),
+      link_list(&cat_model->catalog_names().link_list),
+      material_with_link_list(&cat_model->catalog_names().material_with_link_list),
+      file_path(file_path), bdd_title(bdd_title), conversion(conversion)
 {
     if (conversion && creation)
         creation->clear_value_cache();
@@ -26,16 +27,6 @@ ConvertTemplate::ConvertTemplate(TarveloDatas *tarvelo, const QString &file_path
 }
 
 ConvertTemplate::~ConvertTemplate() = default;
-
-void ConvertTemplate::set_registries(NameRegistry *materials, NameRegistry *materials_upper,
-                                     NameRegistry *links, NameRegistry *materials_with_links)
-{
-    material_list = materials ? materials : &m_own_material_list;
-    material_upper_list = materials_upper ? materials_upper : &m_own_material_upper_list;
-    link_list = links ? links : &m_own_link_list;
-    material_with_link_list =
-        materials_with_links ? materials_with_links : &m_own_material_with_link_list;
-}
 
 bool ConvertTemplate::run()
 {

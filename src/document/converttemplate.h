@@ -34,12 +34,6 @@ public:
     // included; true when the tree was built.
     bool run();
 
-    // Puts the caller's name registries in place of the reader's own before run(): the
-    // catalog document hands its program-wide registries, so that they describe the catalog
-    // read. Null pointers keep the reader's own.
-    void set_registries(NameRegistry *material_list, NameRegistry *material_upper_list,
-                        NameRegistry *link_list, NameRegistry *material_with_link_list);
-
     CatalogModel *model() const { return cat_model; }
     const QString &title() const { return bdd_title; }
     const QStringList &errors() const { return errors_list; }
@@ -75,6 +69,7 @@ protected:
     TarveloDatas *tarvelo;
     Creation *creation;
     CatalogModel *cat_model;
+    // The name registries of the tree built (CatalogModel::catalog_names), which go with it.
     NameRegistry *material_list;
     NameRegistry *material_upper_list;
     NameRegistry *link_list;
@@ -93,10 +88,6 @@ private:
     // end signals sent unless they were already.
     void end_after_failure(bool out_of_memory, const char *what);
 
-    NameRegistry m_own_material_list;
-    NameRegistry m_own_material_upper_list;
-    NameRegistry m_own_link_list;
-    NameRegistry m_own_material_with_link_list;
     bool m_loading = false;
     bool m_ended = false;
 };

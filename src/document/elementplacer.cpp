@@ -2,7 +2,6 @@
 
 #include "materialregistry.h"
 
-#include "foundation/catalognames.h"
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
@@ -24,7 +23,8 @@ bool row_is_sound(const CatalogRow &row)
 } // namespace
 
 ElementPlacer::ElementPlacer(const MaterialRegistry &registry, Hooks hooks)
-    : m_registry(registry), m_hooks(std::move(hooks)), m_placeholder(new QStandardItem)
+    : m_registry(registry), m_names(registry.names() ? *registry.names() : m_own_names),
+      m_hooks(std::move(hooks)), m_placeholder(new QStandardItem)
 {
 }
 
@@ -313,27 +313,27 @@ void ElementPlacer::links_placed()
 
 void ElementPlacer::link_holder_add(const QString &name) const
 {
-    if (!material_with_link_list.contains(name))
-        material_with_link_list.append(name);
+    if (!m_names.material_with_link_list.contains(name))
+        m_names.material_with_link_list.append(name);
 }
 
 QString ElementPlacer::link_target(const QStandardItem *copied) const
 {
     const QString name = copied->text();
-    if (material_upper_list.contains(name.toUpper()))
+    if (m_names.material_upper_list.contains(name.toUpper()))
         return name;
     const CatalogItem *copy = CatalogItem::from(copied);
     const QStandardItem *original =
         copy != nullptr ? m_registry.cell_by_guid(copy->guid()) : nullptr;
     if (CatalogItem::is_kind(original, ItemKind::link) && original != copied &&
-        material_upper_list.contains(original->text().toUpper()))
+        m_names.material_upper_list.contains(original->text().toUpper()))
         return original->text();
     return QString();
 }
 
 bool ElementPlacer::link_accepted(const QStandardItem *destination, const QString &target) const
 {
-    if (!material_upper_list.contains(target.toUpper()))
+    if (!m_names.material_upper_list.contains(target.toUpper()))
         return false;
     QSet<QString> forbidden;
     // A copy being built is not in the catalog yet.
@@ -392,7 +392,7 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
         coller_gestion_nom_ouvrage(element);
     if (is_link) {
         element->setText(target);
-        link_list.append(target);
+        m_names.link_list.append(target);
         link_holder_add(destination->text().toUpper());
         m_pending_links.append({clones->value(col_cat_desc), target, destination->text()});
     }
@@ -444,12 +444,12 @@ void ElementPlacer::coller_gestion_nom_ouvrage(QStandardItem *element) const
         return;
     QString name = static_cast<const CatalogItem *>(element)->cell_text();
     QString upper = name.toUpper();
-    if (material_upper_list.contains(upper)) {
-        name = next_title_upper(name, upper, material_upper_list, &m_name_searches, &upper);
+    if (m_names.material_upper_list.contains(upper)) {
+        name = next_title_upper(name, upper, m_names.material_upper_list, &m_name_searches, &upper);
         element->setText(name);
     }
-    material_list.append(name);
-    material_upper_list.append(upper);
+    m_names.material_list.append(name);
+    m_names.material_upper_list.append(upper);
 }
 
 bool ElementPlacer::update_with(QStandardItem *destination, int index, const CatalogRow &row)

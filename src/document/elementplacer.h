@@ -2,6 +2,7 @@
 
 #include "document/copypatterns.h"
 #include "document/historyrecorder.h"
+#include "foundation/catalognames.h"
 #include "foundation/formats.h"
 #include "tree/catalogrows.h"
 
@@ -153,6 +154,9 @@ private:
     void link_holder_add(const QString &name) const;
 
     const MaterialRegistry &m_registry;
+    // The registries of a placer whose registry's root is in no catalog model, then its names.
+    CatalogNames m_own_names;
+    CatalogNames &m_names;
     Hooks m_hooks;
     std::unique_ptr<QStandardItem> m_placeholder;
     QStringList m_links_without_material;

@@ -111,7 +111,17 @@ private:
 
 } // namespace
 
-MaterialRegistry::MaterialRegistry(QStandardItem *root) : m_root(root) {}
+namespace {
+
+CatalogNames *names_of(const QStandardItem *root)
+{
+    auto *catalog = root != nullptr ? qobject_cast<CatalogModel *>(root->model()) : nullptr;
+    return catalog != nullptr ? &catalog->catalog_names() : nullptr;
+}
+
+} // namespace
+
+MaterialRegistry::MaterialRegistry(QStandardItem *root) : m_root(root), m_names(names_of(root)) {}
 
 void MaterialRegistry::log(const QString &function, const QString &detail) const
 {
@@ -119,9 +129,9 @@ void MaterialRegistry::log(const QString &function, const QString &detail) const
         {QStringLiteral("document"), QStringLiteral("MaterialRegistry"), function, detail});
 }
 
-int MaterialRegistry::link_count(const QString &name)
+int MaterialRegistry::link_count(const QString &name) const
 {
-    return int(link_list.count(name));
+    return m_names != nullptr ? m_names->link_list.count(name) : 0;
 }
 
 QList<QStandardItem *> MaterialRegistry::cells_named(const QString &name) const
@@ -177,7 +187,7 @@ void MaterialRegistry::update_link_numbers(const QStringList &targets) const
         if (done.contains(target))
             continue;
         done.insert(target);
-        const int count = link_list.count(target);
+        const int count = link_count(target);
         for (QStandardItem *cell : materials_named(target))
             static_cast<Material *>(cell)->set_material_look(count);
     }
@@ -202,10 +212,12 @@ bool MaterialRegistry::material_code_renamed(const QString &old_name, const QStr
         if (CatalogItem::is_kind(cell, ItemKind::link))
             cell->setText(new_name);
     }
-    link_list.replace_all(old_name, new_name);
-    material_list.replace_first(old_name, new_name);
-    material_upper_list.replace_first(old_name.toUpper(), new_name.toUpper());
-    material_with_link_list.replace_first(old_name.toUpper(), new_name.toUpper());
+    if (m_names == nullptr)
+        return true;
+    m_names->link_list.replace_all(old_name, new_name);
+    m_names->material_list.replace_first(old_name, new_name);
+    m_names->material_upper_list.replace_first(old_name.toUpper(), new_name.toUpper());
+    m_names->material_with_link_list.replace_first(old_name.toUpper(), new_name.toUpper());
     return true;
 }
 
@@ -239,7 +251,7 @@ QList<const QStandardItem *> MaterialRegistry::materials_of(const QStandardItem 
     return materials;
 }
 
-bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
+bool MaterialRegistry::material_is_deletable(const QStandardItem *item) const
 {
     if (CatalogItem::is_kind(item, ItemKind::component) ||
         CatalogItem::is_kind(item, ItemKind::link))
@@ -248,9 +260,10 @@ bool MaterialRegistry::material_is_deletable(const QStandardItem *item)
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
     const QList<const QStandardItem *> materials = materials_of(item);
-    return std::none_of(materials.cbegin(), materials.cend(), [](const QStandardItem *material) {
-        return link_list.contains(CatalogItem::from(material)->cell_text());
-    });
+    return std::none_of(materials.cbegin(), materials.cend(),
+                        [this](const QStandardItem *material) {
+                            return link_count(CatalogItem::from(material)->cell_text()) > 0;
+                        });
 }
 
 bool MaterialRegistry::material_delete(const QStandardItem *item) const
@@ -263,7 +276,7 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
     if (CatalogItem::is_kind(item, ItemKind::component))
         return true;
     if (CatalogItem::is_kind(item, ItemKind::link)) {
-        if (!link_list.removeOne(item->text()))
+        if (m_names == nullptr || !m_names->link_list.removeOne(item->text()))
             log(QStringLiteral("material_forget"),
                 QStringLiteral("no registered link to ") + item->text());
         material_update_link_number(item->text());
@@ -274,11 +287,14 @@ bool MaterialRegistry::material_forget(const QStandardItem *item) const
         return false;
     // The registries are changed once for all the materials taken, then the looks of the
     // materials their links named follow the new counts.
+    if (m_names == nullptr)
+        return true;
     MaterialsAndLinks gathered(false);
     gathered.add(item);
-    material_list.remove_each(gathered.names);
-    material_upper_list.remove_upper_of(gathered.names);
-    material_with_link_list.remove_each(gathered.upper_holders);
+    m_names->material_list.remove_each(gathered.names);
+    m_names->material_upper_list.remove_upper_of(gathered.names);
+    m_names->material_with_link_list.remove_each(gathered.upper_holders);
+    NameRegistry &link_list = m_names->link_list;
     const int links_before = int(link_list.size());
     link_list.remove_each(gathered.targets);
     if (link_list.size() != links_before)
@@ -291,24 +307,38 @@ bool MaterialRegistry::material_add(const QStandardItem *item) const
     if (CatalogItem::is_kind(item, ItemKind::component))
         return true;
     if (CatalogItem::is_kind(item, ItemKind::link)) {
-        link_list.append(item->text());
         const QStandardItem *holder = item->parent();
         const bool in_material = CatalogItem::is_kind(holder, ItemKind::material);
-        if (in_material)
-            material_with_link_list.append_missing({holder->text().toUpper()});
+        if (m_names != nullptr) {
+            m_names->link_list.append(item->text());
+            if (in_material)
+                m_names->material_with_link_list.append_missing({holder->text().toUpper()});
+        }
         material_update_link_number(item->text());
         return in_material;
     }
     if (!CatalogItem::is_kind(item, ItemKind::folder) &&
         !CatalogItem::is_kind(item, ItemKind::material))
         return false;
+    if (m_names == nullptr)
+        return true;
     MaterialsAndLinks gathered(true);
     gathered.add(item);
-    material_list.append_missing(gathered.names);
-    material_upper_list.append_missing(gathered.upper_names);
-    material_with_link_list.append_missing(gathered.upper_holders);
-    link_list.append(gathered.targets);
+    m_names->material_list.append_missing(gathered.names);
+    m_names->material_upper_list.append_missing(gathered.upper_names);
+    m_names->material_with_link_list.append_missing(gathered.upper_holders);
+    m_names->link_list.append(gathered.targets);
     update_link_numbers(gathered.targets);
+    return true;
+}
+
+bool MaterialRegistry::element_row_insert(QStandardItem *parent, int position,
+                                          const CatalogRow &row, const QString &owner,
+                                          const QString &function) const
+{
+    if (!insert_catalog_row(parent, position, row, owner, function))
+        return false;
+    material_add(row.first());
     return true;
 }
 
@@ -322,11 +352,12 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
         else
             gathered.add(item);
     }
-    if (gathered.isEmpty() && link_targets.isEmpty())
+    if ((gathered.isEmpty() && link_targets.isEmpty()) || m_names == nullptr)
         return;
-    material_list.remove_each(gathered.names);
-    material_upper_list.remove_upper_of(gathered.names);
-    material_with_link_list.remove_each(gathered.upper_holders);
+    m_names->material_list.remove_each(gathered.names);
+    m_names->material_upper_list.remove_upper_of(gathered.names);
+    m_names->material_with_link_list.remove_each(gathered.upper_holders);
+    NameRegistry &link_list = m_names->link_list;
     const int links_before = int(link_list.size());
     const QStringList targets = gathered.targets + link_targets;
     link_list.remove_each(targets);
@@ -353,13 +384,13 @@ void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) c
             gathered.add(item);
         }
     }
-    if (gathered.isEmpty() && link_targets.isEmpty())
+    if ((gathered.isEmpty() && link_targets.isEmpty()) || m_names == nullptr)
         return;
-    material_list.append_missing(gathered.names);
-    material_upper_list.append_missing(gathered.upper_names);
-    material_with_link_list.append_missing(gathered.upper_holders + link_holders);
+    m_names->material_list.append_missing(gathered.names);
+    m_names->material_upper_list.append_missing(gathered.upper_names);
+    m_names->material_with_link_list.append_missing(gathered.upper_holders + link_holders);
     const QStringList targets = gathered.targets + link_targets;
-    link_list.append(targets);
+    m_names->link_list.append(targets);
     update_link_numbers(targets);
 }
 
@@ -376,7 +407,7 @@ bool MaterialRegistry::Deletion::take(const QStandardItem *item)
     // Whether links other than those taken so far still name the material.
     const auto still_named = [this](const QStandardItem *material) {
         const QString &name = CatalogItem::from(material)->cell_text();
-        return link_list.count(name) > m_links_taken.value(name);
+        return m_registry.link_count(name) > m_links_taken.value(name);
     };
     QStringList targets;
     if (link) {

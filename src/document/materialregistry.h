@@ -1,15 +1,19 @@
 #pragma once
 
+#include "tree/catalogrows.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 
+struct CatalogNames;
 class QStandardItem;
 
-// Keeps the open catalog's name registries (foundation/catalognames.h) in step with the tree
-// of that catalog as elements leave it, come back or are renamed, and answers the link walks.
+// Keeps a catalog's name registries (CatalogNames, held by its CatalogModel) in step with the
+// tree of that catalog as elements leave it, come back or are renamed, and answers the link walks.
+// A root outside any catalog model has no registries: the names are then neither asked nor kept.
 // Materials are known to links by their exact name: every search of the tree by name is exact,
 // only the upper-case registries compare without regard to case.
 class MaterialRegistry
@@ -20,8 +24,11 @@ public:
     // `root`: the catalog model's invisible root.
     explicit MaterialRegistry(QStandardItem *root);
 
+    // The catalog's name registries; null when the root is in no catalog model.
+    CatalogNames *names() const { return m_names; }
+
     // Number of links in the catalog naming that material.
-    static int link_count(const QString &name);
+    int link_count(const QString &name) const;
     // Value cells of the whole tree whose text is exactly `name`, depth first.
     QList<QStandardItem *> cells_named(const QString &name) const;
     // The element of the tree carrying that guid, or null; found through the catalog's index.
@@ -46,7 +53,7 @@ public:
     bool material_desc_changed(const QString &name, const QString &description) const;
 
     // True when taking the item out leaves no link without its material.
-    static bool material_is_deletable(const QStandardItem *item);
+    bool material_is_deletable(const QStandardItem *item) const;
     // Removes the item's names and links from the registries when it is deletable.
     bool material_delete(const QStandardItem *item) const;
     // Takes the element's names and links out of the lists whatever links name its materials:
@@ -55,6 +62,11 @@ public:
     bool material_forget(const QStandardItem *item) const;
     // Registers the names and links of an item coming back into the tree.
     bool material_add(const QStandardItem *item) const;
+    // Inserts a new element's row under `parent` (insert_catalog_row) and registers its names
+    // once the row is in: a refused row leaves the registries as they were. False when refused;
+    // the caller keeps the cells.
+    bool element_row_insert(QStandardItem *parent, int position, const CatalogRow &row,
+                            const QString &owner, const QString &function) const;
     // material_forget (material_add) for all those elements together: the registries are read
     // once for them all, as a command on thousands of elements needs. Items that are neither a
     // folder, a material, a component nor a link are passed over.
@@ -100,4 +112,5 @@ private:
     void update_link_numbers(const QStringList &targets) const;
 
     QStandardItem *m_root;
+    CatalogNames *m_names;
 };

@@ -1,11 +1,6 @@
 #include "catalognames.h"
 
-NameRegistry material_list;
-NameRegistry material_upper_list;
-NameRegistry link_list;
-NameRegistry material_with_link_list;
-
-void clear_catalog_names()
+void CatalogNames::clear()
 {
     material_list.clear();
     material_upper_list.clear();

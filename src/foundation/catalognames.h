@@ -2,18 +2,20 @@
 
 #include "nameregistry.h"
 
-// Name registries of the open catalog, shared by the document, the action bar and the reader.
-// Emptied when a catalog starts loading, filled by the reader and kept in step by every add,
-// paste, rename and delete of materials and links.
+// The name registries of one catalog, held by its tree (CatalogModel::catalog_names) and reached
+// through it, so that two catalogs never share them. Filled by the reader that builds the tree
+// and kept in step by every add, paste, rename and delete of materials and links.
+struct CatalogNames
+{
+    // The names of the catalog's materials.
+    NameRegistry material_list;
+    // The same in upper case: material names are unique regardless of case.
+    NameRegistry material_upper_list;
+    // The target material of every link, one entry per link.
+    NameRegistry link_list;
+    // The upper-case name of the material holding each link.
+    NameRegistry material_with_link_list;
 
-// The names of the catalog's materials.
-extern NameRegistry material_list;
-// The same in upper case: material names are unique regardless of case.
-extern NameRegistry material_upper_list;
-// The target material of every link, one entry per link.
-extern NameRegistry link_list;
-// The upper-case name of the material holding each link.
-extern NameRegistry material_with_link_list;
-
-// Empties the four registries in place.
-void clear_catalog_names();
+    // Empties the four registries in place.
+    void clear();
+};

@@ -1,7 +1,6 @@
 #include "maindatas.h"
 
 #include "attributedefault.h"
-#include "catalognames.h"
 #include "excelfunctions.h"
 #include "languages.h"
 #include "logger.h"
@@ -223,9 +222,8 @@ void load_main_datas()
     is_admin = get_is_admin();
 
     // The constant tables are fixed at build time; what the load still does is reset the
-    // shared state of the open catalog and read the files the program folder brings.
+    // default attribute and read the files the program folder brings.
     attribut_default_obj = AttributeDefault();
     functions_excel_dict = read_excel_functions_files();
-    clear_catalog_names();
     default_language = default_language_for(QLocale::system().name());
 }

@@ -34,6 +34,12 @@ bool load_translation(QTranslator &translator, const QString &language)
     return false;
 }
 
+QTranslator &app_translator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
 bool install_qt_translation(const QString &language)
 {
     const QString code = language.toLower();

@@ -160,9 +160,12 @@ ActionBar::ActionBar(Mainwindow *qly)
     attributes_detail_loader = qly->attributes_detail_loader;
     m_filler = new PanelFiller(attributes_detail_loader);
     m_filler->attribute_set_choice = [this] { attribute_set_choice(); };
-    m_filler->forbidden_names = [] { return material_upper_list; };
-    m_filler->material_linked = [](const QString &name) {
-        return MaterialRegistry::link_count(name) > 0;
+    m_filler->forbidden_names = [this] {
+        const CatalogNames *names = catalog != nullptr ? catalog->registry().names() : nullptr;
+        return names != nullptr ? names->material_upper_list.names() : QStringList();
+    };
+    m_filler->material_linked = [this](const QString &name) {
+        return catalog != nullptr && catalog->registry().link_count(name) > 0;
     };
     m_filler->link_structure = [this](const QString &name, QStandardItem *preview_parent) {
         QSet<QString> visited;

@@ -2,7 +2,6 @@
 
 #include "actionbar.h"
 #include "actionbarsizes.h"
-#include "apptranslator.h"
 #include "contextmenus.h"
 #include "formulaerrors.h"
 #include "mainmenu.h"

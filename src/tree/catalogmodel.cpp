@@ -80,6 +80,7 @@ bool CatalogModel::insertRow(int position, const CatalogRow &row)
 void CatalogModel::clear()
 {
     QStandardItemModel::clear();
+    m_catalog_names.clear();
     initialize_root();
 }
 

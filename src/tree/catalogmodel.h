@@ -3,6 +3,8 @@
 #include "catalogrows.h"
 #include "statistics.h"
 
+#include "foundation/catalognames.h"
+
 #include <QStandardItemModel>
 #include <QUuid>
 
@@ -48,7 +50,8 @@ public:
     void begin_reset() { beginResetModel(); }
     void end_reset() { endResetModel(); }
 
-    // Removes every row, then sets up the root again with a new guid and the stored name.
+    // Removes every row and their names, then sets up the root again with a new guid and the
+    // stored name.
     void clear();
     void initialize_root();
 
@@ -81,6 +84,11 @@ public:
     // How many elements the catalog holds, through the same index.
     int element_count() const;
 
+    // The names of the catalog's materials and links (see CatalogNames): the catalog's own, read
+    // and changed through its MaterialRegistry (document/) or, below it, through this model.
+    const CatalogNames &catalog_names() const { return m_catalog_names; }
+    CatalogNames &catalog_names() { return m_catalog_names; }
+
     // The cell carrying that guid (the root for root_guid), or null.
     QStandardItem *get_qs_by_guid(const QString &guid) const;
     static QStandardItem *find_uuid(const QStandardItemModel *model, const QUuid &uuid);
@@ -99,6 +107,7 @@ signals:
 private:
     // Destroyed before the cells, which then need not tell it of their end.
     std::unique_ptr<NameIndex> m_names;
+    CatalogNames m_catalog_names;
     QString m_root_guid;
     QString m_catalog_name;
     QString m_region;

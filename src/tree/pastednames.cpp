@@ -29,13 +29,13 @@ void PastedNames::add_materials(QStandardItem *element)
         if (item->kind() != ItemKind::material)
             return;
         const QString name = item->text();
-        const QString free_name = find_new_title_upper(name, material_upper_list, nullptr);
+        const QString free_name = find_new_title_upper(name, m_names.material_upper_list, nullptr);
         if (free_name != name) {
             m_renamed.insert(name, free_name);
             item->setText(free_name);
         }
-        material_list.append(free_name);
-        material_upper_list.append(free_name.toUpper());
+        m_names.material_list.append(free_name);
+        m_names.material_upper_list.append(free_name.toUpper());
     });
 }
 
@@ -46,7 +46,7 @@ bool PastedNames::leave_out_links_without_material(QStandardItem *element, QStri
         return false;
     if (item->kind() == ItemKind::link) {
         const QString target = m_renamed.value(element->text(), element->text());
-        if (material_upper_list.contains(target.toUpper()))
+        if (m_names.material_upper_list.contains(target.toUpper()))
             return false;
         if (names != nullptr && !names->contains(element->text()))
             names->append(element->text());
@@ -67,13 +67,13 @@ void PastedNames::add_links(QStandardItem *element)
         const auto renamed = m_renamed.constFind(item->text());
         if (renamed != m_renamed.constEnd())
             item->setText(renamed.value());
-        link_list.append(item->text());
+        m_names.link_list.append(item->text());
         m_link_targets.insert(item->text());
         m_links.insert(item->text(), item);
         if (const QStandardItem *holder = item->parent()) {
             const QString holder_upper = holder->text().toUpper();
-            if (!material_with_link_list.contains(holder_upper))
-                material_with_link_list.append(holder_upper);
+            if (!m_names.material_with_link_list.contains(holder_upper))
+                m_names.material_with_link_list.append(holder_upper);
         }
     });
 }
@@ -84,7 +84,7 @@ void PastedNames::update_links(const QStandardItemModel *model) const
         return;
     QHash<QString, int> counts;
     for (const QString &target : m_link_targets)
-        counts.insert(target, int(link_list.count(target)));
+        counts.insert(target, int(m_names.link_list.count(target)));
     // A link names the first material of its name in the tree.
     QSet<QString> described;
     const QStandardItem *root = model->invisibleRootItem();

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+struct CatalogNames;
 class QStandardItem;
 class QStandardItemModel;
 
-// Keeps the open catalog's name registries (foundation/catalognames.h) in step with element
+// Keeps a catalog's name registries (CatalogNames) in step with element
 // rows copied into the catalog from elsewhere, such as library rows dropped on the tree.
 // Material names stay unique regardless of case: a copied material whose name is taken is
 // renamed by find_new_title, and the links copied with it follow the new name, so that they
@@ -19,6 +20,9 @@ class QStandardItemModel;
 class PastedNames
 {
 public:
+    // `names`: the registries of the catalog the copies go into.
+    explicit PastedNames(CatalogNames &names) : m_names(names) {}
+
     // Renames where needed and registers every material of the copied sub-tree, the element
     // itself included.
     void add_materials(QStandardItem *element);
@@ -39,6 +43,7 @@ public:
     const QHash<QString, QString> &renamed() const { return m_renamed; }
 
 private:
+    CatalogNames &m_names;
     QHash<QString, QString> m_renamed;
     QSet<QString> m_link_targets;
     // The copied links, by the name of the material each names.

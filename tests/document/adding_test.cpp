@@ -118,13 +118,34 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
     EXPECT_EQ(selected_names(*view), QStringList({"mur 16"}));
     const QStandardItem *x = cell("X");
     EXPECT_EQ(x->parent()->child(x->row(), col_cat_desc)->text(), "X");
-    EXPECT_TRUE(material_upper_list.contains("MUR 16"));
+    EXPECT_TRUE(catalog_names().material_upper_list.contains("MUR 16"));
 
     // A folder holding materials takes a new one first among its elements.
     select({"Lot"});
     EXPECT_TRUE(document->elements().elements_add({{"", ""}}, material_code));
     EXPECT_EQ(children("Lot").first(), "Ouvrage");
     EXPECT_EQ(location_questions, 0);
+}
+
+// A new material's row the tree refuses leaves no name behind: the next add of that name keeps
+// it instead of renaming around a material that does not exist.
+TEST_F(AddingTest, ARefusedMaterialRowLeavesItsNameFree)
+{
+    const QStringList names_before = catalog_names().material_list;
+    const CatalogRow refused = material_row("X");
+    // A row beyond the last one of its parent is refused.
+    EXPECT_FALSE(document->registry().element_row_insert(cell("Lot"), cell("Lot")->rowCount() + 1,
+                                                         refused, QStringLiteral("AddingTest"),
+                                                         QStringLiteral("refused")));
+    qDeleteAll(refused);
+    EXPECT_EQ(catalog_names().material_list, names_before);
+    EXPECT_FALSE(catalog_names().material_upper_list.contains("X"));
+
+    select({"B"});
+    EXPECT_TRUE(document->elements().elements_add({{"X", ""}}, material_code));
+    EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "C", "D", "E"}));
+    EXPECT_EQ(catalog_names().material_list.count("X"), 1);
+    EXPECT_EQ(catalog_names().material_upper_list.count("X"), 1);
 }
 
 TEST_F(AddingTest, FolderOfFoldersAsksWhere)
@@ -172,8 +193,8 @@ TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
     EXPECT_EQ(cell("Mur 15")->rowCount(), 3);
     EXPECT_EQ(cell("Mur 15")->child(2)->text(), "Mur 20");
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
-    EXPECT_EQ(link_list.count("Mur 20"), 1);
-    EXPECT_TRUE(material_with_link_list.contains("MUR 15"));
+    EXPECT_EQ(catalog_names().link_list.count("Mur 20"), 1);
+    EXPECT_TRUE(catalog_names().material_with_link_list.contains("MUR 15"));
     EXPECT_EQ(document->history().undo_list.size(), 1);
 
     // Several links go to one row: they stand in the reverse order of the list.

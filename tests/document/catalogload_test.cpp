@@ -484,22 +484,28 @@ TEST_F(CatalogLoadTest, UnreadableFilesGiveAnEmptyTreeAndOneError)
     EXPECT_TRUE(result.errors.isEmpty());
 }
 
-TEST_F(CatalogLoadTest, RegistriesHandedByTheCallerAreFilled)
+// The names a reader registers are those of the tree it builds, which keeps them: two catalogs
+// read one after the other keep each their own.
+TEST_F(CatalogLoadTest, EachTreeReadKeepsItsOwnRegistries)
 {
-    clear_catalog_names();
-    CatalogLoad reader(
+    CatalogLoad first(
         host.datas.get(),
         catalog(head + folder("F", group("A", {}, "<Link name=\"B\"/>") + group("B")) + tail),
         "Maison");
-    reader.set_registries(&material_list, &material_upper_list, &link_list,
-                          &material_with_link_list);
-    reader.run();
-    EXPECT_EQ(material_list, (QStringList{"A", "B"}));
-    EXPECT_EQ(material_upper_list, (QStringList{"A", "B"}));
-    EXPECT_EQ(link_list, QStringList{"B"});
-    EXPECT_EQ(material_with_link_list, QStringList{"A"});
-    EXPECT_TRUE(reader.materials().isEmpty() == false);
-    clear_catalog_names();
+    ASSERT_TRUE(first.run());
+    CatalogLoad second(host.datas.get(), catalog(head + folder("G", group("C")) + tail), "Atelier");
+    ASSERT_TRUE(second.run());
+    const CatalogNames &names = first.model()->catalog_names();
+    EXPECT_EQ(names.material_list, (QStringList{"A", "B"}));
+    EXPECT_EQ(names.material_upper_list, (QStringList{"A", "B"}));
+    EXPECT_EQ(names.link_list, QStringList{"B"});
+    EXPECT_EQ(names.material_with_link_list, QStringList{"A"});
+    EXPECT_EQ(first.materials(), names.material_list.names());
+    const CatalogNames &other = second.model()->catalog_names();
+    EXPECT_EQ(other.material_list, QStringList{"C"});
+    EXPECT_EQ(other.material_upper_list, QStringList{"C"});
+    EXPECT_TRUE(other.link_list.isEmpty());
+    EXPECT_TRUE(other.material_with_link_list.isEmpty());
 }
 
 TEST_F(CatalogLoadTest, ConversionFlagEmptiesTheRowFactoryCache)

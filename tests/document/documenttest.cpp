@@ -1,6 +1,7 @@
 #include "documenttest.h"
 
 #include "foundation/settingsstore.h"
+#include "tree/catalogmodel.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -64,4 +65,9 @@ void DocumentTest::set_modified(const QString &path, const QDateTime &time)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+CatalogNames &DocumentTest::catalog_names() const
+{
+    return document->catalog_model()->catalog_names();
 }

@@ -3,6 +3,7 @@
 #include "../host/hostbuilder.h"
 
 #include "document/ui/catalogdatas.h"
+#include "foundation/catalognames.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
 #include "support/testenvironment.h"
@@ -43,6 +44,8 @@ protected:
     static QByteArray catalog_content(const QString &folder_name = QStringLiteral("Murs"));
     static QByteArray read(const QString &path);
     static void set_modified(const QString &path, const QDateTime &time);
+    // The name registries of the open catalog.
+    CatalogNames &catalog_names() const;
 
     TestEnvironment environment;
     HostBuilder host{environment};

@@ -6,7 +6,6 @@
 
 #include "document/materialregistry.h"
 #include "foundation/apptext.h"
-#include "foundation/catalognames.h"
 #include "host/attributedatas.h"
 
 #include <QListWidget>
@@ -34,7 +33,6 @@ protected:
     // A new sample catalog, opened with its registries filled as a read fills them.
     void open_sample()
     {
-        clear_catalog_names();
         model = sample_catalog();
         view->loading_model(model, {}, {}, QStringLiteral("Catalogue"));
         document->catalog_load_end(model);
@@ -49,7 +47,6 @@ protected:
         document->attributes_detail = nullptr;
         view.reset();
         DocumentTest::TearDown();
-        clear_catalog_names();
     }
 
     void select(const QStringList &names)

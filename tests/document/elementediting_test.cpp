@@ -7,7 +7,6 @@
 
 #include "document/materialregistry.h"
 #include "foundation/apptext.h"
-#include "foundation/catalognames.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
@@ -53,7 +52,6 @@ protected:
 
     void open_sample()
     {
-        clear_catalog_names();
         model = sample_catalog();
         view->loading_model(model, {}, {}, QStringLiteral("Catalogue"));
         document->catalog_load_end(model);
@@ -71,7 +69,6 @@ protected:
         document->hierarchy = nullptr;
         view.reset();
         DocumentTest::TearDown();
-        clear_catalog_names();
     }
 
     void select(const QStringList &names)
@@ -144,10 +141,10 @@ QStringList sorted(QStringList list)
 
 TEST_F(ElementEditingTest, RegistriesAfterLoad)
 {
-    EXPECT_EQ(sorted(material_list),
+    EXPECT_EQ(sorted(catalog_names().material_list),
               QStringList({"Brique 10", "DALLE BA", "Dalle", "Mur 15", "Mur 20"}));
-    EXPECT_EQ(link_list, QStringList({"Dalle"}));
-    EXPECT_EQ(material_with_link_list, QStringList({"MUR 20"}));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle"}));
+    EXPECT_EQ(catalog_names().material_with_link_list, QStringList({"MUR 20"}));
 }
 
 TEST_F(ElementEditingTest, LinkTargetIsDeletableOnlyOnceItsLinkIsGone)
@@ -159,32 +156,32 @@ TEST_F(ElementEditingTest, LinkTargetIsDeletableOnlyOnceItsLinkIsGone)
     } cases[] = {{"Dalle", false}, {"Dalles", false},  {"DALLE BA", true},
                  {"Béton", true},  {"Coffrage", true}, {"Vide", true}};
     for (const Case &c : cases)
-        EXPECT_EQ(MaterialRegistry::material_is_deletable(cell(c.name)), c.deletable) << c.name;
+        EXPECT_EQ(document->registry().material_is_deletable(cell(c.name)), c.deletable) << c.name;
 
     const MaterialRegistry registry = document->registry();
     EXPECT_FALSE(registry.material_delete(cell("Dalle")));
     QStandardItem *link = cell_named(model, "Mur 20")->child(4);
     ASSERT_TRUE(CatalogItem::is_kind(link, ItemKind::link));
     EXPECT_TRUE(registry.material_delete(link));
-    EXPECT_TRUE(link_list.isEmpty());
+    EXPECT_TRUE(catalog_names().link_list.isEmpty());
     EXPECT_EQ(link_look("Dalle"), 0);
     EXPECT_TRUE(registry.material_delete(cell("Dalle")));
-    EXPECT_FALSE(material_list.contains("Dalle"));
-    EXPECT_FALSE(material_upper_list.contains("DALLE"));
+    EXPECT_FALSE(catalog_names().material_list.contains("Dalle"));
+    EXPECT_FALSE(catalog_names().material_upper_list.contains("DALLE"));
 }
 
 TEST_F(ElementEditingTest, RenameFollowsLinksOfTheExactName)
 {
     QStandardItem *mur15 = cell("Mur 15");
     CatalogItem::from(mur15)->appendRow(link_row("dalle"));
-    link_list.append("dalle");
+    catalog_names().link_list.append("dalle");
     EXPECT_TRUE(document->registry().material_code_renamed("Dalle", "Dalle ext"));
     EXPECT_EQ(cell("Mur 20")->child(4)->text(), "Dalle ext");
     EXPECT_EQ(mur15->child(2)->text(), "dalle");
-    EXPECT_EQ(link_list, QStringList({"Dalle ext", "dalle"}));
-    EXPECT_TRUE(material_list.contains("Dalle ext"));
-    EXPECT_TRUE(material_upper_list.contains("DALLE EXT"));
-    EXPECT_FALSE(material_upper_list.contains("DALLE"));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle ext", "dalle"}));
+    EXPECT_TRUE(catalog_names().material_list.contains("Dalle ext"));
+    EXPECT_TRUE(catalog_names().material_upper_list.contains("DALLE EXT"));
+    EXPECT_FALSE(catalog_names().material_upper_list.contains("DALLE"));
 }
 
 TEST_F(ElementEditingTest, RestoringAMaterialWithLinksRegistersThemAgain)
@@ -192,15 +189,15 @@ TEST_F(ElementEditingTest, RestoringAMaterialWithLinksRegistersThemAgain)
     QStandardItem *mur20 = cell("Mur 20");
     QStandardItem *folder = mur20->parent();
     ASSERT_TRUE(document->registry().material_delete(mur20));
-    EXPECT_TRUE(link_list.isEmpty());
-    EXPECT_FALSE(material_with_link_list.contains("MUR 20"));
+    EXPECT_TRUE(catalog_names().link_list.isEmpty());
+    EXPECT_FALSE(catalog_names().material_with_link_list.contains("MUR 20"));
     EXPECT_EQ(link_look("Dalle"), 0);
     const CatalogRow cells = folder->takeRow(mur20->row());
     ASSERT_TRUE(CatalogItem::from(folder)->insertRow(1, cells));
     EXPECT_TRUE(document->registry().material_add(cells.first()));
-    EXPECT_EQ(link_list, QStringList({"Dalle"}));
-    EXPECT_TRUE(material_list.contains("Mur 20"));
-    EXPECT_TRUE(material_upper_list.contains("MUR 20"));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle"}));
+    EXPECT_TRUE(catalog_names().material_list.contains("Mur 20"));
+    EXPECT_TRUE(catalog_names().material_upper_list.contains("MUR 20"));
     EXPECT_EQ(link_look("Dalle"), 1);
 }
 
@@ -208,7 +205,7 @@ TEST_F(ElementEditingTest, LoopGuardAndLinkPreview)
 {
     // Mur 15 links to Mur 20, which links to Dalle: nothing of the chain may be linked into Dalle.
     CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
-    link_list.append("Mur 20");
+    catalog_names().link_list.append("Mur 20");
     QSet<QString> forbidden;
     EXPECT_TRUE(document->registry().link_get_forbidden_list("Dalle", forbidden));
     EXPECT_EQ(forbidden, QSet<QString>({"Dalle", "Mur 20", "Mur 15"}));
@@ -303,9 +300,9 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     EXPECT_EQ(copy->row(), 2);
     EXPECT_NE(CatalogItem::from(copy)->guid(), original);
     EXPECT_EQ(copy->rowCount(), 5); // three attribute rows, Coffrage and the link
-    EXPECT_EQ(link_list, QStringList({"Dalle", "Dalle"}));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle", "Dalle"}));
     EXPECT_EQ(link_look("Dalle"), 2);
-    EXPECT_TRUE(material_upper_list.contains("MUR 21"));
+    EXPECT_TRUE(catalog_names().material_upper_list.contains("MUR 21"));
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 21"}));
     EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
@@ -345,7 +342,7 @@ TEST_F(ElementEditingTest, NamesakeAnswers)
         if (c.answer == QMessageBox::Save) {
             EXPECT_NE(guid_named(model, "Mur 15"), old_guid);
         }
-        EXPECT_EQ(material_list.count("Mur 15"), 1);
+        EXPECT_EQ(catalog_names().material_list.count("Mur 15"), 1);
     }
 }
 
@@ -361,7 +358,7 @@ TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
     EXPECT_EQ(moved->parent()->text(), "Brique");
     EXPECT_EQ(CatalogItem::from(moved)->guid(), guid);
     EXPECT_EQ(cell("Béton")->rowCount(), 2); // 207 and Mur 20
-    EXPECT_EQ(material_list.count("Mur 15"), 1);
+    EXPECT_EQ(catalog_names().material_list.count("Mur 15"), 1);
     EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
     EXPECT_EQ(document->history().undo_list.size(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 15"}));
@@ -397,7 +394,7 @@ TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
     document->elements().catalog_paste(link_code);
     EXPECT_EQ(cell("Mur 20")->rowCount(), 5);
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
-    EXPECT_EQ(link_list, QStringList({"Dalle"}));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle"}));
     EXPECT_EQ(document->clipboards().clipboard_link_cut.len_datas(), 0);
     EXPECT_EQ(document->history().undo_list.size(), 0);
 }
@@ -405,7 +402,7 @@ TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
 TEST_F(ElementEditingTest, LinkPasteChecks)
 {
     CatalogItem::from(cell("DALLE BA"))->appendRow(link_row("Mur 15"));
-    link_list.append("Mur 15");
+    catalog_names().link_list.append("Mur 15");
     QStandardItem *link = cell("DALLE BA")->child(1);
     view->selectionModel()->clear();
     ASSERT_TRUE(view->tree_select_list({CatalogItem::from(link)->guid()}, false, false));
@@ -421,7 +418,7 @@ TEST_F(ElementEditingTest, LinkPasteChecks)
         document->elements().catalog_paste(link_code);
         EXPECT_EQ(cell(c.destination)->rowCount(), before + (c.accepted ? 1 : 0)) << c.destination;
     }
-    EXPECT_EQ(link_list.count("Mur 15"), 3);
+    EXPECT_EQ(catalog_names().link_list.count("Mur 15"), 3);
     EXPECT_EQ(link_look("Mur 15"), 3);
 }
 
@@ -533,11 +530,12 @@ TEST_F(ElementEditingTest, CopiesOfARowOnSeveralTargetsAreAlikeButForTheirNames)
     EXPECT_EQ(lot->child(copies.value("Mur").first())->rowCount(), 5);
     QStringList guids = guids_below(lot);
     EXPECT_EQ(QSet<QString>(guids.cbegin(), guids.cend()).size(), guids.size());
-    EXPECT_EQ(link_list.count("Dalle"), 4);
+    EXPECT_EQ(catalog_names().link_list.count("Dalle"), 4);
     EXPECT_EQ(link_look("Dalle"), 4);
     for (const QStringList &group : names)
         for (const QString &name : group)
-            EXPECT_TRUE(material_upper_list.contains(name.toUpper())) << name.toStdString();
+            EXPECT_TRUE(catalog_names().material_upper_list.contains(name.toUpper()))
+                << name.toStdString();
 }
 
 TEST_F(ElementEditingTest, FolderPasteAsksWhereOnlyOnEmptyFolders)
@@ -615,7 +613,7 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     EXPECT_TRUE(questions.at(1).details.contains("Dalle"));
     EXPECT_NE(cell("Dalle"), nullptr);
     EXPECT_EQ(cell("DALLE BA"), nullptr);
-    EXPECT_FALSE(material_list.contains("DALLE BA"));
+    EXPECT_FALSE(catalog_names().material_list.contains("DALLE BA"));
     EXPECT_EQ(document->history().undo_list.size(), 1);
 
     answers = {QMessageBox::No};
@@ -628,9 +626,10 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
 // before it (from the last to the first), and its undo and redo give them back as they were.
 TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThroughItsReplays)
 {
-    const auto registries = [] {
-        return QList<QStringList>{sorted(material_list), sorted(material_upper_list),
-                                  sorted(link_list), sorted(material_with_link_list)};
+    const auto registries = [this] {
+        return QList<QStringList>{
+            sorted(catalog_names().material_list), sorted(catalog_names().material_upper_list),
+            sorted(catalog_names().link_list), sorted(catalog_names().material_with_link_list)};
     };
     const QList<QStringList> before = registries();
     // "Dalle" is judged first, while "Mur 20" still links to it: it stays.
@@ -678,15 +677,15 @@ TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
     EXPECT_EQ(names_in_lot(), left);
     EXPECT_EQ(removed.count(), 1);
     ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_FALSE(material_list.contains(QStringLiteral("M3")));
-    EXPECT_TRUE(material_list.contains(QStringLiteral("M4")));
+    EXPECT_FALSE(catalog_names().material_list.contains(QStringLiteral("M3")));
+    EXPECT_TRUE(catalog_names().material_list.contains(QStringLiteral("M4")));
 
     document->history().history_pressed(document->history().undo_list.newest(), true);
     EXPECT_EQ(names_in_lot(), all);
-    EXPECT_TRUE(material_list.contains(QStringLiteral("M3")));
+    EXPECT_TRUE(catalog_names().material_list.contains(QStringLiteral("M3")));
     document->history().history_pressed(document->history().redo_list.newest(), false);
     EXPECT_EQ(names_in_lot(), left);
-    EXPECT_FALSE(material_list.contains(QStringLiteral("M3")));
+    EXPECT_FALSE(catalog_names().material_list.contains(QStringLiteral("M3")));
     EXPECT_TRUE(model->name_index().mismatches().isEmpty())
         << model->name_index().mismatches().join("; ").toStdString();
 }
@@ -821,7 +820,7 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     document->elements().catalog_paste(link_code);
     ASSERT_EQ(mur15->rowCount(), rows + 1);
     EXPECT_EQ(mur15->child(rows)->text(), "Dalle pleine");
-    EXPECT_EQ(link_list.count("Dalle pleine"), 2);
+    EXPECT_EQ(catalog_names().link_list.count("Dalle pleine"), 2);
     EXPECT_TRUE(questions.isEmpty());
 
     // The material gone with every link to it: nothing to paste, and said.

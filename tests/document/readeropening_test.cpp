@@ -3,7 +3,6 @@
 #include "../tree/treerows.h"
 #include "document/converttemplate.h"
 #include "foundation/attributedefault.h"
-#include "foundation/catalognames.h"
 #include "foundation/settingsgroups.h"
 #include "foundation/settingsstore.h"
 #include "foundation/translationfiles.h"
@@ -150,7 +149,7 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
     for (const QStandardItem *item : view.get_qs_selection_list())
         selected.append(item->text());
     EXPECT_EQ(selected, (QStringList{"Mur A", "ENDUIT - 1"}));
-    EXPECT_EQ(material_list, (QStringList{"Mur A", "Enduit", "ENDUIT - 1"}));
+    EXPECT_EQ(catalog_names().material_list, (QStringList{"Mur A", "Enduit", "ENDUIT - 1"}));
 
     // The duplicate name, then the unknown numbers in numeric order, after the title.
     EXPECT_EQ(questions_at_title, 0);
@@ -198,7 +197,7 @@ TEST_F(ReaderOpeningTest, UnknownNumberAnswers)
         EXPECT_EQ(deletes.size(), c.deletes) << c.answer;
         EXPECT_EQ(modify.size(), c.modify) << c.answer;
         // Each open starts the registries afresh.
-        EXPECT_EQ(material_list, QStringList{"Mur"});
+        EXPECT_EQ(catalog_names().material_list, QStringList{"Mur"});
     }
 }
 
@@ -214,8 +213,8 @@ TEST_F(ReaderOpeningTest, AnotherCatalogReplacesTheTreeAndTheRegistries)
     EXPECT_TRUE(former.isNull());
     ASSERT_EQ(view.cat_model()->rowCount(), 1);
     EXPECT_EQ(row(nullptr, 0)->text(), "Toits");
-    EXPECT_EQ(material_list, QStringList{"Tuile"});
-    EXPECT_EQ(material_upper_list, QStringList{"TUILE"});
+    EXPECT_EQ(catalog_names().material_list, QStringList{"Tuile"});
+    EXPECT_EQ(catalog_names().material_upper_list, QStringList{"TUILE"});
     EXPECT_FALSE(document->modified());
     EXPECT_EQ(settings_list(cat_list_file).size(), 2);
 }
@@ -317,7 +316,7 @@ TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
         EXPECT_EQ(questions.size(), 2);
         ASSERT_NE(document->catalog_model(), nullptr);
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
-        EXPECT_EQ(material_list, QStringList{"Mur"});
+        EXPECT_EQ(catalog_names().material_list, QStringList{"Mur"});
         EXPECT_FALSE(document->loading->isVisible());
     }
 }

@@ -188,7 +188,8 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
         auto state = [&] {
             QStringList tree;
             describe(model->root(), 0, c.guids, &tree);
-            return State{tree, sorted(material_list), sorted(link_list)};
+            return State{tree, sorted(catalog_names().material_list),
+                         sorted(catalog_names().link_list)};
         };
         const State before = state();
         c.edit();
@@ -239,7 +240,7 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
     EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
     EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
-    EXPECT_FALSE(material_list.contains("Mur 16"));
+    EXPECT_FALSE(catalog_names().material_list.contains("Mur 16"));
 }
 
 // A replay that only put elements back hands the view their cells, in the order they came back,
@@ -435,7 +436,8 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     auto state = [this] {
         QStringList tree;
         describe(model->root(), 0, false, &tree);
-        return State{tree, sorted(material_list), sorted(link_list)};
+        return State{tree, sorted(catalog_names().material_list),
+                     sorted(catalog_names().link_list)};
     };
     QList<State> states{state()};
     QStringList steps;
@@ -516,7 +518,7 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
         }
     } reset;
     CatalogItem::from(cell("Mur 15"))->appendRow(link_row("Mur 20"));
-    link_list.append("Mur 20");
+    catalog_names().link_list.append("Mur 20");
     select({"DALLE BA"});
     document->elements().catalog_delete();
     select({"Béton"});
@@ -528,7 +530,8 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
     auto state = [this] {
         QStringList tree;
         describe(model->root(), 0, true, &tree);
-        return State{tree, sorted(material_list), sorted(link_list)};
+        return State{tree, sorted(catalog_names().material_list),
+                     sorted(catalog_names().link_list)};
     };
     const State before = state();
     const int records = document->history().undo_list.size();
@@ -563,13 +566,17 @@ TEST_F(ReplayTest, ARunOfMaterialsDeletedTakesItsNamesFromTheRegistriesOnce)
         model->appendRow(lot);
         MaterialRegistry(model->root()).material_add(value_of(lot));
         if (!together) {
-            for (NameRegistry *registry : {&material_list, &material_upper_list}) {
+            for (NameRegistry *registry :
+                 {&catalog_names().material_list, &catalog_names().material_upper_list}) {
                 QStringList names_apart = registry->names();
                 names_apart.move(names_apart.size() - 6, 0);
                 *registry = names_apart;
             }
         }
-        auto registries = [] { return sorted(material_list) + sorted(material_upper_list); };
+        auto registries = [this] {
+            return sorted(catalog_names().material_list) +
+                   sorted(catalog_names().material_upper_list);
+        };
         const QStringList before = registries();
         QStringList left = before;
         for (const QString &name : qAsConst(names)) {

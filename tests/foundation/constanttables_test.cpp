@@ -64,13 +64,14 @@ TEST(ConstantTables, NamesIconsAndHelpIds)
 
 TEST(ConstantTables, CatalogNamesAreClearedInPlace)
 {
-    material_list = QStringList{"A"};
-    material_upper_list = QStringList{"A"};
-    link_list = QStringList{"A", "A"};
-    material_with_link_list = QStringList{"B"};
-    clear_catalog_names();
-    EXPECT_TRUE(material_list.isEmpty());
-    EXPECT_TRUE(material_upper_list.isEmpty());
-    EXPECT_TRUE(link_list.isEmpty());
-    EXPECT_TRUE(material_with_link_list.isEmpty());
+    CatalogNames names;
+    names.material_list = QStringList{"A"};
+    names.material_upper_list = QStringList{"A"};
+    names.link_list = QStringList{"A", "A"};
+    names.material_with_link_list = QStringList{"B"};
+    names.clear();
+    EXPECT_TRUE(names.material_list.isEmpty());
+    EXPECT_TRUE(names.material_upper_list.isEmpty());
+    EXPECT_TRUE(names.link_list.isEmpty());
+    EXPECT_TRUE(names.material_with_link_list.isEmpty());
 }

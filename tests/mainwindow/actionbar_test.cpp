@@ -125,6 +125,9 @@ protected:
     TestEnvironment environment;
     LanguageGuard language{"FR"};
     DialogAnswers answers;
+    // The name registries of the open catalog.
+    CatalogNames &catalog_names() const { return main->catalog->catalog_model()->catalog_names(); }
+
     std::unique_ptr<Mainwindow> main;
 };
 
@@ -376,11 +379,11 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
     };
     const auto state = [this] {
         return State{links_of("Mur blocs béton 20 cm").value(0).first,
-                     int(link_list.count("Mortier de pose")),
-                     int(link_list.count("Mortier bâtard")),
-                     material_list.contains("Mortier de pose"),
-                     material_list.contains("Mortier bâtard"),
-                     material_upper_list.contains("MORTIER BÂTARD")};
+                     int(catalog_names().link_list.count("Mortier de pose")),
+                     int(catalog_names().link_list.count("Mortier bâtard")),
+                     catalog_names().material_list.contains("Mortier de pose"),
+                     catalog_names().material_list.contains("Mortier bâtard"),
+                     catalog_names().material_upper_list.contains("MORTIER BÂTARD")};
     };
     const auto expect_renamed = [&](bool renamed) {
         const State now = state();
@@ -463,7 +466,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
     // One command: one undo step.
     EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
-    EXPECT_EQ(link_list.count("Mortier de pose"), 2);
+    EXPECT_EQ(catalog_names().link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
     EXPECT_EQ(CatalogItem::from(main->ui->hierarchy->get_qs_selection_list().value(0))->guid(),

@@ -5,6 +5,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
+#include "tree/catalogmodel.h"
 
 #include <QDragMoveEvent>
 #include <QItemSelectionModel>
@@ -24,15 +25,15 @@ protected:
     {
         library.setDragEnabled(true);
         catalog.setAcceptDrops(true);
-        clear_catalog_names();
         for (const QString name : {"Mur 20", "Mur 15", "Brique 10", "Dalle", "DALLE BA"}) {
-            material_list.append(name);
-            material_upper_list.append(name.toUpper());
+            catalog_names().material_list.append(name);
+            catalog_names().material_upper_list.append(name.toUpper());
         }
-        link_list.append(QStringLiteral("Dalle"));
-        material_with_link_list.append(QStringLiteral("MUR 20"));
+        catalog_names().link_list.append(QStringLiteral("Dalle"));
+        catalog_names().material_with_link_list.append(QStringLiteral("MUR 20"));
     }
-    ~TreeDrop() override { clear_catalog_names(); }
+    // The registries of the catalog the drops go into.
+    CatalogNames &catalog_names() { return catalog.cat_model()->catalog_names(); }
 
     // Selects the library rows and starts a drag of them (the offscreen drag ends at once).
     void drag(const QStringList &names)
@@ -170,18 +171,18 @@ TEST_F(TreeDrop, DroppedMaterialsKeepNamesUniqueWhateverTheirCase)
     // come in together.
     ASSERT_TRUE(static_cast<CatalogItem *>(cell_named(catalog.cat_model(), "Dalles"))
                     ->appendRow(material_row(QStringLiteral("BETON"))));
-    material_list.append(QStringLiteral("BETON"));
-    material_upper_list.append(QStringLiteral("BETON"));
+    catalog_names().material_list.append(QStringLiteral("BETON"));
+    catalog_names().material_upper_list.append(QStringLiteral("BETON"));
 
     drag({"beton", "Mat C"});
     EXPECT_TRUE(drop_on("Vide", DropPosition::on_item));
     EXPECT_EQ(children_of("Vide"), QStringList({"beton - 1", "Mat C"}));
     // The copied link follows the material it was copied with.
     EXPECT_EQ(children_of("Mat C"), QStringList({"Comp 1", "Comp 2", "beton - 1"}));
-    EXPECT_EQ(material_list.mid(6), QStringList({"beton - 1", "Mat C"}));
-    EXPECT_EQ(material_upper_list.mid(6), QStringList({"BETON - 1", "MAT C"}));
-    EXPECT_EQ(link_list, QStringList({"Dalle", "beton - 1"}));
-    EXPECT_EQ(material_with_link_list, QStringList({"MUR 20", "MAT C"}));
+    EXPECT_EQ(catalog_names().material_list.mid(6), QStringList({"beton - 1", "Mat C"}));
+    EXPECT_EQ(catalog_names().material_upper_list.mid(6), QStringList({"BETON - 1", "MAT C"}));
+    EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle", "beton - 1"}));
+    EXPECT_EQ(catalog_names().material_with_link_list, QStringList({"MUR 20", "MAT C"}));
     const auto *copy = static_cast<Material *>(cell_named(catalog.cat_model(), "beton - 1"));
     EXPECT_EQ(copy->used_by_links_count(), 1);
     EXPECT_TRUE(copy->linked_look());

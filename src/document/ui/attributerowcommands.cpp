@@ -12,7 +12,6 @@
 #include "foundation/apptext.h"
 #include "foundation/attributedefault.h"
 #include "foundation/attributetables.h"
-#include "foundation/catalognames.h"
 #include "foundation/formats.h"
 #include "foundation/icons.h"
 #include "foundation/logger.h"

@@ -17,7 +17,6 @@
 #include "foundation/attributetables.h"
 #include "foundation/backup.h"
 #include "foundation/catalogcheck.h"
-#include "foundation/catalognames.h"
 #include "foundation/catalogxml.h"
 #include "foundation/fileerrors.h"
 #include "foundation/formats.h"
@@ -451,10 +450,11 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
                     names.end());
         return names;
     };
-    material_list = storable(reader->materials());
-    material_upper_list = storable(reader->materials_upper());
-    link_list = storable(reader->links());
-    material_with_link_list = storable(reader->materials_with_links());
+    CatalogNames &names = model->catalog_names();
+    names.material_list = storable(names.material_list);
+    names.material_upper_list = storable(names.material_upper_list);
+    names.link_list = storable(names.link_list);
+    names.material_with_link_list = storable(names.material_with_link_list);
     if (hierarchy)
         hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
     else
@@ -528,9 +528,6 @@ void CatalogDatas::catalog_reader_run(const QString &file_path,
     reader->set_checked_events(std::move(checked_events));
     log_line(QStringLiteral("catalog_load_start"),
              QStringLiteral("starting load catalog : ") + m_files.catalog_name);
-    clear_catalog_names();
-    reader->set_registries(&material_list, &material_upper_list, &link_list,
-                           &material_with_link_list);
 
     // The view installs the tree first, then the end steps run, then the two reports.
     if (hierarchy)

@@ -236,7 +236,6 @@ signals:
     void paste_buttons_signal(const QString &kind);
 
 private:
-    friend class CatalogFiles;
     friend class ModifiedMarkForTests;
     // The catalog was written: it is as saved.
     void mark_saved() { change_made = false; }
@@ -257,7 +256,7 @@ private:
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     void log_line(const QString &function, const QString &detail) const;
 
-    CatalogFiles m_files{*this};
+    CatalogFiles m_files{*this, [this] { mark_saved(); }};
     CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return hierarchy; },
                               [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;

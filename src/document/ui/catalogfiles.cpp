@@ -35,6 +35,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -80,7 +81,10 @@ bool stage_bytes(StagedFile &file, const QByteArray &bytes)
 
 } // namespace
 
-CatalogFiles::CatalogFiles(CatalogDatas &document) : m_document(document) {}
+CatalogFiles::CatalogFiles(CatalogDatas &document, std::function<void()> saved)
+    : m_document(document), m_saved(std::move(saved))
+{
+}
 
 QString CatalogFiles::user_folder(const CatalogPaths &paths)
 {
@@ -448,7 +452,8 @@ bool CatalogFiles::catalog_save_action(const QString &excluded_attribute, Staged
         log_line(function, QStringLiteral("not saved : ") + catalog_path);
         return false;
     }
-    m_document.mark_saved();
+    if (m_saved)
+        m_saved();
     logger.print(QStringLiteral("enregistrement terminé en ") +
                  QString::number(timer.elapsed() / 1000.0, 'f', 2) + QStringLiteral("sec"));
     return true;

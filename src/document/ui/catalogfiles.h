@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,8 +25,9 @@ class CatalogFiles
     Q_DECLARE_TR_FUNCTIONS(CatalogFiles)
 
 public:
-    // `document`: the open catalog whose rows a save writes and which a restore reopens.
-    explicit CatalogFiles(CatalogDatas &document);
+    // `document`: the open catalog whose rows a save writes and which a restore reopens;
+    // `saved`: marks it as saved once its file is written.
+    CatalogFiles(CatalogDatas &document, std::function<void()> saved);
 
     // --- Paths
 
@@ -163,6 +165,7 @@ private:
     void log_line(const QString &function, const QString &detail) const;
 
     CatalogDatas &m_document;
+    std::function<void()> m_saved;
     // The display state (display_state) that the display file holds: read at the open, or
     // written by the last save or display_file_keep.
     QStringList m_display_written;

@@ -183,7 +183,7 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
                     continue;
                 names = child_names_upper(root, true);
             } else if (kind == material_code) {
-                names = material_upper_list;
+                names = model()->catalog_names().material_upper_list;
             } else {
                 names = child_names_upper(destination, false);
             }
@@ -198,8 +198,6 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
                 row = creation->folder_line(name, description);
             } else if (kind == material_code) {
                 row = creation->material_line(name, description);
-                material_upper_list.append(name.toUpper());
-                material_list.append(name);
             } else {
                 row = creation->component_line(name, description);
             }
@@ -216,7 +214,8 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
                         qDeleteAll(attribute);
                 }
             }
-            if (!insert_catalog_row(
+            // A new material's name is registered once its row is in the tree.
+            if (!m_document.registry().element_row_insert(
                     destination, std::min(place.row + added, destination->rowCount()), row,
                     QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
                 qDeleteAll(row);
@@ -313,6 +312,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
     if (!model() || m_document.tarvelo_datas == nullptr ||
         m_document.tarvelo_datas->creation_line == nullptr)
         return false;
+    CatalogNames &names = model()->catalog_names();
     QString last;
     CatalogHistory::Command command(m_document.history());
     int added = 0;
@@ -332,7 +332,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
         m_document.registry().link_get_forbidden_list(destination->text(), forbidden);
         for (const TitleEntry &choice : choices) {
             if (forbidden.contains(choice.first) ||
-                !material_upper_list.contains(choice.first.toUpper())) {
+                !names.material_upper_list.contains(choice.first.toUpper())) {
                 refuse(QStringLiteral("links_add"), QStringLiteral("refused link ") + choice.first +
                                                         QStringLiteral(" in ") +
                                                         destination->text());
@@ -347,9 +347,9 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
                 qDeleteAll(cells);
                 continue;
             }
-            link_list.append(choice.first);
-            if (!material_with_link_list.contains(destination->text().toUpper()))
-                material_with_link_list.append(destination->text().toUpper());
+            names.link_list.append(choice.first);
+            if (!names.material_with_link_list.contains(destination->text().toUpper()))
+                names.material_with_link_list.append(destination->text().toUpper());
             m_document.registry().material_refresh_look(choice.first);
             m_document.history().recorder().history_add_ele(cells.first());
             ++added;

@@ -1644,7 +1644,7 @@ bool Hierarchy::drop_add_hierarchy(const DragObject &payload, QStandardItem *qs_
 
     // Material names stay unique in the catalog, whatever their case, and the name registries
     // follow the copies; names are given in payload order.
-    PastedNames names;
+    PastedNames names(m_cat_model->catalog_names());
     for (QStandardItem *copy : copies)
         names.add_materials(copy);
     // A link to a material the catalog lacks is left out, as a paste leaves it out.

@@ -447,14 +447,14 @@ TEST_F(AttributePastePlanTest, APasteStoppedInsideAnElementRecordsWhatItChanged)
 TEST(ElementPlacerNames, EachPastedCopyTakesANameFreeInTheCatalog)
 {
     constexpr int materials = 10000;
-    clear_catalog_names();
-    const auto cleared = qScopeGuard([] { clear_catalog_names(); });
+    CatalogModel model;
+    model.appendRow(folder_row("Tarif"));
+    NameRegistry &material_list = model.catalog_names().material_list;
+    NameRegistry &material_upper_list = model.catalog_names().material_upper_list;
     for (int row = 0; row < materials; ++row) {
         material_list.append(QStringLiteral("m%1").arg(row));
         material_upper_list.append(material_list.last().toUpper());
     }
-    CatalogModel model;
-    model.appendRow(folder_row("Tarif"));
     const MaterialRegistry registry(model.invisibleRootItem());
     ElementPlacer placer(registry, {});
     const auto pasted = [&placer, &model] {

@@ -1,9 +1,0 @@
-#include "apptranslator.h"
-
-#include <QTranslator>
-
-QTranslator &app_translator()
-{
-    static QTranslator translator;
-    return translator;
-}
