@@ -10,28 +10,22 @@
 
 #include <QListWidget>
 
-// sample_catalog() opened in the document, with a panel whose rows the tests select.
-class EditingTest : public DocumentTest
+// sample_catalog() (tests/tree/viewcatalog.h) shown in a view and opened in the document, its
+// registries filled as a read fills them.
+class SampleCatalogTest : public DocumentTest
 {
 protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        app_text.translate();
+        app_text.translate(); // the brother and child words of the placements
         view = std::make_unique<TestHierarchy>();
         document->hierarchy = view.get();
-        document->attributes_detail = &panel;
         open_sample();
-        for (const char *number : {"202", "207", "267", "141", "349", "346", "345", "347"})
-            datas->attributes_dict.insert(
-                number, std::make_shared<AttributeDatas>(
-                            number, QStringLiteral("Nom ") + number, QString(), QString(),
-                            QString(), QString(), QString(), QString(), false, false, nullptr,
-                            QVariant(), QVariant(), std::nullopt, std::nullopt, QString()));
     }
 
     // A new sample catalog, opened with its registries filled as a read fills them.
-    void open_sample()
+    virtual void open_sample()
     {
         model = sample_catalog();
         view->loading_model(model, {}, {}, QStringLiteral("Catalogue"));
@@ -44,7 +38,6 @@ protected:
     void TearDown() override
     {
         document->hierarchy = nullptr;
-        document->attributes_detail = nullptr;
         view.reset();
         DocumentTest::TearDown();
     }
@@ -56,6 +49,34 @@ protected:
             guids.append(guid_named(model, name));
         view->selectionModel()->clear();
         ASSERT_TRUE(view->tree_select_list(guids, false, false));
+    }
+
+    QStandardItem *cell(const QString &name) const { return cell_named(model, name); }
+
+    CatalogModel *model = nullptr;
+    std::unique_ptr<TestHierarchy> view;
+};
+
+// The same with a panel whose rows the tests select.
+class EditingTest : public SampleCatalogTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleCatalogTest::SetUp();
+        document->attributes_detail = &panel;
+        for (const char *number : {"202", "207", "267", "141", "349", "346", "345", "347"})
+            datas->attributes_dict.insert(
+                number, std::make_shared<AttributeDatas>(
+                            number, QStringLiteral("Nom ") + number, QString(), QString(),
+                            QString(), QString(), QString(), QString(), false, false, nullptr,
+                            QVariant(), QVariant(), std::nullopt, std::nullopt, QString()));
+    }
+
+    void TearDown() override
+    {
+        document->attributes_detail = nullptr;
+        SampleCatalogTest::TearDown();
     }
 
     // Panel rows of the given kinds and numbers, all selected.
@@ -70,8 +91,6 @@ protected:
             item->setSelected(true);
         }
     }
-
-    QStandardItem *cell(const QString &name) const { return cell_named(model, name); }
 
     static QStringList numbers(const QStandardItem *element)
     {
@@ -92,6 +111,4 @@ protected:
     }
 
     QListWidget panel;
-    CatalogModel *model = nullptr;
-    std::unique_ptr<TestHierarchy> view;
 };

@@ -1,12 +1,8 @@
 // Deleting, copying, cutting and pasting elements of the open catalog, with the name
 // registries checked after each operation.
 
-#include "documenttest.h"
+#include "editingfixture.h"
 
-#include "../tree/viewcatalog.h"
-
-#include "document/materialregistry.h"
-#include "foundation/apptext.h"
 #include "foundation/translationfiles.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
@@ -23,18 +19,13 @@
 
 namespace {
 
-// sample_catalog() (tests/tree/viewcatalog.h) shown in a view and opened in the document, its
-// registries filled as a read fills them.
-class ElementEditingTest : public DocumentTest
+// The sample catalog with the paste's questions answered from lists the tests fill.
+class ElementEditingTest : public SampleCatalogTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        app_text.translate(); // the brother and child words of the placements
-        view = std::make_unique<TestHierarchy>();
-        document->hierarchy = view.get();
-        open_sample();
+        SampleCatalogTest::SetUp();
         MessageLocation::set_responder([this](MessageLocation &) {
             ++location_questions;
             return location_answers.isEmpty() ? QMessageBox::Cancel : location_answers.takeFirst();
@@ -50,14 +41,9 @@ protected:
         });
     }
 
-    void open_sample()
+    void open_sample() override
     {
-        model = sample_catalog();
-        view->loading_model(model, {}, {}, QStringLiteral("Catalogue"));
-        document->catalog_load_end(model);
-        const MaterialRegistry registry(model->root());
-        for (int row = 0; row < model->rowCount(); ++row)
-            registry.material_add(model->item(row));
+        SampleCatalogTest::open_sample();
         existing_messages.clear();
     }
 
@@ -66,21 +52,8 @@ protected:
         MessageLocation::set_responder(nullptr);
         MessageChildren::set_responder(nullptr);
         MessageExisting::set_responder(nullptr);
-        document->hierarchy = nullptr;
-        view.reset();
-        DocumentTest::TearDown();
+        SampleCatalogTest::TearDown();
     }
-
-    void select(const QStringList &names)
-    {
-        QStringList guids;
-        for (const QString &name : names)
-            guids.append(guid_named(model, name));
-        view->selectionModel()->clear();
-        ASSERT_TRUE(view->tree_select_list(guids, false, false));
-    }
-
-    QStandardItem *cell(const QString &name) const { return cell_named(model, name); }
 
     // The names of the rows of a folder, in their order.
     QStringList names_in(const QString &folder) const
@@ -120,8 +93,6 @@ protected:
             ->used_by_links_count();
     }
 
-    CatalogModel *model = nullptr;
-    std::unique_ptr<TestHierarchy> view;
     QList<QMessageBox::StandardButton> location_answers;
     QList<QMessageBox::StandardButton> children_answers;
     QList<QMessageBox::StandardButton> existing_answers;

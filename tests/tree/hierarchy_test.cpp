@@ -370,7 +370,7 @@ TEST(Hierarchy, SelectingByGuidTakesElementsNotTheirAncestorsOrAttributes)
     // Unknown guids are skipped; nothing found leaves the selection alone.
     EXPECT_TRUE(view.tree_select_list({QStringLiteral("00000000-0000-4000-8000-000000000000")}));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
-    EXPECT_TRUE(view.tree_select_list({}));
+    EXPECT_TRUE(view.tree_select_list(QStringList()));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
 
     // With `expand`, each listed row opens.
@@ -397,7 +397,7 @@ TEST(Hierarchy, SelectingByCellsSelectsWhatTheirGuidsSelect)
              return view.tree_select_list(guids, true, expand);
          }},
         {"cells", [](Hierarchy &view, const Cells &cells,
-                     bool expand) { return view.tree_select_cells(cells, true, expand); }},
+                     bool expand) { return view.tree_select_list(cells, true, expand); }},
     };
     for (const auto &form : forms) {
         SCOPED_TRACE(form.form);

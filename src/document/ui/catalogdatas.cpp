@@ -638,17 +638,17 @@ QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
     return registry().get_qs_by_material_name(name);
 }
 
-void CatalogDatas::tree_select(const QStringList &guids, bool scroll_to, bool expand)
+void CatalogDatas::tree_select_list(const QStringList &guids, bool scroll_to, bool expand)
 {
     if (hierarchy != nullptr && !guids.isEmpty())
         hierarchy->tree_select_list(guids, scroll_to, expand);
 }
 
-void CatalogDatas::tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to,
-                                     bool expand)
+void CatalogDatas::tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to,
+                                    bool expand)
 {
     if (hierarchy != nullptr && !cells.isEmpty())
-        hierarchy->tree_select_cells(cells, scroll_to, expand);
+        hierarchy->tree_select_list(cells, scroll_to, expand);
 }
 
 QList<QStandardItem *> CatalogDatas::selected_elements() const

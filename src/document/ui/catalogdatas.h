@@ -167,9 +167,9 @@ public:
     // The elements among the tree's selected rows.
     QList<QStandardItem *> selected_elements() const;
     // Selects the rows of the guids, scrolls to them and opens them.
-    void tree_select(const QStringList &guids, bool scroll_to, bool expand);
+    void tree_select_list(const QStringList &guids, bool scroll_to, bool expand);
     // The same for cells known to live, without looking their guids up.
-    void tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to, bool expand);
+    void tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to, bool expand);
     // Tells once, when there are any, that a paste, a library add or a conversion brought
     // texts an XML file cannot hold, made storable, and values the host cannot hold, kept as
     // they are and marked in the panel (OutOfBoundsValues).
@@ -265,7 +265,7 @@ private:
         {[this] { return catalog_model(); }, [this] { return hierarchy; },
          [this] { return selected_elements(); },
          [this](const QStringList &guids, bool scroll_to, bool expand) {
-             tree_select(guids, scroll_to, expand);
+             tree_select_list(guids, scroll_to, expand);
          },
          [this] { return attributes_detail; }, [this] { return tarvelo_datas; }, m_history,
          m_clipboards, [this] { mark_modified(); },

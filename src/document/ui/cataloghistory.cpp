@@ -151,7 +151,7 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     if (applied) {
         const HistoryReplay::Selection chosen = replay.selection();
         if (view != nullptr && !chosen.cells.isEmpty())
-            view->tree_select_cells(chosen.cells, chosen.scroll_to, chosen.expand);
+            view->tree_select_list(chosen.cells, chosen.scroll_to, chosen.expand);
         else if (view != nullptr && !chosen.guids.isEmpty())
             view->tree_select_list(chosen.guids, chosen.scroll_to, chosen.expand);
         return replay_end(record, undo);

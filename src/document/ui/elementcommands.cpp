@@ -127,7 +127,7 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
             last = guid_of(row.first());
         }
         name_command();
-        m_document.tree_select({last}, true, false);
+        m_document.tree_select_list({last}, true, false);
         return !last.isEmpty();
     }
 
@@ -232,7 +232,7 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
     name_command();
     if (m_document.hierarchy != nullptr && !expand.isEmpty())
         m_document.hierarchy->expand_list(expand);
-    m_document.tree_select({last}, true, false);
+    m_document.tree_select_list({last}, true, false);
     return !last.isEmpty();
 }
 
@@ -303,7 +303,7 @@ bool ElementCommands::elements_move(bool up, bool to_end)
         return false;
     if (m_document.hierarchy != nullptr)
         m_document.hierarchy->selectionModel()->clear();
-    m_document.tree_select(selection, true, false);
+    m_document.tree_select_list(selection, true, false);
     return true;
 }
 
@@ -357,7 +357,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
         }
     }
     command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
-    m_document.tree_select({last}, true, false);
+    m_document.tree_select_list({last}, true, false);
     return !last.isEmpty();
 }
 
@@ -501,7 +501,7 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
     }
     command.set_name(
         HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
-    m_document.tree_select(selection, true, true);
+    m_document.tree_select_list(selection, true, true);
     return sound;
 }
 
@@ -606,7 +606,7 @@ void ElementCommands::catalog_delete()
         if (next == nullptr && first_parent != model()->root())
             next = first_parent;
         if (next != nullptr)
-            m_document.tree_select({next->data(guid_role).toString()}, true, false);
+            m_document.tree_select_list({next->data(guid_role).toString()}, true, false);
     }
 }
 
@@ -779,9 +779,9 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     // looked up again.
     const QVector<QStandardItem *> placed_cells = placement.placed_cells();
     if (!placed_cells.isEmpty())
-        m_document.tree_select_cells(placed_cells, placed_cells.size() > 1, true);
+        m_document.tree_select_list(placed_cells, placed_cells.size() > 1, true);
     else
-        m_document.tree_select(placed_guids, placed_guids.size() > 1, true);
+        m_document.tree_select_list(placed_guids, placed_guids.size() > 1, true);
     hooks.building();
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)

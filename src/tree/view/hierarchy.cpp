@@ -635,11 +635,10 @@ bool Hierarchy::tree_select_list(const QStringList &guid_selection_list, bool sc
     return rows_select(cells, shown_rows_of(cells, true, &guid_selection_list), scroll_to, expand);
 }
 
-bool Hierarchy::tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to,
-                                  bool expand)
+bool Hierarchy::tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to, bool expand)
 {
     if (selectionModel() == nullptr) {
-        log(QStringLiteral("tree_select_cells"), QStringLiteral("no selection model"));
+        log(QStringLiteral("tree_select_list"), QStringLiteral("no selection model"));
         return false;
     }
     if (cells.isEmpty())

@@ -130,8 +130,8 @@ public:
                           bool expand = false);
     // The same for cells of the catalog's tree already at hand (a replay's placed elements),
     // which spares looking each one up again by its guid.
-    bool tree_select_cells(const QVector<QStandardItem *> &cells, bool scroll_to = true,
-                           bool expand = false);
+    bool tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to = true,
+                          bool expand = false);
     bool tree_scroll_to(const QModelIndex &index);
     // Selects the first component shown, else the first material.
     bool select_first_formula();
