@@ -85,6 +85,78 @@ CatalogModel *ElementCommands::model() const
     return m_document.catalog_model();
 }
 
+namespace {
+
+// The name an add gives an element of `kind` whose title is empty.
+QString default_name_of(const QString &kind)
+{
+    return kind == folder_code     ? ElementCommands::tr("Dossier")
+           : kind == material_code ? ElementCommands::tr("Ouvrage")
+                                   : ElementCommands::tr("Composant");
+}
+
+// The places an add of `kind` may take at a selected element: one, or the two the user
+// chooses between (child or sibling); none when the element takes no such add.
+QMap<QString, AddPlace> offered_places(const QString &kind, QStandardItem *root,
+                                       QStandardItem *selected)
+{
+    QMap<QString, AddPlace> places = CatalogItem::from(selected)->get_add_possibilities(kind);
+    // The root takes folders only.
+    if (places.size() == 2 && places.value(app_text.brother_txt()).parent == root &&
+        kind != folder_code)
+        places.clear();
+    return places.size() > 2 ? QMap<QString, AddPlace>() : places;
+}
+
+// Asks, for each selected element offering two places, which one the add takes, before the
+// first element is added: a cancel leaves the catalog as it was. The answer keeps the kind of
+// place (child or sibling), whose row is read once the elements before it are added. Nothing
+// when the user cancelled.
+std::optional<QHash<QStandardItem *, QString>> places_ask(const QList<QStandardItem *> &selection,
+                                                          const QString &kind, QStandardItem *root,
+                                                          int count)
+{
+    QHash<QStandardItem *, QString> chosen_kinds;
+    for (QStandardItem *selected : selection) {
+        const QMap<QString, AddPlace> places = offered_places(kind, root, selected);
+        if (places.size() != 2)
+            continue;
+        const std::optional<AddPlace> chosen =
+            ElementPasteQuestions::place_ask(places, selected, root, count);
+        if (!chosen)
+            return std::nullopt;
+        chosen_kinds.insert(selected, chosen->parent == places.value(app_text.child_txt()).parent
+                                          ? app_text.child_txt()
+                                          : app_text.brother_txt());
+    }
+    return chosen_kinds;
+}
+
+// A new element's row, with the model's attribute rows for materials and components; empty
+// when the host could not make it.
+CatalogRow new_element_row(Creation *creation, const QString &kind, const QString &name,
+                           const QString &description, const QStringList &model_numbers)
+{
+    CatalogRow row = kind == folder_code     ? creation->folder_line(name, description)
+                     : kind == material_code ? creation->material_line(name, description)
+                                             : creation->component_line(name, description);
+    if (row.size() != col_cat_count) {
+        qDeleteAll(row);
+        return CatalogRow();
+    }
+    if (kind == folder_code)
+        return row;
+    for (const QString &number : model_numbers) {
+        const CatalogRow attribute = creation->attribute_line(QString(), number, nullptr, true);
+        if (attribute.size() != col_cat_count ||
+            !CatalogItem::from(row.first())->appendRow(attribute))
+            qDeleteAll(attribute);
+    }
+    return row;
+}
+
+} // namespace
+
 bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QString &kind_given,
                                    const QStringList &model_numbers)
 {
@@ -93,147 +165,121 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
         return false;
     Creation *creation = m_document.tarvelo_datas->creation_line;
     const QString kind = kind_given.isEmpty() ? material_code : kind_given;
-    const QString default_name = kind == folder_code     ? tr("Dossier")
-                                 : kind == material_code ? tr("Ouvrage")
-                                                         : tr("Composant");
     QStandardItem *root = model()->root();
     const QList<QStandardItem *> selection = m_document.selected_elements();
     CatalogHistory::Command command(m_document.history());
     int added_count = 0;
-    const auto name_command = [&] {
-        command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
-    };
-
+    QString last;
+    QStringList expand;
     if (selection.isEmpty()) {
         if (kind != folder_code)
             return false;
-        QStringList names = child_names_upper(root, true);
-        QString last;
-        for (const TitleEntry &title : titles) {
-            QString name = title.first.trimmed();
-            if (name.isEmpty())
-                name = default_name;
-            name = find_new_title(name, names);
-            names.append(name.toUpper());
-            const CatalogRow row = creation->folder_line(name, title.second);
-            if (row.size() != col_cat_count ||
-                !insert_catalog_row(root, -1, row, QStringLiteral("ElementCommands"),
-                                    QStringLiteral("elements_add"))) {
-                qDeleteAll(row);
-                continue;
-            }
-            m_document.history().recorder().history_add_ele(row.first());
-            ++added_count;
-            last = guid_of(row.first());
-        }
-        name_command();
-        m_document.tree_select_list({last}, true, false);
-        return !last.isEmpty();
-    }
-
-    // Every place question is asked before the first element is added: a cancel leaves the
-    // catalog as it was. The answer keeps the kind of place (child or sibling), whose row is
-    // read once the elements before it are added.
-    const auto offered_places = [&kind, root](QStandardItem *selected) {
-        QMap<QString, AddPlace> places = CatalogItem::from(selected)->get_add_possibilities(kind);
-        // The root takes folders only.
-        if (places.size() == 2 && places.value(app_text.brother_txt()).parent == root &&
-            kind != folder_code)
-            places.clear();
-        return places.size() > 2 ? QMap<QString, AddPlace>() : places;
-    };
-    QHash<QStandardItem *, QString> chosen_kinds;
-    for (QStandardItem *selected : selection) {
-        const QMap<QString, AddPlace> places = offered_places(selected);
-        if (places.size() != 2)
-            continue;
-        const std::optional<AddPlace> chosen =
-            ElementPasteQuestions::place_ask(places, selected, root, int(titles.size()));
-        if (!chosen)
+        last = folders_add_at_root(titles, creation, &added_count);
+    } else {
+        const std::optional<QHash<QStandardItem *, QString>> chosen_kinds =
+            places_ask(selection, kind, root, int(titles.size()));
+        if (!chosen_kinds)
             return false;
-        chosen_kinds.insert(selected, chosen->parent == places.value(app_text.child_txt()).parent
-                                          ? app_text.child_txt()
-                                          : app_text.brother_txt());
-    }
-
-    QStringList expand;
-    QString last;
-    bool depth_refused = false;
-    for (QStandardItem *selected : selection) {
-        const QMap<QString, AddPlace> places = offered_places(selected);
-        if (places.isEmpty())
-            continue;
-        const auto answer = chosen_kinds.constFind(selected);
-        const AddPlace place = places.size() == 2 && answer != chosen_kinds.constEnd()
-                                   ? places.value(answer.value())
-                                   : places.first();
-        QStandardItem *destination = place.parent;
-        const bool at_root = destination == root;
-        if (!NestingDepth::kind_fits_under(destination, kind)) {
-            if (!depth_refused)
-                CatalogDatas::depth_refusal_show();
-            depth_refused = true;
-            continue;
-        }
-        int added = 0;
-        for (const TitleEntry &title : titles) {
-            QStringList names;
-            if (at_root) {
-                if (kind != folder_code)
-                    continue;
-                names = child_names_upper(root, true);
-            } else if (kind == material_code) {
-                names = model()->catalog_names().material_upper_list;
-            } else {
-                names = child_names_upper(destination, false);
-            }
-            QString name = title.first.trimmed();
-            if (name.isEmpty())
-                name = default_name;
-            name = find_new_title(name, names);
-            const QString description =
-                title.second.isEmpty() && kind != folder_code ? name : title.second;
-            CatalogRow row;
-            if (kind == folder_code) {
-                row = creation->folder_line(name, description);
-            } else if (kind == material_code) {
-                row = creation->material_line(name, description);
-            } else {
-                row = creation->component_line(name, description);
-            }
-            if (row.size() != col_cat_count) {
-                qDeleteAll(row);
+        bool depth_refused = false;
+        for (QStandardItem *selected : selection) {
+            const QMap<QString, AddPlace> places = offered_places(kind, root, selected);
+            if (places.isEmpty())
+                continue;
+            const auto answer = chosen_kinds->constFind(selected);
+            const AddPlace place = places.size() == 2 && answer != chosen_kinds->constEnd()
+                                       ? places.value(answer.value())
+                                       : places.first();
+            if (!NestingDepth::kind_fits_under(place.parent, kind)) {
+                if (!depth_refused)
+                    CatalogDatas::depth_refusal_show();
+                depth_refused = true;
                 continue;
             }
-            if (kind != folder_code) {
-                for (const QString &number : model_numbers) {
-                    const CatalogRow attribute =
-                        creation->attribute_line(QString(), number, nullptr, true);
-                    if (attribute.size() != col_cat_count ||
-                        !CatalogItem::from(row.first())->appendRow(attribute))
-                        qDeleteAll(attribute);
-                }
-            }
-            // A new material's name is registered once its row is in the tree.
-            if (!m_document.registry().element_row_insert(
-                    destination, std::min(place.row + added, destination->rowCount()), row,
-                    QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
-                qDeleteAll(row);
+            const QString placed =
+                elements_add_at(place, titles, kind, model_numbers, creation, &added_count);
+            if (placed.isEmpty())
                 continue;
-            }
-            m_document.history().recorder().history_add_ele(row.first());
-            ++added;
-            ++added_count;
-            if (kind != component_code && !expand.contains(guid_of(destination)) && !at_root)
-                expand.append(guid_of(destination));
-            last = guid_of(row.first());
+            last = placed;
+            if (kind != component_code && place.parent != root &&
+                !expand.contains(guid_of(place.parent)))
+                expand.append(guid_of(place.parent));
         }
     }
-    name_command();
+    command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
     if (m_document.hierarchy != nullptr && !expand.isEmpty())
         m_document.hierarchy->expand_list(expand);
     m_document.tree_select_list({last}, true, false);
     return !last.isEmpty();
+}
+
+QString ElementCommands::folders_add_at_root(const QList<TitleEntry> &titles, Creation *creation,
+                                             int *added_count)
+{
+    QStandardItem *root = model()->root();
+    QStringList names = child_names_upper(root, true);
+    QString last;
+    for (const TitleEntry &title : titles) {
+        QString name = title.first.trimmed();
+        if (name.isEmpty())
+            name = default_name_of(folder_code);
+        name = find_new_title(name, names);
+        names.append(name.toUpper());
+        const CatalogRow row = creation->folder_line(name, title.second);
+        if (row.size() != col_cat_count ||
+            !insert_catalog_row(root, -1, row, QStringLiteral("ElementCommands"),
+                                QStringLiteral("elements_add"))) {
+            qDeleteAll(row);
+            continue;
+        }
+        m_document.history().recorder().history_add_ele(row.first());
+        ++*added_count;
+        last = guid_of(row.first());
+    }
+    return last;
+}
+
+QString ElementCommands::elements_add_at(const AddPlace &place, const QList<TitleEntry> &titles,
+                                         const QString &kind, const QStringList &model_numbers,
+                                         Creation *creation, int *added_count)
+{
+    QStandardItem *root = model()->root();
+    QStandardItem *destination = place.parent;
+    const bool at_root = destination == root;
+    int added = 0;
+    QString last;
+    for (const TitleEntry &title : titles) {
+        QStringList names;
+        if (at_root) {
+            if (kind != folder_code)
+                continue;
+            names = child_names_upper(root, true);
+        } else if (kind == material_code) {
+            names = model()->catalog_names().material_upper_list;
+        } else {
+            names = child_names_upper(destination, false);
+        }
+        QString name = title.first.trimmed();
+        if (name.isEmpty())
+            name = default_name_of(kind);
+        name = find_new_title(name, names);
+        const QString description =
+            title.second.isEmpty() && kind != folder_code ? name : title.second;
+        const CatalogRow row = new_element_row(creation, kind, name, description, model_numbers);
+        if (row.isEmpty())
+            continue;
+        // A new material's name is registered once its row is in the tree.
+        if (!m_document.registry().element_row_insert(
+                destination, std::min(place.row + added, destination->rowCount()), row,
+                QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
+            qDeleteAll(row);
+            continue;
+        }
+        m_document.history().recorder().history_add_ele(row.first());
+        ++added;
+        ++*added_count;
+        last = guid_of(row.first());
+    }
+    return last;
 }
 
 bool ElementCommands::elements_move(bool up, bool to_end)

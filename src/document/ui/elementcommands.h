@@ -11,6 +11,8 @@
 #include <QStringList>
 
 class CatalogDatas;
+class Creation;
+struct AddPlace;
 class CatalogModel;
 class ClipboardDatas;
 class QStandardItem;
@@ -83,6 +85,15 @@ public:
 
 private:
     CatalogModel *model() const;
+    // The folders of an add with nothing selected, at the end of the root; the guid of the
+    // last one added, empty when none was.
+    QString folders_add_at_root(const QList<TitleEntry> &titles, Creation *creation,
+                                int *added_count);
+    // The elements of an add at one place, one after the other; the guid of the last one
+    // added, empty when none was.
+    QString elements_add_at(const AddPlace &place, const QList<TitleEntry> &titles,
+                            const QString &kind, const QStringList &model_numbers,
+                            Creation *creation, int *added_count);
     // The placer's hooks: what it places records itself, the destinations open in the tree.
     ElementPlacer::Hooks placer_hooks();
 
