@@ -816,13 +816,7 @@ public:
         main_view()->tree_select_list({under->data(guid_role).toString()}, false, false);
         library()->hierarchy_selection_changed(under);
         settle();
-        const int before = under->rowCount();
-        measure(figures, [&] {
-            QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            main_view()->viewport()->repaint();
-        });
-        *added = under->rowCount() - before;
+        *added = click_add(tab, under, figures);
     }
 
     // The text typed and the popup's OK, up to the tree painted; then the search button, which
@@ -896,13 +890,19 @@ public:
         settle();
         QTest::qWait(200);
         settle();
+        *added = click_add(tab, under, figures);
+    }
+
+    // The click on "Ajouter", up to the tree painted; the rows it added under `under`.
+    int click_add(LibraryTab *tab, const QStandardItem *under, Figures &figures)
+    {
         const int before = under->rowCount();
         measure(figures, [&] {
             QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
             QCoreApplication::processEvents();
             main_view()->viewport()->repaint();
         });
-        *added = under->rowCount() - before;
+        return under->rowCount() - before;
     }
 
 private:
