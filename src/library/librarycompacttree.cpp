@@ -26,25 +26,13 @@ int kind_slot(ItemKind kind)
 } // namespace
 
 LibraryCompactTree::LibraryCompactTree(LibraryRowsView *view, LibraryRowsModel *model)
-    : m_view(view), m_model(model)
+    : LibraryTreeOver(view), m_model(model)
 {
-}
-
-QTreeView *LibraryCompactTree::view() const
-{
-    return m_view;
 }
 
 bool LibraryCompactTree::has_rows() const
 {
     return m_model->has_rows();
-}
-
-void LibraryCompactTree::selection_changed()
-{
-    m_view->tree_selection_manage();
-    if (has_rows())
-        m_view->header_manage();
 }
 
 int LibraryCompactTree::selection_count() const
@@ -173,21 +161,6 @@ bool LibraryCompactTree::searching() const
 bool LibraryCompactTree::search(const Search &search)
 {
     return m_view->search_text(search);
-}
-
-void LibraryCompactTree::search_clear()
-{
-    m_view->search_clear();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCompactTree::expand_menu()
-{
-    return m_view->expand_menu_creation();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCompactTree::collapse_menu()
-{
-    return m_view->collapse_menu_creation();
 }
 
 // --- Synchronisation
