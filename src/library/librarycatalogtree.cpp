@@ -175,16 +175,7 @@ LibraryTree::KindNumbers LibraryCatalogTree::gather_selection()
             is_kind(item, ItemKind::component))
             get_attributes_child_selection(item, folders, materials, components);
     }
-    sort_numbers(materials);
-    sort_numbers(components);
-    KindNumbers numbers;
-    if (!folders.isEmpty())
-        numbers.insert(folder_code, folders);
-    if (!materials.isEmpty())
-        numbers.insert(material_code, materials);
-    if (!components.isEmpty())
-        numbers.insert(component_code, components);
-    return numbers;
+    return selection_numbers(folders, materials, components);
 }
 
 void LibraryCatalogTree::get_attributes_child_selection(QStandardItem *item,

@@ -234,16 +234,7 @@ LibraryTree::KindNumbers LibraryCompactTree::gather_selection()
     QStringList components;
     for (const Node node : m_view->selected_nodes())
         gather_node(node, folders, materials, components);
-    sort_numbers(materials);
-    sort_numbers(components);
-    KindNumbers numbers;
-    if (!folders.isEmpty())
-        numbers.insert(folder_code, folders);
-    if (!materials.isEmpty())
-        numbers.insert(material_code, materials);
-    if (!components.isEmpty())
-        numbers.insert(component_code, components);
-    return numbers;
+    return selection_numbers(folders, materials, components);
 }
 
 int LibraryCompactTree::synchronise(const SynchroTarget &target, bool selection,
