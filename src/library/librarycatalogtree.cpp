@@ -6,7 +6,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/viewrows.h"
 

@@ -1,7 +1,7 @@
 #include "modelchecks.h"
 
-#include "tree/searchkindsproxymodel.h"
-#include "tree/searchkindsswitch.h"
+#include "tree/proxies/searchkindsproxymodel.h"
+#include "tree/proxies/searchkindsswitch.h"
 
 #include "foundation/itemroles.h"
 

@@ -1,6 +1,6 @@
 #include "elementrowsswitch.h"
 
-#include "catalogitem.h"
+#include "tree/catalogitem.h"
 
 #include "foundation/itemroles.h"
 
