@@ -45,6 +45,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <shapefil.h>
+
 // A library tab over the sample catalog opened in the document: the library window has no main
 // window, and the tab's tree is filled by the tests (or by its reader, for the reading cases).
 class LibraryTabTest : public EditingTest
@@ -1879,6 +1881,113 @@ TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
     EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
     EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
     EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
+}
+
+namespace {
+
+// A Zorv component table as the databases are written, in the tree's order: the root, then
+// `folders` folders "Lot <n>" of `positions` components "C<n>-<m>", each after its parent, and
+// its price table; the path of the main table.
+QString write_component_table(const QString &folder, int folders, int positions)
+{
+    const QString path = folder + QStringLiteral("/VW1.dbf");
+    DBFHandle table = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    DBFHandle prices =
+        DBFCreateEx(QFile::encodeName(folder + QStringLiteral("/pr1.dbf")).constData(), "LDID/87");
+    if (table == nullptr || prices == nullptr)
+        return QString();
+    const struct
+    {
+        const char *name;
+        char type;
+        int width;
+    } fields[] = {{"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12}, {"VWSRT", 'N', 8},
+                  {"VWPNR", 'C', 20}, {"VWCTX", 'C', 20}, {"VWKTX", 'C', 40}, {"VWLTX", 'C', 80},
+                  {"VWGEW", 'C', 20}, {"VWDIM", 'C', 8},  {"VWATR", 'C', 120}};
+    for (const auto &field : fields)
+        DBFAddNativeFieldType(table, field.name, field.type, field.width, 0);
+    DBFAddNativeFieldType(prices, "PRIDPOS", 'C', 12, 0);
+    DBFAddNativeFieldType(prices, "PREPB", 'N', 12, 2);
+    int record = 0;
+    const auto write = [&](const char *type, const QByteArray &cid, const QByteArray &pid, int sort,
+                           const QByteArray &text) {
+        DBFWriteStringAttribute(table, record, 0, type);
+        DBFWriteStringAttribute(table, record, 1, cid.constData());
+        DBFWriteStringAttribute(table, record, 2, pid.constData());
+        DBFWriteIntegerAttribute(table, record, 3, sort);
+        DBFWriteStringAttribute(table, record, 4, cid.constData());
+        DBFWriteStringAttribute(table, record, 6, text.constData());
+        DBFWriteStringAttribute(table, record, 9, "u");
+        ++record;
+    };
+    write("X", "R", "", 0, "Racine");
+    int priced = 0;
+    for (int lot = 0; lot < folders; ++lot) {
+        const QByteArray id = "L" + QByteArray::number(lot);
+        write("E", id, "", lot, "Lot " + QByteArray::number(lot));
+        for (int position = 0; position < positions; ++position) {
+            const QByteArray component =
+                "C" + QByteArray::number(lot) + "-" + QByteArray::number(position);
+            write("P", component, id, position, "Composant " + QByteArray::number(position));
+            DBFWriteStringAttribute(prices, priced, 0, component.constData());
+            DBFWriteDoubleAttribute(prices, priced++, 1, 2.5);
+        }
+    }
+    DBFClose(table);
+    DBFClose(prices);
+    return path;
+}
+
+} // namespace
+
+// A dBase price list written in its tree's order shows its first rows while its records are
+// still read, under the busy window: a table cut short near its end has shown rows before the cut
+// is met, then shows none and tells the cut once; the whole table ends with every row shown.
+TEST_F(LibraryCompactTest, ADbaseListShowsItsFirstRowsWhileItsRecordsAreRead)
+{
+    constexpr int folders = 4;
+    constexpr int positions = 1500;
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut short" : "whole");
+        const QString folder = environment.make_folder(cut ? "zorv-cut" : "zorv");
+        const QString path = write_component_table(folder, folders, positions);
+        ASSERT_FALSE(path.isEmpty());
+        if (cut) {
+            // Half a record and one more go: the last record cannot be read.
+            QFile table(path);
+            ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(table.resize(table.size() - 300));
+        }
+        quint32 shown_while_read = 0;
+        const QMetaObject::Connection watched = QObject::connect(
+            tab->rows_model, &QAbstractItemModel::rowsInserted, [this, &shown_while_read] {
+                if (tab->loading->isVisible())
+                    shown_while_read = std::max(shown_while_read, tab->rows_model->element_count());
+            });
+        questions.clear();
+        tab->bdd_type = bdd_type_zorv_c;
+        tab->bdd_path_file = path;
+        tab->loading_model();
+        QObject::disconnect(watched);
+        EXPECT_GT(shown_while_read, 0u);
+        EXPECT_FALSE(tab->loading->isVisible());
+        if (cut) {
+            EXPECT_FALSE(tab->tree_has_rows());
+            EXPECT_EQ(tab->rows_model->rowCount(), 0);
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_EQ(questions.first().message, "Une ou des erreurs ont été détectées");
+            EXPECT_FALSE(questions.first().details.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(questions.isEmpty());
+        ASSERT_TRUE(tab->tree_has_rows());
+        EXPECT_EQ(tab->rows_model->element_count(), quint32(folders * (positions + 1)));
+        ASSERT_EQ(tab->rows_model->rowCount(), folders);
+        const QModelIndex last = tab->rows_model->index(folders - 1, 0);
+        EXPECT_EQ(last.data().toString(), "L3");
+        EXPECT_EQ(tab->rows_model->rowCount(last), positions);
+        EXPECT_EQ(tab->rows_model->index(positions - 1, 0, last).data().toString(), "C3-1499");
+    }
 }
 
 namespace {
