@@ -170,6 +170,9 @@ void LibraryRowsView::select_nodes(const QVector<Node> &nodes)
     QItemSelection selection;
     QModelIndex last;
     for (const Node node : nodes) {
+        // A row far down a long list is given to the view with those before it.
+        if (!m_model->fetch_through(node))
+            continue;
         const QModelIndex row = m_model->index_of(node);
         if (!row.isValid())
             continue;
@@ -474,9 +477,12 @@ QVector<LibraryRowsView::Node> LibraryRowsView::holders(Node node, ItemKind kind
 
 qint64 LibraryRowsView::rows_below(const QVector<Node> &nodes) const
 {
+    // A long list gives the view its first rows, and as many again when the view lays them out.
     qint64 count = 0;
     for (const Node node : nodes)
-        count += m_model->shown_count(node);
+        count +=
+            std::min<qint64>(m_model->shown_count(node), std::max(2 * LibraryRowsModel::fetch_rows,
+                                                                  m_model->given_count(node)));
     return count;
 }
 
@@ -548,6 +554,28 @@ void LibraryRowsView::mousePressEvent(QMouseEvent *event)
                          rows_below({m_model->node(index)}) >= busy_rows_threshold;
     const BusyWindow busy(m_busy_window, opening ? BusyWindow::element_rows_threshold : 0);
     QTreeView::mousePressEvent(event);
+}
+
+void LibraryRowsView::verticalScrollbarValueChanged(int value)
+{
+    // Scrolled to the last rows it was given of a long list, the view is given more and lays
+    // out every row shown again: past some hundred thousand rows, behind the busy window.
+    int given = 0;
+    if (m_model != nullptr && value == verticalScrollBar()->maximum()) {
+        for (QModelIndex parent = indexAt(QPoint(1, viewport()->height() - 1)).parent();
+             parent.isValid(); parent = parent.parent()) {
+            if (isExpanded(parent) && m_model->canFetchMore(parent)) {
+                given = m_model->rowCount(parent);
+                break;
+            }
+        }
+    }
+    const BusyWindow busy(m_busy_window, 2 * qint64(given) >= busy_rows_threshold
+                                             ? BusyWindow::element_rows_threshold
+                                             : 0);
+    QTreeView::verticalScrollbarValueChanged(value);
+    if (given > 0)
+        executeDelayedItemsLayout();
 }
 
 void LibraryRowsView::expand_all()

@@ -106,6 +106,9 @@ protected:
     // found from the elements that hold rows shown: the tree view would look at every row
     // between the two, millions in a price list.
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    // The end of the rows given of a long list reached: more are given, behind the busy window
+    // when they are many.
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     // The elements below `node` (the node itself first with `with_node`) that hold rows shown:
@@ -119,7 +122,7 @@ private:
     // parent spanning every column; false when `bottom` is not met below `top`.
     bool rows_between(const QModelIndex &top, const QModelIndex &bottom,
                       QItemSelection &rows) const;
-    // The rows the elements show once open.
+    // The rows the view lays out when the elements open.
     qint64 rows_below(const QVector<Node> &nodes) const;
     QVector<Node> expanded_nodes() const;
     void no_result_message() const;

@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -1881,6 +1882,47 @@ TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
     EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
     EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
     EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
+}
+
+// A folder of more rows than a screen shows opens by a click on its arrow with the rows the view
+// can show first, not with every row laid out; scrolled to the end of those it was given, the view
+// is given more, up to the last row.
+TEST_F(LibraryCompactTest, AFolderOfManyRowsOpensByItsArrowWithTheRowsFirstShown)
+{
+    // More than the rows a long list gives the view at first, and as many again.
+    const int rows = 250000;
+    answers = {QMessageBox::Ok};
+    tab->bdd_type = bdd_type_excel;
+    tab->bdd_path_file = write_list(numbered_list(rows));
+    tab->loading_model();
+    tab->resize(900, 700);
+    tab->show();
+    LibraryRowsView &view = *tab->rows_view;
+    QAbstractItemModel &model = *view.model();
+    const QModelIndex folder = model.index(0, 0);
+    ASSERT_TRUE(folder.isValid());
+    const QRect row = view.visualRect(folder);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(row.left() - view.indentation() / 2, row.center().y()));
+    ASSERT_TRUE(view.isExpanded(folder));
+    EXPECT_LT(model.rowCount(folder), rows);
+    EXPECT_EQ(model.index(0, 0, folder).data().toString(), "ART-0");
+    // The end reached with the scroll bar from its start, again while the rows given end before the
+    // list's.
+    QScrollBar *scroll = view.verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            scroll->setValue(scroll->minimum());
+            scroll->setValue(scroll->maximum());
+            return model.rowCount(folder) == rows;
+        },
+        60000));
+    const QModelIndex last = model.index(rows - 1, 0, folder);
+    EXPECT_EQ(last.data().toString(), "ART-" + QString::number(rows - 1));
+    view.scrollTo(last);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view.visualRect(last).center());
+    EXPECT_EQ(selected_texts(view), QStringList{last.data().toString()});
 }
 
 namespace {
