@@ -60,9 +60,11 @@ bool ConvertZorvComposants::load()
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
-    // The prices and shared texts served the records only.
+    // The prices and shared texts served the records only; freeing them takes a moment.
+    still_reading();
     prices_dict = QHash<QString, QString>();
     m_records.clear();
+    still_reading();
     errors_list.append(table.take_read_errors());
     // A table that cannot be read whole, or has no rows, shows none of those read.
     if (!read || cid_root.isEmpty() || !pid_dict.contains(cid_root))
