@@ -259,12 +259,12 @@ void LibraryRowsModel::publish()
     }
     m_published = last;
     for (const auto &[parent, added] : qAsConst(grown)) {
-        // Past the rows given to the view, the new rows wait for it to ask.
         // A parent the view was not given yet shows its rows once it is.
         if (parent != CompactRows::top && !index_of(parent).isValid()) {
             m_shown[parent] += added;
             continue;
         }
+        // Past the rows given to the view, the new rows wait for it to ask.
         const int given = given_count(parent);
         const int limit = m_given.value(parent, fetch_rows);
         const int now_given = std::min(m_shown.value(parent) + added, limit);
