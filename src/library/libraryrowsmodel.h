@@ -117,6 +117,9 @@ public:
     // Gives the view the rows of the node's parents down to the node's: false when the node
     // is not shown.
     bool fetch_through(Node node);
+    // Gives the view every row of the node: a command on whole elements (select all, open
+    // from the menus) reaches all their rows.
+    void fetch_all(Node node) { give(node, shown_count(node)); }
     // The rows of the node the view was given.
     int given_count(Node node) const;
 

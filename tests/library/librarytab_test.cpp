@@ -1,5 +1,6 @@
 #include "../document/editingfixture.h"
 #include "support/modifiedmark.h"
+#include "support/whenshown.h"
 
 #include "library/library.h"
 #include "library/librarycatalogtree.h"
@@ -1090,6 +1091,51 @@ protected:
         return list;
     }
 
+    // A list of `rows` numbered materials in one folder, read into the shown tab; the folder's
+    // row, closed.
+    QModelIndex show_numbered_list(int rows)
+    {
+        answers = {QMessageBox::Ok};
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = write_list(numbered_list(rows));
+        tab->loading_model();
+        tab->resize(900, 700);
+        tab->show();
+        return tab->rows_view->model()->index(0, 0);
+    }
+    // A click on the arrow of the row, or on the row itself.
+    void click_arrow(const QModelIndex &index) const
+    {
+        LibraryRowsView &view = *tab->rows_view;
+        const QRect row = view.visualRect(index);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.left() - view.indentation() / 2, row.center().y()));
+    }
+    void click_row(const QModelIndex &index) const
+    {
+        LibraryRowsView &view = *tab->rows_view;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(index).center());
+    }
+    // A click on the button, then on the entry of the menu it shows; false when the menu or its
+    // entry did not show.
+    static bool choose_in_menu(QAbstractButton *button, const QString &entry)
+    {
+        bool chosen = false;
+        when_popup([&chosen, entry](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() != entry || !action->isEnabled())
+                    continue;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+            menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return chosen;
+    }
+
     QTreeView &compact_view() const { return *tab->rows_view; }
     QTreeView &tree_view() const { return *tree_tab->hierarchy; }
 
@@ -1891,19 +1937,11 @@ TEST_F(LibraryCompactTest, AFolderOfManyRowsOpensByItsArrowWithTheRowsFirstShown
 {
     // More than the rows a long list gives the view at first, and as many again.
     const int rows = 250000;
-    answers = {QMessageBox::Ok};
-    tab->bdd_type = bdd_type_excel;
-    tab->bdd_path_file = write_list(numbered_list(rows));
-    tab->loading_model();
-    tab->resize(900, 700);
-    tab->show();
+    const QModelIndex folder = show_numbered_list(rows);
     LibraryRowsView &view = *tab->rows_view;
     QAbstractItemModel &model = *view.model();
-    const QModelIndex folder = model.index(0, 0);
     ASSERT_TRUE(folder.isValid());
-    const QRect row = view.visualRect(folder);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(row.left() - view.indentation() / 2, row.center().y()));
+    click_arrow(folder);
     ASSERT_TRUE(view.isExpanded(folder));
     EXPECT_LT(model.rowCount(folder), rows);
     EXPECT_EQ(model.index(0, 0, folder).data().toString(), "ART-0");
@@ -1920,9 +1958,42 @@ TEST_F(LibraryCompactTest, AFolderOfManyRowsOpensByItsArrowWithTheRowsFirstShown
     const QModelIndex last = model.index(rows - 1, 0, folder);
     EXPECT_EQ(last.data().toString(), "ART-" + QString::number(rows - 1));
     view.scrollTo(last);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view.visualRect(last).center());
+    click_row(last);
     EXPECT_EQ(selected_texts(view), QStringList{last.data().toString()});
+}
+
+// The entries of the expand and collapse menus that open the folder of a long list give the view
+// every row of it, as when it holds a few.
+TEST_F(LibraryCompactTest, TheMenusOpenAFolderOfManyRowsWithEveryRow)
+{
+    const int rows = 250000;
+    const struct
+    {
+        bool expand;
+        const char *entry;
+    } entries[] = {
+        {true, "Tous le catalogue"},
+        {true, "Tous le catalogue (Dossiers)"},
+        {true, "Tous le catalogue (Dossiers du 1er niveau)"},
+        {true, "Sélection"},
+        {true, "Sélection (Dossiers)"},
+        {true, "Sélection (1er niveau)"},
+        {false, "Sélection"},
+        {false, "Sélection (Ouvrages)"},
+    };
+    for (const auto &entry : entries) {
+        SCOPED_TRACE(entry.entry);
+        const QModelIndex folder = show_numbered_list(rows);
+        LibraryRowsView &view = *tab->rows_view;
+        ASSERT_TRUE(folder.isValid());
+        click_row(folder);
+        ASSERT_EQ(selected_texts(view), QStringList{folder.data().toString()});
+        ASSERT_TRUE(choose_in_menu(entry.expand ? tab->ui->library_expand_all
+                                                : tab->ui->library_collapse_all,
+                                   QString::fromUtf8(entry.entry)));
+        EXPECT_TRUE(view.isExpanded(folder));
+        EXPECT_EQ(view.model()->rowCount(folder), rows);
+    }
 }
 
 namespace {
@@ -2030,6 +2101,31 @@ TEST_F(LibraryCompactTest, ADbaseListShowsItsFirstRowsWhileItsRecordsAreRead)
         EXPECT_EQ(tab->rows_model->rowCount(last), positions);
         EXPECT_EQ(tab->rows_model->index(positions - 1, 0, last).data().toString(), "C3-1499");
     }
+}
+
+// Ctrl+A in a list of more rows than the view was given at first selects every one of them, those
+// the view was not given yet included, as "Ajouter" then adds them all: a table of 250,000 lots of
+// one component.
+TEST_F(LibraryCompactTest, CtrlASelectsEveryRowOfALongList)
+{
+    constexpr int folders = 250000;
+    const QString path = write_component_table(environment.make_folder("zorv"), folders, 1);
+    ASSERT_FALSE(path.isEmpty());
+    tab->bdd_type = bdd_type_zorv_c;
+    tab->bdd_path_file = path;
+    tab->loading_model();
+    tab->resize(900, 700);
+    tab->show();
+    LibraryRowsView &view = *tab->rows_view;
+    ASSERT_EQ(tab->rows_model->shown_count(CompactRows::top), folders);
+    ASSERT_LT(view.model()->rowCount(), folders);
+    click_row(view.model()->index(0, 0));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(view.selected_count(), folders);
+    const QVector<LibraryRowsModel::Node> selected = view.selected_nodes();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(tab->rows_model->index_of(selected.last()).data().toString(),
+              "L" + QString::number(folders - 1));
 }
 
 namespace {
