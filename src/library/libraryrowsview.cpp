@@ -615,17 +615,23 @@ void LibraryRowsView::selectAll()
         shown_set.insert(node);
     }
     // The view lays out the rows it was not given, then selects every row it shows.
-    qint64 rows = 0;
-    for (const Node node : qAsConst(shown))
-        rows += 2 * qint64(m_model->shown_count(node)) - m_model->given_count(node);
-    const BusyWindow busy(m_busy_window,
-                          rows >= busy_rows_threshold ? BusyWindow::element_rows_threshold : 0);
-    scheduleDelayedItemsLayout();
-    for (const Node node : qAsConst(shown))
-        m_model->fetch_all(node);
-    executeDelayedItemsLayout();
-    if (m_busy_window != nullptr && m_busy_window->isVisible())
-        BusyWindow::keep_painted();
+    qint64 to_give = 0;
+    qint64 selected = 0;
+    for (const Node node : qAsConst(shown)) {
+        to_give += m_model->shown_count(node) - m_model->given_count(node);
+        selected += m_model->shown_count(node);
+    }
+    const BusyWindow busy(m_busy_window, to_give + selected >= busy_rows_threshold
+                                             ? BusyWindow::element_rows_threshold
+                                             : 0);
+    if (to_give > 0) {
+        scheduleDelayedItemsLayout();
+        for (const Node node : qAsConst(shown))
+            m_model->fetch_all(node);
+        executeDelayedItemsLayout();
+        if (m_busy_window != nullptr && m_busy_window->isVisible())
+            BusyWindow::keep_painted();
+    }
     QTreeView::selectAll();
 }
 
