@@ -20,7 +20,11 @@
 //   unit, long text, trade, formula block and a price in the price table), with the bare read of
 //   its two tables through shapelib beside it;
 // - csv-mbcell and csv-wide: 40 rows each, with a cell of a megabyte of text in every row, or
-//   10,000 columns (named only).
+//   10,000 columns (named only);
+// - rows-<n>k: a price list of n thousand short rows, all in its one folder (named only: the
+//   folder of many rows opened by its arrow, step expand, at rows-300k, rows-2500k, rows-6300k).
+// For the dbase list the opening also tells when its first rows were painted, as a share of the
+// whole read (the dBase first rows).
 // BENCH_FILES picks some of them (csv-long,csv-short,xlsx,dbase by default), BENCH_RUNS the runs
 // of each step (3), BENCH_STEPS the steps after the opening
 // (folder,drag,expand,select,expandall,search,allsearch,nohit,add,shiftclick by default; dclick,
@@ -157,6 +161,25 @@ void write_csv(const QString &path, bool long_rows)
                   QByteArray::number(line % 100) + ";Court\r\n";
         written += file.write(row);
     }
+}
+
+// A list of `rows` short rows, one folder holding them all.
+void write_rows_csv(const QString &path, int rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write("83;207;202;203\r\n");
+    QByteArray block;
+    for (int line = 0; line < rows; ++line) {
+        block += "ART-" + QByteArray::number(line).rightJustified(7, '0') + ";Bloc " +
+                 QByteArray::number(line % 5000) + ";u;" + QByteArray::number(line % 900) + "\r\n";
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
 }
 
 void write_xlsx(const QString &path)
@@ -784,13 +807,19 @@ public:
     {
         QTreeView *tree = view(tab);
         const QModelIndex parent = element_parent(tree);
-        const int rows = tree->model()->rowCount(parent);
         const QModelIndex first = tree->model()->index(0, 0, parent);
-        const QModelIndex last = tree->model()->index(rows - 1, 0, parent);
         tree->selectionModel()->clear();
+        // The rows of a long list given to the view up to its last, as the scroll bar brought
+        // to its end again and again gives them.
+        while (tree->model()->canFetchMore(parent)) {
+            tree->model()->fetchMore(parent);
+            settle();
+        }
         tree->scrollTo(first);
         settle();
         click(tree, first, Qt::NoModifier);
+        const int rows = tree->model()->rowCount(parent);
+        const QModelIndex last = tree->model()->index(rows - 1, 0, parent);
         tree->scrollTo(last);
         settle();
         QTest::qWait(200);
@@ -1030,8 +1059,10 @@ void run_case(BenchSample &sample, const Case &list)
     print("tab clicked to rows shown", opening, list.bare);
     std::printf("    added memory / file: %.2f\n", opening.added / list.file_mib);
     if (first_rows.first >= 0)
-        std::printf("    first rows painted after     first %8.3f s, fastest %8.3f s\n",
-                    first_rows.first, first_rows.fastest);
+        std::printf("    first rows painted after     first %8.3f s, fastest %8.3f s (%.0f %% and "
+                    "%.0f %% of the read)\n",
+                    first_rows.first, first_rows.fastest, 100 * first_rows.first / opening.first,
+                    100 * first_rows.fastest / opening.fastest);
     print("folder row clicked", folder_clicking);
     print("folder row dragged (start)", dragging);
     if (dragging.first >= 0)
@@ -1112,6 +1143,12 @@ int main(int argc, char *argv[])
             list.path = folder + QStringLiteral("/Tarif-partage.xlsx");
             if (!QFileInfo::exists(list.path))
                 write_xlsx(list.path);
+            list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
+        } else if (file.startsWith(QLatin1String("rows-")) && file.endsWith(QLatin1Char('k'))) {
+            list.kind = bdd_type_excel;
+            list.path = folder + QStringLiteral("/Tarif-%1.csv").arg(file);
+            if (!QFileInfo::exists(list.path))
+                write_rows_csv(list.path, file.mid(5, file.size() - 6).toInt() * 1000);
             list.file_mib = double(QFileInfo(list.path).size()) / (1024.0 * 1024.0);
         } else if (file == QLatin1String("dbase")) {
             list.kind = bdd_type_zorv_c;

@@ -60,10 +60,15 @@ bool ConvertZorvComposants::load()
         if (read && !table.is_deleted())
             zorv_load_record_datas(table);
     }
-    // The prices and shared texts served the records only.
+    // The prices and shared texts served the records only; freeing them takes a moment.
+    still_reading();
     prices_dict = QHash<QString, QString>();
     m_records.clear();
+    still_reading();
     errors_list.append(table.take_read_errors());
+    // A table that cannot be read whole, or has no rows, shows none of those read.
+    if (!read || cid_root.isEmpty() || !pid_dict.contains(cid_root))
+        stream_give_up();
     if (!read) {
         report(QStringLiteral("run"), table.message(), table.error());
         end_reading();
@@ -86,7 +91,10 @@ bool ConvertZorvComposants::load()
         end_reading();
         return false;
     }
-    zorv_load_hierarchy(cid_root, CompactRows::top);
+    if (m_streaming)
+        stream_end();
+    else
+        zorv_load_hierarchy(cid_root, CompactRows::top);
     end_reading();
     return true;
 }
@@ -112,7 +120,12 @@ void ConvertZorvComposants::zorv_load_record_datas(const ZorvTable &table)
     if (head.kind.isEmpty())
         return;
     if (head.kind == root_code) {
+        // A second root takes the place of the first one, with every record read before it.
+        if (!cid_root.isEmpty())
+            stream_give_up();
         cid_root = head.cid;
+        if (m_streaming)
+            m_stream = {StreamFrame{cid_root, QString(), QString(), CompactRows::top, true, {}}};
         return;
     }
     ZorvArticleComponent article;
@@ -172,6 +185,83 @@ void ConvertZorvComposants::zorv_add_article_to_dict(const ZorvArticleComponent 
 {
     pid_dict[article.pid_index].append(m_articles.size());
     m_articles.append(article);
+    stream_article(article);
+}
+
+void ConvertZorvComposants::stream_article(const ZorvArticleComponent &article)
+{
+    if (!m_streaming)
+        return;
+    // The parent must be on the branch being read, and the article after its elder siblings
+    // in their sort order (a stable sort keeps equal indexes in the table's order).
+    int parent = m_stream.size() - 1;
+    while (parent >= 0 && m_stream.at(parent).cid != article.pid_index)
+        --parent;
+    if (parent < 0 || article.srt_index < m_stream.at(parent).last_srt)
+        return stream_give_up();
+    const bool folder = article.type_ele != component_code;
+    // A folder met twice, or deeper than a catalog goes, is left to the build's checks.
+    if (folder && (article.cid_index == cid_root || m_stream_folders.contains(article.cid_index) ||
+                   parent + 1 > tree_depth_limit))
+        return stream_give_up();
+    while (m_stream.size() > parent + 1)
+        stream_close();
+    m_stream[parent].last_srt = article.srt_index;
+    stream_show(parent);
+    if (folder) {
+        m_stream_folders.insert(article.cid_index);
+        m_stream.append(StreamFrame{
+            article.cid_index, article.code, article.desc, CompactRows::top, false, {}});
+        return;
+    }
+    rows().add_element(m_stream.at(parent).node, ItemKind::component, article.code, article.desc);
+    attributes_add(article);
+    element_added();
+}
+
+void ConvertZorvComposants::stream_show(int frame)
+{
+    if (m_stream.at(frame).shown)
+        return;
+    // Its parent was shown when the folder was read.
+    const CompactRows::Node node =
+        rows().add_element(m_stream.at(frame - 1).node, ItemKind::folder, m_stream.at(frame).code,
+                           m_stream.at(frame).desc);
+    m_stream[frame].node = node;
+    m_stream[frame].shown = true;
+    element_added();
+}
+
+void ConvertZorvComposants::stream_close()
+{
+    const StreamFrame closed = m_stream.takeLast();
+    if (!closed.shown)
+        m_stream_reports.append({empty_folder(closed.code), QStringLiteral("no children list")});
+}
+
+void ConvertZorvComposants::stream_give_up()
+{
+    m_streaming = false;
+    m_stream.clear();
+    m_stream_folders.clear();
+    m_stream_reports.clear();
+    if (!rows().is_empty())
+        start_rows_again();
+}
+
+void ConvertZorvComposants::stream_end()
+{
+    while (!m_stream.isEmpty())
+        stream_close();
+    for (const StreamReport &told : qAsConst(m_stream_reports))
+        report(QStringLiteral("zorv_load_hierarchy"), told.message, told.detail);
+    m_stream_reports.clear();
+    m_stream_folders.clear();
+}
+
+QString ConvertZorvComposants::empty_folder(const QString &code)
+{
+    return tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.").arg(code);
 }
 
 void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, CompactRows::Node parent)
@@ -191,10 +281,7 @@ void ConvertZorvComposants::zorv_load_hierarchy(const QString &parent_id, Compac
             continue;
         }
         if (!pid_dict.contains(article.cid_index)) {
-            report(function,
-                   tr("Le dossier « %1 » ne contient aucun élément : il est laissé de côté.")
-                       .arg(article.code),
-                   QStringLiteral("no children list"));
+            report(function, empty_folder(article.code), QStringLiteral("no children list"));
             continue;
         }
         if (m_building.contains(article.cid_index)) {

@@ -18,6 +18,7 @@
 #include "tree/material.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -205,6 +206,7 @@ void LibraryRowsModel::install(const CompactRows *rows, std::unique_ptr<CompactR
     m_owned = std::move(owned);
     m_published = 0;
     m_shown.clear();
+    m_given.clear();
     m_searching = false;
     m_found_children.clear();
     m_found_row = std::vector<qint32>();
@@ -257,12 +259,82 @@ void LibraryRowsModel::publish()
     }
     m_published = last;
     for (const auto &[parent, added] : qAsConst(grown)) {
-        const int before = m_shown.value(parent);
-        beginInsertRows(parent == CompactRows::top ? QModelIndex() : index_of(parent), before,
-                        before + added - 1);
-        m_shown[parent] = before + added;
+        // A parent the view was not given yet shows its rows once it is.
+        if (parent != CompactRows::top && !index_of(parent).isValid()) {
+            m_shown[parent] += added;
+            continue;
+        }
+        // Past the rows given to the view, the new rows wait for it to ask.
+        const int given = given_count(parent);
+        const int limit = m_given.value(parent, fetch_rows);
+        const int now_given = std::min(m_shown.value(parent) + added, limit);
+        if (now_given <= given) {
+            m_shown[parent] += added;
+            continue;
+        }
+        beginInsertRows(parent == CompactRows::top ? QModelIndex() : index_of(parent), given,
+                        now_given - 1);
+        m_shown[parent] += added;
         endInsertRows();
     }
+}
+
+int LibraryRowsModel::given_count(Node node) const
+{
+    return std::min(shown_count(node), m_given.value(node, fetch_rows));
+}
+
+bool LibraryRowsModel::canFetchMore(const QModelIndex &parent) const
+{
+    if (parent.isValid() && parent.column() != col_cat_value)
+        return false;
+    const Node element = node(parent);
+    return given_count(element) < shown_count(element);
+}
+
+void LibraryRowsModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const Node element = node(parent);
+    if (m_given_now.contains(element))
+        return;
+    if (m_given_now.isEmpty())
+        QTimer::singleShot(0, this, [this] { m_given_now.clear(); });
+    m_given_now.insert(element);
+    const int given = given_count(element);
+    give(element, given + std::max(given, int(fetch_rows)));
+}
+
+void LibraryRowsModel::give(Node node, int count)
+{
+    const int given = given_count(node);
+    count = std::min(count, shown_count(node));
+    if (count <= given)
+        return;
+    if (node != CompactRows::top && !index_of(node).isValid()) {
+        m_given[node] = count;
+        return;
+    }
+    beginInsertRows(node == CompactRows::top ? QModelIndex() : index_of(node), given, count - 1);
+    m_given[node] = count;
+    endInsertRows();
+}
+
+bool LibraryRowsModel::fetch_through(Node node)
+{
+    if (!m_rows || node == CompactRows::top || shown_row(node) < 0)
+        return false;
+    QVector<Node> path;
+    for (Node step = node; step != CompactRows::top; step = m_rows->parent(step))
+        path.prepend(step);
+    for (const Node step : qAsConst(path)) {
+        const Node parent = m_rows->parent(step);
+        if (!index_of(parent).isValid() && parent != CompactRows::top)
+            return false;
+        give(parent, shown_row(step) + 1);
+    }
+    return index_of(node).isValid();
 }
 
 LibraryRowsModel::Node LibraryRowsModel::node(const QModelIndex &index) const
@@ -304,8 +376,9 @@ QHash<LibraryRowsModel::Node, QVector<int>> LibraryRowsModel::holder_rows() cons
         if (count <= 0 || node == CompactRows::top)
             return;
         const int row = shown_row(node);
-        if (row >= 0)
-            holders[m_rows->parent(node)].append(row);
+        const Node parent = m_rows->parent(node);
+        if (row >= 0 && row < given_count(parent))
+            holders[parent].append(row);
     };
     if (m_searching) {
         for (auto found = m_found_children.cbegin(); found != m_found_children.cend(); ++found)
@@ -331,14 +404,19 @@ QModelIndex LibraryRowsModel::index_of(Node node, int column) const
     if (!m_rows || node == CompactRows::top || column < 0 || column >= col_cat_count)
         return QModelIndex();
     const int row = shown_row(node);
-    return row < 0 ? QModelIndex() : createIndex(row, column, quintptr(node));
+    return row < 0 || row >= given_count(m_rows->parent(node))
+               ? QModelIndex()
+               : createIndex(row, column, quintptr(node));
 }
 
 QModelIndex LibraryRowsModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (!m_rows || column < 0 || column >= col_cat_count || row < 0)
         return QModelIndex();
-    const Node child = shown_child(node(parent), row);
+    const Node element = node(parent);
+    if (row >= given_count(element))
+        return QModelIndex();
+    const Node child = shown_child(element, row);
     return child == CompactRows::top ? QModelIndex() : createIndex(row, column, quintptr(child));
 }
 
@@ -354,7 +432,7 @@ int LibraryRowsModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != col_cat_value)
         return 0;
-    return shown_count(node(parent));
+    return given_count(node(parent));
 }
 
 int LibraryRowsModel::columnCount(const QModelIndex &) const
@@ -562,6 +640,7 @@ bool LibraryRowsModel::search(const Search &search, QVector<Node> *hits,
 
     beginResetModel();
     m_searching = true;
+    m_given.clear();
     m_found_children.clear();
     m_found_row.assign(size_t(m_published) + 1, -1);
     const QRegularExpression kinds_pattern(search.kinds, QRegularExpression::CaseInsensitiveOption);
@@ -588,6 +667,7 @@ bool LibraryRowsModel::search_clear()
         return false;
     beginResetModel();
     m_searching = false;
+    m_given.clear();
     m_found_children.clear();
     m_found_row = std::vector<qint32>();
     endResetModel();

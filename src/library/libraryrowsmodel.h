@@ -29,6 +29,10 @@ class TarveloDatas;
 // text (or one of its attribute rows' texts) matches, with its kind and number, or when a row
 // below it shows, and the kinds searched keep only the elements of those kinds and their
 // parents. Elements are compared in one pass over the compact rows.
+//
+// An element of more than `fetch_rows` children gives the view its first `fetch_rows` at first,
+// and more each time the view asks (canFetchMore / fetchMore, when it is scrolled to the last
+// of them): opening a folder of millions of rows lays out what can be seen, not every row.
 class LibraryRowsModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -70,7 +74,8 @@ public:
     // Whether the node is a folder holding components, told from the compact rows: a catalog's
     // folder takes none, so such a folder is neither added nor dragged.
     bool folder_of_components(Node node) const;
-    // The rows shown below a node, and the node of each.
+    // The rows shown below a node, and the node of each, those the view was not given yet
+    // included.
     int shown_count(Node node) const;
     Node shown_child(Node node, int row) const;
     // Per node, the rows of its children that hold rows shown, in order: the few elements a
@@ -105,6 +110,21 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    // Gives the view as many rows again as it has (at least fetch_rows), once per turn of the
+    // event loop: the view asks for more both while it lays out an opened row and after it.
+    void fetchMore(const QModelIndex &parent) override;
+    // Gives the view the rows of the node's parents down to the node's: false when the node
+    // is not shown.
+    bool fetch_through(Node node);
+    // Gives the view every row of the node: a command on whole elements (select all, open
+    // from the menus) reaches all their rows.
+    void fetch_all(Node node) { give(node, shown_count(node)); }
+    // The rows of the node the view was given.
+    int given_count(Node node) const;
+
+    // Rows of one element given to the view at first.
+    static constexpr int fetch_rows = 100000;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
@@ -118,6 +138,8 @@ private:
     class Matcher;
 
     int shown_row(Node node) const;
+    // Gives the view the node's rows up to `count`.
+    void give(Node node, int count);
     // The rows a search shows: per node, whether it matched itself (or by an attribute row) and
     // whether it shows. False when no top-level row shows.
     bool filter(const Search &search, const Matcher &matches, std::vector<quint8> &flags,
@@ -139,6 +161,10 @@ private:
     Node m_published = 0;
     // Children shown per node that has children.
     QHash<Node, int> m_shown;
+    // The rows given to the view, per node of more than fetch_rows rows given more.
+    QHash<Node, int> m_given;
+    // The nodes given more rows in this turn of the event loop.
+    QSet<Node> m_given_now;
 
     bool m_searching = false;
     // During a search: the children shown per node, and each shown node's row among them.

@@ -170,6 +170,9 @@ void LibraryRowsView::select_nodes(const QVector<Node> &nodes)
     QItemSelection selection;
     QModelIndex last;
     for (const Node node : nodes) {
+        // A row far down a long list is given to the view with those before it.
+        if (!m_model->fetch_through(node))
+            continue;
         const QModelIndex row = m_model->index_of(node);
         if (!row.isValid())
             continue;
@@ -474,26 +477,38 @@ QVector<LibraryRowsView::Node> LibraryRowsView::holders(Node node, ItemKind kind
 
 qint64 LibraryRowsView::rows_below(const QVector<Node> &nodes) const
 {
+    // A long list gives the view its first rows, and as many again when the view lays them out.
     qint64 count = 0;
     for (const Node node : nodes)
-        count += m_model->shown_count(node);
+        count +=
+            std::min<qint64>(m_model->shown_count(node), std::max(2 * LibraryRowsModel::fetch_rows,
+                                                                  m_model->given_count(node)));
     return count;
 }
 
-void LibraryRowsView::open_rows(const QVector<Node> &nodes)
+void LibraryRowsView::open_rows(const QVector<Node> &nodes, bool whole)
 {
     if (m_model == nullptr)
         return;
     QVector<Node> closed;
+    // The rows the view lays out anew: those of the elements opened, and with `whole` those
+    // given to the elements already open.
+    qint64 laid_out = 0;
     for (const Node node : nodes) {
         const QModelIndex index = m_model->index_of(node);
-        if (index.isValid() && !isExpanded(index))
+        const bool open = index.isValid() && isExpanded(index);
+        // An element past the rows its parent gave the view is given with them.
+        if (!open && (index.isValid() || whole))
             closed.append(node);
+        if (whole)
+            laid_out += m_model->shown_count(node) - (open ? m_model->given_count(node) : 0);
     }
-    if (!closed.isEmpty()) {
+    if (!whole)
+        laid_out = rows_below(closed);
+    if (!closed.isEmpty() || laid_out > 0) {
         // The view lays out every row it shows: past some hundred thousand rows that takes
         // long enough to want the busy window.
-        const BusyWindow busy(m_busy_window, rows_below(closed) >= busy_rows_threshold
+        const BusyWindow busy(m_busy_window, laid_out >= busy_rows_threshold
                                                  ? BusyWindow::element_rows_threshold
                                                  : 0);
         {
@@ -501,8 +516,17 @@ void LibraryRowsView::open_rows(const QVector<Node> &nodes)
             // again: the view lays itself out once, below.
             const QSignalBlocker blocker(this);
             scheduleDelayedItemsLayout();
-            for (const Node node : qAsConst(closed))
-                expand(m_model->index_of(node));
+            if (whole) {
+                for (const Node node : nodes) {
+                    m_model->fetch_through(node);
+                    m_model->fetch_all(node);
+                }
+            }
+            for (const Node node : qAsConst(closed)) {
+                const QModelIndex index = m_model->index_of(node);
+                if (index.isValid())
+                    expand(index);
+            }
             executeDelayedItemsLayout();
         }
     }
@@ -550,14 +574,75 @@ void LibraryRowsView::mousePressEvent(QMouseEvent *event)
     QTreeView::mousePressEvent(event);
 }
 
+void LibraryRowsView::verticalScrollbarValueChanged(int value)
+{
+    // Scrolled to the last rows it was given of a long list, the view is given more and lays
+    // out every row shown again: past some hundred thousand rows, behind the busy window.
+    int given = 0;
+    if (m_model != nullptr && value == verticalScrollBar()->maximum()) {
+        for (QModelIndex parent = indexAt(QPoint(1, viewport()->height() - 1)).parent();
+             parent.isValid(); parent = parent.parent()) {
+            if (isExpanded(parent) && m_model->canFetchMore(parent)) {
+                given = m_model->rowCount(parent);
+                break;
+            }
+        }
+    }
+    const BusyWindow busy(m_busy_window, 2 * qint64(given) >= busy_rows_threshold
+                                             ? BusyWindow::element_rows_threshold
+                                             : 0);
+    QTreeView::verticalScrollbarValueChanged(value);
+    if (given > 0)
+        executeDelayedItemsLayout();
+}
+
+void LibraryRowsView::selectAll()
+{
+    const SelectionMode mode = selectionMode();
+    if (m_model == nullptr || selectionModel() == nullptr || mode == SingleSelection ||
+        mode == NoSelection) {
+        QTreeView::selectAll();
+        return;
+    }
+    // The elements whose rows show, each after its parent: an element the view was not given
+    // is never open.
+    QVector<Node> shown{CompactRows::top};
+    QSet<Node> shown_set{CompactRows::top};
+    for (const Node node : expanded_nodes()) {
+        if (!shown_set.contains(m_model->rows()->parent(node)))
+            continue;
+        shown.append(node);
+        shown_set.insert(node);
+    }
+    // The view lays out the rows it was not given, then selects every row it shows.
+    qint64 to_give = 0;
+    qint64 selected = 0;
+    for (const Node node : qAsConst(shown)) {
+        to_give += m_model->shown_count(node) - m_model->given_count(node);
+        selected += m_model->shown_count(node);
+    }
+    const BusyWindow busy(m_busy_window, to_give + selected >= busy_rows_threshold
+                                             ? BusyWindow::element_rows_threshold
+                                             : 0);
+    if (to_give > 0) {
+        scheduleDelayedItemsLayout();
+        for (const Node node : qAsConst(shown))
+            m_model->fetch_all(node);
+        executeDelayedItemsLayout();
+        if (m_busy_window != nullptr && m_busy_window->isVisible())
+            BusyWindow::keep_painted();
+    }
+    QTreeView::selectAll();
+}
+
 void LibraryRowsView::expand_all()
 {
-    open_rows(holders(CompactRows::top, ItemKind::attribute, true));
+    open_rows(holders(CompactRows::top, ItemKind::attribute, true), true);
 }
 
 void LibraryRowsView::expand_all_folders(bool recursive)
 {
-    open_rows(holders(CompactRows::top, ItemKind::folder, recursive));
+    open_rows(holders(CompactRows::top, ItemKind::folder, recursive), true);
 }
 
 bool LibraryRowsView::expand_all_sub_items_selected(bool recursive, const QString &type_ele)
@@ -579,7 +664,7 @@ bool LibraryRowsView::expand_all_sub_items_selected(bool recursive, const QStrin
         if (type_ele == material_code)
             opened += holders(node, ItemKind::material, recursive);
     }
-    open_rows(opened);
+    open_rows(opened, true);
     return true;
 }
 
@@ -608,7 +693,7 @@ void LibraryRowsView::collapse_all_sub_items(bool recursive, const QString &type
     }
     // Each selected row stays open, with the materials below it (and the folders, for the
     // kind folder) closed.
-    open_rows(selected);
+    open_rows(selected, true);
     QVector<Node> closed;
     for (const Node node : selected) {
         closed += holders(node, ItemKind::material, recursive);
@@ -686,7 +771,9 @@ bool LibraryRowsView::search_text(const LibraryRowsModel::Search &search)
         no_result_message();
         return false;
     }
-    expand_all();
+    // The rows found open with the first rows of each element, the first hit given with those
+    // before it.
+    open_rows(holders(CompactRows::top, ItemKind::attribute, true));
     if (!hits.isEmpty())
         select_nodes({hits.first()});
     return true;

@@ -98,6 +98,11 @@ public:
     void collapse_all_materials(bool recursive) override;
     void collapse_all_sub_items(bool recursive, const QString &type_ele) override;
 
+public slots:
+    // Ctrl+A: the view is given every row of the open elements first, behind the busy window
+    // when they are many, so that the selection holds every row shown once scrolled through.
+    void selectAll() override;
+
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
     // A click on the arrow of an element holding many rows opens it behind the busy window.
@@ -106,20 +111,24 @@ protected:
     // found from the elements that hold rows shown: the tree view would look at every row
     // between the two, millions in a price list.
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    // The end of the rows given of a long list reached: more are given, behind the busy window
+    // when they are many.
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     // The elements below `node` (the node itself first with `with_node`) that hold rows shown:
     // of that kind, or of any kind for ItemKind::attribute, at every level with `recursive`.
     QVector<Node> holders(Node node, ItemKind kind, bool recursive, bool with_node = false) const;
     // Opens or closes the rows of those elements, the view laid out once afterwards and the
-    // value column fitted.
-    void open_rows(const QVector<Node> &nodes);
+    // value column fitted. With `whole`, the view is given every row of each element (and its
+    // parents' rows down to it) first; else an element of many rows opens with its first rows.
+    void open_rows(const QVector<Node> &nodes, bool whole = false);
     void close_rows(const QVector<Node> &nodes);
     // The rows from `top` to `bottom` in the order the view shows them, in runs of rows of one
     // parent spanning every column; false when `bottom` is not met below `top`.
     bool rows_between(const QModelIndex &top, const QModelIndex &bottom,
                       QItemSelection &rows) const;
-    // The rows the elements show once open.
+    // The rows the view lays out when the elements open.
     qint64 rows_below(const QVector<Node> &nodes) const;
     QVector<Node> expanded_nodes() const;
     void no_result_message() const;

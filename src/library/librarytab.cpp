@@ -386,6 +386,9 @@ void LibraryTab::loading_model()
                 if (qobject_cast<CatalogModel *>(model) == nullptr)
                     model = new CatalogModel;
                 hierarchy->loading_model(model, expanded, selected, name);
+                // The busy window of a long reading stays painted to its end.
+                if (loading->isVisible())
+                    BusyWindow::keep_painted();
                 show_rows(compact ? compact->take_rows() : nullptr);
                 library_load_end();
             });

@@ -194,3 +194,46 @@ TEST_F(ConvertZorvComposantsTest, ATabIsCalledWhileTheTableIsReadAndShownTheRows
     EXPECT_LT(shown.first(), 3u * 4001u);
     EXPECT_EQ(reader.take_rows()->element_count(), 3u * 4001u);
 }
+
+// A table in the tree's order is shown while it is read, a table in another order is built at
+// its end: both give the same rows (siblings of one sort index in the table's order) and tell
+// the same, the refused records where they are read, the folders left empty after them.
+TEST_F(ConvertZorvComposantsTest, TheTreesOrderAndAnotherGiveTheSameRows)
+{
+    const QVector<ZorvRow> in_order = {
+        {"X", "R", "", "0", "", "Racine"},
+        {"E", "A", "", "1", "A", "Lot A"},
+        {"P", "A1", "A", "1", "A1", "Premier", "", "u"},
+        {"E", "AB", "A", "2", "AB", "Sous-lot"},
+        {"P", "AB1", "AB", "5", "AB1", "Profond", "Texte", "m2"},
+        {"E", "AE", "AB", "6", "AE", "Vide dessous"},
+        {"P", "A2", "A", "2", "A2", "M\xEAme rang", "", "m3"},
+        {"P", "A3", "A", "3", "A3", "Effac\xE9", "", "u", "", "", "", true},
+        {"P", "A4", "A", "-1", "A4", "\xC9cart\xE9"},
+        {"E", "V", "", "2", "V", "Vide"},
+        {"E", "B", "", "3", "B", "Lot B"},
+        {"E", "BE", "B", "1", "BE", "Vide aussi"},
+        {"P", "T", "", "4", "T", "Dessus", "", "U"},
+    };
+    // The top-level component before the folder it follows.
+    QVector<ZorvRow> other = in_order;
+    other.move(other.size() - 1, other.size() - 3);
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW1.DBF")), in_order));
+    ASSERT_TRUE(write_zorv(path(QStringLiteral("VW2.DBF")), other));
+    for (const char *prices : {"pr1.dbf", "pr2.dbf"})
+        ASSERT_TRUE(write_zorv_prices(path(QLatin1String(prices)), {{"AB1", "4"}, {"T", "2"}}));
+    const ReadResult streamed = read(QStringLiteral("VW1.DBF"));
+    const ReadResult built = read(QStringLiteral("VW2.DBF"));
+    ASSERT_TRUE(streamed.model && built.model);
+    EXPECT_EQ(tree_lines(streamed.model->root()), tree_lines(built.model->root()));
+    EXPECT_EQ(tree_lines(streamed.model->root(), false),
+              (QStringList{"Folder A [Lot A]", "  Component A1 [Premier]", "  Folder AB [Sous-lot]",
+                           "    Component AB1 [Profond]", "  Component A2 [Même rang]",
+                           "Folder B [Lot B]", "Component T [Dessus]"}));
+    EXPECT_EQ(joined(streamed.errors), joined(built.errors));
+    ASSERT_EQ(streamed.errors.size(), 4) << joined(streamed.errors);
+    EXPECT_TRUE(streamed.errors.at(0).startsWith(QStringLiteral("Enregistrement 9\u00a0:")));
+    EXPECT_TRUE(streamed.errors.at(1).contains(QStringLiteral("\u00a0AE\u00a0")));
+    EXPECT_TRUE(streamed.errors.at(2).contains(QStringLiteral("\u00a0V\u00a0")));
+    EXPECT_TRUE(streamed.errors.at(3).contains(QStringLiteral("\u00a0BE\u00a0")));
+}

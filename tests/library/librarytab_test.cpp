@@ -1,5 +1,6 @@
 #include "../document/editingfixture.h"
 #include "support/modifiedmark.h"
+#include "support/whenshown.h"
 
 #include "library/library.h"
 #include "library/librarycatalogtree.h"
@@ -40,10 +41,13 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTranslator>
+
+#include <shapefil.h>
 
 // A library tab over the sample catalog opened in the document: the library window has no main
 // window, and the tab's tree is filled by the tests (or by its reader, for the reading cases).
@@ -1087,6 +1091,51 @@ protected:
         return list;
     }
 
+    // A list of `rows` numbered materials in one folder, read into the shown tab; the folder's
+    // row, closed.
+    QModelIndex show_numbered_list(int rows)
+    {
+        answers = {QMessageBox::Ok};
+        tab->bdd_type = bdd_type_excel;
+        tab->bdd_path_file = write_list(numbered_list(rows));
+        tab->loading_model();
+        tab->resize(900, 700);
+        tab->show();
+        return tab->rows_view->model()->index(0, 0);
+    }
+    // A click on the arrow of the row, or on the row itself.
+    void click_arrow(const QModelIndex &index) const
+    {
+        LibraryRowsView &view = *tab->rows_view;
+        const QRect row = view.visualRect(index);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.left() - view.indentation() / 2, row.center().y()));
+    }
+    void click_row(const QModelIndex &index) const
+    {
+        LibraryRowsView &view = *tab->rows_view;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(index).center());
+    }
+    // A click on the button, then on the entry of the menu it shows; false when the menu or its
+    // entry did not show.
+    static bool choose_in_menu(QAbstractButton *button, const QString &entry)
+    {
+        bool chosen = false;
+        when_popup([&chosen, entry](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() != entry || !action->isEnabled())
+                    continue;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+            menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return chosen;
+    }
+
     QTreeView &compact_view() const { return *tab->rows_view; }
     QTreeView &tree_view() const { return *tree_tab->hierarchy; }
 
@@ -1879,6 +1928,204 @@ TEST_F(LibraryCompactTest, ALongListShowsItsRowsWhileTheRestIsRead)
     EXPECT_EQ(questions.last().message, "Une ou des erreurs ont été détectées");
     EXPECT_TRUE(questions.last().details.contains(" demanderait environ "));
     EXPECT_TRUE(tab->ui->library_refresh->isEnabled());
+}
+
+// A folder of more rows than a screen shows opens by a click on its arrow with the rows the view
+// can show first, not with every row laid out; scrolled to the end of those it was given, the view
+// is given more, up to the last row.
+TEST_F(LibraryCompactTest, AFolderOfManyRowsOpensByItsArrowWithTheRowsFirstShown)
+{
+    // More than the rows a long list gives the view at first, and as many again.
+    const int rows = 250000;
+    const QModelIndex folder = show_numbered_list(rows);
+    LibraryRowsView &view = *tab->rows_view;
+    QAbstractItemModel &model = *view.model();
+    ASSERT_TRUE(folder.isValid());
+    click_arrow(folder);
+    ASSERT_TRUE(view.isExpanded(folder));
+    EXPECT_LT(model.rowCount(folder), rows);
+    EXPECT_EQ(model.index(0, 0, folder).data().toString(), "ART-0");
+    // The end reached with the scroll bar from its start, again while the rows given end before the
+    // list's.
+    QScrollBar *scroll = view.verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            scroll->setValue(scroll->minimum());
+            scroll->setValue(scroll->maximum());
+            return model.rowCount(folder) == rows;
+        },
+        60000));
+    const QModelIndex last = model.index(rows - 1, 0, folder);
+    EXPECT_EQ(last.data().toString(), "ART-" + QString::number(rows - 1));
+    view.scrollTo(last);
+    click_row(last);
+    EXPECT_EQ(selected_texts(view), QStringList{last.data().toString()});
+}
+
+// The entries of the expand and collapse menus that open the folder of a long list give the view
+// every row of it, as when it holds a few.
+TEST_F(LibraryCompactTest, TheMenusOpenAFolderOfManyRowsWithEveryRow)
+{
+    const int rows = 250000;
+    const struct
+    {
+        bool expand;
+        const char *entry;
+    } entries[] = {
+        {true, "Tous le catalogue"},
+        {true, "Tous le catalogue (Dossiers)"},
+        {true, "Tous le catalogue (Dossiers du 1er niveau)"},
+        {true, "Sélection"},
+        {true, "Sélection (Dossiers)"},
+        {true, "Sélection (1er niveau)"},
+        {false, "Sélection"},
+        {false, "Sélection (Ouvrages)"},
+    };
+    for (const auto &entry : entries) {
+        SCOPED_TRACE(entry.entry);
+        const QModelIndex folder = show_numbered_list(rows);
+        LibraryRowsView &view = *tab->rows_view;
+        ASSERT_TRUE(folder.isValid());
+        click_row(folder);
+        ASSERT_EQ(selected_texts(view), QStringList{folder.data().toString()});
+        ASSERT_TRUE(choose_in_menu(entry.expand ? tab->ui->library_expand_all
+                                                : tab->ui->library_collapse_all,
+                                   QString::fromUtf8(entry.entry)));
+        EXPECT_TRUE(view.isExpanded(folder));
+        EXPECT_EQ(view.model()->rowCount(folder), rows);
+    }
+}
+
+namespace {
+
+// A Zorv component table as the databases are written, in the tree's order: the root, then
+// `folders` folders "Lot <n>" of `positions` components "C<n>-<m>", each after its parent, and
+// its price table; the path of the main table.
+QString write_component_table(const QString &folder, int folders, int positions)
+{
+    const QString path = folder + QStringLiteral("/VW1.dbf");
+    DBFHandle table = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    DBFHandle prices =
+        DBFCreateEx(QFile::encodeName(folder + QStringLiteral("/pr1.dbf")).constData(), "LDID/87");
+    if (table == nullptr || prices == nullptr)
+        return QString();
+    const struct
+    {
+        const char *name;
+        char type;
+        int width;
+    } fields[] = {{"VWTYP", 'C', 1},  {"VWCID", 'C', 12}, {"VWPID", 'C', 12}, {"VWSRT", 'N', 8},
+                  {"VWPNR", 'C', 20}, {"VWCTX", 'C', 20}, {"VWKTX", 'C', 40}, {"VWLTX", 'C', 80},
+                  {"VWGEW", 'C', 20}, {"VWDIM", 'C', 8},  {"VWATR", 'C', 120}};
+    for (const auto &field : fields)
+        DBFAddNativeFieldType(table, field.name, field.type, field.width, 0);
+    DBFAddNativeFieldType(prices, "PRIDPOS", 'C', 12, 0);
+    DBFAddNativeFieldType(prices, "PREPB", 'N', 12, 2);
+    int record = 0;
+    const auto write = [&](const char *type, const QByteArray &cid, const QByteArray &pid, int sort,
+                           const QByteArray &text) {
+        DBFWriteStringAttribute(table, record, 0, type);
+        DBFWriteStringAttribute(table, record, 1, cid.constData());
+        DBFWriteStringAttribute(table, record, 2, pid.constData());
+        DBFWriteIntegerAttribute(table, record, 3, sort);
+        DBFWriteStringAttribute(table, record, 4, cid.constData());
+        DBFWriteStringAttribute(table, record, 6, text.constData());
+        DBFWriteStringAttribute(table, record, 9, "u");
+        ++record;
+    };
+    write("X", "R", "", 0, "Racine");
+    int priced = 0;
+    for (int lot = 0; lot < folders; ++lot) {
+        const QByteArray id = "L" + QByteArray::number(lot);
+        write("E", id, "", lot, "Lot " + QByteArray::number(lot));
+        for (int position = 0; position < positions; ++position) {
+            const QByteArray component =
+                "C" + QByteArray::number(lot) + "-" + QByteArray::number(position);
+            write("P", component, id, position, "Composant " + QByteArray::number(position));
+            DBFWriteStringAttribute(prices, priced, 0, component.constData());
+            DBFWriteDoubleAttribute(prices, priced++, 1, 2.5);
+        }
+    }
+    DBFClose(table);
+    DBFClose(prices);
+    return path;
+}
+
+} // namespace
+
+// A dBase price list written in its tree's order shows its first rows while its records are
+// still read, under the busy window: a table cut short near its end has shown rows before the cut
+// is met, then shows none and tells the cut once; the whole table ends with every row shown.
+TEST_F(LibraryCompactTest, ADbaseListShowsItsFirstRowsWhileItsRecordsAreRead)
+{
+    constexpr int folders = 4;
+    constexpr int positions = 1500;
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut short" : "whole");
+        const QString folder = environment.make_folder(cut ? "zorv-cut" : "zorv");
+        const QString path = write_component_table(folder, folders, positions);
+        ASSERT_FALSE(path.isEmpty());
+        if (cut) {
+            // Half a record and one more go: the last record cannot be read.
+            QFile table(path);
+            ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(table.resize(table.size() - 300));
+        }
+        quint32 shown_while_read = 0;
+        const QMetaObject::Connection watched = QObject::connect(
+            tab->rows_model, &QAbstractItemModel::rowsInserted, [this, &shown_while_read] {
+                if (tab->loading->isVisible())
+                    shown_while_read = std::max(shown_while_read, tab->rows_model->element_count());
+            });
+        questions.clear();
+        tab->bdd_type = bdd_type_zorv_c;
+        tab->bdd_path_file = path;
+        tab->loading_model();
+        QObject::disconnect(watched);
+        EXPECT_GT(shown_while_read, 0u);
+        EXPECT_FALSE(tab->loading->isVisible());
+        if (cut) {
+            EXPECT_FALSE(tab->tree_has_rows());
+            EXPECT_EQ(tab->rows_model->rowCount(), 0);
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_EQ(questions.first().message, "Une ou des erreurs ont été détectées");
+            EXPECT_FALSE(questions.first().details.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(questions.isEmpty());
+        ASSERT_TRUE(tab->tree_has_rows());
+        EXPECT_EQ(tab->rows_model->element_count(), quint32(folders * (positions + 1)));
+        ASSERT_EQ(tab->rows_model->rowCount(), folders);
+        const QModelIndex last = tab->rows_model->index(folders - 1, 0);
+        EXPECT_EQ(last.data().toString(), "L3");
+        EXPECT_EQ(tab->rows_model->rowCount(last), positions);
+        EXPECT_EQ(tab->rows_model->index(positions - 1, 0, last).data().toString(), "C3-1499");
+    }
+}
+
+// Ctrl+A in a list of more rows than the view was given at first selects every one of them, those
+// the view was not given yet included, as "Ajouter" then adds them all: a table of 250,000 lots of
+// one component.
+TEST_F(LibraryCompactTest, CtrlASelectsEveryRowOfALongList)
+{
+    constexpr int folders = 250000;
+    const QString path = write_component_table(environment.make_folder("zorv"), folders, 1);
+    ASSERT_FALSE(path.isEmpty());
+    tab->bdd_type = bdd_type_zorv_c;
+    tab->bdd_path_file = path;
+    tab->loading_model();
+    tab->resize(900, 700);
+    tab->show();
+    LibraryRowsView &view = *tab->rows_view;
+    ASSERT_EQ(tab->rows_model->shown_count(CompactRows::top), folders);
+    ASSERT_LT(view.model()->rowCount(), folders);
+    click_row(view.model()->index(0, 0));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(view.selected_count(), folders);
+    const QVector<LibraryRowsModel::Node> selected = view.selected_nodes();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(tab->rows_model->index_of(selected.last()).data().toString(),
+              "L" + QString::number(folders - 1));
 }
 
 namespace {
