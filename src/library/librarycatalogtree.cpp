@@ -8,6 +8,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
 #include "tree/view/viewrows.h"
 
 #include <QSet>
@@ -47,7 +48,7 @@ int LibraryCatalogTree::selection_count() const
 
 bool LibraryCatalogTree::possible_to_add(QStandardItem *target) const
 {
-    return Hierarchy::library_possible_to_add(m_hierarchy, target);
+    return HierarchyDrop::library_possible_to_add(m_hierarchy, target);
 }
 
 QString LibraryCatalogTree::selected_text() const

@@ -14,6 +14,7 @@
 #include "tree/searchkindsswitch.h"
 #include "tree/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchysearch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -213,14 +214,14 @@ void SearchBar::search_error_clicked()
                       valid_icon);
     };
     Hierarchy *view = hierarchy();
-    if (!view->search_formula_with_error()) {
+    if (!view->search().search_formula_with_error()) {
         nothing_found();
         return;
     }
     view->save_qm_model_expanded_list();
     SpecialFilterProxyModel *first = view->cat_filter_1();
     view->setUpdatesEnabled(false);
-    view->show_search_filter();
+    view->search().show_search_filter();
     // No expression while the column and role change: only the last setting filters the tree.
     first->setFilterRegularExpression(QRegularExpression());
     first->setFilterKeyColumn(col_cat_value);

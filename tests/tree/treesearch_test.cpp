@@ -78,13 +78,13 @@ TEST(SearchExpression, EscapesTheTextAndAnchorsItByMode)
         {"béton_1", 9, "Béton_1 armé", true},
     };
     for (const Case &test : cases) {
-        const QRegularExpression expression = Hierarchy::search_get_regex(
+        const QRegularExpression expression = HierarchySearch::search_get_regex(
             QString::fromUtf8(test.text), test.mode, QRegularExpression::CaseInsensitiveOption);
         EXPECT_TRUE(expression.isValid()) << test.text;
         EXPECT_EQ(expression.match(QString::fromUtf8(test.subject)).hasMatch(), test.matches)
             << test.text << " mode " << test.mode << " in " << test.subject;
     }
-    EXPECT_FALSE(Hierarchy::search_get_regex(QStringLiteral("dalle"), 1, {})
+    EXPECT_FALSE(HierarchySearch::search_get_regex(QStringLiteral("dalle"), 1, {})
                      .match(QStringLiteral("Dalle"))
                      .hasMatch());
 }
@@ -125,7 +125,7 @@ TEST_F(SearchTest, KindsDecideWhatShowsAndWhatIsSelected)
     EXPECT_EQ(selected_names(view), QStringList({"Brique 10"}));
     view.search_clear();
     view.selectionModel()->clearSelection();
-    view.set_selected_guid_list({});
+    view.selection().set_selected_guid_list({});
 
     // No kinds: the matching attribute rows show as well, and no hit is selected.
     EXPECT_TRUE(view.search_text(QStringLiteral("m3"), 0, QString(), QString()));
@@ -147,19 +147,21 @@ TEST_F(SearchTest, ThePreviousSelectionWinsWhenItIsAmongTheHits)
 {
     TestHierarchy view(sample_catalog());
     CatalogModel *catalog = view.cat_model();
-    view.set_selected_guid_list({guid_named(catalog, "Mur 15")});
+    view.selection().set_selected_guid_list({guid_named(catalog, "Mur 15")});
     EXPECT_TRUE(view.search_text(QStringLiteral("Mur"), 0, QString(), materials_only));
     EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
 
     // The first remembered row that is a hit is selected alone.
     view.search_clear();
-    view.set_selected_guid_list({guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalle")});
+    view.selection().set_selected_guid_list(
+        {guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalle")});
     EXPECT_TRUE(view.search_text(QStringLiteral("Dalle"), 0, QString(), all_kinds, 2));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
 
     // None is a hit: the remembered rows are selected again where visible.
     view.search_clear();
-    view.set_selected_guid_list({guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalles")});
+    view.selection().set_selected_guid_list(
+        {guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalles")});
     EXPECT_TRUE(view.search_text(QStringLiteral("Dalle"), 0, QString(), materials_only, 1));
     EXPECT_EQ(selected_names(view), QStringList({"Dalles"}));
 }
@@ -190,7 +192,7 @@ TEST_F(SearchTest, ClearingRestoresRowsExpansionAndSelectionExactly)
     CatalogModel *catalog = view.cat_model();
     view.expand_list({guid_named(catalog, "Dalles"), guid_named(catalog, "Murs")});
     view.tree_select_list({guid_named(catalog, "Brique")});
-    view.set_selected_guid_list(view.get_guid_selection_list());
+    view.selection().set_selected_guid_list(view.get_guid_selection_list());
     const QStringList before = shown_rows(view);
     ASSERT_EQ(before, QStringList({"Murs", "  Béton", "  Brique", "Dalles", "  Dalle", "  DALLE BA",
                                    "Vide"}));
@@ -233,11 +235,11 @@ TEST_F(SearchTest, ClearingAfterANumberSearchShowsNoAttributeRow)
 TEST(SearchFormula, FindsCellsCarryingAFormulaMessage)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_formula_with_error());
+    EXPECT_TRUE(view.search().search_formula_with_error());
     cell_named(view.cat_model(), "Mur 20")
         ->child(2, col_cat_value)
         ->setData(QStringLiteral("  "), formule_ok_role);
-    EXPECT_FALSE(view.search_formula_with_error());
+    EXPECT_FALSE(view.search().search_formula_with_error());
 }
 
 // The literal comparison stands in for the escaped expression and finds the same rows; an
@@ -266,7 +268,7 @@ TEST(SpecialFilter, LiteralSearchFindsWhatItsExpressionFinds)
                 SCOPED_TRACE(
                     (text + QString::number(mode) + QString::number(option)).toStdString());
                 const QRegularExpression expression =
-                    Hierarchy::search_get_regex(text, mode, option);
+                    HierarchySearch::search_get_regex(text, mode, option);
                 proxy.set_literal_filter(QRegularExpression(), QString(), -1);
                 proxy.setFilterRegularExpression(expression);
                 const QStringList by_expression = shown();
