@@ -201,10 +201,6 @@ bool HierarchyDrop::drop_add_hierarchy(const DragObject &payload, QStandardItem 
     }
     QStandardItem *target =
         qs_target != nullptr ? qs_target : m_view.cat_model()->invisibleRootItem();
-    const CatalogItem *target_element = CatalogItem::from(target);
-    const bool checks_kind =
-        target_element != nullptr && (target_element->kind() == ItemKind::folder ||
-                                      target_element->kind() == ItemKind::material);
 
     // The branch of a price list's folder brings thousands of rows: they are walked and copied
     // behind the busy window.
@@ -221,84 +217,26 @@ bool HierarchyDrop::drop_add_hierarchy(const DragObject &payload, QStandardItem 
     };
 
     // Nothing is copied when one of the rows would nest the catalog too deep to be opened.
-    for (const CatalogRow &entry : entries) {
-        const QStandardItem *value =
-            entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
-        if (value != nullptr && !NestingDepth::fits_under(target, {value})) {
-            busy.end();
-            MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
-                          QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
-            return false;
-        }
+    if (!nesting_fits(target, entries)) {
+        busy.end();
+        MessageDialog(NestingDepth::refusal(), QString(), QMessageBox::Ok, QMessageBox::Ok,
+                      QStringLiteral("Ok"), QString(), QString(), QString(), warning_icon);
+        return false;
     }
 
     const std::unique_ptr<RowIntake> intake = m_row_intake ? m_row_intake() : nullptr;
-    QList<QStandardItem *> copies;
-    {
-        const QSignalBlocker blocker(m_view.selectionModel());
-        for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
-            const CatalogItem *value = entry->size() == col_cat_count
-                                           ? CatalogItem::from(entry->at(col_cat_value))
-                                           : nullptr;
-            if (value == nullptr) {
-                log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("malformed entry"));
-                continue;
-            }
-            if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
-                continue;
-            const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1, painted);
-            if (copy.size() == col_cat_count && intake != nullptr && !intake->admit(copy)) {
-                qDeleteAll(copy);
-                continue;
-            }
-            if (copy.size() != col_cat_count ||
-                !insert_catalog_row(target, add_index, copy, QStringLiteral("Hierarchy"),
-                                    QStringLiteral("drop_add_hierarchy"))) {
-                log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("row not copied"));
-                qDeleteAll(copy);
-                continue;
-            }
-            logger.print(QStringLiteral("Copy row ") + QString::number(value->row()) +
-                         QStringLiteral(" : ") + value->text() + QStringLiteral(" -- to line : ") +
-                         QString::number(add_index) + QStringLiteral(" --> ") + target->text());
-            copies.prepend(copy.first());
-            painted();
-        }
-    }
+    QList<QStandardItem *> copies = copy_rows(entries, target, add_index, intake.get(), painted);
     if (copies.isEmpty()) {
         busy.end();
         if (intake != nullptr)
             intake->finish(copies);
         return false;
     }
-
-    // Material names stay unique in the catalog, whatever their case, and the name registries
-    // follow the copies; names are given in payload order.
-    PastedNames names(m_view.cat_model()->catalog_names());
-    for (QStandardItem *copy : copies)
-        names.add_materials(copy);
-    // A link to a material the catalog lacks is left out, as a paste leaves it out.
-    QStringList links_left_out;
-    for (auto copy = copies.begin(); copy != copies.end();) {
-        if (!names.leave_out_links_without_material(*copy, &links_left_out)) {
-            ++copy;
-            continue;
-        }
-        QStandardItem *holder = catalog_parent(*copy);
-        (holder != nullptr ? holder : m_view.cat_model()->invisibleRootItem())
-            ->removeRow((*copy)->row());
-        copy = copies.erase(copy);
-    }
-    if (intake != nullptr && !links_left_out.isEmpty())
-        intake->links_left_out(links_left_out);
-    if (copies.isEmpty()) {
+    if (!name_copies(copies, intake.get())) {
         if (intake != nullptr)
             intake->finish(copies);
         return false;
     }
-    for (QStandardItem *copy : copies)
-        names.add_links(copy);
-    names.update_links(m_view.cat_model());
 
     QStringList guids;
     for (const QStandardItem *copy : copies)
@@ -310,6 +248,87 @@ bool HierarchyDrop::drop_add_hierarchy(const DragObject &payload, QStandardItem 
     emit m_view.rows_dropped();
     if (intake != nullptr)
         intake->finish(copies);
+    return true;
+}
+
+bool HierarchyDrop::nesting_fits(const QStandardItem *target, const QList<CatalogRow> &entries)
+{
+    for (const CatalogRow &entry : entries) {
+        const QStandardItem *value =
+            entry.size() == col_cat_count ? entry.at(col_cat_value) : nullptr;
+        if (value != nullptr && !NestingDepth::fits_under(target, {value}))
+            return false;
+    }
+    return true;
+}
+
+QList<QStandardItem *> HierarchyDrop::copy_rows(const QList<CatalogRow> &entries,
+                                                QStandardItem *target, int add_index,
+                                                RowIntake *intake,
+                                                const std::function<void()> &painted)
+{
+    const CatalogItem *target_element = CatalogItem::from(target);
+    const bool checks_kind =
+        target_element != nullptr && (target_element->kind() == ItemKind::folder ||
+                                      target_element->kind() == ItemKind::material);
+    QList<QStandardItem *> copies;
+    const QSignalBlocker blocker(m_view.selectionModel());
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        const CatalogItem *value =
+            entry->size() == col_cat_count ? CatalogItem::from(entry->at(col_cat_value)) : nullptr;
+        if (value == nullptr) {
+            log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("malformed entry"));
+            continue;
+        }
+        if (checks_kind && !target_element->is_possible_to_add(value->kind_code()))
+            continue;
+        const CatalogRow copy = CatalogModel::clone_line(*entry, true, true, -1, painted);
+        if (copy.size() == col_cat_count && intake != nullptr && !intake->admit(copy)) {
+            qDeleteAll(copy);
+            continue;
+        }
+        if (copy.size() != col_cat_count ||
+            !insert_catalog_row(target, add_index, copy, QStringLiteral("Hierarchy"),
+                                QStringLiteral("drop_add_hierarchy"))) {
+            log(QStringLiteral("drop_add_hierarchy"), QStringLiteral("row not copied"));
+            qDeleteAll(copy);
+            continue;
+        }
+        logger.print(QStringLiteral("Copy row ") + QString::number(value->row()) +
+                     QStringLiteral(" : ") + value->text() + QStringLiteral(" -- to line : ") +
+                     QString::number(add_index) + QStringLiteral(" --> ") + target->text());
+        copies.prepend(copy.first());
+        painted();
+    }
+    return copies;
+}
+
+bool HierarchyDrop::name_copies(QList<QStandardItem *> &copies, RowIntake *intake)
+{
+    // Material names stay unique in the catalog, whatever their case, and the name registries
+    // follow the copies; names are given in payload order.
+    CatalogModel *catalog = m_view.cat_model();
+    PastedNames names(catalog->catalog_names());
+    for (QStandardItem *copy : copies)
+        names.add_materials(copy);
+    // A link to a material the catalog lacks is left out, as a paste leaves it out.
+    QStringList links_left_out;
+    for (auto copy = copies.begin(); copy != copies.end();) {
+        if (!names.leave_out_links_without_material(*copy, &links_left_out)) {
+            ++copy;
+            continue;
+        }
+        QStandardItem *holder = catalog_parent(*copy);
+        (holder != nullptr ? holder : catalog->invisibleRootItem())->removeRow((*copy)->row());
+        copy = copies.erase(copy);
+    }
+    if (intake != nullptr && !links_left_out.isEmpty())
+        intake->links_left_out(links_left_out);
+    if (copies.isEmpty())
+        return false;
+    for (QStandardItem *copy : copies)
+        names.add_links(copy);
+    names.update_links(catalog);
     return true;
 }
 

@@ -64,6 +64,17 @@ public:
 
 private:
     DropPosition drop_position(const QPoint &position, const QModelIndex &index) const;
+    // The steps of drop_add_hierarchy. Whether every row fits under the target without nesting
+    // the catalog too deep to be opened.
+    static bool nesting_fits(const QStandardItem *target, const QList<CatalogRow> &entries);
+    // The copies of the rows the target takes, each admitted by the intake (when there is one)
+    // and put in at the index, in payload order.
+    QList<QStandardItem *> copy_rows(const QList<CatalogRow> &entries, QStandardItem *target,
+                                     int add_index, RowIntake *intake,
+                                     const std::function<void()> &painted);
+    // Names the copies as the catalog's names require and takes out those whose links find no
+    // material; false when none is left.
+    bool name_copies(QList<QStandardItem *> &copies, RowIntake *intake);
     void hover_start(const QModelIndex &index);
     void log(const QString &function, const QString &detail) const;
 
