@@ -1,5 +1,6 @@
 #include "hierarchy.h"
 
+#include "draggedelements.h"
 #include "expansionmenus.h"
 #include "hierarchydrop.h"
 #include "hierarchyexpansion.h"
@@ -427,42 +428,37 @@ std::unique_ptr<MyContextMenu> Hierarchy::collapse_menu_creation()
 
 std::optional<DragObject> Hierarchy::drag_get_datas() const
 {
-    const QList<QStandardItem *> items = m_selection->tree_selection_get_list();
-    if (items.isEmpty()) {
-        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing selected"));
-        return std::nullopt;
-    }
+    const auto log_drag = [this](const QString &detail) {
+        log(QStringLiteral("drag_get_datas"), detail);
+    };
+    // The rows go as they stand in the catalog, each with its Info cells; the kind is the first
+    // row's taken.
     QList<CatalogRow> rows;
     QString kind;
-    for (QStandardItem *item : items) {
-        const CatalogItem *element = CatalogItem::from(item);
-        const bool draggable = element != nullptr && (element->kind() == ItemKind::folder ||
-                                                      element->kind() == ItemKind::material ||
-                                                      element->kind() == ItemKind::component);
-        if (!draggable) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("kind not dragged"));
-            continue;
-        }
-        if (element->kind() == ItemKind::folder &&
-            element->get_children_type_list().contains(component_code)) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
-            continue;
-        }
-        const QStandardItem *parent = catalog_parent(item);
-        const CatalogRow row = catalog_row_at(parent, item->row());
+    const auto take = [&](QStandardItem *item) {
+        const CatalogRow row = catalog_row_at(catalog_parent(item), item->row());
         if (row.isEmpty() || !CatalogItem::is_kind(row.at(col_cat_desc), ItemKind::info) ||
             !CatalogItem::is_kind(row.at(col_cat_number), ItemKind::info)) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("row without Info cells"));
-            continue;
+            log_drag(QStringLiteral("row without Info cells"));
+            return false;
         }
         if (kind.isEmpty())
-            kind = element->kind_code();
+            kind = CatalogItem::from(item)->kind_code();
         rows.append(row);
-    }
-    if (rows.isEmpty()) {
-        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing to drag"));
+        return true;
+    };
+    const bool taken = gather_dragged(
+        m_selection->tree_selection_get_list(),
+        [](const QStandardItem *item) {
+            const CatalogItem *element = CatalogItem::from(item);
+            return element != nullptr ? std::optional<ItemKind>(element->kind()) : std::nullopt;
+        },
+        [](const QStandardItem *item) {
+            return CatalogItem::from(item)->get_children_type_list().contains(component_code);
+        },
+        take, log_drag);
+    if (!taken)
         return std::nullopt;
-    }
     return DragObject(rows, kind);
 }
 

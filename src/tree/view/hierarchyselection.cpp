@@ -263,30 +263,22 @@ void HierarchySelection::tree_selection_manage()
     const QItemSelectionRange &last = selection.last();
     const QString kept =
         last.model()->index(last.bottom(), col_cat_value, last.parent()).data(type_role).toString();
-    // The rows kept, as runs of neighbouring rows: a whole tree selected (Ctrl+A) leaves its
-    // folders in one range, where a range per dropped row would make the selection model
-    // compare each with every other.
+    // The rows kept, as runs of neighbouring rows (see runs_where).
     QItemSelection kept_rows;
     for (const QItemSelectionRange &range : selection) {
         const QModelIndex parent = range.parent();
         const QAbstractItemModel *rows_model = range.model();
-        int run_start = -1;
-        const auto close_run = [&](int end) {
-            if (run_start >= 0)
+        runs_where(
+            range.top(), range.bottom(),
+            [&](int row) {
+                return rows_model->index(row, col_cat_value, parent).data(type_role).toString() ==
+                       kept;
+            },
+            [&](int first, int last) {
                 kept_rows.append(
-                    QItemSelectionRange(rows_model->index(run_start, range.left(), parent),
-                                        rows_model->index(end, range.right(), parent)));
-            run_start = -1;
-        };
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            const bool keep =
-                rows_model->index(row, col_cat_value, parent).data(type_role).toString() == kept;
-            if (keep && run_start < 0)
-                run_start = row;
-            else if (!keep)
-                close_run(row - 1);
-        }
-        close_run(range.bottom());
+                    QItemSelectionRange(rows_model->index(first, range.left(), parent),
+                                        rows_model->index(last, range.right(), parent)));
+            });
     }
     m_view.selectionModel()->select(kept_rows, QItemSelectionModel::ClearAndSelect);
 }
