@@ -14,7 +14,7 @@
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
 #include <QApplication>

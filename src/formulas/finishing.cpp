@@ -9,7 +9,7 @@
 #include "foundation/ui/looks.h"
 #include "foundation/ui/messagedialog.h"
 #include "host/tarvelodatas.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

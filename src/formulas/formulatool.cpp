@@ -13,7 +13,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

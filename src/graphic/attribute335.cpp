@@ -221,23 +221,6 @@ void Attribute335::surface_menu_show()
 void Attribute335::surface_browser()
 {
     formula_close();
-    QString start = paths.project_design;
-    QString proposed;
-    const QString value = ui->value_attrib->text();
-    if (!value.isEmpty()) {
-        const QString local = TexturePaths::local_path(value);
-        const QFileInfo info(local);
-        proposed = info.fileName();
-        const QString folder_part = local.contains(QLatin1Char('/'))
-                                        ? local.left(local.lastIndexOf(QLatin1Char('/')) + 1)
-                                        : QString();
-        for (const QString &design : {paths.project_design, paths.standard_design}) {
-            if (!design.isEmpty() && QFileInfo(design + folder_part).isDir()) {
-                start = design + folder_part;
-                break;
-            }
-        }
-    }
     QStringList shortcuts;
     const TarveloPaths *host = tarvelo != nullptr ? tarvelo->tarvelo_paths : nullptr;
     if (host != nullptr) {
@@ -246,8 +229,9 @@ void Attribute335::surface_browser()
         if (QFileInfo(user_design).isDir())
             shortcuts << user_design;
     }
-    BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
-                       attribute_setting_file, QStringLiteral("path_surface"), true,
+    BrowserFile picker(this, application_title, paths.proposed_file(ui->value_attrib->text()),
+                       QString(), false, false, attribute_setting_file,
+                       QStringLiteral("path_surface"), true,
                        PickerFilters{{tr("Fichier SURF"), {".surf"}}}, shortcuts);
     if (!picker.result().isEmpty())
         surface_set_new_path(picker.result());

@@ -516,22 +516,6 @@ bool AttributeFilling::surface_choose(const QString &path)
 bool AttributeFilling::parcourir_surface()
 {
     formula_close();
-    QString start = paths.project_design;
-    QString proposed;
-    const QString value = ui->surface->text();
-    if (!value.isEmpty()) {
-        const QString local = TexturePaths::local_path(value);
-        proposed = QFileInfo(local).fileName();
-        const QString folder_part = local.contains(QLatin1Char('/'))
-                                        ? local.left(local.lastIndexOf(QLatin1Char('/')) + 1)
-                                        : QString();
-        for (const QString &design : {paths.project_design, paths.standard_design}) {
-            if (!design.isEmpty() && QFileInfo(design + folder_part).isDir()) {
-                start = design + folder_part;
-                break;
-            }
-        }
-    }
     PickerFilters filters{{tr("Fichier image"),
                            {".jpg", ".jff", ".jtf", ".jpeg", ".tif", ".tga", ".bmp", ".mac", ".msp",
                             ".pcd", ".pct", ".pcx", ".png", ".psd", ".ras", ".wmf"}},
@@ -562,9 +546,9 @@ bool AttributeFilling::parcourir_surface()
         if (tarvelo->catalog_user_path != paths.standard_design && QFileInfo(user_design).isDir())
             shortcuts << user_design;
     }
-    BrowserFile picker(this, application_title, start + proposed, QString(), false, false,
-                       attribute_setting_file, QStringLiteral("path_bitmap_area"), true, filters,
-                       shortcuts);
+    BrowserFile picker(this, application_title, paths.proposed_file(ui->surface->text()), QString(),
+                       false, false, attribute_setting_file, QStringLiteral("path_bitmap_area"),
+                       true, filters, shortcuts);
     if (picker.result().isEmpty())
         return false;
     return surface_choose(picker.result());

@@ -56,6 +56,20 @@ QString TexturePaths::local_path(const QString &value)
     return path;
 }
 
+QString TexturePaths::proposed_file(const QString &value) const
+{
+    if (value.isEmpty())
+        return project_design;
+    const QString local = local_path(value);
+    const QString name = QFileInfo(local).fileName();
+    const QString folder_part = local.left(local.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const QString &design : {project_design, standard_design}) {
+        if (!design.isEmpty() && QFileInfo(design + folder_part).isDir())
+            return design + folder_part + name;
+    }
+    return project_design + name;
+}
+
 QString TexturePaths::convert(const QString &path) const
 {
     QString text = with_backslashes(path);

@@ -23,6 +23,9 @@ public:
     QString resolve(const QString &value, const QString &suffix = QStringLiteral(".surf")) const;
     // An empty value is valid; any other must lead to a file.
     bool valid(const QString &value, const QString &suffix = QStringLiteral(".surf")) const;
+    // The file a picker proposes for a value: its name in the first Design folder (project,
+    // then standard) that holds the value's folder, else in the project Design folder.
+    QString proposed_file(const QString &value) const;
 
     // The stored text with single backslashes, and as a path of this system.
     static QString single_backslashes(const QString &value);

@@ -6,7 +6,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/hierarchydrop.h"
 #include "tree/view/viewrows.h"
@@ -22,47 +22,35 @@ bool is_kind(const QStandardItem *item, ItemKind kind)
 
 } // namespace
 
-LibraryCatalogTree::LibraryCatalogTree(Hierarchy *hierarchy) : m_hierarchy(hierarchy) {}
-
-QTreeView *LibraryCatalogTree::view() const
-{
-    return m_hierarchy;
-}
+LibraryCatalogTree::LibraryCatalogTree(Hierarchy *hierarchy) : LibraryTreeOver(hierarchy) {}
 
 bool LibraryCatalogTree::has_rows() const
 {
-    return m_hierarchy->cat_model() && m_hierarchy->cat_model()->rowCount() > 0;
-}
-
-void LibraryCatalogTree::selection_changed()
-{
-    m_hierarchy->tree_selection_manage();
-    if (has_rows())
-        m_hierarchy->header_manage();
+    return m_view->cat_model() && m_view->cat_model()->rowCount() > 0;
 }
 
 int LibraryCatalogTree::selection_count() const
 {
-    return selected_row_count(m_hierarchy->selectionModel());
+    return selected_row_count(m_view->selectionModel());
 }
 
 bool LibraryCatalogTree::possible_to_add(QStandardItem *target) const
 {
-    return HierarchyDrop::library_possible_to_add(m_hierarchy, target);
+    return HierarchyDrop::library_possible_to_add(m_view, target);
 }
 
 QString LibraryCatalogTree::selected_text() const
 {
     if (selection_count() != 1)
         return QString();
-    const QList<QStandardItem *> selected = m_hierarchy->get_qs_selection_list();
+    const QList<QStandardItem *> selected = m_view->get_qs_selection_list();
     return selected.size() == 1 ? selected.first()->text() : QString();
 }
 
 QStringList LibraryCatalogTree::folders_of_components() const
 {
     QStringList names;
-    for (QStandardItem *selected : m_hierarchy->get_qs_selection_list()) {
+    for (QStandardItem *selected : m_view->get_qs_selection_list()) {
         const CatalogItem *item = CatalogItem::from(selected);
         if (item != nullptr && item->kind() == ItemKind::folder &&
             item->get_children_type_list().contains(component_code))
@@ -75,7 +63,7 @@ QStandardItem *LibraryCatalogTree::selected_element()
 {
     if (selection_count() != 1)
         return nullptr;
-    const QList<QStandardItem *> selected = m_hierarchy->get_qs_selection_list();
+    const QList<QStandardItem *> selected = m_view->get_qs_selection_list();
     if (selected.size() != 1)
         return nullptr;
     QStandardItem *item = selected.first();
@@ -84,13 +72,13 @@ QStandardItem *LibraryCatalogTree::selected_element()
 
 QList<QStandardItem *> LibraryCatalogTree::selected_elements(const std::function<void()> &)
 {
-    return m_hierarchy->get_qs_selection_list();
+    return m_view->get_qs_selection_list();
 }
 
 bool LibraryCatalogTree::opens(const QModelIndex &index) const
 {
     const CatalogItem *item =
-        CatalogItem::from(m_hierarchy->get_qs_by_qm(index.siblingAtColumn(col_cat_value)));
+        CatalogItem::from(m_view->get_qs_by_qm(index.siblingAtColumn(col_cat_value)));
     if (item == nullptr)
         return false;
     return item->kind() == ItemKind::folder || !item->get_children_qs(true, false).isEmpty();
@@ -98,43 +86,28 @@ bool LibraryCatalogTree::opens(const QModelIndex &index) const
 
 void LibraryCatalogTree::open_or_close(const QModelIndex &index)
 {
-    if (m_hierarchy->isExpanded(index)) {
-        m_hierarchy->collapse(index);
+    if (m_view->isExpanded(index)) {
+        m_view->collapse(index);
         return;
     }
-    m_hierarchy->expand(index);
-    m_hierarchy->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_view->expand(index);
+    m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void LibraryCatalogTree::save_expansion()
 {
-    m_hierarchy->save_qm_model_expanded_list();
+    m_view->save_qm_model_expanded_list();
 }
 
 bool LibraryCatalogTree::searching() const
 {
-    return m_hierarchy->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
+    return m_view->cat_filter_1()->filterRegularExpression().pattern() != pattern_filter;
 }
 
 bool LibraryCatalogTree::search(const Search &search)
 {
-    return m_hierarchy->search_text(search.text, search.column, search.number, search.kinds,
-                                    search.mode, search.case_option);
-}
-
-void LibraryCatalogTree::search_clear()
-{
-    m_hierarchy->search_clear();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCatalogTree::expand_menu()
-{
-    return m_hierarchy->expand_menu_creation();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCatalogTree::collapse_menu()
-{
-    return m_hierarchy->collapse_menu_creation();
+    return m_view->search_text(search.text, search.column, search.number, search.kinds, search.mode,
+                               search.case_option);
 }
 
 // --- Synchronisation
@@ -145,7 +118,7 @@ LibraryTree::KindNumbers LibraryCatalogTree::gather_all()
     materials_all_list.clear();
     component_all_list.clear();
     KindNumbers numbers;
-    CatalogModel *model = m_hierarchy->cat_model();
+    CatalogModel *model = m_view->cat_model();
     if (model == nullptr || model->rowCount() == 0)
         return numbers;
     for (const QString &kind : {folder_code, material_code, component_code}) {
@@ -173,7 +146,7 @@ QStringList LibraryCatalogTree::get_attributes(const QModelIndexList &search_lis
     else
         return {};
     QStringList numbers;
-    CatalogModel *model = m_hierarchy->cat_model();
+    CatalogModel *model = m_view->cat_model();
     for (const QModelIndex &index : search_list) {
         QStandardItem *item = model->itemFromIndex(index);
         const CatalogItem *catalog_item = CatalogItem::from(item);
@@ -198,21 +171,12 @@ LibraryTree::KindNumbers LibraryCatalogTree::gather_selection()
     QStringList folders;
     QStringList materials;
     QStringList components;
-    for (QStandardItem *item : m_hierarchy->get_qs_selection_list()) {
+    for (QStandardItem *item : m_view->get_qs_selection_list()) {
         if (is_kind(item, ItemKind::folder) || is_kind(item, ItemKind::material) ||
             is_kind(item, ItemKind::component))
             get_attributes_child_selection(item, folders, materials, components);
     }
-    sort_numbers(materials);
-    sort_numbers(components);
-    KindNumbers numbers;
-    if (!folders.isEmpty())
-        numbers.insert(folder_code, folders);
-    if (!materials.isEmpty())
-        numbers.insert(material_code, materials);
-    if (!components.isEmpty())
-        numbers.insert(component_code, components);
-    return numbers;
+    return selection_numbers(folders, materials, components);
 }
 
 void LibraryCatalogTree::get_attributes_child_selection(QStandardItem *item,

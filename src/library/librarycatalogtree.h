@@ -1,22 +1,20 @@
 #pragma once
 
-#include "librarytree.h"
+#include "librarytreeover.h"
+
+#include "tree/view/hierarchy.h"
 
 #include <QModelIndexList>
 
-class Hierarchy;
-
 // The list of a library tab whose reader built a catalog tree: the tab's catalog tree view
 // (Hierarchy) over the reader's model, its cells the elements themselves.
-class LibraryCatalogTree : public LibraryTree
+class LibraryCatalogTree : public LibraryTreeOver<Hierarchy>
 {
 public:
     explicit LibraryCatalogTree(Hierarchy *hierarchy);
 
-    QTreeView *view() const override;
     bool has_rows() const override;
 
-    void selection_changed() override;
     int selection_count() const override;
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
@@ -29,10 +27,6 @@ public:
     void save_expansion() override;
     bool searching() const override;
     bool search(const Search &search) override;
-    void search_clear() override;
-
-    std::unique_ptr<MyContextMenu> expand_menu() override;
-    std::unique_ptr<MyContextMenu> collapse_menu() override;
 
     KindNumbers gather_all() override;
     KindNumbers gather_selection() override;
@@ -57,7 +51,4 @@ public:
     QList<QStandardItem *> folders_select_list;
     QList<QStandardItem *> materials_select_list;
     QList<QStandardItem *> component_select_list;
-
-private:
-    Hierarchy *m_hierarchy;
 };

@@ -27,25 +27,13 @@ int kind_slot(ItemKind kind)
 } // namespace
 
 LibraryCompactTree::LibraryCompactTree(LibraryRowsView *view, LibraryRowsModel *model)
-    : m_view(view), m_model(model)
+    : LibraryTreeOver(view), m_model(model)
 {
-}
-
-QTreeView *LibraryCompactTree::view() const
-{
-    return m_view;
 }
 
 bool LibraryCompactTree::has_rows() const
 {
     return m_model->has_rows();
-}
-
-void LibraryCompactTree::selection_changed()
-{
-    m_view->tree_selection_manage();
-    if (has_rows())
-        m_view->header_manage();
 }
 
 int LibraryCompactTree::selection_count() const
@@ -176,21 +164,6 @@ bool LibraryCompactTree::search(const Search &search)
     return m_view->search_text(search);
 }
 
-void LibraryCompactTree::search_clear()
-{
-    m_view->search_clear();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCompactTree::expand_menu()
-{
-    return m_view->expand_menu_creation();
-}
-
-std::unique_ptr<MyContextMenu> LibraryCompactTree::collapse_menu()
-{
-    return m_view->collapse_menu_creation();
-}
-
 // --- Synchronisation
 
 QStringList LibraryCompactTree::node_numbers(Node node) const
@@ -262,16 +235,7 @@ LibraryTree::KindNumbers LibraryCompactTree::gather_selection()
     QStringList components;
     for (const Node node : m_view->selected_nodes())
         gather_node(node, folders, materials, components);
-    sort_numbers(materials);
-    sort_numbers(components);
-    KindNumbers numbers;
-    if (!folders.isEmpty())
-        numbers.insert(folder_code, folders);
-    if (!materials.isEmpty())
-        numbers.insert(material_code, materials);
-    if (!components.isEmpty())
-        numbers.insert(component_code, components);
-    return numbers;
+    return selection_numbers(folders, materials, components);
 }
 
 int LibraryCompactTree::synchronise(const SynchroTarget &target, bool selection,

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "librarytree.h"
+#include "librarytreeover.h"
+
+#include "libraryrowsview.h"
 
 #include "conversion/compactrows.h"
 
@@ -10,23 +12,20 @@
 #include <optional>
 
 class LibraryRowsModel;
-class LibraryRowsView;
 
 // The list of a library tab whose reader kept its rows compact (price lists of millions of
 // rows): the tab's list view over its rows model. Only what the tab takes of the elements is
 // made into catalog rows: the one material or component selected, the elements added, the
 // namesakes of the catalog a synchronisation gives values; a folder's selection makes none.
-class LibraryCompactTree : public LibraryTree
+class LibraryCompactTree : public LibraryTreeOver<LibraryRowsView>
 {
 public:
     using Node = CompactRows::Node;
 
     LibraryCompactTree(LibraryRowsView *view, LibraryRowsModel *model);
 
-    QTreeView *view() const override;
     bool has_rows() const override;
 
-    void selection_changed() override;
     int selection_count() const override;
     bool possible_to_add(QStandardItem *target) const override;
     QString selected_text() const override;
@@ -44,10 +43,6 @@ public:
     void save_expansion() override;
     bool searching() const override;
     bool search(const Search &search) override;
-    void search_clear() override;
-
-    std::unique_ptr<MyContextMenu> expand_menu() override;
-    std::unique_ptr<MyContextMenu> collapse_menu() override;
 
     KindNumbers gather_all() override;
     KindNumbers gather_selection() override;
@@ -64,7 +59,6 @@ private:
     // Whether the selected node's branch is made for an add: as answered, else the whole one.
     bool with_branch(Node node) const;
 
-    LibraryRowsView *m_view;
     LibraryRowsModel *m_model;
     // The selected nodes whose children go with them, as children_ask() was answered; until
     // the add is over.

@@ -35,7 +35,7 @@
 #include "search/searchfilterwidget.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "document/ui/attributerowcommands.h"
 #include "foundation/attributedefault.h"
+#include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "tree/catalogitem.h"
 
@@ -42,4 +43,20 @@ void LibraryTree::sort_numbers(QStringList &numbers)
     std::stable_sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) {
         return a.toLongLong() < b.toLongLong();
     });
+}
+
+LibraryTree::KindNumbers LibraryTree::selection_numbers(const QStringList &folders,
+                                                        QStringList materials,
+                                                        QStringList components)
+{
+    sort_numbers(materials);
+    sort_numbers(components);
+    KindNumbers numbers;
+    if (!folders.isEmpty())
+        numbers.insert(folder_code, folders);
+    if (!materials.isEmpty())
+        numbers.insert(material_code, materials);
+    if (!components.isEmpty())
+        numbers.insert(component_code, components);
+    return numbers;
 }

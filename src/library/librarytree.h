@@ -135,4 +135,8 @@ protected:
     static void add_numbers(const QStringList &numbers, QStringList &into);
     // Sorted by their whole values.
     static void sort_numbers(QStringList &numbers);
+    // The numbers gathered of a selection per kind, those of the materials and components
+    // sorted; a kind without numbers is left out.
+    static KindNumbers selection_numbers(const QStringList &folders, QStringList materials,
+                                         QStringList components);
 };

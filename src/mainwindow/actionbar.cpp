@@ -44,7 +44,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/history/actioninfo.h"
 #include "tree/material.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/viewrows.h"
 #include "tree/view/widgethistory.h"

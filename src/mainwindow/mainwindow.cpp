@@ -63,7 +63,7 @@
 #include "support/updatemanager.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/hierarchydrop.h"
 

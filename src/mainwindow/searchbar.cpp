@@ -11,8 +11,8 @@
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"
 #include "search/searchfilterwidget.h"
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/hierarchysearch.h"
 

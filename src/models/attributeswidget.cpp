@@ -26,7 +26,7 @@
 #include "foundation/usermessage.h"
 #include "host/formulaservices.h"
 #include "host/tarvelodatas.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

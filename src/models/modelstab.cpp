@@ -23,7 +23,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>

@@ -71,30 +71,26 @@ AttributeRoom::AttributeRoom(TarveloDatas *tarvelo, std::function<void()> formul
          ui_233},
         {QStringLiteral("264"), nullptr, nullptr, nullptr, ui->valeur_264, ui->titre_264, nullptr},
     }};
-    QStandardItemModel *host_models[] = {
-        tarvelo ? tarvelo->model_231 : nullptr, tarvelo ? tarvelo->model_235 : nullptr,
-        tarvelo ? tarvelo->model_232 : nullptr, nullptr,
-        tarvelo ? tarvelo->model_233 : nullptr, nullptr};
     for (int position = 0; position < room_value_count; ++position) {
         Field &entry = field(position);
         if (entry.line != nullptr) {
             entry.line->setValidator(new ValidatorDouble(std::nullopt, std::nullopt, entry.line));
             connect(entry.line, &QLineEdit::editingFinished, this,
-                    [this, position] { factor_change(field(position)); });
+                    [this, position] { field_check(position); });
             continue;
         }
         QComboBox *combo = entry.combo;
         connect(entry.picker, &RoomPicker::modif_termine, combo,
                 [combo](const QString &code) { combo->setEditText(code); });
         connect(entry.picker, &RoomPicker::modif_termine, this,
-                [this, position] { verification_datas(field(position)); });
+                [this, position] { field_check(position); });
         connect(entry.picker, &RoomPicker::modif_termine, combo, [combo] { combo->setFocus(); });
-        setup_enumeration(combo, host_models[position]);
+        setup_enumeration(combo, host_list(tarvelo, position));
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, position] { verification_datas(field(position)); });
+                [this, position] { field_check(position); });
         combo->installEventFilter(this);
         connect(entry.button, &QPushButton::clicked, this,
-                [this, position] { show_picker(field(position)); });
+                [this, position] { picker_show(position); });
     }
 }
 
@@ -356,45 +352,18 @@ void AttributeRoom::factor_change(Field &entry)
     recherche_favoris_auto();
 }
 
-void AttributeRoom::change_231()
+void AttributeRoom::field_check(int position)
 {
-    verification_datas(field(room_pos_231));
+    Field &entry = field(position);
+    if (entry.line != nullptr)
+        factor_change(entry);
+    else
+        verification_datas(entry);
 }
-void AttributeRoom::change_235()
+
+void AttributeRoom::picker_show(int position)
 {
-    verification_datas(field(room_pos_235));
-}
-void AttributeRoom::change_232()
-{
-    verification_datas(field(room_pos_232));
-}
-void AttributeRoom::change_233()
-{
-    verification_datas(field(room_pos_233));
-}
-void AttributeRoom::change_266()
-{
-    factor_change(field(room_pos_266));
-}
-void AttributeRoom::change_264()
-{
-    factor_change(field(room_pos_264));
-}
-void AttributeRoom::afficher_ui_231()
-{
-    show_picker(field(room_pos_231));
-}
-void AttributeRoom::afficher_ui_235()
-{
-    show_picker(field(room_pos_235));
-}
-void AttributeRoom::afficher_ui_232()
-{
-    show_picker(field(room_pos_232));
-}
-void AttributeRoom::afficher_ui_233()
-{
-    show_picker(field(room_pos_233));
+    show_picker(field(position));
 }
 
 void AttributeRoom::show_picker(Field &entry)

@@ -50,16 +50,12 @@ public:
     QStringList recherche_valeurs() const;
     void favoris_change();
     void chargement_favoris(const QStringList &values);
-    void change_231();
-    void change_235();
-    void change_232();
-    void change_233();
-    void change_266();
-    void change_264();
-    void afficher_ui_231();
-    void afficher_ui_235();
-    void afficher_ui_232();
-    void afficher_ui_233();
+    // Checks the field at a room position (room_pos_231, ...) as leaving it does and writes an
+    // accepted change into the element: an enumeration's text against its list, a factor's
+    // number.
+    void field_check(int position);
+    // Shows the picker of the enumeration field at a room position under its button.
+    void picker_show(int position);
     void favoris_ouvrir_aide();
     // Keeps the dialog's favourites and writes them; a file that cannot be written is told.
     bool favoris_enregistrement();

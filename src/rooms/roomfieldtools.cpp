@@ -5,6 +5,7 @@
 
 #include "foundation/ui/looks.h"
 #include "foundation/ui/popupplacement.h"
+#include "host/tarvelodatas.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -65,6 +66,24 @@ QSortFilterProxyModel *setup_enumeration(QComboBox *combo, QStandardItemModel *h
                          &QSortFilterProxyModel::setFilterFixedString);
     get_look_combobox(combo);
     return proxy;
+}
+
+QStandardItemModel *host_list(const TarveloDatas *tarvelo, int position)
+{
+    if (tarvelo == nullptr)
+        return nullptr;
+    switch (position) {
+    case room_pos_231:
+        return tarvelo->model_231;
+    case room_pos_235:
+        return tarvelo->model_235;
+    case room_pos_232:
+        return tarvelo->model_232;
+    case room_pos_233:
+        return tarvelo->model_233;
+    default:
+        return nullptr;
+    }
 }
 
 int set_current_texte(QComboBox *combo, const QString &text, bool block_signals,

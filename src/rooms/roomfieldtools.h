@@ -11,6 +11,7 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QWidget;
 class RoomPicker;
+class TarveloDatas;
 
 // What the room block and the room dialog do alike to their favourites field and their four
 // enumeration fields.
@@ -22,6 +23,10 @@ QSortFilterProxyModel *setup_favorites(QComboBox *combo, QStandardItemModel *mod
 // An enumeration field over a host list (codes in column 1), with a completion of the entries
 // that contain the typed text regardless of case; Enter never adds a typed code.
 QSortFilterProxyModel *setup_enumeration(QComboBox *combo, QStandardItemModel *host_model);
+
+// The host's list of the enumeration field at a room position (room_pos_231, ...); null for a
+// factor, or without host data.
+QStandardItemModel *host_list(const TarveloDatas *tarvelo, int position);
 
 // Makes current the first entry whose text is exactly `text` (none when there is none); the
 // index label then shows the entry's row ("-1" for none). Gives the row.

@@ -82,40 +82,32 @@ WidgetRoom::WidgetRoom(TarveloDatas *tarvelo, QWidget *parent)
     ui_235 = new WidgetAttribute235(this);
     ui_232 = new WidgetAttribute232(this);
     ui_233 = new WidgetAttribute233(this);
-    const struct
-    {
-        RoomPicker *picker;
-        QComboBox *combo;
-        QPushButton *button;
-        QStandardItemModel *model;
-        void (WidgetRoom::*check)();
-        void (WidgetRoom::*show)();
-    } fields[] = {
-        {ui_231, ui->valeur_231, ui->bt_231, tarvelo ? tarvelo->model_231 : nullptr,
-         &WidgetRoom::change_231, &WidgetRoom::afficher_ui_231},
-        {ui_235, ui->valeur_235, ui->bt_235, tarvelo ? tarvelo->model_235 : nullptr,
-         &WidgetRoom::change_235, &WidgetRoom::afficher_ui_235},
-        {ui_232, ui->valeur_232, ui->bt_232, tarvelo ? tarvelo->model_232 : nullptr,
-         &WidgetRoom::change_232, &WidgetRoom::afficher_ui_232},
-        {ui_233, ui->valeur_233, ui->bt_233, tarvelo ? tarvelo->model_233 : nullptr,
-         &WidgetRoom::change_233, &WidgetRoom::afficher_ui_233},
-    };
-    for (const auto &field : fields) {
+    m_fields[room_pos_231] = {ui->valeur_231, ui->bt_231, ui_231};
+    m_fields[room_pos_235] = {ui->valeur_235, ui->bt_235, ui_235};
+    m_fields[room_pos_232] = {ui->valeur_232, ui->bt_232, ui_232};
+    m_fields[room_pos_233] = {ui->valeur_233, ui->bt_233, ui_233};
+    m_fields[room_pos_266].line = ui->valeur_266;
+    m_fields[room_pos_264].line = ui->valeur_264;
+    for (int position = 0; position < room_value_count; ++position) {
+        const Field &field = m_fields[std::size_t(position)];
+        if (field.line != nullptr) {
+            field.line->setValidator(new ValidatorDouble(std::nullopt, std::nullopt, field.line));
+            connect(field.line, &QLineEdit::editingFinished, this,
+                    [this, position] { field_check(position); });
+            continue;
+        }
         QComboBox *combo = field.combo;
         // The choice is checked when the field loses the focus.
         connect(field.picker, &RoomPicker::modif_termine, combo,
                 [combo](const QString &code) { combo->setEditText(code); });
         connect(field.picker, &RoomPicker::modif_termine, combo, [combo] { combo->setFocus(); });
-        setup_enumeration(combo, field.model);
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, field.check);
-        connect(field.button, &QPushButton::clicked, this, field.show);
+        setup_enumeration(combo, host_list(tarvelo, position));
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, position] { field_check(position); });
+        connect(field.button, &QPushButton::clicked, this,
+                [this, position] { picker_show(position); });
         combo->installEventFilter(this);
     }
-
-    ui->valeur_266->setValidator(new ValidatorDouble(std::nullopt, std::nullopt, ui->valeur_266));
-    ui->valeur_264->setValidator(new ValidatorDouble(std::nullopt, std::nullopt, ui->valeur_264));
-    connect(ui->valeur_266, &QLineEdit::editingFinished, this, &WidgetRoom::change_266);
-    connect(ui->valeur_264, &QLineEdit::editingFinished, this, &WidgetRoom::change_264);
 
     widget_room_favoris = std::make_unique<WidgetRoomFavoriteModify>();
     connect(widget_room_favoris.get(), &WidgetRoomFavoriteModify::creation_termine, this,
@@ -174,10 +166,8 @@ void WidgetRoom::chargement(const QString &name, const QString &value_231, const
     const QStringList values = {value_231, value_235, value_232, value_266, value_233, value_264};
     const QString found =
         search_favorite(ui->valeur_fav, model_room_favoris, name, values, favorite_label());
-    valeur_231_defaut = value_231;
-    valeur_235_defaut = value_235;
-    valeur_232_defaut = value_232;
-    valeur_233_defaut = value_233;
+    for (int position = 0; position < room_value_count; ++position)
+        m_fields[std::size_t(position)].accepted = values.at(position);
     set_current_texte(ui->valeur_fav, found, true);
     show_value(ui->valeur_231, value_231);
     show_value(ui->valeur_235, value_235);
@@ -185,8 +175,6 @@ void WidgetRoom::chargement(const QString &name, const QString &value_231, const
     show_value(ui->valeur_233, value_233);
     ui->valeur_266->setText(value_266);
     ui->valeur_264->setText(value_264);
-    m_factor_266 = value_266;
-    m_factor_264 = value_264;
     gestion_bouton_favoris();
     modification_en_cours = false;
     modification_favoris = false;
@@ -389,14 +377,12 @@ void WidgetRoom::chargement_favoris(const QStringList &values)
     }
     ui->valeur_266->setText(RoomFavorites::factor_text(values.value(room_pos_266), version));
     ui->valeur_264->setText(RoomFavorites::factor_text(values.value(room_pos_264), version));
-    m_factor_266 = ui->valeur_266->text();
-    m_factor_264 = ui->valeur_264->text();
+    m_fields[room_pos_266].accepted = ui->valeur_266->text();
+    m_fields[room_pos_264].accepted = ui->valeur_264->text();
 }
 
-QString WidgetRoom::verification_datas(QComboBox *combo, const QString &last_valid,
-                                       const QString &number)
+QString WidgetRoom::verification_datas(QComboBox *combo, const QString &last_valid)
 {
-    Q_UNUSED(number)
     if (popup_open(combo) || !isVisible())
         return last_valid;
     const QString text = combo->currentText();
@@ -416,28 +402,19 @@ QString WidgetRoom::verification_datas(QComboBox *combo, const QString &last_val
     return accepted;
 }
 
-void WidgetRoom::change_231()
+void WidgetRoom::field_check(int position)
 {
-    valeur_231_defaut =
-        verification_datas(ui->valeur_231, valeur_231_defaut, QStringLiteral("231"));
+    Field &field = m_fields[std::size_t(position)];
+    if (field.combo != nullptr)
+        field.accepted = verification_datas(field.combo, field.accepted);
+    else
+        factor_check(field.line, field.accepted);
 }
 
-void WidgetRoom::change_235()
+void WidgetRoom::picker_show(int position)
 {
-    valeur_235_defaut =
-        verification_datas(ui->valeur_235, valeur_235_defaut, QStringLiteral("235"));
-}
-
-void WidgetRoom::change_232()
-{
-    valeur_232_defaut =
-        verification_datas(ui->valeur_232, valeur_232_defaut, QStringLiteral("232"));
-}
-
-void WidgetRoom::change_233()
-{
-    valeur_233_defaut =
-        verification_datas(ui->valeur_233, valeur_233_defaut, QStringLiteral("233"));
+    const Field &field = m_fields[std::size_t(position)];
+    charger_gestion_surfaces(field.picker, field.button, field.combo->currentText());
 }
 
 void WidgetRoom::factor_check(QLineEdit *field, QString &last_text)
@@ -456,36 +433,6 @@ void WidgetRoom::factor_check(QLineEdit *field, QString &last_text)
     recherche_favoris_auto();
 }
 
-void WidgetRoom::change_266()
-{
-    factor_check(ui->valeur_266, m_factor_266);
-}
-
-void WidgetRoom::change_264()
-{
-    factor_check(ui->valeur_264, m_factor_264);
-}
-
-void WidgetRoom::afficher_ui_231()
-{
-    charger_gestion_surfaces(ui_231, ui->bt_231, ui->valeur_231->currentText());
-}
-
-void WidgetRoom::afficher_ui_235()
-{
-    charger_gestion_surfaces(ui_235, ui->bt_235, ui->valeur_235->currentText());
-}
-
-void WidgetRoom::afficher_ui_232()
-{
-    charger_gestion_surfaces(ui_232, ui->bt_232, ui->valeur_232->currentText());
-}
-
-void WidgetRoom::afficher_ui_233()
-{
-    charger_gestion_surfaces(ui_233, ui->bt_233, ui->valeur_233->currentText());
-}
-
 bool WidgetRoom::eventFilter(QObject *watched, QEvent *event)
 {
     auto *combo = qobject_cast<QComboBox *>(watched);
@@ -493,16 +440,14 @@ bool WidgetRoom::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     switch (classify(combo, event)) {
     case FieldEvent::focus_out:
-        if (combo == ui->valeur_fav)
+        if (combo == ui->valeur_fav) {
             favoris_change();
-        else if (combo == ui->valeur_231)
-            change_231();
-        else if (combo == ui->valeur_235)
-            change_235();
-        else if (combo == ui->valeur_232)
-            change_232();
-        else if (combo == ui->valeur_233)
-            change_233();
+            break;
+        }
+        for (int position = 0; position < room_value_count; ++position) {
+            if (m_fields[std::size_t(position)].combo == combo)
+                field_check(position);
+        }
         break;
     case FieldEvent::refuse:
         // Kept from the combo; a wheel turn goes on to the window.

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@ class Room;
 }
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class RoomPicker;
@@ -56,17 +58,12 @@ public:
     QStringList recherche_valeurs() const;
     void favoris_change();
     void chargement_favoris(const QStringList &values);
-    QString verification_datas(QComboBox *combo, const QString &last_valid, const QString &number);
-    void change_231();
-    void change_235();
-    void change_232();
-    void change_233();
-    void change_266();
-    void change_264();
-    void afficher_ui_231();
-    void afficher_ui_235();
-    void afficher_ui_232();
-    void afficher_ui_233();
+    QString verification_datas(QComboBox *combo, const QString &last_valid);
+    // Checks the field at a room position (room_pos_231, ...) as leaving it does: an
+    // enumeration's text against its list, a factor's number.
+    void field_check(int position);
+    // Shows the picker of the enumeration field at a room position under its button.
+    void picker_show(int position);
 
     std::unique_ptr<Ui::Room> ui;
     TarveloDatas *tarvelo = nullptr;
@@ -75,10 +72,6 @@ public:
     QStringList room_235_list;
     QStandardItemModel *model_room_favoris = nullptr;
     QSortFilterProxyModel *filtre_room_favoris = nullptr;
-    QString valeur_231_defaut;
-    QString valeur_235_defaut;
-    QString valeur_232_defaut;
-    QString valeur_233_defaut;
     bool modification_en_cours = false;
     bool modification_favoris = false;
     WidgetAttribute231 *ui_231 = nullptr;
@@ -98,10 +91,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One field, in room order: an enumeration (combo, its picker and button) or a factor.
+    struct Field
+    {
+        QComboBox *combo = nullptr;
+        QPushButton *button = nullptr;
+        RoomPicker *picker = nullptr;
+        QLineEdit *line = nullptr;
+        // The text as last loaded or accepted: an enumeration goes back to it, and any accepted
+        // change of a factor counts.
+        QString accepted;
+    };
+
     void factor_check(QLineEdit *field, QString &last_text);
     QString favorite_label() const;
 
-    // The factor texts as last loaded or accepted, so that any accepted change counts.
-    QString m_factor_266;
-    QString m_factor_264;
+    std::array<Field, 6> m_fields;
 };

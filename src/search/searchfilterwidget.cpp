@@ -6,7 +6,7 @@
 #include "host/tarvelodatas.h"
 #include "host/tarvelopaths.h"
 #include "models/attributeswidget.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include "foundation/atomicwrite.h"
 #include "foundation/attributedefault.h"

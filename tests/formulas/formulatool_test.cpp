@@ -8,7 +8,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/translationfiles.h"
 #include "host/formulaservices.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -115,6 +115,32 @@ TEST(TexturePathsTable, Resolution)
     EXPECT_TRUE(picture_loading(root + "/Std/Design/Pierre.surf").isNull()) << "no TIFF picture";
 }
 
+// The file the texture and filling pickers open on: the value's name in the first Design folder
+// that holds the value's folder, else in the project's.
+TEST(TexturePathsTable, ProposedFile)
+{
+    TestEnvironment environment;
+    const QString root = environment.root();
+    environment.make_folder("Cat/design/Bois");
+    environment.make_folder("Std/Design/Pierre");
+    const TexturePaths paths(root + "/Cat/design/", root + "/Std/Design/");
+    const struct
+    {
+        QString value;
+        QString proposed;
+    } cases[] = {
+        {"", root + "/Cat/design/"},
+        {"Chene.surf", root + "/Cat/design/Chene.surf"},
+        {"Bois" + bs + "Chene.surf", root + "/Cat/design/Bois/Chene.surf"},
+        {"Pierre" + bs + "Gres.surf", root + "/Std/Design/Pierre/Gres.surf"},
+        {"Absent" + bs + "Pin.surf", root + "/Cat/design/Pin.surf"},
+    };
+    for (const auto &example : cases) {
+        SCOPED_TRACE(example.value.toStdString());
+        EXPECT_EQ(paths.proposed_file(example.value), example.proposed);
+    }
+}
+
 TEST_F(TextureTest, AChosenFileIsStoredRelativeToItsDesignFolder)
 {
     Attribute335 *texture = open();

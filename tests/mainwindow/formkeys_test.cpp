@@ -44,6 +44,7 @@
 #include "models/orderwidget.h"
 #include "platform/hostpath.h"
 #include "rooms/attributeroom.h"
+#include "rooms/roomfavorites.h"
 #include "rooms/roompicker.h"
 #include "rooms/widgetroom.h"
 #include "rooms/widgetroomfavoritemodify.h"
@@ -552,11 +553,11 @@ Opened room_favorite_name(KeysWindow &t)
     return {popup, [&t, popup] { return hidden(popup) && t.spy->size() == 1; }};
 }
 
-template <void (AttributeRoom::*show)()> Opened room_picker(KeysWindow &t)
+template <int position> Opened room_picker(KeysWindow &t)
 {
     AttributeRoom *block = room_block(t);
     const QList<RoomPicker *> before = block->findChildren<RoomPicker *>();
-    (block->*show)();
+    block->picker_show(position);
     RoomPicker *picker = nullptr;
     for (RoomPicker *candidate : block->findChildren<RoomPicker *>())
         if (candidate->isVisible())
@@ -566,9 +567,9 @@ template <void (AttributeRoom::*show)()> Opened room_picker(KeysWindow &t)
     return {picker, [&t, picker] { return hidden(picker) && t.spy->size() == 1; }};
 }
 
-template <void (AttributeRoom::*show)()> Opened room_picker_cancel(KeysWindow &t)
+template <int position> Opened room_picker_cancel(KeysWindow &t)
 {
-    const Opened opened = room_picker<show>(t);
+    const Opened opened = room_picker<position>(t);
     QWidget *picker = opened.window;
     return {picker, [&t, picker] { return hidden(picker) && t.spy->isEmpty(); }};
 }
@@ -1235,14 +1236,14 @@ const KeyCase key_cases[] = {
     {"Room_Annuler", "Esc", closing<room_dialog>},
     {"RoomFavoriteName_Valider", "Ctrl+S", room_favorite_name},
     {"RoomFavoriteName_Annuler", "Esc", closing<room_favorite_name>},
-    {"Room231_Valider", "Ctrl+S", room_picker<&AttributeRoom::afficher_ui_231>},
-    {"Room231_Annuler", "Esc", room_picker_cancel<&AttributeRoom::afficher_ui_231>},
-    {"Room232_Valider", "Ctrl+S", room_picker<&AttributeRoom::afficher_ui_232>},
-    {"Room232_Annuler", "Esc", room_picker_cancel<&AttributeRoom::afficher_ui_232>},
-    {"Room233_Valider", "Ctrl+S", room_picker<&AttributeRoom::afficher_ui_233>},
-    {"Room233_Annuler", "Esc", room_picker_cancel<&AttributeRoom::afficher_ui_233>},
-    {"Room235_Valider", "Ctrl+S", room_picker<&AttributeRoom::afficher_ui_235>},
-    {"Room235_Annuler", "Esc", room_picker_cancel<&AttributeRoom::afficher_ui_235>},
+    {"Room231_Valider", "Ctrl+S", room_picker<room_pos_231>},
+    {"Room231_Annuler", "Esc", room_picker_cancel<room_pos_231>},
+    {"Room232_Valider", "Ctrl+S", room_picker<room_pos_232>},
+    {"Room232_Annuler", "Esc", room_picker_cancel<room_pos_232>},
+    {"Room233_Valider", "Ctrl+S", room_picker<room_pos_233>},
+    {"Room233_Annuler", "Esc", room_picker_cancel<room_pos_233>},
+    {"Room235_Valider", "Ctrl+S", room_picker<room_pos_235>},
+    {"Room235_Annuler", "Esc", room_picker_cancel<room_pos_235>},
     // Catalog dialogs.
     {"CatalogDialog_Creation", "Ctrl+S", catalog_dialog},
     {"CatalogDialog_Annuler", "Esc", closing<catalog_dialog>},

@@ -21,7 +21,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/info.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/translationfiles.h"
 #include "support/whenshown.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QAction>
 #include <QApplication>

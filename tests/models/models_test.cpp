@@ -15,7 +15,7 @@
 #include "foundation/settingsstore.h"
 #include "foundation/textfiles.h"
 #include "foundation/translationfiles.h"
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include <QApplication>
 #include <QCheckBox>

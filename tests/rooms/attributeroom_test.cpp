@@ -116,7 +116,7 @@ TEST_F(RoomBlockTest, BlockAndDialogNameEachRoomAttributeAlike)
 TEST_F(RoomBlockTest, PickerChoiceIsWrittenWithOneUndoEntry)
 {
     AttributeRoom *block = block_for(bain_rows());
-    block->afficher_ui_231();
+    block->picker_show(room_pos_231);
     EXPECT_EQ(formula_closes, 1);
     auto *picker = static_cast<WidgetAttribute231 *>(block->ui_231);
     ASSERT_TRUE(picker->isVisible());
@@ -137,11 +137,11 @@ TEST_F(RoomBlockTest, PickerChoiceReachesAFieldWithoutCurrentEntry)
         {{"231", "R"}, {"235", "SU"}, {"232", "N"}, {"266", "1.0"}, {"233", "LI"}, {"264", "1.0"}});
     EXPECT_EQ(block->ui->valeur_233->currentIndex(), -1);
     EXPECT_EQ(block->ui->valeur_233->currentText(), "LI");
-    block->change_233();
+    block->field_check(room_pos_233);
     EXPECT_EQ(value("233"), "LI");
     EXPECT_EQ(document->history().undo_list.size(), 0);
 
-    block->afficher_ui_233();
+    block->picker_show(room_pos_233);
     auto *picker = static_cast<WidgetAttribute233 *>(block->ui_233);
     picker->ui->bt_sa->click();
     picker->ui->bt_valider->click();
@@ -155,12 +155,12 @@ TEST_F(RoomBlockTest, ClearingAndRefusedTexts)
 {
     AttributeRoom *block = block_for(bain_rows());
     block->ui->valeur_235->setEditText(QStringLiteral("ZZ"));
-    block->change_235();
+    block->field_check(room_pos_235);
     EXPECT_EQ(block->ui->valeur_235->currentText(), "SU");
     EXPECT_EQ(document->history().undo_list.size(), 0);
 
     block->ui->valeur_233->setEditText(QString());
-    block->change_233();
+    block->field_check(room_pos_233);
     EXPECT_EQ(value("233"), "");
     EXPECT_EQ(index("233"), "-1");
     ASSERT_EQ(document->history().undo_list.size(), 1);
@@ -169,7 +169,7 @@ TEST_F(RoomBlockTest, ClearingAndRefusedTexts)
 
     // A typed code regardless of case names its entry.
     block->ui->valeur_233->setEditText(QStringLiteral("sa"));
-    block->change_233();
+    block->field_check(room_pos_233);
     EXPECT_EQ(value("233"), "SA");
     EXPECT_EQ(index("233"), "1");
 }
@@ -178,7 +178,7 @@ TEST_F(RoomBlockTest, FactorsAreNormalisedAndComparedAsNumbers)
 {
     AttributeRoom *block = block_for(bain_rows());
     block->ui->valeur_264->setText(QStringLiteral("0,5"));
-    block->change_264();
+    block->field_check(room_pos_264);
     EXPECT_EQ(value("264"), "0.500");
     EXPECT_EQ(block->ui->valeur_264->text(), "0.500");
     EXPECT_EQ(document->history().undo_list.size(), 1);
@@ -189,7 +189,7 @@ TEST_F(RoomBlockTest, FactorsAreNormalisedAndComparedAsNumbers)
     EXPECT_EQ(document->history().undo_list.size(), 1);
 
     block->ui->valeur_266->setText(QStringLiteral("1"));
-    block->change_266();
+    block->field_check(room_pos_266);
     EXPECT_EQ(block->ui->valeur_266->text(), "1.0");
     EXPECT_EQ(value("266"), "1.0");
     EXPECT_EQ(document->history().undo_list.size(), 1);
@@ -319,9 +319,9 @@ TEST_F(RoomBlockTest, PanelMakesTheBlockThroughItsFactory)
     QTest::mouseClick(block->ui->valeur_264, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     block->ui->valeur_264->setText(QStringLiteral("0,5"));
-    block->change_264();
+    block->field_check(room_pos_264);
     EXPECT_EQ(document->history().undo_list.size(), 1);
-    block->afficher_ui_235();
+    block->picker_show(room_pos_235);
     EXPECT_EQ(formula_closes, 1);
     block->ui_235->fermer();
     list.clear();

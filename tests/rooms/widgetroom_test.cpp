@@ -108,7 +108,7 @@ TEST_F(RoomsTest, DialogEveryAcceptedChangeAsksTheSaveQuestion)
     open.load({"S", "SD", "M", "1", "SH", "1"});
     // From one unmatched combination to another: the unnamed entry stays shown.
     open.dialog.ui->valeur_232->setEditText(QStringLiteral("l"));
-    open.dialog.change_232();
+    open.dialog.field_check(room_pos_232);
     EXPECT_EQ(open.dialog.ui->valeur_232->currentText(), "L");
     EXPECT_EQ(open.dialog.ui->valeur_fav->currentText(), "");
     EXPECT_TRUE(open.dialog.modification_en_cours);
@@ -125,7 +125,7 @@ TEST_F(RoomsTest, DialogRefusedTextGoesBackToTheLastValidValue)
     open.load({"R", "SD", "M", "1", "SH", "1"});
     for (const QString &typed : {QStringLiteral("XX"), QString()}) {
         open.dialog.ui->valeur_233->setEditText(typed);
-        open.dialog.change_233();
+        open.dialog.field_check(room_pos_233);
         EXPECT_EQ(open.dialog.ui->valeur_233->currentText(), "SH");
     }
     EXPECT_FALSE(open.dialog.modification_en_cours);

@@ -3,7 +3,7 @@
 #include "tree/folder.h"
 #include "tree/info.h"
 #include "tree/material.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"

@@ -1,14 +1,14 @@
+#include "modelchecks.h"
 #include "viewcatalog.h"
 
 #include "tree/catalogrows.h"
-#include "tree/elementrowsswitch.h"
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/elementrowsswitch.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 
-#include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
 
@@ -18,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-QStringList model_test_failures;
-
-void keep_model_test_failures(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (type != QtDebugMsg && QLatin1String(context.category) == QLatin1String("qt.modeltest"))
-        model_test_failures.append(message);
-}
 
 // The rows a model shows, depth first: depth, name, description, whether the row shows an
 // arrow and its flags, and the kind of any attribute row shown.
@@ -96,19 +87,14 @@ protected:
         rows.setSourceModel(catalog.get());
         former_top.setSourceModel(&former);
         top.setSourceModel(&rows);
-        former_handler = qInstallMessageHandler(keep_model_test_failures);
-        model_test_failures.clear();
-        for (QAbstractItemModel *model :
-             {static_cast<QAbstractItemModel *>(&rows), static_cast<QAbstractItemModel *>(&top)})
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(
-                model, QAbstractItemModelTester::FailureReportingMode::Warning));
+        checks = std::make_unique<ModelChecks>();
+        checks->watch(&rows);
+        checks->watch(&top);
     }
     void TearDown() override
     {
-        testers.clear();
-        qInstallMessageHandler(former_handler);
-        EXPECT_TRUE(model_test_failures.isEmpty())
-            << model_test_failures.join(QLatin1Char('\n')).toStdString();
+        const QString failures = checks->end();
+        EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
     }
 
     void set_text(const QString &text)
@@ -143,8 +129,7 @@ protected:
     ElementRowsSwitch rows{&search};
     SearchKindsSwitch former_top;
     SearchKindsSwitch top;
-    QtMessageHandler former_handler = nullptr;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    std::unique_ptr<ModelChecks> checks;
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "viewcatalog.h"
 
 #include "tree/catalogrows.h"
-#include "tree/elementrowsswitch.h"
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/elementrowsswitch.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/viewrows.h"
 
 #include "foundation/itemroles.h"

@@ -1,4 +1,4 @@
-#include "tree/numericsortproxymodel.h"
+#include "tree/proxies/numericsortproxymodel.h"
 
 #include "foundation/itemroles.h"
 

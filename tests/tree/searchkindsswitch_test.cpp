@@ -1,9 +1,10 @@
-#include "tree/searchkindsproxymodel.h"
-#include "tree/searchkindsswitch.h"
+#include "modelchecks.h"
+
+#include "tree/proxies/searchkindsproxymodel.h"
+#include "tree/proxies/searchkindsswitch.h"
 
 #include "foundation/itemroles.h"
 
-#include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -14,15 +15,6 @@
 #include <functional>
 
 namespace {
-
-QStringList model_test_failures;
-
-void keep_model_test_failures(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (type != QtDebugMsg && QLatin1String(context.category) == QLatin1String("qt.modeltest"))
-        model_test_failures.append(message);
-}
 
 QStandardItem *row(const QString &kind, const QString &name)
 {
@@ -67,17 +59,13 @@ protected:
         first.setSourceModel(&model);
         shown_model.setSourceModel(&first);
         reference.setSourceModel(&first);
-        former_handler = qInstallMessageHandler(keep_model_test_failures);
-        model_test_failures.clear();
-        tester = std::make_unique<QAbstractItemModelTester>(
-            &shown_model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        checks = std::make_unique<ModelChecks>();
+        checks->watch(&shown_model);
     }
     void TearDown() override
     {
-        tester.reset();
-        qInstallMessageHandler(former_handler);
-        EXPECT_TRUE(model_test_failures.isEmpty())
-            << model_test_failures.join(QLatin1Char('\n')).toStdString();
+        const QString failures = checks->end();
+        EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
     }
 
     void set_kinds(const QString &pattern)
@@ -97,8 +85,7 @@ protected:
     QSortFilterProxyModel first;
     SearchKindsSwitch shown_model;
     SearchKindsProxyModel reference;
-    QtMessageHandler former_handler = nullptr;
-    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<ModelChecks> checks;
 };
 
 } // namespace

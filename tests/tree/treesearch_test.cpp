@@ -1,7 +1,7 @@
 #include "viewcatalog.h"
 
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 
 #include "foundation/itemroles.h"
 #include "foundation/ui/messagedialog.h"

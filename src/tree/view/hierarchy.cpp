@@ -12,9 +12,9 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
-#include "tree/elementrowsswitch.h"
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/elementrowsswitch.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"

@@ -6,8 +6,8 @@
 
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
-#include "tree/elementrowsswitch.h"
-#include "tree/searchkindsswitch.h"
+#include "tree/proxies/elementrowsswitch.h"
+#include "tree/proxies/searchkindsswitch.h"
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"

@@ -6,9 +6,9 @@
 #include "viewrows.h"
 
 #include "tree/catalogmodel.h"
-#include "tree/elementrowsswitch.h"
-#include "tree/searchkindsswitch.h"
-#include "tree/specialfilterproxymodel.h"
+#include "tree/proxies/elementrowsswitch.h"
+#include "tree/proxies/searchkindsswitch.h"
+#include "tree/proxies/specialfilterproxymodel.h"
 
 #include "foundation/elementkinds.h"
 #include "foundation/icons.h"

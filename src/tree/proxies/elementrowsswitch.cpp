@@ -1,6 +1,6 @@
 #include "elementrowsswitch.h"
 
-#include "catalogitem.h"
+#include "tree/catalogitem.h"
 
 #include "foundation/itemroles.h"
 
@@ -353,9 +353,11 @@ void ElementRowsSwitch::follow_catalog(const QAbstractItemModel *model)
 
 // --- During a search
 
-QModelIndex ElementRowsSwitch::to_shown(const QModelIndex &index) const
+const QAbstractItemModel *ElementRowsSwitch::shown() const
 {
-    return ShownModelProxy::to_shown(m_search, index);
+    if (m_searching)
+        return m_search;
+    return nullptr;
 }
 
 // --- Both
@@ -364,11 +366,7 @@ void ElementRowsSwitch::layout_about_to_change(const QList<QPersistentModelIndex
                                                QAbstractItemModel::LayoutChangeHint)
 {
     emit layoutAboutToBeChanged(from_shown(parents));
-    m_layout_positions = persistentIndexList();
-    m_layout_sources.clear();
-    m_layout_sources.reserve(m_layout_positions.size());
-    for (const QModelIndex &position : qAsConst(m_layout_positions))
-        m_layout_sources.append(mapToSource(position));
+    keep_positions([this](const QModelIndex &position) { return mapToSource(position); });
 }
 
 void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents,
@@ -376,13 +374,7 @@ void ElementRowsSwitch::layout_changed(const QList<QPersistentModelIndex> &paren
 {
     if (!m_searching)
         count_leads_again();
-    QModelIndexList moved;
-    moved.reserve(m_layout_sources.size());
-    for (const QPersistentModelIndex &source : qAsConst(m_layout_sources))
-        moved.append(mapFromSource(source));
-    changePersistentIndexList(m_layout_positions, moved);
-    m_layout_positions.clear();
-    m_layout_sources.clear();
+    move_positions([this](const QModelIndex &source) { return mapFromSource(source); });
     emit layoutChanged(from_shown(parents));
 }
 
@@ -444,10 +436,8 @@ QModelIndex ElementRowsSwitch::mapFromSource(const QModelIndex &source) const
     return row >= 0 ? createIndex(row, source.column(), holder) : QModelIndex();
 }
 
-QModelIndex ElementRowsSwitch::index(int row, int column, const QModelIndex &parent) const
+QModelIndex ElementRowsSwitch::own_index(int row, int column, const QModelIndex &parent) const
 {
-    if (m_searching)
-        return from_shown(m_search->index(row, column, to_shown(parent)));
     if (row < 0 || column < 0 || m_cells == nullptr || parent.column() > 0)
         return QModelIndex();
     QStandardItem *holder = item_of(parent);
@@ -457,20 +447,16 @@ QModelIndex ElementRowsSwitch::index(int row, int column, const QModelIndex &par
     return createIndex(row, column, holder);
 }
 
-QModelIndex ElementRowsSwitch::parent(const QModelIndex &child) const
+QModelIndex ElementRowsSwitch::own_parent(const QModelIndex &child) const
 {
-    if (m_searching)
-        return from_shown(to_shown(child).parent());
     if (!child.isValid() || m_cells == nullptr)
         return QModelIndex();
     const auto *holder = static_cast<const QStandardItem *>(child.internalPointer());
     return shown_holder(holder);
 }
 
-QModelIndex ElementRowsSwitch::sibling(int row, int column, const QModelIndex &index) const
+QModelIndex ElementRowsSwitch::own_sibling(int row, int column, const QModelIndex &index) const
 {
-    if (m_searching)
-        return from_shown(to_shown(index).sibling(row, column));
     if (!index.isValid())
         return QModelIndex();
     if (row == index.row() && column == index.column())
@@ -482,30 +468,24 @@ QModelIndex ElementRowsSwitch::sibling(int row, int column, const QModelIndex &i
     return createIndex(row, column, holder);
 }
 
-int ElementRowsSwitch::rowCount(const QModelIndex &parent) const
+int ElementRowsSwitch::own_row_count(const QModelIndex &parent) const
 {
-    if (m_searching)
-        return m_search->rowCount(to_shown(parent));
     if (m_cells == nullptr || parent.column() > 0)
         return 0;
     const QStandardItem *holder = item_of(parent);
     return holder != nullptr ? holder->rowCount() - lead(holder) : 0;
 }
 
-int ElementRowsSwitch::columnCount(const QModelIndex &parent) const
+int ElementRowsSwitch::own_column_count(const QModelIndex &parent) const
 {
-    if (m_searching)
-        return m_search->columnCount(to_shown(parent));
     if (m_cells == nullptr || parent.column() > 0)
         return 0;
     const QStandardItem *holder = item_of(parent);
     return holder != nullptr ? holder->columnCount() : 0;
 }
 
-bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
+bool ElementRowsSwitch::own_children(const QModelIndex &parent) const
 {
-    if (m_searching)
-        return m_search->hasChildren(to_shown(parent));
     if (m_cells == nullptr || parent.column() > 0)
         return false;
     const QStandardItem *holder = item_of(parent);
@@ -522,10 +502,8 @@ bool ElementRowsSwitch::hasChildren(const QModelIndex &parent) const
     return kept != nullptr && holder->rowCount() > *kept;
 }
 
-Qt::ItemFlags ElementRowsSwitch::flags(const QModelIndex &index) const
+Qt::ItemFlags ElementRowsSwitch::own_flags(const QModelIndex &index) const
 {
-    if (m_searching)
-        return m_search->flags(to_shown(index));
     if (!index.isValid() || m_cells == nullptr)
         return sourceModel() != nullptr ? sourceModel()->flags(QModelIndex()) : Qt::NoItemFlags;
     // Asked twice for every row a view lays out: a catalog cell without flags of its own has
@@ -538,10 +516,8 @@ Qt::ItemFlags ElementRowsSwitch::flags(const QModelIndex &index) const
     return sourceModel()->flags(mapToSource(index));
 }
 
-QVariant ElementRowsSwitch::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ElementRowsSwitch::own_header(int section, Qt::Orientation orientation, int role) const
 {
-    if (m_searching)
-        return m_search->headerData(section, orientation, role);
     return sourceModel() != nullptr ? sourceModel()->headerData(section, orientation, role)
                                     : QVariant();
 }

@@ -35,25 +35,14 @@ public:
     QModelIndex mapToSource(const QModelIndex &index) const override;
     QModelIndex mapFromSource(const QModelIndex &source) const override;
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    using QObject::parent;
-    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
 private:
     // Asked for every row the view lays out: kept as a flag, not read from the kinds filter.
     bool searching() const;
     void set_kinds_source(QAbstractItemModel *source);
-    // The model whose rows are shown: the source, or the kinds filter during a search.
-    QAbstractItemModel *shown() const;
-    QModelIndex to_shown(const QModelIndex &index) const;
+    // The source, or the kinds filter during a search.
+    const QAbstractItemModel *shown() const override;
+    // A change of layout of the shown rows: the persistent positions are kept as positions of
+    // the shown model meanwhile.
     void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
                                 QAbstractItemModel::LayoutChangeHint hint) override;
     void layout_changed(const QList<QPersistentModelIndex> &parents,
@@ -62,8 +51,4 @@ private:
     SearchKindsProxyModel *m_kinds;
     bool m_searching = false;
     QMetaObject::Connection m_source_gone;
-    // During a change of the shown model's layout: this model's persistent positions, and the
-    // shown model's positions they stand for.
-    QModelIndexList m_layout_positions;
-    QList<QPersistentModelIndex> m_layout_shown;
 };

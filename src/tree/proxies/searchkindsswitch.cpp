@@ -20,14 +20,11 @@ void SearchKindsSwitch::set_kinds_source(QAbstractItemModel *source)
     m_searching = source != nullptr;
 }
 
-QAbstractItemModel *SearchKindsSwitch::shown() const
+const QAbstractItemModel *SearchKindsSwitch::shown() const
 {
-    return searching() ? m_kinds : sourceModel();
-}
-
-QModelIndex SearchKindsSwitch::to_shown(const QModelIndex &index) const
-{
-    return ShownModelProxy::to_shown(shown(), index);
+    if (searching())
+        return m_kinds;
+    return sourceModel();
 }
 
 QRegularExpression SearchKindsSwitch::kinds() const
@@ -79,23 +76,13 @@ void SearchKindsSwitch::layout_about_to_change(const QList<QPersistentModelIndex
                                                QAbstractItemModel::LayoutChangeHint hint)
 {
     emit layoutAboutToBeChanged(from_shown(parents), hint);
-    m_layout_positions = persistentIndexList();
-    m_layout_shown.clear();
-    m_layout_shown.reserve(m_layout_positions.size());
-    for (const QModelIndex &position : qAsConst(m_layout_positions))
-        m_layout_shown.append(to_shown(position));
+    keep_positions([this](const QModelIndex &position) { return to_shown(position); });
 }
 
 void SearchKindsSwitch::layout_changed(const QList<QPersistentModelIndex> &parents,
                                        QAbstractItemModel::LayoutChangeHint hint)
 {
-    QModelIndexList moved;
-    moved.reserve(m_layout_shown.size());
-    for (const QPersistentModelIndex &shown : qAsConst(m_layout_shown))
-        moved.append(from_shown(shown));
-    changePersistentIndexList(m_layout_positions, moved);
-    m_layout_positions.clear();
-    m_layout_shown.clear();
+    move_positions([this](const QModelIndex &shown) { return from_shown(shown); });
     emit layoutChanged(from_shown(parents), hint);
 }
 
@@ -111,52 +98,4 @@ QModelIndex SearchKindsSwitch::mapFromSource(const QModelIndex &source) const
     if (!source.isValid())
         return QModelIndex();
     return from_shown(searching() ? m_kinds->mapFromSource(source) : source);
-}
-
-QModelIndex SearchKindsSwitch::index(int row, int column, const QModelIndex &parent) const
-{
-    const QAbstractItemModel *model = shown();
-    return model ? from_shown(model->index(row, column, to_shown(parent))) : QModelIndex();
-}
-
-QModelIndex SearchKindsSwitch::parent(const QModelIndex &child) const
-{
-    return from_shown(to_shown(child).parent());
-}
-
-QModelIndex SearchKindsSwitch::sibling(int row, int column, const QModelIndex &index) const
-{
-    return from_shown(to_shown(index).sibling(row, column));
-}
-
-int SearchKindsSwitch::rowCount(const QModelIndex &parent) const
-{
-    const QAbstractItemModel *model = shown();
-    return model ? model->rowCount(to_shown(parent)) : 0;
-}
-
-int SearchKindsSwitch::columnCount(const QModelIndex &parent) const
-{
-    const QAbstractItemModel *model = shown();
-    return model ? model->columnCount(to_shown(parent)) : 0;
-}
-
-bool SearchKindsSwitch::hasChildren(const QModelIndex &parent) const
-{
-    const QAbstractItemModel *model = shown();
-    return model && model->hasChildren(to_shown(parent));
-}
-
-Qt::ItemFlags SearchKindsSwitch::flags(const QModelIndex &index) const
-{
-    // Asked twice for every row the view lays out and once for every selected row: passed on
-    // as the other calls are, without a mapping to the source of the kinds filter.
-    const QAbstractItemModel *model = shown();
-    return model ? model->flags(to_shown(index)) : Qt::NoItemFlags;
-}
-
-QVariant SearchKindsSwitch::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    const QAbstractItemModel *model = shown();
-    return model ? model->headerData(section, orientation, role) : QVariant();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowarrows.h"
+#include "tree/rowarrows.h"
 
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>

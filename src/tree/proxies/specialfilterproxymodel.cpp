@@ -1,7 +1,7 @@
 #include "specialfilterproxymodel.h"
 
-#include "catalogitem.h"
-#include "catalogmodel.h"
+#include "tree/catalogitem.h"
+#include "tree/catalogmodel.h"
 
 #include "foundation/attributetables.h"
 #include "foundation/elementkinds.h"

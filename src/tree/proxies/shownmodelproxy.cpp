@@ -48,6 +48,102 @@ ShownModelProxy::from_shown(const QList<QPersistentModelIndex> &parents) const
     return mapped;
 }
 
+QModelIndex ShownModelProxy::index(int row, int column, const QModelIndex &parent) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return from_shown(model->index(row, column, to_shown(model, parent)));
+    return own_index(row, column, parent);
+}
+
+QModelIndex ShownModelProxy::parent(const QModelIndex &child) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return from_shown(to_shown(model, child).parent());
+    return own_parent(child);
+}
+
+QModelIndex ShownModelProxy::sibling(int row, int column, const QModelIndex &index) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return from_shown(to_shown(model, index).sibling(row, column));
+    return own_sibling(row, column, index);
+}
+
+int ShownModelProxy::rowCount(const QModelIndex &parent) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return model->rowCount(to_shown(model, parent));
+    return own_row_count(parent);
+}
+
+int ShownModelProxy::columnCount(const QModelIndex &parent) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return model->columnCount(to_shown(model, parent));
+    return own_column_count(parent);
+}
+
+bool ShownModelProxy::hasChildren(const QModelIndex &parent) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return model->hasChildren(to_shown(model, parent));
+    return own_children(parent);
+}
+
+Qt::ItemFlags ShownModelProxy::flags(const QModelIndex &index) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return model->flags(to_shown(model, index));
+    return own_flags(index);
+}
+
+QVariant ShownModelProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (const QAbstractItemModel *model = shown())
+        return model->headerData(section, orientation, role);
+    return own_header(section, orientation, role);
+}
+
+QModelIndex ShownModelProxy::own_index(int, int, const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+QModelIndex ShownModelProxy::own_parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+QModelIndex ShownModelProxy::own_sibling(int, int, const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int ShownModelProxy::own_row_count(const QModelIndex &) const
+{
+    return 0;
+}
+
+int ShownModelProxy::own_column_count(const QModelIndex &) const
+{
+    return 0;
+}
+
+bool ShownModelProxy::own_children(const QModelIndex &) const
+{
+    return false;
+}
+
+Qt::ItemFlags ShownModelProxy::own_flags(const QModelIndex &) const
+{
+    return Qt::NoItemFlags;
+}
+
+QVariant ShownModelProxy::own_header(int, Qt::Orientation, int) const
+{
+    return QVariant();
+}
+
 void ShownModelProxy::follow(const QAbstractItemModel *shown)
 {
     using Model = QAbstractItemModel;
@@ -98,6 +194,26 @@ void ShownModelProxy::follow(const QAbstractItemModel *shown)
         connect(shown, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); }),
         connect(shown, &Model::modelReset, this, [this] { endResetModel(); }),
     };
+}
+
+void ShownModelProxy::keep_positions(const std::function<QModelIndex(const QModelIndex &)> &keep)
+{
+    m_layout_positions = persistentIndexList();
+    m_layout_kept.clear();
+    m_layout_kept.reserve(m_layout_positions.size());
+    for (const QModelIndex &position : qAsConst(m_layout_positions))
+        m_layout_kept.append(keep(position));
+}
+
+void ShownModelProxy::move_positions(const std::function<QModelIndex(const QModelIndex &)> &back)
+{
+    QModelIndexList moved;
+    moved.reserve(m_layout_kept.size());
+    for (const QPersistentModelIndex &kept : qAsConst(m_layout_kept))
+        moved.append(back(kept));
+    changePersistentIndexList(m_layout_positions, moved);
+    m_layout_positions.clear();
+    m_layout_kept.clear();
 }
 
 void ShownModelProxy::end_positions_gone()

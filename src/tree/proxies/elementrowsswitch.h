@@ -47,17 +47,6 @@ public:
     QModelIndex mapToSource(const QModelIndex &index) const override;
     QModelIndex mapFromSource(const QModelIndex &source) const override;
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    using QObject::parent;
-    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
     // Sorts the search filter's rows during a search; the catalog's own order is never changed
     // from a view.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
@@ -97,11 +86,19 @@ private:
                        const QVector<int> &roles);
     void follow_catalog(const QAbstractItemModel *model);
 
-    // --- during a search: the search filter's rows
-    QModelIndex to_shown(const QModelIndex &index) const;
+    // The search filter during a search, else none: the rows below are this model's own.
+    const QAbstractItemModel *shown() const override;
+    QModelIndex own_index(int row, int column, const QModelIndex &parent) const override;
+    QModelIndex own_parent(const QModelIndex &child) const override;
+    QModelIndex own_sibling(int row, int column, const QModelIndex &index) const override;
+    int own_row_count(const QModelIndex &parent) const override;
+    int own_column_count(const QModelIndex &parent) const override;
+    bool own_children(const QModelIndex &parent) const override;
+    Qt::ItemFlags own_flags(const QModelIndex &index) const override;
+    QVariant own_header(int section, Qt::Orientation orientation, int role) const override;
 
     // A change of layout of the shown rows: the persistent positions are kept as catalog
-    // positions meanwhile.
+    // positions meanwhile, and the leads counted again.
     void layout_about_to_change(const QList<QPersistentModelIndex> &parents,
                                 QAbstractItemModel::LayoutChangeHint hint) override;
     void layout_changed(const QList<QPersistentModelIndex> &parents,
@@ -131,7 +128,4 @@ private:
     int *note_recent(const QStandardItem *holder, int *lead) const;
     RowsChange m_change;
     bool m_columns_followed = false;
-
-    QModelIndexList m_layout_positions;
-    QList<QPersistentModelIndex> m_layout_sources;
 };
