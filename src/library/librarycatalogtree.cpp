@@ -9,6 +9,7 @@
 #include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/hierarchydrop.h"
+#include "tree/view/hierarchysearch.h"
 #include "tree/view/viewrows.h"
 
 #include <QSet>
@@ -106,8 +107,8 @@ bool LibraryCatalogTree::searching() const
 
 bool LibraryCatalogTree::search(const Search &search)
 {
-    return m_view->search_text(search.text, search.column, search.number, search.kinds, search.mode,
-                               search.case_option);
+    return m_view->search().search_text(search.text, search.column, search.number, search.kinds,
+                                        search.mode, search.case_option);
 }
 
 // --- Synchronisation

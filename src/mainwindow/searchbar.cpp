@@ -122,8 +122,9 @@ void SearchBar::search_refresh()
         return;
     }
     const SearchFilterWidget *filter = search_filter_widget;
-    if (!hierarchy()->search_text(text, filter->search_column, filter->search_number,
-                                  filter->search_type, filter->search_mode, filter->search_case)) {
+    if (!hierarchy()->search().search_text(text, filter->search_column, filter->search_number,
+                                           filter->search_type, filter->search_mode,
+                                           filter->search_case)) {
         search_clear();
         return;
     }

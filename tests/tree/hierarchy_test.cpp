@@ -505,7 +505,7 @@ TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
         TestHierarchy view(catalog);
         expect_children_shown_as_counted(view.model(), QModelIndex(), "loaded");
         expect_children_shown_as_counted(view.cat_filter_1(), QModelIndex(), "first proxy");
-        ASSERT_TRUE(view.search_text(QStringLiteral("e")));
+        ASSERT_TRUE(view.search().search_text(QStringLiteral("e")));
         expect_children_shown_as_counted(view.model(), QModelIndex(), "search");
         view.search_clear();
         expect_children_shown_as_counted(view.model(), QModelIndex(), "search cleared");

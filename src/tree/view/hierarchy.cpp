@@ -333,14 +333,6 @@ bool Hierarchy::tree_select_list(const QVector<QStandardItem *> &cells, bool scr
 
 // --- Search
 
-bool Hierarchy::search_text(const QString &current_text, int search_column,
-                            const QString &search_number, const QString &search_type,
-                            int search_mode, QRegularExpression::PatternOptions search_case)
-{
-    return m_search->search_text(current_text, search_column, search_number, search_type,
-                                 search_mode, search_case);
-}
-
 bool Hierarchy::search_clear()
 {
     return m_search->search_clear();

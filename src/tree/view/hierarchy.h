@@ -132,13 +132,10 @@ public:
     bool tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to = true,
                           bool expand = false);
 
-    // --- Search (see HierarchySearch)
+    // --- Search (see HierarchySearch::search_text)
 
-    bool search_text(
-        const QString &current_text, int search_column = 0,
-        const QString &search_number = QString(), const QString &search_type = QString(),
-        int search_mode = 0,
-        QRegularExpression::PatternOptions search_case = QRegularExpression::CaseInsensitiveOption);
+    // Restores the normal filters, the expansion saved before the search and the selection.
+    // False when no filter had to be removed.
     bool search_clear();
     // The busy window that a search, its end or a drop shows on a big catalog (the document's).
     void set_busy_window(Splash *splash);
