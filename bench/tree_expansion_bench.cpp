@@ -10,6 +10,7 @@
 #include "tree/info.h"
 #include "tree/material.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchysearch.h"
 
 #include "foundation/attributedefault.h"
 #include "foundation/itemroles.h"
@@ -202,8 +203,8 @@ void BM_SearchAndClear(benchmark::State &state)
     big.view.expand_list(big.guids.mid(0, folder_count));
     for (auto _ : state) {
         big.view.save_qm_model_expanded_list();
-        big.view.search_text(QStringLiteral("Ouvrage 99"), 0, QString(),
-                             QStringLiteral("^(Folder|Material|Component|Link)$"));
+        big.view.search().search_text(QStringLiteral("Ouvrage 99"), 0, QString(),
+                                      QStringLiteral("^(Folder|Material|Component|Link)$"));
         big.view.search_clear();
         big.layout();
     }

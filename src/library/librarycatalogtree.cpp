@@ -8,6 +8,8 @@
 #include "tree/catalogmodel.h"
 #include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
+#include "tree/view/hierarchysearch.h"
 #include "tree/view/viewrows.h"
 
 #include <QSet>
@@ -35,7 +37,7 @@ int LibraryCatalogTree::selection_count() const
 
 bool LibraryCatalogTree::possible_to_add(QStandardItem *target) const
 {
-    return Hierarchy::library_possible_to_add(m_view, target);
+    return HierarchyDrop::library_possible_to_add(m_view, target);
 }
 
 QString LibraryCatalogTree::selected_text() const
@@ -105,8 +107,8 @@ bool LibraryCatalogTree::searching() const
 
 bool LibraryCatalogTree::search(const Search &search)
 {
-    return m_view->search_text(search.text, search.column, search.number, search.kinds, search.mode,
-                               search.case_option);
+    return m_view->search().search_text(search.text, search.column, search.number, search.kinds,
+                                        search.mode, search.case_option);
 }
 
 // --- Synchronisation

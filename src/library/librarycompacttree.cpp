@@ -9,6 +9,7 @@
 #include "foundation/ui/mycontextmenu.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
 
 #include <QHash>
 #include <QSet>
@@ -46,7 +47,7 @@ bool LibraryCompactTree::possible_to_add(QStandardItem *target) const
     const Node first = m_view->first_selected_node();
     if (first == CompactRows::top || m_model->rows() == nullptr)
         return false;
-    return Hierarchy::library_kind_possible_to_add(
+    return HierarchyDrop::library_kind_possible_to_add(
         LibraryRowsModel::kind_code(m_model->rows()->kind(first)), target);
 }
 

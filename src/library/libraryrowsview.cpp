@@ -15,6 +15,7 @@
 
 #include "tree/catalogitem.h"
 #include "tree/catalogrows.h"
+#include "tree/view/draggedelements.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/rowdrag.h"
 #include "tree/view/valuecolumn.h"
@@ -140,24 +141,17 @@ void LibraryRowsView::tree_selection_manage()
         return;
     const CompactRows &rows = *m_model->rows();
     const ItemKind kept = rows.kind(m_model->node(last));
-    // The rows of another kind, a block of neighbours at a time.
+    // The rows of another kind, a block of neighbours at a time (see runs_where).
     QItemSelection dropped;
     for (const SelectedRun &run : selected_runs(selectionModel())) {
         const Node parent = m_model->node(run.parent);
-        int other_from = -1;
-        const auto drop_until = [&](int row) {
-            if (other_from >= 0)
-                dropped.select(m_model->index(other_from, 0, run.parent),
-                               m_model->index(row, col_cat_count - 1, run.parent));
-            other_from = -1;
-        };
-        for (int row = run.first; row <= run.last; ++row) {
-            if (rows.kind(m_model->shown_child(parent, row)) == kept)
-                drop_until(row - 1);
-            else if (other_from < 0)
-                other_from = row;
-        }
-        drop_until(run.last);
+        runs_where(
+            run.first, run.last,
+            [&](int row) { return rows.kind(m_model->shown_child(parent, row)) != kept; },
+            [&](int first, int last) {
+                dropped.select(m_model->index(first, 0, run.parent),
+                               m_model->index(last, col_cat_count - 1, run.parent));
+            });
     }
     if (!dropped.isEmpty())
         selectionModel()->select(dropped, QItemSelectionModel::Deselect);
@@ -274,30 +268,26 @@ bool LibraryRowsView::rows_between(const QModelIndex &top, const QModelIndex &bo
 QVector<LibraryRowsView::Node> LibraryRowsView::draggable_nodes(QString *kind) const
 {
     QVector<Node> draggable;
-    const QVector<Node> nodes = selected_nodes();
-    if (nodes.isEmpty() || m_model == nullptr || m_model->rows() == nullptr) {
-        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing selected"));
+    const auto log_drag = [this](const QString &detail) {
+        log(QStringLiteral("drag_get_datas"), detail);
+    };
+    if (m_model == nullptr || m_model->rows() == nullptr) {
+        log_drag(QStringLiteral("nothing selected"));
         return draggable;
     }
+    // The elements are told from the compact rows, before any branch is made; each one that
+    // may go is taken, and the kind is the first one's.
     const CompactRows &rows = *m_model->rows();
-    for (const Node node : nodes) {
-        const ItemKind element = rows.kind(node);
-        if (element != ItemKind::folder && element != ItemKind::material &&
-            element != ItemKind::component) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("kind not dragged"));
-            continue;
-        }
-        // Told from the compact rows, before the folder's branch is made.
-        if (m_model->folder_of_components(node)) {
-            log(QStringLiteral("drag_get_datas"), QStringLiteral("folder holding components"));
-            continue;
-        }
-        if (draggable.isEmpty() && kind != nullptr)
-            *kind = LibraryRowsModel::kind_code(element);
-        draggable.append(node);
-    }
-    if (draggable.isEmpty())
-        log(QStringLiteral("drag_get_datas"), QStringLiteral("nothing to drag"));
+    gather_dragged(
+        selected_nodes(), [&rows](Node node) { return std::optional<ItemKind>(rows.kind(node)); },
+        [this](Node node) { return m_model->folder_of_components(node); },
+        [&](Node node) {
+            if (draggable.isEmpty() && kind != nullptr)
+                *kind = LibraryRowsModel::kind_code(rows.kind(node));
+            draggable.append(node);
+            return true;
+        },
+        log_drag);
     return draggable;
 }
 

@@ -12,6 +12,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchyselection.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,7 +72,7 @@ void FormulaErrors::select_first_formula_error()
             qly->search_bar->search_error_clicked();
         return;
     }
-    view->select_first_formula();
+    view->selection().select_first_formula();
     // Only the panel's first formula row is handled, in error or not.
     QListWidget *panel = qly->ui->attributes_detail;
     for (int row = 0; row < panel->count(); ++row) {

@@ -65,6 +65,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1150,7 +1151,7 @@ void Mainwindow::document_connect()
     // A drop copies rows outside the history: it marks the catalog modified itself, and its
     // copies follow the rules of a paste.
     connect(ui->hierarchy, &Hierarchy::rows_dropped, catalog, &CatalogDatas::mark_modified);
-    ui->hierarchy->set_row_intake([this] { return catalog->row_intake(); });
+    ui->hierarchy->drop().set_row_intake([this] { return catalog->row_intake(); });
     // What the window shows of a catalog given up for another goes: the library tabs (once the
     // library window exists), the panel, the formula-error search and the search line.
     connect(catalog, &CatalogDatas::catalog_switch_signal, this, [this] {

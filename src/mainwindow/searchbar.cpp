@@ -14,6 +14,7 @@
 #include "tree/proxies/searchkindsswitch.h"
 #include "tree/proxies/specialfilterproxymodel.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchysearch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,8 +122,9 @@ void SearchBar::search_refresh()
         return;
     }
     const SearchFilterWidget *filter = search_filter_widget;
-    if (!hierarchy()->search_text(text, filter->search_column, filter->search_number,
-                                  filter->search_type, filter->search_mode, filter->search_case)) {
+    if (!hierarchy()->search().search_text(text, filter->search_column, filter->search_number,
+                                           filter->search_type, filter->search_mode,
+                                           filter->search_case)) {
         search_clear();
         return;
     }
@@ -213,14 +215,14 @@ void SearchBar::search_error_clicked()
                       valid_icon);
     };
     Hierarchy *view = hierarchy();
-    if (!view->search_formula_with_error()) {
+    if (!view->search().search_formula_with_error()) {
         nothing_found();
         return;
     }
     view->save_qm_model_expanded_list();
     SpecialFilterProxyModel *first = view->cat_filter_1();
     view->setUpdatesEnabled(false);
-    view->show_search_filter();
+    view->search().show_search_filter();
     // No expression while the column and role change: only the last setting filters the tree.
     first->setFilterRegularExpression(QRegularExpression());
     first->setFilterKeyColumn(col_cat_value);

@@ -10,6 +10,7 @@
 #include "library/libraryrowsview.h"
 #include "library/librarysynchro.h"
 #include "library/librarytab.h"
+#include "tree/view/hierarchydrop.h"
 
 #include "document/catalogfilecheck.h"
 #include "document/catalogload.h"
@@ -1858,8 +1859,8 @@ TEST_F(LibraryCompactTest, AddAndDragCopyTheElementsTheTreeCopies)
             const_cast<std::optional<DragObject> &>(tab->rows_view->drag_obj()) = payload;
         else
             const_cast<std::optional<DragObject> &>(tree_tab->hierarchy->drag_obj()) = payload;
-        ASSERT_TRUE(view->drop_manager(sources[side], view_row(*view, "Vide"),
-                                       DropPosition::on_item, true));
+        ASSERT_TRUE(view->drop().drop_manager(sources[side], view_row(*view, "Vide"),
+                                              DropPosition::on_item, true));
         dropped[side] = branch_lines(cell("Vide"));
     }
     EXPECT_EQ(dropped[0], dropped[1]);

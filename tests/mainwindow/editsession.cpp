@@ -25,6 +25,7 @@
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
 #include "tree/view/widgethistory.h"
 
 #include <QAbstractButton>
@@ -484,8 +485,8 @@ bool EditSession::library_drop(LibraryTab *tab, const QStringList &names,
     if (!kept)
         return false;
     Hierarchy *tree = m_window->ui->hierarchy;
-    const bool dropped =
-        tree->drop_manager(source, tree->get_qm_filter_by_qs(target), DropPosition::on_item, true);
+    const bool dropped = tree->drop().drop_manager(source, tree->get_qm_filter_by_qs(target),
+                                                   DropPosition::on_item, true);
     kept.reset();
     settle();
     return dropped;

@@ -19,6 +19,7 @@
 #include "tree/dragobject.h"
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
 
 #include <QApplication>
 
@@ -157,7 +158,7 @@ TEST_F(NestingDepthTest, EditsThatWouldNestTooDeepAreRefusedAndTheCatalogStillOp
              ASSERT_TRUE(dragged);
              const DragObject payload({catalog_row_at(dragged->parent(), dragged->row())},
                                       folder_code);
-             main->ui->hierarchy->drop_add_hierarchy(payload, element(last_folder), 0);
+             main->ui->hierarchy->drop().drop_add_hierarchy(payload, element(last_folder), 0);
          }},
         {"the deepest material moved into a new folder",
          [&] {

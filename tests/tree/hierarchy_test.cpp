@@ -166,9 +166,9 @@ TEST(Hierarchy, FindsRowsByTheGuidOfTheirValueCell)
     const QString description = catalog->item(0, col_cat_desc)->data(guid_role).toString();
     EXPECT_FALSE(view.get_qm_by_guid(description).isValid());
 
-    EXPECT_EQ(view.get_guid_parent_list(guid),
+    EXPECT_EQ(view.selection().get_guid_parent_list(guid),
               QStringList({guid_named(catalog, "Brique"), guid_named(catalog, "Murs")}));
-    EXPECT_TRUE(view.get_guid_parent_list(guid_named(catalog, "Murs")).isEmpty());
+    EXPECT_TRUE(view.selection().get_guid_parent_list(guid_named(catalog, "Murs")).isEmpty());
     EXPECT_EQ(view.get_root_children_name(), QStringList({"MURS", "DALLES", "VIDE"}));
     EXPECT_EQ(view.get_root_children_name(false), QStringList({"Murs", "Dalles", "Vide"}));
 }
@@ -269,13 +269,13 @@ TEST(Hierarchy, SelectionReadersSortByRowNumberAlone)
     const QList<QStandardItem *> items = view.get_qs_selection_list();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.first()->text(), QStringLiteral("Mur 20"));
-    EXPECT_EQ(view.tree_selection_get_list(), items);
+    EXPECT_EQ(view.selection().tree_selection_get_list(), items);
     EXPECT_EQ(view.get_guid_selection_list().first(), guid_named(view.cat_model(), "Mur 20"));
     // The current element sorts last: the highest row number.
     view.selectionModel()->clearSelection();
     select_rows(view, {"DALLE BA", "Mur 20"});
     EXPECT_EQ(view.get_current_qs()->text(), QStringLiteral("DALLE BA"));
-    EXPECT_EQ(view.get_current_qm_filter(), view_row(view, "DALLE BA"));
+    EXPECT_EQ(view.selection().get_current_qm_filter(), view_row(view, "DALLE BA"));
 }
 
 // The view reads its selection range by range; it must find the rows Qt's own reading finds, in
@@ -448,18 +448,18 @@ TEST(Hierarchy, CollapsingAnAncestorOfTheSelectionClearsIt)
 TEST(Hierarchy, SelectsTheFirstComponentElseTheFirstMaterial)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.select_first_formula());
+    EXPECT_TRUE(view.selection().select_first_formula());
     EXPECT_EQ(selected_names(view), QStringList({"Coffrage"}));
 
     CatalogModel *materials = new CatalogModel;
     materials->appendRow(
         with_children(folder_row(QStringLiteral("F")), {material_row(QStringLiteral("M"))}));
     view.loading_model(materials, {}, {}, QString());
-    EXPECT_TRUE(view.select_first_formula());
+    EXPECT_TRUE(view.selection().select_first_formula());
     EXPECT_EQ(selected_names(view), QStringList({"M"}));
 
     view.loading_model(new CatalogModel, {}, {}, QString());
-    EXPECT_FALSE(view.select_first_formula());
+    EXPECT_FALSE(view.selection().select_first_formula());
 }
 
 TEST(Hierarchy, HeaderHidesTheDescriptionOnRequestAndNeverNarrowsTheValueColumn)
@@ -505,7 +505,7 @@ TEST(Hierarchy, RowsShowChildrenExactlyWhenTheyHaveRowsToShow)
         TestHierarchy view(catalog);
         expect_children_shown_as_counted(view.model(), QModelIndex(), "loaded");
         expect_children_shown_as_counted(view.cat_filter_1(), QModelIndex(), "first proxy");
-        ASSERT_TRUE(view.search_text(QStringLiteral("e")));
+        ASSERT_TRUE(view.search().search_text(QStringLiteral("e")));
         expect_children_shown_as_counted(view.model(), QModelIndex(), "search");
         view.search_clear();
         expect_children_shown_as_counted(view.model(), QModelIndex(), "search cleared");

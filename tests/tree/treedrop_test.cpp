@@ -57,7 +57,7 @@ protected:
     }
     bool drop_on(const QString &name, DropPosition position, bool add = true)
     {
-        return catalog.drop_manager(&library, view_row(catalog, name), position, add);
+        return catalog.drop().drop_manager(&library, view_row(catalog, name), position, add);
     }
     QStringList catalog_outline() const { return outline(catalog.cat_model()->root()); }
     // The element rows below a catalog element, attribute rows left out.
@@ -107,12 +107,14 @@ TEST_F(TreeDrop, FoldersOnAFolderBecomeItsFirstChildrenOrItsBrothers)
 TEST_F(TreeDrop, FoldersOnTheEmptyViewEndTheTopLevelInReverseOrder)
 {
     drag({"Bib A", "Bib B"});
-    EXPECT_TRUE(catalog.drop_manager(&library, QModelIndex(), DropPosition::on_viewport, true));
+    EXPECT_TRUE(
+        catalog.drop().drop_manager(&library, QModelIndex(), DropPosition::on_viewport, true));
     EXPECT_EQ(children_of(QString()), QStringList({"Murs", "Dalles", "Vide", "Bib B", "Bib A"}));
 
     drag({"beton"});
     const QStringList before = catalog_outline();
-    EXPECT_FALSE(catalog.drop_manager(&library, QModelIndex(), DropPosition::on_viewport, true));
+    EXPECT_FALSE(
+        catalog.drop().drop_manager(&library, QModelIndex(), DropPosition::on_viewport, true));
     EXPECT_EQ(catalog_outline(), before);
 }
 
@@ -219,8 +221,8 @@ TEST_F(TreeDrop, ATargetAmongTheDraggedRowsIsRefused)
     drag({"Bib A"});
     library.setAcceptDrops(true);
     library.expand(view_row(library, "Bib A"));
-    EXPECT_FALSE(
-        library.drop_manager(&library, view_row(library, "Bib A"), DropPosition::on_item, false));
+    EXPECT_FALSE(library.drop().drop_manager(&library, view_row(library, "Bib A"),
+                                             DropPosition::on_item, false));
     // Rows dragged within one view close while they hover.
     EXPECT_FALSE(library.isExpanded(view_row(library, "Bib A")));
 }
@@ -229,19 +231,20 @@ TEST_F(TreeDrop, RestingOnARowOpensItAfterTheDelayEvenWhereTheDropIsRefused)
 {
     drag({"Comp 1"});
     EXPECT_FALSE(drop_on("Béton", DropPosition::on_item, false));
-    EXPECT_TRUE(catalog.hover_timer_active());
+    EXPECT_TRUE(catalog.drop().hover_timer_active());
     EXPECT_FALSE(drop_on("Dalles", DropPosition::on_item, false));
-    EXPECT_EQ(catalog.hover_index(), view_row(catalog, "Dalles"));
+    EXPECT_EQ(catalog.drop().hover_index(), view_row(catalog, "Dalles"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return catalog.isExpanded(view_row(catalog, "Dalles")); }, 5000));
     EXPECT_FALSE(catalog.isExpanded(view_row(catalog, "Béton")));
-    EXPECT_FALSE(catalog.hover_index().isValid());
+    EXPECT_FALSE(catalog.drop().hover_index().isValid());
 
     // The empty part of the view forgets the row.
     EXPECT_FALSE(drop_on("Murs", DropPosition::on_item, false));
-    EXPECT_FALSE(catalog.drop_manager(&library, QModelIndex(), DropPosition::on_viewport, false));
-    EXPECT_FALSE(catalog.hover_timer_active());
-    EXPECT_FALSE(catalog.hover_index().isValid());
+    EXPECT_FALSE(
+        catalog.drop().drop_manager(&library, QModelIndex(), DropPosition::on_viewport, false));
+    EXPECT_FALSE(catalog.drop().hover_timer_active());
+    EXPECT_FALSE(catalog.drop().hover_index().isValid());
 }
 
 TEST_F(TreeDrop, DragEventsWithoutACatalogTreeAsSourceAreRefused)
@@ -254,7 +257,7 @@ TEST_F(TreeDrop, DragEventsWithoutACatalogTreeAsSourceAreRefused)
         data.setData(format, QByteArrayLiteral("1"));
         QDragMoveEvent move(on_murs, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         // Outside a real drag the event has no source.
-        EXPECT_FALSE(catalog.drop_manager(&move, false));
+        EXPECT_FALSE(catalog.drop().drop_manager(&move, false));
         EXPECT_FALSE(move.isAccepted());
     }
     EXPECT_EQ(children_of("Murs"), QStringList({"Béton", "Brique"}));
@@ -264,18 +267,18 @@ TEST_F(TreeDrop, TheLibraryTellsWhereItsSelectionMayGo)
 {
     library.expand_all();
     QObject other;
-    EXPECT_FALSE(Hierarchy::library_possible_to_add(&other, nullptr));
-    EXPECT_FALSE(Hierarchy::library_possible_to_add(&library, nullptr));
+    EXPECT_FALSE(HierarchyDrop::library_possible_to_add(&other, nullptr));
+    EXPECT_FALSE(HierarchyDrop::library_possible_to_add(&library, nullptr));
 
     library.tree_select_list({guid_named(library.cat_model(), "beton")});
-    EXPECT_FALSE(Hierarchy::library_possible_to_add(&library, nullptr));
+    EXPECT_FALSE(HierarchyDrop::library_possible_to_add(&library, nullptr));
     EXPECT_TRUE(
-        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Béton")));
+        HierarchyDrop::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Béton")));
     EXPECT_FALSE(
-        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Murs")));
+        HierarchyDrop::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Murs")));
 
     library.tree_select_list({guid_named(library.cat_model(), "Bib A")});
-    EXPECT_TRUE(Hierarchy::library_possible_to_add(&library, nullptr));
-    EXPECT_FALSE(
-        Hierarchy::library_possible_to_add(&library, cell_named(catalog.cat_model(), "Mur 20")));
+    EXPECT_TRUE(HierarchyDrop::library_possible_to_add(&library, nullptr));
+    EXPECT_FALSE(HierarchyDrop::library_possible_to_add(&library,
+                                                        cell_named(catalog.cat_model(), "Mur 20")));
 }

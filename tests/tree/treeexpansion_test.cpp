@@ -113,16 +113,19 @@ TEST(TreeExpansion, SubItemsNeedASelectionAndAKnownKind)
 {
     TestHierarchy view(sample_catalog());
     EXPECT_FALSE(view.expand_all_sub_items_selected(true, material_code));
-    EXPECT_FALSE(
-        view.expand_all_sub_items({guid_named(view.cat_model(), "Murs")}, true, component_code));
-    EXPECT_TRUE(
-        view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, link_code).isEmpty());
-    // An element without rows in the view handles nothing.
-    EXPECT_TRUE(view.expand_all_children(guid_named(view.cat_model(), "Vide"), true, material_code)
+    EXPECT_FALSE(view.expansion().expand_all_sub_items({guid_named(view.cat_model(), "Murs")}, true,
+                                                       component_code));
+    EXPECT_TRUE(view.expansion()
+                    .expand_all_children(guid_named(view.cat_model(), "Murs"), true, link_code)
                     .isEmpty());
-    EXPECT_EQ(
-        view.expand_all_children(guid_named(view.cat_model(), "Murs"), true, folder_code).size(),
-        3);
+    // An element without rows in the view handles nothing.
+    EXPECT_TRUE(view.expansion()
+                    .expand_all_children(guid_named(view.cat_model(), "Vide"), true, material_code)
+                    .isEmpty());
+    EXPECT_EQ(view.expansion()
+                  .expand_all_children(guid_named(view.cat_model(), "Murs"), true, folder_code)
+                  .size(),
+              3);
 }
 
 TEST(TreeExpansion, CollapsingTheSelectionLeavesItOpenAndClosesWhatIsBelow)
@@ -208,11 +211,11 @@ TEST(TreeExpansion, UserExpansionsStillSignal)
     EXPECT_EQ(signals_.expanded.count(), 1);
     EXPECT_EQ(signals_.collapsed.count(), 1);
     // A batch left open does not swallow later signals once it ends.
-    view.expand_start();
-    view.expand_start();
-    view.expand_end();
+    view.expansion().expand_start();
+    view.expansion().expand_start();
+    view.expansion().expand_end();
     view.expand(view_row(view, "Dalles"));
-    view.expand_end();
+    view.expansion().expand_end();
     view.expand(view_row(view, "Murs"));
     EXPECT_EQ(signals_.expanded.count(), 2);
 }

@@ -78,13 +78,13 @@ TEST(SearchExpression, EscapesTheTextAndAnchorsItByMode)
         {"béton_1", 9, "Béton_1 armé", true},
     };
     for (const Case &test : cases) {
-        const QRegularExpression expression = Hierarchy::search_get_regex(
+        const QRegularExpression expression = HierarchySearch::search_get_regex(
             QString::fromUtf8(test.text), test.mode, QRegularExpression::CaseInsensitiveOption);
         EXPECT_TRUE(expression.isValid()) << test.text;
         EXPECT_EQ(expression.match(QString::fromUtf8(test.subject)).hasMatch(), test.matches)
             << test.text << " mode " << test.mode << " in " << test.subject;
     }
-    EXPECT_FALSE(Hierarchy::search_get_regex(QStringLiteral("dalle"), 1, {})
+    EXPECT_FALSE(HierarchySearch::search_get_regex(QStringLiteral("dalle"), 1, {})
                      .match(QStringLiteral("Dalle"))
                      .hasMatch());
 }
@@ -92,7 +92,8 @@ TEST(SearchExpression, EscapesTheTextAndAnchorsItByMode)
 TEST_F(SearchTest, NameSearchKeepsMatchingElementsWithTheirAncestorsOpened)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_text(QStringLiteral("Dalle"), 0, QString(), materials_only, 1));
+    EXPECT_TRUE(
+        view.search().search_text(QStringLiteral("Dalle"), 0, QString(), materials_only, 1));
     EXPECT_EQ(shown_rows(view), QStringList({"Dalles", "  Dalle"}));
     // Nothing was selected before: the first hit is.
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
@@ -102,7 +103,7 @@ TEST_F(SearchTest, NameSearchKeepsMatchingElementsWithTheirAncestorsOpened)
 TEST_F(SearchTest, LiteralSearchThatFindsNothingIsRetriedAsAnExpression)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_text(QStringLiteral("^Mur"), 0, QString(), all_kinds));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("^Mur"), 0, QString(), all_kinds));
     EXPECT_EQ(view_names(view), QStringList({"Murs", "Béton", "Mur 20", "Mur 15"}));
     EXPECT_EQ(messages, 0);
 }
@@ -110,7 +111,7 @@ TEST_F(SearchTest, LiteralSearchThatFindsNothingIsRetriedAsAnExpression)
 TEST_F(SearchTest, NumberColumnSearchShowsTheElementsHoldingTheAttribute)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_text(QStringLiteral("202"), 2, QString(), all_kinds, 1));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("202"), 2, QString(), all_kinds, 1));
     EXPECT_EQ(view_names(view),
               QStringList({"Murs", "Béton", "Mur 20", "Mur 15", "Dalles", "Dalle"}));
     EXPECT_EQ(selected_names(view), QStringList({"Mur 20"}));
@@ -120,15 +121,15 @@ TEST_F(SearchTest, KindsDecideWhatShowsAndWhatIsSelected)
 {
     TestHierarchy view(sample_catalog());
     // Materials only: the folder "Brique" shows as the parent of its material, not as a hit.
-    EXPECT_TRUE(view.search_text(QStringLiteral("Brique"), 0, QString(), materials_only));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("Brique"), 0, QString(), materials_only));
     EXPECT_EQ(view_names(view), QStringList({"Murs", "Brique", "Brique 10"}));
     EXPECT_EQ(selected_names(view), QStringList({"Brique 10"}));
     view.search_clear();
     view.selectionModel()->clearSelection();
-    view.set_selected_guid_list({});
+    view.selection().set_selected_guid_list({});
 
     // No kinds: the matching attribute rows show as well, and no hit is selected.
-    EXPECT_TRUE(view.search_text(QStringLiteral("m3"), 0, QString(), QString()));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("m3"), 0, QString(), QString()));
     EXPECT_EQ(view_names(view), QStringList({"Murs", "Béton", "Mur 15", "m3"}));
     EXPECT_TRUE(selected_names(view).isEmpty());
 }
@@ -136,10 +137,12 @@ TEST_F(SearchTest, KindsDecideWhatShowsAndWhatIsSelected)
 TEST_F(SearchTest, TheNumberConditionKeepsValuesOfThatAttributeOnly)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_text(QStringLiteral("m2"), 0, QStringLiteral("202"), all_kinds));
+    EXPECT_TRUE(
+        view.search().search_text(QStringLiteral("m2"), 0, QStringLiteral("202"), all_kinds));
     EXPECT_EQ(view_names(view), QStringList({"Murs", "Béton", "Mur 20", "Dalles", "Dalle"}));
     EXPECT_EQ(view.cat_filter_1()->search_number(), QStringLiteral("202"));
-    EXPECT_FALSE(view.search_text(QStringLiteral("m2"), 0, QStringLiteral("207"), all_kinds));
+    EXPECT_FALSE(
+        view.search().search_text(QStringLiteral("m2"), 0, QStringLiteral("207"), all_kinds));
     EXPECT_EQ(messages, 1);
 }
 
@@ -147,40 +150,43 @@ TEST_F(SearchTest, ThePreviousSelectionWinsWhenItIsAmongTheHits)
 {
     TestHierarchy view(sample_catalog());
     CatalogModel *catalog = view.cat_model();
-    view.set_selected_guid_list({guid_named(catalog, "Mur 15")});
-    EXPECT_TRUE(view.search_text(QStringLiteral("Mur"), 0, QString(), materials_only));
+    view.selection().set_selected_guid_list({guid_named(catalog, "Mur 15")});
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("Mur"), 0, QString(), materials_only));
     EXPECT_EQ(selected_names(view), QStringList({"Mur 15"}));
 
     // The first remembered row that is a hit is selected alone.
     view.search_clear();
-    view.set_selected_guid_list({guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalle")});
-    EXPECT_TRUE(view.search_text(QStringLiteral("Dalle"), 0, QString(), all_kinds, 2));
+    view.selection().set_selected_guid_list(
+        {guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalle")});
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("Dalle"), 0, QString(), all_kinds, 2));
     EXPECT_EQ(selected_names(view), QStringList({"Dalle"}));
 
     // None is a hit: the remembered rows are selected again where visible.
     view.search_clear();
-    view.set_selected_guid_list({guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalles")});
-    EXPECT_TRUE(view.search_text(QStringLiteral("Dalle"), 0, QString(), materials_only, 1));
+    view.selection().set_selected_guid_list(
+        {guid_named(catalog, "Brique 10"), guid_named(catalog, "Dalles")});
+    EXPECT_TRUE(
+        view.search().search_text(QStringLiteral("Dalle"), 0, QString(), materials_only, 1));
     EXPECT_EQ(selected_names(view), QStringList({"Dalles"}));
 }
 
 TEST_F(SearchTest, NothingFoundTellsTheUserOnceAndPaintsAgain)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_FALSE(view.search_text(QStringLiteral("Zinc"), 0, QString(), all_kinds));
+    EXPECT_FALSE(view.search().search_text(QStringLiteral("Zinc"), 0, QString(), all_kinds));
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(view.updatesEnabled());
 
     // Found by the number, hidden by the kinds.
     messages = 0;
-    EXPECT_FALSE(
-        view.search_text(QStringLiteral("202"), 2, QString(), QStringLiteral("^(Component)$"), 1));
+    EXPECT_FALSE(view.search().search_text(QStringLiteral("202"), 2, QString(),
+                                           QStringLiteral("^(Component)$"), 1));
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(view.updatesEnabled());
 
     // An expression that does not compile matches nothing.
     messages = 0;
-    EXPECT_FALSE(view.search_text(QStringLiteral("(Mur"), 0, QString(), all_kinds, 4));
+    EXPECT_FALSE(view.search().search_text(QStringLiteral("(Mur"), 0, QString(), all_kinds, 4));
     EXPECT_EQ(messages, 1);
 }
 
@@ -190,13 +196,13 @@ TEST_F(SearchTest, ClearingRestoresRowsExpansionAndSelectionExactly)
     CatalogModel *catalog = view.cat_model();
     view.expand_list({guid_named(catalog, "Dalles"), guid_named(catalog, "Murs")});
     view.tree_select_list({guid_named(catalog, "Brique")});
-    view.set_selected_guid_list(view.get_guid_selection_list());
+    view.selection().set_selected_guid_list(view.get_guid_selection_list());
     const QStringList before = shown_rows(view);
     ASSERT_EQ(before, QStringList({"Murs", "  Béton", "  Brique", "Dalles", "  Dalle", "  DALLE BA",
                                    "Vide"}));
 
     view.save_qm_model_expanded_list();
-    EXPECT_TRUE(view.search_text(QStringLiteral("m"), 0, QString(), QString()));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("m"), 0, QString(), QString()));
     EXPECT_TRUE(view.isExpanded(view_row(view, "Mur 20")));
 
     QSignalSpy expanded(&view, &QTreeView::expanded);
@@ -223,7 +229,7 @@ TEST_F(SearchTest, ClearingAfterANumberSearchShowsNoAttributeRow)
 {
     TestHierarchy view(sample_catalog());
     view.save_qm_model_expanded_list();
-    EXPECT_TRUE(view.search_text(QStringLiteral("202"), 2, QString(), QString(), 1));
+    EXPECT_TRUE(view.search().search_text(QStringLiteral("202"), 2, QString(), QString(), 1));
     EXPECT_TRUE(view.search_clear());
     view.expand_all();
     EXPECT_FALSE(view_names(view).contains(QStringLiteral("m2")));
@@ -233,11 +239,11 @@ TEST_F(SearchTest, ClearingAfterANumberSearchShowsNoAttributeRow)
 TEST(SearchFormula, FindsCellsCarryingAFormulaMessage)
 {
     TestHierarchy view(sample_catalog());
-    EXPECT_TRUE(view.search_formula_with_error());
+    EXPECT_TRUE(view.search().search_formula_with_error());
     cell_named(view.cat_model(), "Mur 20")
         ->child(2, col_cat_value)
         ->setData(QStringLiteral("  "), formule_ok_role);
-    EXPECT_FALSE(view.search_formula_with_error());
+    EXPECT_FALSE(view.search().search_formula_with_error());
 }
 
 // The literal comparison stands in for the escaped expression and finds the same rows; an
@@ -266,7 +272,7 @@ TEST(SpecialFilter, LiteralSearchFindsWhatItsExpressionFinds)
                 SCOPED_TRACE(
                     (text + QString::number(mode) + QString::number(option)).toStdString());
                 const QRegularExpression expression =
-                    Hierarchy::search_get_regex(text, mode, option);
+                    HierarchySearch::search_get_regex(text, mode, option);
                 proxy.set_literal_filter(QRegularExpression(), QString(), -1);
                 proxy.setFilterRegularExpression(expression);
                 const QStringList by_expression = shown();

@@ -125,7 +125,7 @@ QStringList shown_rows(const Hierarchy &view)
 QStringList selected_names(const Hierarchy &view)
 {
     QStringList names;
-    for (const QModelIndex &index : view.get_qm_filter_selection_list())
+    for (const QModelIndex &index : view.selection().get_qm_filter_selection_list())
         names.append(index.data().toString());
     return names;
 }

@@ -3,6 +3,10 @@
 #include "treerows.h"
 
 #include "tree/view/hierarchy.h"
+#include "tree/view/hierarchydrop.h"
+#include "tree/view/hierarchyexpansion.h"
+#include "tree/view/hierarchysearch.h"
+#include "tree/view/hierarchyselection.h"
 
 #include <QModelIndex>
 #include <QString>

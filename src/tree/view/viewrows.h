@@ -73,6 +73,27 @@ struct SelectedRun
 // rows are taken as selectable, as every row of the catalog trees is. Otherwise the runs are
 // made from selected_rows().
 QVector<SelectedRun> selected_runs(const QItemSelectionModel *selection);
+// The rows `first` to `last` for which `wanted(row)` holds, given to `run(first, last)` as runs
+// of neighbouring rows: what a selection keeps or drops of a whole tree selected (Ctrl+A) stays
+// a few ranges, where a range per row would make the selection model compare each with every
+// other.
+template <typename Wanted, typename Run>
+void runs_where(int first, int last, Wanted &&wanted, Run &&run)
+{
+    int run_start = -1;
+    for (int row = first; row <= last; ++row) {
+        const bool keep = wanted(row);
+        if (keep && run_start < 0) {
+            run_start = row;
+        } else if (!keep && run_start >= 0) {
+            run(run_start, row - 1);
+            run_start = -1;
+        }
+    }
+    if (run_start >= 0)
+        run(run_start, last);
+}
+
 // The rows of the runs.
 int selected_row_count(const QItemSelectionModel *selection);
 // The row selectedRows() gives last, from the ranges alone; invalid when none is selected.
