@@ -182,6 +182,9 @@ bool CatalogLoad::load()
 
     m_display = display_load(file_path);
     m_matcher = DisplayMatcher(m_display.root());
+    // Parsing the display file, and each step after the stream, is a block of its own of a
+    // few tenths of a second for the biggest catalogs: the busy window is painted between them.
+    WorkPulse::now();
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
     m_link_index = std::make_unique<CatalogLinkIndex>(m_code_number);
@@ -193,9 +196,11 @@ bool CatalogLoad::load()
         fail(catalog_unreadable(file_path, parse_failure_reason()), error);
         return false;
     }
+    WorkPulse::now();
     links_resolve();
     if (m_orphans && !append(cat_model->root(), m_orphan_folder, QStringLiteral("run")))
         m_orphans = false;
+    WorkPulse::now();
     link_verification();
     release();
     end_loading();
@@ -751,8 +756,15 @@ void CatalogLoad::links_load(xmlNodePtr links)
         // The materials holding links met so far decide: later ones do not.
         if (!named || material_with_link_list->contains(name.toUpper()))
             continue;
-        xmlAddChild(m_link_definitions.root(),
-                    xmlDocCopyNode(definition, m_link_definitions.get(), 1));
+        // Copied a child at a time, each a beat: a big block holds thousands of definitions.
+        xmlNodePtr copy = xmlDocCopyNode(definition, m_link_definitions.get(), 2);
+        if (copy == nullptr)
+            continue;
+        for (xmlNodePtr child = definition->children; child; child = child->next) {
+            xmlAddChild(copy, xmlDocCopyNode(child, m_link_definitions.get(), 1));
+            WorkPulse::beat();
+        }
+        xmlAddChild(m_link_definitions.root(), copy);
     }
 }
 
@@ -809,6 +821,7 @@ void CatalogLoad::links_complete(QStandardItem *parent, const QHash<QString, int
         CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
         if (!cell || !CatalogItem::is_element(cell))
             continue;
+        WorkPulse::beat();
         switch (cell->kind()) {
         case ItemKind::link:
             if (QStandardItem *description = parent->child(row, col_cat_desc))
