@@ -193,19 +193,20 @@ void BM_Xmllint(benchmark::State &state)
         return;
     }
     const QString path = catalogs().big;
-    // Over the repetitions, each a call of its own.
+    // The work is the child's: its processor time, not this process's. The summary takes the
+    // fastest over the repetitions, each a call of its own.
     static double fastest_cpu = 0;
-    measure(state, "xmllint", [&program, &path] {
+    double cpu = 0;
+    measure(state, "xmllint", [&program, &path, &cpu] {
         const double cpu_before = children_cpu_seconds();
         QProcess xmllint;
         xmllint.start(program, {QStringLiteral("--noout"), path});
         xmllint.waitForFinished(-1);
-        const double cpu = children_cpu_seconds() - cpu_before;
-        if (fastest_cpu == 0 || cpu < fastest_cpu)
-            fastest_cpu = cpu;
+        cpu = children_cpu_seconds() - cpu_before;
     });
-    // The work is the child's: its processor time, not this process's.
-    state.counters["cpu_s"] = fastest_cpu;
+    if (fastest_cpu == 0 || cpu < fastest_cpu)
+        fastest_cpu = cpu;
+    state.counters["cpu_s"] = cpu;
     bench_figures()["xmllint"].cpu_seconds = fastest_cpu;
 }
 
