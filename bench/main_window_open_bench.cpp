@@ -9,7 +9,8 @@
 //
 // Figures, in the same run:
 // - parse: xmlReadFile and xmlFreeDoc of the big file, as `xmllint --noout` parses it, and
-//   `xmllint --noout` itself as a process when it is installed (xmllint);
+//   `xmllint --noout` itself as a process when it is installed (xmllint), whose processor time
+//   is that of the child process;
 // - start/10000, start/10: the main window built with `catalog=<file>` (host definitions,
 //   windows, the open), then its event loop up to the first paint of the main tree showing the
 //   catalog's rows; by then the title names the catalog. The start of 10 materials is the fixed
@@ -17,7 +18,9 @@
 // - ctrl_o: in a window started with the 10-material catalog, Ctrl+O, and the big catalog
 //   chosen in the picker: from the choice to the first paint of the new tree; ctrl_o/over_big:
 //   the same in a window that shows the big catalog already, whose tree the open replaces;
-//   with `hold_s`, the longest time the open held the window without the busy window painted;
+//   with `hold_s`, the longest time the open held the window without the busy window painted,
+//   and the memory the open catalog keeps once the reading's tables are let go
+//   (`settled_MiB`, resident; `heap_MiB`, heap in use), against the window before the open;
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
@@ -51,6 +54,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -159,6 +164,27 @@ void BM_BareParse(benchmark::State &state)
     measure(state, "parse", [&path] { bare_parse(path); });
 }
 
+// The processor time of the ended child processes so far (user and system), in seconds.
+double children_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The memory an open catalog keeps, from the window before the open to the window showing
+// it, the reading's tables let go: resident and heap in use, MiB.
+struct Settled
+{
+    double resident = 0;
+    double heap = 0;
+};
+
+Settled settled_figures;
+
 void BM_Xmllint(benchmark::State &state)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
@@ -167,11 +193,21 @@ void BM_Xmllint(benchmark::State &state)
         return;
     }
     const QString path = catalogs().big;
-    measure(state, "xmllint", [&program, &path] {
+    // The work is the child's: its processor time, not this process's. The summary takes the
+    // fastest over the repetitions, each a call of its own.
+    static double fastest_cpu = 0;
+    double cpu = 0;
+    measure(state, "xmllint", [&program, &path, &cpu] {
+        const double cpu_before = children_cpu_seconds();
         QProcess xmllint;
         xmllint.start(program, {QStringLiteral("--noout"), path});
         xmllint.waitForFinished(-1);
+        cpu = children_cpu_seconds() - cpu_before;
     });
+    if (fastest_cpu == 0 || cpu < fastest_cpu)
+        fastest_cpu = cpu;
+    state.counters["cpu_s"] = cpu;
+    bench_figures()["xmllint"].cpu_seconds = fastest_cpu;
 }
 
 void BM_Start(benchmark::State &state)
@@ -199,13 +235,21 @@ void BM_CtrlO(benchmark::State &state)
     std::unique_ptr<FirstPaint> paint;
     std::unique_ptr<HoldWatch> holds;
     double longest_hold = 0;
+    Settled settled;
     measure(
         state, over_big ? "ctrl_o/over_big" : "ctrl_o",
         [&] {
+            const double resident_before = resident_mib();
+            const double heap_before = heap_in_use_mib();
             holds->start();
             QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
             const double seconds = paint->wait();
             longest_hold = std::max(longest_hold, holds->stop());
+            // What the reading let go once the tree was painted, and the former tree.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            settled.resident = std::max(settled.resident, resident_mib() - resident_before);
+            settled.heap = std::max(settled.heap, heap_in_use_mib() - heap_before);
             // From the choice in the picker: the shortcut's button clicks a moment later.
             return seconds < 0 ? seconds : double(chosen.nsecsElapsed()) / 1e9;
         },
@@ -220,6 +264,12 @@ void BM_CtrlO(benchmark::State &state)
         });
     // The longest time the open held the window without a paint of the busy window.
     state.counters["hold_s"] = longest_hold;
+    state.counters["settled_MiB"] = settled.resident;
+    state.counters["heap_MiB"] = settled.heap;
+    if (!over_big) {
+        settled_figures.resident = std::max(settled_figures.resident, settled.resident);
+        settled_figures.heap = std::max(settled_figures.heap, settled.heap);
+    }
     Browser::set_responder(nullptr);
     holds.reset();
     paint.reset();
@@ -269,7 +319,10 @@ void summary()
         if (xmllint && xmllint->seconds > 0)
             std::printf("; / xmllint %5.2f s = %5.2f", xmllint->seconds,
                         seconds / xmllint->seconds);
-        std::printf(" (target <= 2)\n");
+        if (xmllint && xmllint->cpu_seconds > 0)
+            std::printf(", processor / xmllint's %5.2f s = %5.2f", xmllint->cpu_seconds,
+                        cpu_seconds / xmllint->cpu_seconds);
+        std::printf(" (target <= 1.5)\n");
     };
     if (!parse)
         return;
@@ -298,6 +351,14 @@ void summary()
         memory("memory of Ctrl+O:", *ctrl_o);
     if (ctrl_o_over_big)
         memory("memory of Ctrl+O over the big one:", *ctrl_o_over_big);
+    // Per material: the catalog's rows as the open keeps them, and the open's peak.
+    const double mib = 1024.0 * 1024.0;
+    if (ctrl_o && settled_figures.resident > 0)
+        std::printf("  per material: %.0f bytes kept open (resident; heap %.0f), peak of the open "
+                    "%.0f bytes; file %.0f bytes\n",
+                    settled_figures.resident * mib / big_catalog,
+                    settled_figures.heap * mib / big_catalog, ctrl_o->added * mib / big_catalog,
+                    catalogs().big_file_mib * mib / big_catalog);
 }
 
 } // namespace

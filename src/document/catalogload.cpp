@@ -36,14 +36,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QVector>
 
 #include <libxml/parser.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -108,6 +112,26 @@ QString problem_message(const AttributeReader::Problem &problem, const QStandard
                                                   code_number);
     }
     return QString();
+}
+
+// The display file of a catalog parsed beside the window's thread, which beats meanwhile: the
+// display file of a catalog of a hundred thousand materials takes most of a second to parse.
+XmlDocument display_load_beside(const QString &catalog_path)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread())
+        return CatalogLoad::display_load(catalog_path);
+    std::future<XmlDocument> parsed;
+    try {
+        parsed = std::async(std::launch::async,
+                            [catalog_path] { return CatalogLoad::display_load(catalog_path); });
+    } catch (const std::system_error &) {
+        // No thread to be had: parsed here.
+        return CatalogLoad::display_load(catalog_path);
+    }
+    while (parsed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        WorkPulse::now();
+    return parsed.get();
 }
 
 QString problem_detail(const AttributeReader::Problem &problem, const QStandardItem *parent)
@@ -180,7 +204,7 @@ bool CatalogLoad::load()
         return false;
     }
 
-    m_display = display_load(file_path);
+    m_display = display_load_beside(file_path);
     m_matcher = DisplayMatcher(m_display.root());
     m_material_names_upper =
         QSet<QString>(material_upper_list->cbegin(), material_upper_list->cend());
@@ -193,11 +217,16 @@ bool CatalogLoad::load()
         fail(catalog_unreadable(file_path, parse_failure_reason()), error);
         return false;
     }
+    // Each step after the stream is a block of its own of a few tenths of a second for the
+    // biggest catalogs: the busy window is painted between them.
+    WorkPulse::now();
     links_resolve();
     if (m_orphans && !append(cat_model->root(), m_orphan_folder, QStringLiteral("run")))
         m_orphans = false;
+    WorkPulse::now();
     link_verification();
     release();
+    WorkPulse::now();
     end_loading();
     return true;
 }
@@ -751,8 +780,15 @@ void CatalogLoad::links_load(xmlNodePtr links)
         // The materials holding links met so far decide: later ones do not.
         if (!named || material_with_link_list->contains(name.toUpper()))
             continue;
-        xmlAddChild(m_link_definitions.root(),
-                    xmlDocCopyNode(definition, m_link_definitions.get(), 1));
+        // Copied a child at a time, each a beat: a big block holds thousands of definitions.
+        xmlNodePtr copy = xmlDocCopyNode(definition, m_link_definitions.get(), 2);
+        if (copy == nullptr)
+            continue;
+        for (xmlNodePtr child = definition->children; child; child = child->next) {
+            xmlAddChild(copy, xmlDocCopyNode(child, m_link_definitions.get(), 1));
+            WorkPulse::beat();
+        }
+        xmlAddChild(m_link_definitions.root(), copy);
     }
 }
 
@@ -809,6 +845,7 @@ void CatalogLoad::links_complete(QStandardItem *parent, const QHash<QString, int
         CatalogItem *cell = CatalogItem::from(parent->child(row, col_cat_value));
         if (!cell || !CatalogItem::is_element(cell))
             continue;
+        WorkPulse::beat();
         switch (cell->kind()) {
         case ItemKind::link:
             if (QStandardItem *description = parent->child(row, col_cat_desc))

@@ -3,6 +3,7 @@
 #include "elementrows.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 
 #include "tree/catalogitem.h"
 
@@ -45,6 +46,7 @@ void LinkLoops::index_links(const QStandardItem *root)
         const QStandardItem *cell = parent->child(row++, col_cat_value);
         if (!CatalogItem::is_element(cell))
             continue;
+        WorkPulse::beat();
         if (CatalogItem::is_kind(cell, ItemKind::link)) {
             const int target = node(cell->text());
             const int holder_id = node(holder->text());

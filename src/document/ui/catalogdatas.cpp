@@ -468,7 +468,6 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
 
 void CatalogDatas::catalog_load_end(CatalogModel *model)
 {
-    busy_close();
     m_model = model;
     m_shown_path = m_files.catalog_path;
     // Cut entries name rows of the catalog that was open: they cannot be moved any more.
@@ -480,8 +479,11 @@ void CatalogDatas::catalog_load_end(CatalogModel *model)
     m_history.undo_button_manage();
     m_history.redo_button_manage();
     change_made = false;
-    // The view has put back the rows the display file holds opened and selected.
+    // The view has put back the rows the display file holds opened and selected. Its walk
+    // over the tree takes a while for the biggest catalogs: the busy window stays till then.
+    WorkPulse::now();
     m_files.display_state_keep();
+    busy_close();
 }
 
 // -------------------------------------------------------------------------------------------

@@ -97,8 +97,10 @@ void BusyWindow::run_aside(const std::function<void()> &work)
 void BusyWindow::follow_work_pulse()
 {
     WorkPulse::set_handler([] {
+        // keep_painted paces the paints itself: pacing the calls alike made every other one
+        // come a moment too early for it, and the window went unpainted twice as long.
         static QElapsedTimer since;
-        if (since.isValid() && since.elapsed() < 100)
+        if (since.isValid() && since.elapsed() < 10)
             return;
         since.start();
         const QWidgetList windows = QApplication::topLevelWidgets();

@@ -22,6 +22,7 @@
 #include "foundation/ui/looks.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/splash.h"
+#include "foundation/workpulse.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -167,8 +168,11 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
     m_cat_rows->setSourceModel(catalog);
     m_cat_rows->set_searching(m_search->text_search_on());
 
-    if (!expanded_list.isEmpty())
+    if (!expanded_list.isEmpty()) {
         expand_list(expanded_list);
+        // Finding the rows to open walks the new tree: the busy window is painted after it.
+        WorkPulse::now();
+    }
     header_manage();
     if (!selected_list.isEmpty() && selectionModel() != nullptr)
         tree_select_list(selected_list);
