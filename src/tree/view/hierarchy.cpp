@@ -23,6 +23,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/splash.h"
+#include "foundation/workpulse.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -1208,8 +1209,23 @@ bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList 
     // Only noted, even when something laid the view out since the batch began (a collapse
     // does): opened at once, each row would be laid out, and drawn for the animation, alone.
     scheduleDelayedItemsLayout();
+    // Outside a search the tree shows element rows alone: an element without any shows nothing
+    // open, and is left closed. The view keeps a persistent position of each open row, which
+    // every later change of the tree's rows goes over (a whole pasted price list of them).
+    const bool elements_shown = !search_filters_on() && !kinds_expression().pattern().isEmpty();
+    const auto shows_children = [this, elements_shown](const QModelIndex &row) {
+        if (!elements_shown)
+            return true;
+        const QStandardItem *cell = get_qs_by_qm(row);
+        for (int child = 0; cell != nullptr && child < cell->rowCount(); ++child) {
+            if (CatalogItem::is_element(cell->child(child, col_cat_value)))
+                return true;
+        }
+        return false;
+    };
     for (const QModelIndex &row : rows) {
-        if (row.isValid())
+        WorkPulse::beat();
+        if (row.isValid() && shows_children(row))
             expand(row);
     }
     if (with_children)
