@@ -98,9 +98,10 @@ namespace {
 // The rows one change of the model puts in or takes out: a change of some thousand rows keeps
 // the views and their filters to a few hundredths of a second, where one of a whole price list
 // held the window for seconds. Each change also costs the views what they keep of the rows they
-// show (a tree view lays out every open row again): a change that takes long for its rows is
-// mostly that cost, and the next ones take more rows, so that their number stays small; a
-// change that takes little makes the next one bigger too.
+// show, whatever its own rows (a tree view lays out every open row again): the first two
+// changes tell that cost and the cost of a row apart, and the next ones take as many rows as a
+// tenth of a second allows, or, where the views' cost alone comes near it, rows costing as much
+// as it, so that the changes stay few.
 class ChangeSizes
 {
 public:
@@ -110,13 +111,21 @@ public:
     // The rows of the next change, of `left` rows still to go.
     int next(int left)
     {
-        if (m_rows == 0)
+        if (m_rows == 0) {
             m_rows = first_change;
-        else if (m_spent_us > 2 * change_us)
-            m_rows *= 4;
-        else if (m_spent_us < change_us / 2)
+        } else if (m_former_rows == 0 || m_rows == m_former_rows) {
+            remember();
             m_rows *= 2;
-        m_rows = std::min(m_rows, std::max(left, first_change));
+        } else {
+            // Spent = fixed + per_row * rows, from the last two changes.
+            const double per_row = std::max(1e-3, double(m_spent_us - m_former_spent_us) /
+                                                      double(m_rows - m_former_rows));
+            const double fixed = std::max(0.0, double(m_spent_us) - per_row * m_rows);
+            const double wanted =
+                fixed < change_us / 2 ? (change_us - fixed) / per_row : fixed / per_row;
+            remember();
+            m_rows = int(std::clamp(wanted, double(least_change), 4.0 * m_rows));
+        }
         m_clock.restart();
         return std::min(m_rows, left);
     }
@@ -124,11 +133,20 @@ public:
     void changed() { m_spent_us = m_clock.nsecsElapsed() / 1000; }
 
 private:
+    void remember()
+    {
+        m_former_rows = m_rows;
+        m_former_spent_us = m_spent_us;
+    }
+
     static constexpr int first_change = 4096;
-    static constexpr qint64 change_us = 100000;
+    static constexpr int least_change = 1024;
+    static constexpr double change_us = 100000;
     int m_count;
     int m_rows = 0;
     qint64 m_spent_us = 0;
+    int m_former_rows = 0;
+    qint64 m_former_spent_us = 0;
     QElapsedTimer m_clock;
 };
 
