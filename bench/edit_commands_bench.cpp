@@ -65,6 +65,13 @@
 // Their steps are sampled by name (BENCH_PERF_STEP=folder_delete, folder_delete_undo, ...,
 // folder_copies_redo; see the table of steps).
 //
+// Then a whole price list (BENCH_WHOLE_LIST=300000 by default; none when BENCH_SIZES is set and
+// it is not): a folder "Liste" of N materials with four attribute rows each, after a folder
+// "Cible" of one, at the end of the realistic catalog of 1,000 materials (BENCH_WHOLE_LIST_BASE):
+// the N copied and pasted into "Cible", the paste's undo, its redo and Ctrl+S; then the N
+// deleted, the delete's undo, its redo and Ctrl+S; each with its processor time and its longest
+// hold without a paint of the busy window (BENCH_WHOLE_LIST_RUNS runs, one by default).
+//
 // Then the showcase catalog of the sample: the click on its richest material, "Mur béton banché
 // 20 cm" (every editor kind), coming from "Mur parpaings 20 cm" (BENCH_SHOWCASE_RUNS times,
 // ten by default). A BENCH_SIZES that is set runs it only when it holds the word "showcase"
@@ -1068,6 +1075,177 @@ void run_one_folder(BenchSample &sample, int base, int count)
     std::fflush(stdout);
 }
 
+// --- A whole price list added to the catalog, and deleted
+
+const QString list_folder = QStringLiteral("Liste");
+const QString target_folder = QStringLiteral("Cible");
+
+// A folder of `count` materials named `prefix` and a number, each with four attribute rows,
+// as the rows of a price list come into the catalog.
+CatalogRow list_folder_row(const QString &name, const QString &prefix, int count)
+{
+    auto *folder = new Folder(name);
+    for (int number = 1; number <= count; ++number) {
+        const QString description = QStringLiteral("Article %1 du tarif").arg(number);
+        auto *material = new Material(prefix + QString::number(number));
+        add_small_attributes(material, description, number);
+        folder->appendRow(small_element_row(material, description));
+    }
+    return small_element_row(folder, QStringLiteral("%1 ouvrages").arg(count));
+}
+
+struct ListStep
+{
+    ListStep(const char *name, const char *span) : label(name), span(span) {}
+    const char *label;
+    const char *span;
+    Step wall;
+    Step processor;
+    Step hold;
+    int paints = 0;
+};
+
+// The N materials of the folder "Liste" copied and pasted into the folder "Cible" (the add of a
+// whole list), its undo, its redo and the save after it; then the N materials deleted, the
+// delete's undo, its redo and the save; each from the click (Ctrl+S) to the tree and the panel
+// painted, with the processor time and the longest hold without a paint of the busy window.
+void run_whole_list(BenchSample &sample, int base, int count)
+{
+    const QString path = sample.write_catalog(
+        base,
+        [count](CatalogModel &model) {
+            model.appendRow(list_folder_row(target_folder, QStringLiteral("Cible "), 1));
+            model.appendRow(list_folder_row(list_folder, QStringLiteral("Tarif "), count));
+        },
+        QStringLiteral("Ouvrages%1_liste%2").arg(base).arg(count));
+    QElapsedTimer opened;
+    opened.start();
+    Session session(path);
+    const double open_seconds = seconds_since(opened);
+
+    std::vector<ListStep> steps = {{"paste of the N into \"Cible\"", "list_paste"},
+                                   {"its undo", "list_paste_undo"},
+                                   {"its redo", "list_paste_redo"},
+                                   {"save (Ctrl+S)", "list_paste_save"},
+                                   {"delete of the N", "list_delete"},
+                                   {"its undo", "list_delete_undo"},
+                                   {"its redo", "list_delete_redo"},
+                                   {"save (Ctrl+S)", "list_delete_save"}};
+    enum
+    {
+        paste,
+        paste_undo,
+        paste_redo,
+        paste_save,
+        deletion,
+        deletion_undo,
+        deletion_redo,
+        deletion_save
+    };
+    QStringList wrong;
+    const auto count_of = [&session](const QString &name) {
+        return int(elements_of(session.top_level(name)).size());
+    };
+    const auto expect = [&](const char *when, const QString &name, int expected) {
+        const int found = count_of(name);
+        if (found != expected && wrong.size() < 8)
+            wrong.append(QStringLiteral("%1: \"%2\" holds %3 elements, not %4")
+                             .arg(QLatin1String(when), name)
+                             .arg(found)
+                             .arg(expected));
+        return found == expected;
+    };
+    const auto measured = [&](int index, QPushButton *button) {
+        QTest::qWait(300);
+        Session::settle();
+        ListStep &step = steps[size_t(index)];
+        const double processor = processor_seconds();
+        double hold = -1;
+        double seconds = -1;
+        HoldWatch paints(session.busy_window());
+        paints.start();
+        if (button != nullptr) {
+            seconds = session.click(button, step.span);
+            hold = session.last_hold();
+        } else {
+            seconds = session.save(hold);
+        }
+        paints.stop();
+        step.wall.keep(seconds);
+        step.processor.keep(processor_seconds() - processor);
+        step.hold.keep(hold);
+        step.paints = paints.paints();
+    };
+    // A click on the first material of "Liste" (the last row of the tree), then Shift+End.
+    const auto select_list = [&] {
+        session.view()->collapseAll();
+        session.view()->expand(session.view()->get_qm_filter_by_qs(session.top_level(list_folder)));
+        Session::settle();
+        const QList<QStandardItem *> elements = elements_of(session.top_level(list_folder));
+        if (elements.isEmpty())
+            return false;
+        session.click_row(elements.first());
+        session.press(Qt::Key_End, Qt::ShiftModifier);
+        QTest::qWait(300);
+        Session::settle();
+        const int selected = int(session.document()->selected_elements().size());
+        if (selected != count && wrong.size() < 8)
+            wrong.append(QStringLiteral("%1 selected in \"%2\", not %3")
+                             .arg(selected)
+                             .arg(list_folder)
+                             .arg(count));
+        return selected == count;
+    };
+
+    bool given = false;
+    const int wanted_runs = qEnvironmentVariableIntValue("BENCH_WHOLE_LIST_RUNS", &given);
+    for (int run = 0; run < (given ? wanted_runs : 1) && wrong.isEmpty(); ++run) {
+        Ui_MainWindow *ui = session.ui();
+        if (!select_list())
+            break;
+        session.click(ui->copy_bt);
+        session.click_row(session.top_level(target_folder));
+        measured(paste, ui->paste_bt);
+        expect("after the paste", target_folder, count + 1);
+        measured(paste_undo, ui->undo_bt);
+        expect("after its undo", target_folder, 1);
+        measured(paste_redo, ui->redo_bt);
+        expect("after its redo", target_folder, count + 1);
+        measured(paste_save, nullptr);
+        session.click(ui->undo_bt);
+        if (!expect("back", target_folder, 1))
+            break;
+
+        if (!select_list())
+            break;
+        measured(deletion, ui->del_bt);
+        expect("after the delete", list_folder, 0);
+        measured(deletion_undo, ui->undo_bt);
+        expect("after its undo", list_folder, count);
+        measured(deletion_redo, ui->redo_bt);
+        expect("after its redo", list_folder, 0);
+        measured(deletion_save, nullptr);
+        session.click(ui->undo_bt);
+        if (!expect("back", list_folder, count))
+            break;
+    }
+    double exit = -1;
+    double freed = -1;
+    session.close(exit, freed);
+
+    std::printf("\nA list of %d materials (4 attribute rows each) in the catalog of %d materials, "
+                "opened in %.2f s\n",
+                count, base, open_seconds);
+    for (const ListStep &step : steps)
+        std::printf("  %-30s first %8.3f s, processor %8.3f s; longest hold without a paint "
+                    "of the busy window %6.3f s, %d paints\n",
+                    step.label, step.wall.first, step.processor.first, step.hold.first,
+                    step.paints);
+    for (const QString &problem : qAsConst(wrong))
+        std::printf("  WRONG: %s\n", qPrintable(problem));
+    std::fflush(stdout);
+}
+
 // The selection of the showcase's richest material, coming from another one.
 void run_showcase(BenchSample &sample)
 {
@@ -1141,6 +1319,16 @@ int main(int argc, char *argv[])
     for (const QString &size : folder_sizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (size.toInt() > 0)
             run_one_folder(sample, given && base > 0 ? base : 10000, size.toInt());
+    }
+    // A whole list added and deleted: BENCH_WHOLE_LIST sizes, 300,000 by default when no sizes
+    // are given, in the catalog of BENCH_WHOLE_LIST_BASE materials (1,000 by default).
+    QString list_sizes = qEnvironmentVariable("BENCH_WHOLE_LIST");
+    if (list_sizes.isEmpty() && !sizes_given)
+        list_sizes = QStringLiteral("300000");
+    const int list_base = qEnvironmentVariableIntValue("BENCH_WHOLE_LIST_BASE", &given);
+    for (const QString &size : list_sizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (size.toInt() > 0)
+            run_whole_list(sample, given && list_base > 0 ? list_base : 1000, size.toInt());
     }
     if (!sizes_given || sizes.contains(QLatin1String("showcase")))
         run_showcase(sample);

@@ -1024,6 +1024,10 @@
         <source>Traitement en cours ...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

@@ -1024,6 +1024,10 @@
         <source>Traitement en cours ...</source>
         <translation>Procesare în curs ...</translation>
     </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 din %2</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

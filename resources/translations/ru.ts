@@ -1024,6 +1024,10 @@
         <source>Traitement en cours ...</source>
         <translation>Идёт обработка ...</translation>
     </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

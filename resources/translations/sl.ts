@@ -1024,6 +1024,10 @@
         <source>Traitement en cours ...</source>
         <translation>Obdelava poteka ...</translation>
     </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 od %2</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -249,7 +250,11 @@ bool CatalogSaver::save_catalog()
     m_taken_upper.clear();
     m_written_materials.clear();
     m_link_targets.clear();
+    m_elements_planned = 0;
     plan_names(m_model->invisibleRootItem());
+    WorkPulse::Progress progress(2 * m_elements_planned);
+    m_progress = &progress;
+    const auto ended = qScopeGuard([this] { m_progress = nullptr; });
 
     // The root takes the Region of the interface language: the dates follow it.
     m_attributes.set_regions(m_model->region(), catalog_xml_region());
@@ -340,6 +345,7 @@ void CatalogSaver::plan_names(const QStandardItem *parent)
 {
     for_each_element(parent, [this](const CatalogItem *cell, int) {
         WorkPulse::beat();
+        ++m_elements_planned;
         switch (cell->kind()) {
         case ItemKind::folder:
             plan_names(cell);
@@ -371,6 +377,14 @@ void CatalogSaver::plan_names(const QStandardItem *parent)
             break;
         }
     });
+}
+
+void CatalogSaver::element_walked()
+{
+    if (m_progress != nullptr)
+        m_progress->advance();
+    else
+        WorkPulse::beat();
 }
 
 void CatalogSaver::note_refused(const QStandardItem *element, const XmlStreamWriter &catalog)
@@ -411,7 +425,7 @@ QStringList CatalogSaver::material_names_upper() const
 void CatalogSaver::save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog)
 {
     for_each_element(parent, [this, parent, &catalog](const CatalogItem *cell, int row) {
-        WorkPulse::beat();
+        element_walked();
         const QStandardItem *description = parent->child(row, col_cat_desc);
         if (!description) {
             log_line(QStringLiteral("save_hierarchy"),
@@ -554,7 +568,7 @@ bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &v
 void CatalogSaver::save_display(const QStandardItem *parent, XmlStreamWriter &display)
 {
     for_each_element(parent, [this, &display](const CatalogItem *cell, int) {
-        WorkPulse::beat();
+        element_walked();
         switch (cell->kind()) {
         case ItemKind::folder: {
             start_named(display, catalog_tag::node, cell->text());

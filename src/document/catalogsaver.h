@@ -3,6 +3,7 @@
 #include "attributewriter.h"
 #include "hostattributelookup.h"
 
+#include "foundation/workpulse.h"
 #include "foundation/xmltools.h"
 
 #include <QHash>
@@ -103,8 +104,11 @@ private:
     // Called for each component a link definition copies; false stops the walk.
     using ComponentVisit = std::function<bool(const QStandardItem *component)>;
 
-    // The names the materials take in the file, and the link targets.
+    // The names the materials take in the file, and the link targets; counts the elements.
     void plan_names(const QStandardItem *parent);
+    // The beat of the walks, which tells how far the save is once plan_names counted the
+    // elements (each walked once by the catalog and once by the display file).
+    void element_walked();
 
     void save_hierarchy(const QStandardItem *parent, XmlStreamWriter &catalog);
     void save_folder(const QStandardItem *folder, XmlStreamWriter &catalog,
@@ -134,6 +138,8 @@ private:
 
     // What the save did, gathered as it goes.
     Result m_result;
+    qint64 m_elements_planned = 0;
+    WorkPulse::Progress *m_progress = nullptr;
     const CatalogModel *m_model;
     // The lookup made from the host data object, when the saver was given one.
     std::optional<HostAttributeLookup> m_own_host;

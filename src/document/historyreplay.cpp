@@ -188,10 +188,13 @@ bool HistoryReplay::command_apply(ActionCommand &command, bool undo)
     const std::function<ActionInfo *(int)> step = [&](int n) {
         return steps[size_t(undo ? count - 1 - n : n)].get();
     };
+    // The busy window tells how far the replay is, in steps.
+    WorkPulse::Progress progress(count);
     for (int n = 0; n < count; ++n) {
         const int replayed = block_apply(step, n, count, undo);
         if (replayed > 0) {
             n += replayed - 1;
+            progress.set_done(n + 1);
             continue;
         }
         ActionInfo *record = step(n);
@@ -199,8 +202,10 @@ bool HistoryReplay::command_apply(ActionCommand &command, bool undo)
         if (dynamic_cast<ActionAddEle *>(record) == nullptr &&
             dynamic_cast<ActionDelEle *>(record) == nullptr)
             names_flush();
-        if (apply(record, undo))
+        if (apply(record, undo)) {
+            progress.set_done(n + 1);
             continue;
+        }
         // The command goes back whole: the steps already replayed are replayed the other way.
         for (int back = n - 1; back >= 0; --back)
             apply(step(back), !undo);

@@ -5,6 +5,7 @@
 #include "foundation/icons.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
@@ -347,6 +348,7 @@ void MaterialRegistry::elements_forget(const QList<const QStandardItem *> &items
     MaterialsAndLinks gathered(false);
     QStringList link_targets;
     for (const QStandardItem *item : items) {
+        WorkPulse::beat();
         if (CatalogItem::is_kind(item, ItemKind::link))
             link_targets.append(item->text());
         else
@@ -375,6 +377,7 @@ void MaterialRegistry::elements_add(const QList<const QStandardItem *> &items) c
     QStringList link_targets;
     QStringList link_holders;
     for (const QStandardItem *item : items) {
+        WorkPulse::beat();
         if (CatalogItem::is_kind(item, ItemKind::link)) {
             link_targets.append(item->text());
             const QStandardItem *holder = item->parent();

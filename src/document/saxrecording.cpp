@@ -1,5 +1,7 @@
 #include "saxrecording.h"
 
+#include "foundation/workpulse.h"
+
 #include <cstring>
 #include <new>
 
@@ -123,7 +125,12 @@ void SaxRecording::replay(const xmlSAXHandler &handler, void *context) const
 {
     std::vector<const xmlChar *> fields;
     const xmlChar *values = m_values.data();
+    // The busy window tells how far the read is.
+    WorkPulse::Progress progress(qint64(m_events.size()));
+    std::size_t played = 0;
     for (const Event &event : m_events) {
+        if ((++played & 4095) == 0)
+            progress.set_done(qint64(played));
         if (event.name == nullptr) {
             if (handler.endElementNs)
                 handler.endElementNs(context, nullptr, nullptr, nullptr);

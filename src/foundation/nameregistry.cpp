@@ -1,5 +1,7 @@
 #include "nameregistry.h"
 
+#include "workpulse.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -77,8 +79,10 @@ const QHash<QString, int> &NameRegistry::counts() const
 {
     if (!m_counted) {
         m_counts.reserve(int(m_names.size()));
-        for (const QString &name : m_names)
+        for (const QString &name : m_names) {
+            WorkPulse::beat();
             ++m_counts[name];
+        }
         m_held_names = int(m_counts.size());
         m_counted = true;
     }
@@ -137,6 +141,7 @@ void NameRegistry::append_missing(const QStringList &names)
     counts();
     m_names.reserve(int(m_names.size() + names.size()));
     for (const QString &name : names) {
+        WorkPulse::beat();
         int &count = m_counts[name];
         if (count == 0) {
             m_names.append(name);
@@ -196,9 +201,12 @@ void NameRegistry::remove_each(const QStringList &names)
         return;
     }
     QHash<QString, int> pending;
-    for (const QString &name : names)
+    for (const QString &name : names) {
+        WorkPulse::beat();
         ++pending[name];
+    }
     const auto taken = std::remove_if(m_names.begin(), m_names.end(), [&](const QString &entry) {
+        WorkPulse::beat();
         const auto found = pending.find(entry);
         if (found == pending.end() || found.value() == 0)
             return false;
@@ -223,8 +231,10 @@ void NameRegistry::remove_upper_of(const QStringList &names)
     }
     QStringList uppers;
     uppers.reserve(names.size());
-    for (const QString &name : names)
+    for (const QString &name : names) {
+        WorkPulse::beat();
         uppers.append(name.toUpper());
+    }
     remove_each(uppers);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/ui/mycontextmenu.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 #include "tree/view/hierarchydrop.h"
@@ -115,11 +116,15 @@ QList<QStandardItem *> LibraryCompactTree::selected_elements(const std::function
     // move every row after it (hundreds of thousands for a whole list).
     const QVector<Node> nodes = m_view->selected_nodes();
     QVector<QStandardItem *> made(nodes.size(), nullptr);
+    // The busy window tells how far the making is, in selected rows.
+    WorkPulse::Progress progress(nodes.size());
     for (int k = nodes.size() - 1; k >= 0; --k) {
         made[k] = m_model->made(nodes.at(k), with_branch(nodes.at(k)), building);
         // Elements without a branch call nothing back: a whole list of them takes seconds.
-        if (building && k % 256 == 0)
+        if (building && k % 256 == 0) {
+            progress.set_done(nodes.size() - k);
             building();
+        }
     }
     QList<QStandardItem *> elements;
     elements.reserve(nodes.size());

@@ -6,7 +6,9 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 QStandardItem *catalog_parent(const QStandardItem *item)
@@ -92,6 +95,61 @@ bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &r
 
 namespace {
 
+// The rows one change of the model puts in or takes out: a change of some thousand rows keeps
+// the views and their filters to a few hundredths of a second, where one of a whole price list
+// held the window for seconds. Each change also costs the views what they keep of the rows they
+// show, whatever its own rows (a tree view lays out every open row again): the first two
+// changes tell that cost and the cost of a row apart, and the next ones take as many rows as a
+// tenth of a second allows, or, where the views' cost alone comes near it, rows costing as much
+// as it, so that the changes stay few.
+class ChangeSizes
+{
+public:
+    explicit ChangeSizes(int count) : m_count(count) { m_clock.start(); }
+    // Whether the rows go in or out as several changes.
+    bool split() const { return m_count > first_change; }
+    // The rows of the next change, of `left` rows still to go.
+    int next(int left)
+    {
+        if (m_rows == 0) {
+            m_rows = first_change;
+        } else if (m_former_rows == 0 || m_rows == m_former_rows) {
+            remember();
+            m_rows *= 2;
+        } else {
+            // Spent = fixed + per_row * rows, from the last two changes.
+            const double per_row = std::max(1e-3, double(m_spent_us - m_former_spent_us) /
+                                                      double(m_rows - m_former_rows));
+            const double fixed = std::max(0.0, double(m_spent_us) - per_row * m_rows);
+            const double wanted =
+                fixed < change_us / 2 ? (change_us - fixed) / per_row : fixed / per_row;
+            remember();
+            m_rows = int(std::clamp(wanted, double(least_change), 4.0 * m_rows));
+        }
+        m_clock.restart();
+        return std::min(m_rows, left);
+    }
+    // The change asked for by next() is done.
+    void changed() { m_spent_us = m_clock.nsecsElapsed() / 1000; }
+
+private:
+    void remember()
+    {
+        m_former_rows = m_rows;
+        m_former_spent_us = m_spent_us;
+    }
+
+    static constexpr int first_change = 4096;
+    static constexpr int least_change = 1024;
+    static constexpr double change_us = 100000;
+    int m_count;
+    int m_rows = 0;
+    qint64 m_spent_us = 0;
+    int m_former_rows = 0;
+    qint64 m_former_spent_us = 0;
+    QElapsedTimer m_clock;
+};
+
 QModelIndex index_of(const QStandardItemModel *model, const QStandardItem *item)
 {
     return item == model->invisibleRootItem() ? QModelIndex() : item->index();
@@ -109,6 +167,7 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
     std::vector<const QStandardItem *> cells;
     cells.reserve(size_t(rows.size()) * col_cat_count);
     for (const CatalogRow &row : rows) {
+        WorkPulse::beat();
         refusal = row_refusal(parent, position, row);
         if (!refusal.isEmpty())
             break;
@@ -132,23 +191,38 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
     }
     // The model tells of empty rows, which the filters leave out; the cells go in without a
     // word (a cell set alone would have the filters map the whole parent again), then one
-    // change of the block brings them to the filters and the views.
+    // change of the block brings them to the filters and the views. A big block goes in as
+    // several such changes, the work's beat between them (the busy window painted).
     if (parent->columnCount() < col_cat_count)
         parent->setColumnCount(col_cat_count);
     const int count = int(rows.size());
-    parent->insertRows(at, count);
-    {
-        const QSignalBlocker quiet(model);
-        for (int k = 0; k < count; ++k) {
-            for (int column = 0; column < col_cat_count; ++column)
-                parent->setChild(at + k, column, rows.at(k).at(column));
+    auto *catalog = qobject_cast<CatalogModel *>(model);
+    ChangeSizes sizes(count);
+    std::optional<WorkPulse::Progress> progress;
+    if (sizes.split())
+        progress.emplace(count);
+    for (int from = 0, change = 0; from < count; from += change) {
+        change = sizes.split() ? sizes.next(count - from) : count;
+        const int first = at + from;
+        const int last = first + change - 1;
+        parent->insertRows(first, last - first + 1);
+        {
+            const QSignalBlocker quiet(model);
+            for (int row = first; row <= last; ++row) {
+                const CatalogRow &cells = rows.at(row - at);
+                for (int column = 0; column < col_cat_count; ++column)
+                    parent->setChild(row, column, cells.at(column));
+            }
         }
+        if (catalog != nullptr)
+            catalog->name_index().add_rows(parent, first, last);
+        const QModelIndex holder = index_of(model, parent);
+        emit model->dataChanged(model->index(first, 0, holder),
+                                model->index(last, col_cat_count - 1, holder));
+        sizes.changed();
+        if (progress)
+            progress->advance(change);
     }
-    if (auto *catalog = qobject_cast<CatalogModel *>(model))
-        catalog->name_index().add_rows(parent, at, at + count - 1);
-    const QModelIndex holder = index_of(model, parent);
-    emit model->dataChanged(model->index(at, 0, holder),
-                            model->index(at + count - 1, col_cat_count - 1, holder));
     return true;
 }
 
@@ -163,22 +237,37 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
         return taken;
     }
     // The cells leave their rows without a word, then the model tells of the emptied rows'
-    // removal, once. Out of a model too, the rows after them move up once, not once per row.
-    if (auto *catalog = qobject_cast<CatalogModel *>(model))
-        catalog->name_index().remove_rows(parent, position, position + count - 1);
-    taken.reserve(count);
-    {
-        const QSignalBlocker quiet(model);
-        const int columns = parent->columnCount();
-        for (int k = 0; k < count; ++k) {
-            CatalogRow cells;
-            cells.reserve(columns);
-            for (int column = 0; column < columns; ++column)
-                cells.append(parent->takeChild(position + k, column));
-            taken.append(cells);
+    // removal, once. Out of a model too, the rows after them move up once, not once per row. In
+    // a model, a big block leaves as several such changes, from its end, the work's beat between
+    // them (the busy window painted).
+    auto *catalog = qobject_cast<CatalogModel *>(model);
+    ChangeSizes sizes(model != nullptr ? count : 0);
+    std::optional<WorkPulse::Progress> progress;
+    if (sizes.split())
+        progress.emplace(count);
+    std::vector<CatalogRow> in_order(static_cast<size_t>(count));
+    const int columns = parent->columnCount();
+    for (int end = position + count, first = end; end > position; end = first) {
+        first = sizes.split() ? end - sizes.next(end - position) : position;
+        if (catalog != nullptr)
+            catalog->name_index().remove_rows(parent, first, end - 1);
+        {
+            const QSignalBlocker quiet(model);
+            for (int row = first; row < end; ++row) {
+                CatalogRow &cells = in_order[size_t(row - position)];
+                cells.reserve(columns);
+                for (int column = 0; column < columns; ++column)
+                    cells.append(parent->takeChild(row, column));
+            }
         }
+        parent->removeRows(first, end - first);
+        sizes.changed();
+        if (progress)
+            progress->advance(end - first);
     }
-    parent->removeRows(position, count);
+    taken.reserve(count);
+    for (CatalogRow &cells : in_order)
+        taken.append(std::move(cells));
     return taken;
 }
 

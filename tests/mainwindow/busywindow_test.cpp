@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QExposeEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -467,4 +468,82 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_EQ(watch->titles, QStringList{saving});
     EXPECT_GE(paints_in_save, 2) << "painted again while the catalog is written";
     EXPECT_FALSE(watch->shown());
+}
+
+// The undo of a delete of tens of thousands of materials puts them back, and its redo takes
+// them out again, each under the busy window, painted while the rows go in or out with a bar
+// that has a total, and whose value rises as the rows go.
+TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
+{
+    constexpr int materials = 60000;
+    const QString path =
+        environment.write_file("Catalogues/Tres grand.xml", big_catalog(materials));
+    main->catalog->catalog_load_start(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    CatalogModel *model = ui->hierarchy->cat_model();
+    const QList<QStandardItem *> lot = model->elements_named("Gros lot");
+    ASSERT_EQ(lot.size(), 1);
+    QStringList guids;
+    for (int row = 0; row < lot.first()->rowCount(); ++row) {
+        if (CatalogItem::is_kind(lot.first()->child(row), ItemKind::material))
+            guids.append(CatalogItem::from(lot.first()->child(row))->guid());
+    }
+    ASSERT_EQ(guids.size(), materials);
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
+    ui->del_bt->click();
+    ASSERT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
+
+    // The paints of the busy window with a total on its bar, and the values the bar took while
+    // it had one.
+    const QProgressBar *bar = main->catalog->loading->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
+    int paints_with_total = 0;
+    QVector<int> values;
+    class PaintWatch : public QObject
+    {
+    public:
+        explicit PaintWatch(const std::function<void()> &painted) : m_painted(painted) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                m_painted();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_painted;
+    } paint_watch([&] { paints_with_total += bar->maximum() > 0 ? 1 : 0; });
+    main->catalog->loading->installEventFilter(&paint_watch);
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (bar->maximum() > 0 && value > 0)
+            values.append(value);
+    });
+
+    const struct
+    {
+        const char *step;
+        QPushButton *button;
+        int materials_after;
+    } steps[] = {{"undo", ui->undo_bt, materials}, {"redo", ui->redo_bt, 0}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        paints_with_total = 0;
+        values.clear();
+        watch->titles.clear();
+        step.button->click();
+        EXPECT_EQ(watch->titles, QStringList{busy});
+        EXPECT_FALSE(watch->shown());
+        int in_lot = 0;
+        for (int row = 0; row < lot.first()->rowCount(); ++row)
+            in_lot += CatalogItem::is_kind(lot.first()->child(row), ItemKind::material) ? 1 : 0;
+        EXPECT_EQ(in_lot, step.materials_after);
+        EXPECT_GE(paints_with_total, 1) << "painted with its bar's total";
+        // Part of the rows, then more of them.
+        const auto rising = std::adjacent_find(values.cbegin(), values.cend(),
+                                               [](int former, int next) { return next > former; });
+        EXPECT_NE(rising, values.cend()) << "the bar's value rises";
+    }
+    main->catalog->loading->removeEventFilter(&paint_watch);
 }

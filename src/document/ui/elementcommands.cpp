@@ -25,6 +25,7 @@
 #include "foundation/ui/busywindow.h"
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/splash.h"
+#include "foundation/workpulse.h"
 #include "host/creation.h"
 #include "host/tarvelodatas.h"
 #include "tree/catalogitem.h"
@@ -608,7 +609,10 @@ void ElementCommands::catalog_delete()
         run_parent = nullptr;
         run_rows.clear();
     };
+    // The busy window tells how far the delete is, in elements.
+    WorkPulse::Progress progress(elements.size());
     for (int i = elements.size() - 1; i >= 0; --i) {
+        progress.set_done(elements.size() - 1 - i);
         QStandardItem *element = elements.at(i);
         if (!deletion.take(element)) {
             refused.prepend(element->text());

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +62,19 @@ private:
     QVector<QPointer<QWidget>> m_unpainted;
 };
 
+// The busy windows on screen.
+QVector<Splash *> shown_splashes()
+{
+    QVector<Splash *> shown;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *splash = qobject_cast<Splash *>(window);
+        if (splash != nullptr && splash->isVisible())
+            shown.append(splash);
+    }
+    return shown;
+}
+
 } // namespace
 
 BusyWindow::BusyWindow(Splash *splash, int element_rows)
@@ -82,8 +96,20 @@ void BusyWindow::keep_painted()
     if (since.isValid() && since.elapsed() < 100)
         return;
     since.start();
+    show_progress(shown_splashes());
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BusyWindow::show_progress(const QVector<Splash *> &splashes)
+{
+    const qint64 total = WorkPulse::total();
+    const qint64 done = std::min(WorkPulse::done(), total);
+    const QLocale locale;
+    const QString text =
+        total > 0 ? tr("%1 sur %2").arg(locale.toString(done), locale.toString(total)) : QString();
+    for (Splash *splash : splashes)
+        splash->set_progress(done, total, text);
 }
 
 void BusyWindow::run_aside(const std::function<void()> &work)
@@ -97,17 +123,14 @@ void BusyWindow::run_aside(const std::function<void()> &work)
 void BusyWindow::follow_work_pulse()
 {
     WorkPulse::set_handler([] {
-        // keep_painted paces the paints itself: pacing the calls alike made every other one
-        // come a moment too early for it, and the window went unpainted twice as long.
+        // keep_painted paces the paints itself (and sets the bar to how far the work is): pacing
+        // the calls alike made every other one come a moment too early for it, and the window
+        // went unpainted twice as long.
         static QElapsedTimer since;
         if (since.isValid() && since.elapsed() < 10)
             return;
         since.start();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const bool shown = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
-            return qobject_cast<const Splash *>(window) != nullptr && window->isVisible();
-        });
-        if (shown)
+        if (!shown_splashes().isEmpty())
             keep_painted();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QVector>
 
 #include <functional>
 
@@ -37,8 +38,8 @@ public:
     static bool needed(int element_rows) { return element_rows >= element_rows_threshold; }
 
     // Called now and then by a long command: at most ten times a second, the busy window is
-    // painted (its bar goes on), the user's input and the other windows' paints and timers
-    // waiting for the end.
+    // painted (its bar goes on, or fills as far as the work says it is: WorkPulse::Progress),
+    // the user's input and the other windows' paints and timers waiting for the end.
     static void keep_painted();
 
     // Runs `work` on a thread of its own, the busy window kept painted until it ends. For work
@@ -50,5 +51,8 @@ public:
     static void follow_work_pulse();
 
 private:
+    // The busy windows' bars follow WorkPulse's stretch of work, "n of N" on them.
+    static void show_progress(const QVector<Splash *> &splashes);
+
     QPointer<Splash> m_shown;
 };

@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // How long a showing waits for the window to be mapped and painted.
@@ -37,6 +40,7 @@ Splash::Splash()
     // Minimum and maximum both 0: Qt's busy indicator.
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
+    m_progress->setAlignment(Qt::AlignCenter);
     m_progress->setStyleSheet(
         QStringLiteral("QProgressBar{border: 1px solid #8f8f91; border-radius:5px;}"));
 
@@ -50,9 +54,27 @@ QString Splash::title() const
     return m_title->text();
 }
 
+void Splash::set_progress(qint64 done, qint64 total, const QString &text)
+{
+    if (total <= 0) {
+        m_progress->setRange(0, 0);
+        m_progress->setTextVisible(false);
+        return;
+    }
+    // The bar counts in int: a bigger total is counted in larger steps.
+    const qint64 step = total / std::numeric_limits<int>::max() + 1;
+    const int maximum = int(total / step);
+    if (m_progress->maximum() != maximum)
+        m_progress->setRange(0, maximum);
+    m_progress->setValue(int(std::clamp<qint64>(done, 0, total) / step));
+    m_progress->setFormat(text);
+    m_progress->setTextVisible(!text.isEmpty());
+}
+
 void Splash::splash_show(const QString &message, QWidget *over)
 {
     m_title->setText(message);
+    set_progress(0, 0);
     QWidget *owner = over ? over->window() : QApplication::activeWindow();
     if (owner != this)
         m_worked_in = owner;

@@ -7,7 +7,8 @@ class QLabel;
 class QProgressBar;
 
 // The busy window: a small frameless box with a title and an endless progress bar, shown on
-// top while a long task runs on the GUI thread. The caller closes it when the task ends.
+// top while a long task runs on the GUI thread. The caller closes it when the task ends. A task
+// that knows how far it is fills the bar instead (set_progress).
 //
 //     splash.splash_show(tr("Chargement en cours ..."));
 //     load();           // holds the GUI thread
@@ -28,6 +29,10 @@ public:
     void splash_show(const QString &message, QWidget *over = nullptr);
 
     QString title() const;
+
+    // The bar filled to `done` of `total`, with `text` on it; a total of 0 makes it the endless
+    // bar again (as every showing does).
+    void set_progress(qint64 done, qint64 total, const QString &text = QString());
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "hierarchyexpansion.h"
 
 #include "hierarchy.h"
+#include "hierarchysearch.h"
 #include "hierarchyselection.h"
 #include "viewrows.h"
 
@@ -11,6 +12,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 
 #include <QItemSelectionModel>
 #include <QSet>
@@ -198,8 +200,24 @@ bool HierarchyExpansion::expand_rows(const QVector<QModelIndex> &rows, const QSt
     // Only noted, even when something laid the view out since the batch began (a collapse
     // does): opened at once, each row would be laid out, and drawn for the animation, alone.
     m_lay_out_later();
+    // Outside a search the tree shows element rows alone: an element without any shows nothing
+    // open, and is left closed. The view keeps a persistent position of each open row, which
+    // every later change of the tree's rows goes over (a whole pasted price list of them).
+    const bool elements_shown = !m_view.search().search_filters_on() &&
+                                !HierarchySearch::kinds_expression().pattern().isEmpty();
+    const auto shows_children = [this, elements_shown](const QModelIndex &row) {
+        if (!elements_shown)
+            return true;
+        const QStandardItem *cell = m_view.get_qs_by_qm(row);
+        for (int child = 0; cell != nullptr && child < cell->rowCount(); ++child) {
+            if (CatalogItem::is_element(cell->child(child, col_cat_value)))
+                return true;
+        }
+        return false;
+    };
     for (const QModelIndex &row : rows) {
-        if (row.isValid())
+        WorkPulse::beat();
+        if (row.isValid() && shows_children(row))
             m_view.expand(row);
     }
     if (with_children)
