@@ -45,9 +45,10 @@ public:
     static bool set_filter_key_column(QSortFilterProxyModel *proxy, int column);
     static bool set_filter_role(QSortFilterProxyModel *proxy, int role);
 
-private:
     // Whether a search's filters are in force, rather than the tree's own.
     bool search_filters_on() const;
+
+private:
     void no_result_message() const;
 
     Hierarchy &m_view;
