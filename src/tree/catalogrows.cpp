@@ -6,6 +6,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 
 #include <QSet>
 #include <QSignalBlocker>
@@ -99,11 +100,10 @@ QModelIndex index_of(const QStandardItemModel *model, const QStandardItem *item)
 
 } // namespace
 
-bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
-                         const QString &owner, const QString &function)
+bool catalog_rows_insertable(const QStandardItem *parent, int position,
+                             const QList<CatalogRow> &rows, const QString &owner,
+                             const QString &function)
 {
-    if (rows.isEmpty())
-        return true;
     QString refusal;
     // A cell met twice is found among all the cells sorted: no set to build for thousands.
     std::vector<const QStandardItem *> cells;
@@ -123,6 +123,16 @@ bool insert_catalog_rows(QStandardItem *parent, int position, const QList<Catalo
         logger.print({QStringLiteral("hierarchy"), owner, function, refusal});
         return false;
     }
+    return true;
+}
+
+bool insert_catalog_rows(QStandardItem *parent, int position, const QList<CatalogRow> &rows,
+                         const QString &owner, const QString &function)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!catalog_rows_insertable(parent, position, rows, owner, function))
+        return false;
     const int at = position == -1 ? parent->rowCount() : position;
     QStandardItemModel *model = parent->model();
     if (model == nullptr || rows.size() == 1) {
@@ -184,7 +194,8 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
 
 std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int first, int count,
                                                       const QList<CatalogRow> &rows,
-                                                      const QString &owner, const QString &function)
+                                                      const QString &owner, const QString &function,
+                                                      int block_rows)
 {
     if (parent == nullptr || first < 0 || count < 0 || first + count > parent->rowCount())
         return std::nullopt;
@@ -206,7 +217,20 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     // The rows that stay keep their names meanwhile.
     const NameIndex::Passage passage(catalog != nullptr ? &catalog->name_index() : nullptr);
     const QList<CatalogRow> taken = take_catalog_rows(parent, first, count);
-    if (!insert_catalog_rows(parent, first, rows, owner, function)) {
+    const bool blocks = block_rows > 0 && rows.size() > block_rows;
+    // In blocks, the rows are checked whole before the first block goes in: they go in all, or
+    // none. Each block goes in after the one before, whose rows it so leaves where they are.
+    bool placed = blocks ? catalog_rows_insertable(parent, first, rows, owner, function)
+                         : insert_catalog_rows(parent, first, rows, owner, function);
+    for (int block = 0; blocks && placed && block < rows.size(); block += block_rows) {
+        if (block > 0)
+            WorkPulse::now();
+        placed = insert_catalog_rows(parent, first + block, rows.mid(block, block_rows), owner,
+                                     function);
+        if (!placed)
+            take_catalog_rows(parent, first, block);
+    }
+    if (!placed) {
         insert_catalog_rows(parent, first, taken, owner, function);
         if (catalog != nullptr && !back.isEmpty())
             emit catalog->rows_back(back);

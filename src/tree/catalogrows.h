@@ -32,6 +32,11 @@ bool is_detached(const QStandardItem *item);
 bool insert_catalog_row(QStandardItem *parent, int position, const CatalogRow &row,
                         const QString &owner, const QString &function);
 
+// Whether insert_catalog_rows would take `rows` under `parent` at `position`: false, with its
+// log line, when it would refuse them.
+bool catalog_rows_insertable(const QStandardItem *parent, int position,
+                             const QList<CatalogRow> &rows, const QString &owner,
+                             const QString &function);
 // Inserts rows of three free cells under `parent` from `position` on (-1 appends), in their
 // order, as one change of the model: the views, their filters and the catalog's name index take
 // the block in at once, so that thousands of rows cost what their rows cost and not what each
@@ -61,11 +66,13 @@ std::optional<QList<CatalogRow>> take_catalog_rows_at(QStandardItem *parent,
 // taken here and there in one stretch of a parent cost. Cells of the rows taken out may come
 // back among `rows`: views keep what they showed of them (their open rows, see CatalogModel).
 // The rows taken out that did not come back, detached, in their order; nothing when `rows`
-// are refused, and the parent is then as it was.
+// are refused, and the parent is then as it was. With `block_rows`, `rows` go in that many at a
+// time, a beat of the work (WorkPulse) between two blocks: the busy window is painted while
+// hundreds of thousands of rows go in.
 std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int first, int count,
                                                       const QList<CatalogRow> &rows,
-                                                      const QString &owner,
-                                                      const QString &function);
+                                                      const QString &owner, const QString &function,
+                                                      int block_rows = 0);
 
 // Whether `item` is `ancestor` or lies below it.
 bool is_within(const QStandardItem *item, const QStandardItem *ancestor);

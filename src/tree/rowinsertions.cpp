@@ -4,6 +4,9 @@
 
 namespace {
 
+// The rows placed in one change of the tree.
+constexpr int block_rows = 16384;
+
 // Counts over the positions 0 to n - 1 (a Fenwick tree): a count changed and a sum of the
 // positions before one, and the position where a sum is reached, each in log n steps.
 class PositionCounts
@@ -101,10 +104,11 @@ bool RowInsertions::apply(const QString &owner, const QString &function)
         else
             stretch.append(catalog_row_at(m_parent, next_kept++));
     }
+    // A block of rows at a time: hundreds of thousands of rows would hold the window's thread
+    // for seconds in one change of the tree.
     const bool placed =
-        kept == 0
-            ? insert_catalog_rows(m_parent, first, stretch, owner, function)
-            : replace_catalog_rows(m_parent, first, kept, stretch, owner, function).has_value();
+        replace_catalog_rows(m_parent, first, kept, stretch, owner, function, block_rows)
+            .has_value();
     if (!placed)
         return false;
     m_rows.clear();

@@ -9,8 +9,9 @@
 // Rows put into one parent one after the other, each at the row it names in the parent as the
 // rows put in before it left it, and placed in the tree at once when they are all known: as one
 // block where they stand together, else as one change of the stretch of rows they spread over
-// (replace_catalog_rows). A command that puts thousands of rows here and there into one parent
-// so costs what its rows cost.
+// (replace_catalog_rows), a block of some ten thousand rows at a time, with a beat of the work
+// (WorkPulse) between two blocks. A command that puts thousands of rows here and there into one
+// parent so costs what its rows cost.
 class RowInsertions
 {
 public:
