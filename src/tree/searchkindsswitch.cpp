@@ -115,8 +115,16 @@ QModelIndex SearchKindsSwitch::mapFromSource(const QModelIndex &source) const
 
 QModelIndex SearchKindsSwitch::index(int row, int column, const QModelIndex &parent) const
 {
+    if (m_row_beat && ++m_rows_asked % 4096 == 0)
+        m_row_beat();
     const QAbstractItemModel *model = shown();
     return model ? from_shown(model->index(row, column, to_shown(parent))) : QModelIndex();
+}
+
+void SearchKindsSwitch::set_row_beat(std::function<void()> beat)
+{
+    m_row_beat = std::move(beat);
+    m_rows_asked = 0;
 }
 
 QModelIndex SearchKindsSwitch::parent(const QModelIndex &child) const

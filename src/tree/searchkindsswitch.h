@@ -6,6 +6,8 @@
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
 
+#include <functional>
+
 class SearchKindsProxyModel;
 
 // The model a catalog tree view shows, over the tree's first filter. Outside a search of kinds
@@ -47,6 +49,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Called every few thousand rows asked for while set (none by default): a view laying out
+    // hundreds of thousands of rows in one step of its own so keeps the busy window painted.
+    void set_row_beat(std::function<void()> beat);
+
 private:
     // Asked for every row the view lays out: kept as a flag, not read from the kinds filter.
     bool searching() const;
@@ -66,4 +72,6 @@ private:
     // shown model's positions they stand for.
     QModelIndexList m_layout_positions;
     QList<QPersistentModelIndex> m_layout_shown;
+    std::function<void()> m_row_beat;
+    mutable int m_rows_asked = 0;
 };

@@ -86,6 +86,19 @@ void BusyWindow::keep_painted()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void BusyWindow::repaint_shown()
+{
+    static QElapsedTimer since;
+    if (since.isValid() && since.elapsed() < 100)
+        return;
+    since.start();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (qobject_cast<const Splash *>(window) != nullptr && window->isVisible())
+            window->repaint();
+    }
+}
+
 void BusyWindow::run_aside(const std::function<void()> &work)
 {
     std::unique_ptr<QThread> worker(QThread::create(work));

@@ -1053,6 +1053,11 @@ void Hierarchy::expand_end()
     if (m_batch_depth == 0 || --m_batch_depth > 0)
         return;
     blockSignals(m_signals_were_blocked);
+    // The view lays out the rows opened at once, hundreds of thousands after a big paste, in
+    // one step of its own: a shown busy window is painted meanwhile, nothing else handled.
+    m_cat_filter_2->set_row_beat(BusyWindow::repaint_shown);
+    executeDelayedItemsLayout();
+    m_cat_filter_2->set_row_beat(nullptr);
     header_manage();
 }
 
@@ -1208,9 +1213,13 @@ bool Hierarchy::expand_rows(const QVector<QModelIndex> &rows, const QStringList 
     // Only noted, even when something laid the view out since the batch began (a collapse
     // does): opened at once, each row would be laid out, and drawn for the animation, alone.
     scheduleDelayedItemsLayout();
+    int opened = 0;
     for (const QModelIndex &row : rows) {
         if (row.isValid())
             expand(row);
+        // Each row opened is only noted, yet hundreds of thousands take a while.
+        if (++opened % 4096 == 0)
+            BusyWindow::repaint_shown();
     }
     if (with_children)
         expand_all_sub_items(guid_list, true, material_code);
