@@ -60,7 +60,11 @@
 //   and on the paste button, which moves them after it; its undo and redo;
 // - the ten materials of "Autre" copied (a click on the first, a shift-click on the last),
 //   the first 1,000 materials of "Gros" selected alike, and the paste: ten copies after each
-//   target, 10,000 copies with their components; its undo and redo.
+//   target, 10,000 copies with their components; its undo and redo;
+// - with N of 3,600 or more, a folder "Soixante" of 60 such materials before "Autre": its 60
+//   materials copied, the first 3,600 of "Gros" selected, and the paste: 216,000 copies in one
+//   command; its undo.
+// Each step with its longest hold without a paint of the busy window (HoldWatch).
 // Each run puts the catalog back with an unmeasured undo; BENCH_ONE_FOLDER_RUNS sets the runs.
 // Their steps are sampled by name (BENCH_PERF_STEP=folder_delete, folder_delete_undo, ...,
 // folder_copies_redo; see the table of steps).
@@ -780,8 +784,12 @@ void run_size(BenchSample &sample, int count)
 
 const QString other_folder = QStringLiteral("Autre");
 const QString big_one_folder = QStringLiteral("Gros");
+const QString sixty_folder = QStringLiteral("Soixante");
 constexpr int other_materials = 10;
 constexpr int copies_targets = 1000;
+// The big paste of copies: the 60 materials of "Soixante" onto 3,600 of "Gros".
+constexpr int sixty_materials = 60;
+constexpr int sixty_targets = 3600;
 
 // The processor time of the process, in seconds.
 double processor_seconds()
@@ -848,6 +856,8 @@ struct FolderStep
     const char *span;
     Step wall;
     Step processor;
+    // The longest hold without a paint of the busy window.
+    Step hold;
     // The busy window of the first run: when it was painted (negative when it was not shown).
     double busy_painted = -1;
     bool busy_seen = false;
@@ -861,6 +871,9 @@ void run_one_folder(BenchSample &sample, int base, int count)
     const QString path = sample.write_catalog(
         base,
         [count](CatalogModel &model) {
+            if (count >= sixty_targets)
+                model.appendRow(small_materials_folder(sixty_folder, QStringLiteral("Soixante "),
+                                                       sixty_materials));
             model.appendRow(
                 small_materials_folder(other_folder, QStringLiteral("Autre "), other_materials));
             model.appendRow(
@@ -892,7 +905,9 @@ void run_one_folder(BenchSample &sample, int base, int count)
                                      {"its redo", "folder_move_redo"},
                                      {"paste of 10 onto 1,000 (10,000)", "folder_copies"},
                                      {"its undo", "folder_copies_undo"},
-                                     {"its redo", "folder_copies_redo"}};
+                                     {"its redo", "folder_copies_redo"},
+                                     {"paste of 60 onto 3,600 (216,000)", "folder_sixty"},
+                                     {"its undo", "folder_sixty_undo"}};
     enum
     {
         deletion,
@@ -907,7 +922,9 @@ void run_one_folder(BenchSample &sample, int base, int count)
         move_redo,
         copies,
         copies_undo,
-        copies_redo
+        copies_redo,
+        sixty,
+        sixty_undo
     };
     QStringList wrong;
     const auto folder = [&session](const QString &name) { return session.top_level(name); };
@@ -942,6 +959,7 @@ void run_one_folder(BenchSample &sample, int base, int count)
         const double seconds = session.click(button, step.span);
         step.wall.keep(seconds);
         step.processor.keep(processor_seconds() - processor);
+        step.hold.keep(session.last_hold());
         if (step.runs++ == 0) {
             step.busy_seen = session.busy_shown();
             step.busy_painted = session.busy_painted_at();
@@ -950,8 +968,10 @@ void run_one_folder(BenchSample &sample, int base, int count)
     // Every row closed but the two folders, as a user leaves the tree to select in one of them.
     const auto open_folders = [&] {
         session.view()->collapseAll();
-        for (const QString &name : {other_folder, big_one_folder})
-            session.view()->expand(session.view()->get_qm_filter_by_qs(folder(name)));
+        for (const QString &name : {sixty_folder, other_folder, big_one_folder}) {
+            if (folder(name) != nullptr)
+                session.view()->expand(session.view()->get_qm_filter_by_qs(folder(name)));
+        }
         Session::settle();
     };
     // A click on the first element of the folder, then Shift+End (every element of the big
@@ -1048,6 +1068,22 @@ void run_one_folder(BenchSample &sample, int base, int count)
         session.click(ui->undo_bt);
         if (!expect("back", big_one_folder, count))
             break;
+
+        // The sixty materials copied, pasted onto the first 3,600 of the big folder: 216,000
+        // copies in one command.
+        if (count < sixty_targets)
+            continue;
+        if (!select_in(sixty_folder, sixty_materials))
+            break;
+        session.click(ui->copy_bt);
+        if (!select_in(big_one_folder, sixty_targets))
+            break;
+        measured(sixty, ui->paste_bt);
+        expect("after the paste of the sixty", big_one_folder,
+               count + sixty_materials * sixty_targets);
+        measured(sixty_undo, ui->undo_bt);
+        if (!expect("after its undo", big_one_folder, count))
+            break;
     }
     double exit = -1;
     double freed = -1;
@@ -1060,15 +1096,19 @@ void run_one_folder(BenchSample &sample, int base, int count)
     std::printf("  %-34s first %8.3f s, fastest %8.3f s\n", "parse (xmlReadFile):", parse.first,
                 parse.best);
     for (const FolderStep &step : steps) {
+        if (step.runs == 0)
+            continue;
         const QString busy =
             !step.busy_seen ? QStringLiteral("no busy window")
             : step.busy_painted < 0.0
                 ? QStringLiteral("busy window NOT PAINTED")
                 : QStringLiteral("busy window painted at %1 s").arg(step.busy_painted, 0, 'f', 3);
         std::printf("  %-34s first %8.3f s, fastest %8.3f s = %6.3f x parse, median %8.3f s; "
-                    "processor fastest %8.3f s; %s\n",
+                    "processor fastest %8.3f s; longest hold first %7.3f s, fastest %7.3f s; "
+                    "%s\n",
                     step.label, step.wall.first, step.wall.best, step.wall.best / parse.best,
-                    step.wall.median(), step.processor.best, qPrintable(busy));
+                    step.wall.median(), step.processor.best, step.hold.first, step.hold.best,
+                    qPrintable(busy));
     }
     for (const QString &problem : qAsConst(wrong))
         std::printf("  WRONG: %s\n", qPrintable(problem));

@@ -5,6 +5,7 @@
 #include "foundation/formats.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/info.h"
 
@@ -179,8 +180,11 @@ void ElementPlacer::copies_placed(const QList<CatalogRow> &rows)
 {
     if (!m_hooks.record_paste)
         return;
-    for (const CatalogRow &row : rows)
+    // Hundreds of thousands of rows of a list added are recorded with the busy window painted.
+    for (const CatalogRow &row : rows) {
         m_hooks.record_paste(row.first());
+        WorkPulse::beat();
+    }
 }
 
 std::vector<CatalogRow> ElementPlacer::copy_built(QStandardItem *holder, const CatalogRow &row,

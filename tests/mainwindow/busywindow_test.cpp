@@ -547,3 +547,131 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     }
     main->catalog->loading->removeEventFilter(&paint_watch);
 }
+
+namespace {
+
+// A catalog of a folder "Modèles" of 60 materials of one component each, and a folder "Cibles"
+// of `targets` materials.
+QByteArray models_and_targets(int targets)
+{
+    QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                       "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n"
+                       "  <Node name=\"Modèles\">\n";
+    for (int model = 1; model <= 60; ++model) {
+        const QByteArray number = QByteArray::number(model);
+        bytes += "    <Group name=\"Modèle " + number +
+                 "\"><GroupDef><Attribute id=\"202\" value=\"m²\"/></GroupDef>"
+                 "<Position name=\"Fourniture\"><PositionDef><Attribute id=\"202\" value=\"u\"/>"
+                 "</PositionDef></Position></Group>\n";
+    }
+    bytes += "  </Node>\n  <Node name=\"Cibles\">\n";
+    for (int target = 1; target <= targets; ++target)
+        bytes += "    <Group name=\"Cible " + QByteArray::number(target) +
+                 "\"><GroupDef><Attribute id=\"202\" value=\"u\"/></GroupDef></Group>\n";
+    return bytes + "  </Node>\n</TarveloCatalog>\n";
+}
+
+// The materials of a folder, in their order.
+QList<QStandardItem *> materials_of(const QStandardItem *folder)
+{
+    QList<QStandardItem *> materials;
+    for (int row = 0; row < folder->rowCount(); ++row) {
+        if (CatalogItem::is_kind(folder->child(row), ItemKind::material))
+            materials.append(folder->child(row));
+    }
+    return materials;
+}
+
+QStringList guids_of(const QList<QStandardItem *> &elements)
+{
+    QStringList guids;
+    for (const QStandardItem *element : elements)
+        guids.append(CatalogItem::from(element)->guid());
+    return guids;
+}
+
+} // namespace
+
+// Sixty materials pasted onto 3,600 selected materials: 216,000 copies with their components, in
+// one step of the history. The busy window is painted again and again while the
+// copies go into the tree, not once before and once after.
+TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree)
+{
+    constexpr int targets = 3600;
+    const QString path =
+        environment.write_file("Catalogues/Cibles.xml", models_and_targets(targets));
+    main->catalog->catalog_load_start(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    CatalogModel *model = ui->hierarchy->cat_model();
+    const QList<QStandardItem *> models = model->elements_named("Modèles");
+    const QList<QStandardItem *> folder = model->elements_named("Cibles");
+    ASSERT_EQ(models.size(), 1);
+    ASSERT_EQ(folder.size(), 1);
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids_of(materials_of(models.first()))));
+    ui->copy_bt->click();
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids_of(materials_of(folder.first()))));
+    ASSERT_EQ(main->catalog->selected_elements().size(), targets);
+
+    // The paints of the busy window at the first and at the last rows put into the folder.
+    int paints = 0;
+    class PaintCount : public QObject
+    {
+    public:
+        explicit PaintCount(int &paints) : m_paints(paints) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++m_paints;
+            return false;
+        }
+
+    private:
+        int &m_paints;
+    } paint_count(paints);
+    main->catalog->loading->installEventFilter(&paint_count);
+    std::optional<int> paints_at_first_rows;
+    int paints_at_last_rows = 0;
+    const QModelIndex destination = folder.first()->index();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &parent) {
+        if (parent != destination)
+            return;
+        if (!paints_at_first_rows)
+            paints_at_first_rows = paints;
+        paints_at_last_rows = paints;
+    });
+    MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
+    const int records = main->catalog->history().undo_list.size();
+    watch->titles.clear();
+    ui->paste_bt->click();
+    MessageChildren::set_responder(nullptr);
+    main->catalog->loading->removeEventFilter(&paint_count);
+    EXPECT_EQ(watch->titles, QStringList{busy});
+    EXPECT_FALSE(watch->shown());
+    ASSERT_TRUE(paints_at_first_rows.has_value());
+    EXPECT_GE(paints_at_last_rows - *paints_at_first_rows, 2)
+        << "painted while the copies go into the tree";
+
+    // The targets and the 216,000 copies, each with its component; one step to undo.
+    const QList<QStandardItem *> placed = materials_of(folder.first());
+    ASSERT_EQ(placed.size(), targets * 61);
+    int copies = 0;
+    int with_component = 0;
+    for (const QStandardItem *material : placed) {
+        if (!material->text().startsWith(QStringLiteral("Modèle ")))
+            continue;
+        ++copies;
+        const QStandardItem *last = material->child(material->rowCount() - 1);
+        with_component += CatalogItem::is_kind(last, ItemKind::component) &&
+                                  last->text() == QStringLiteral("Fourniture")
+                              ? 1
+                              : 0;
+    }
+    EXPECT_EQ(copies, targets * 60);
+    EXPECT_EQ(with_component, copies);
+    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
+    ui->undo_bt->click();
+    EXPECT_EQ(materials_of(folder.first()).size(), targets);
+    EXPECT_EQ(materials_of(models.first()).size(), 60);
+}

@@ -8,6 +8,7 @@
 #include "document/materialregistry.h"
 #include "document/outofboundsvalues.h"
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/heldcells.h"
@@ -314,6 +315,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         copies.append(copy.cells);
         branches.append(row.branch);
         sources.append(row.cells.first());
+        WorkPulse::beat();
     }
     // A copy of a whole price list comes in first, its rows after it a block at a time, the
     // busy window painted between: one change of the tree walks every cell it brings without a
@@ -322,6 +324,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         if (copy.first()->rowCount() > branch_block)
             m_branches.insert(copy.first(), m_placer.element_rows_taken(copy.first()));
         m_model->name_index().index_ahead(copy.first(), [this] { m_placer.building(); });
+        WorkPulse::beat();
     }
     // The copies wait, with those of the records before, to go into the tree at once.
     auto waiting = m_waiting.find(destination);
@@ -338,6 +341,7 @@ int ElementPastePlacement::copy_together(int k, QStandardItem *destination, int 
         m_placed_guids.append(guid);
         m_placed_cells.append(element);
         m_placed_copies.append({guid, branches.at(n), sources.at(n)});
+        WorkPulse::beat();
     }
     places.placed(destination, counted, elements);
     *placed_here += int(copies.size());

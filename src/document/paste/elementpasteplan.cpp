@@ -4,6 +4,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
@@ -70,6 +71,7 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         }
         m_moving = m_moving || row.cut != nullptr;
         m_rows.append(std::move(row));
+        WorkPulse::beat();
     }
     // A cut element below another cut one goes with it. The cut elements are sorted once and
     // looked up by each one's parents: thousands cut cost no table of their own.

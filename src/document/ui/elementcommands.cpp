@@ -754,6 +754,10 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
 {
     if (clipboard == nullptr || !model())
         return false;
+    // A clipboard of hundreds of thousands of rows (a whole list added) is read for a second or
+    // two: under the busy window, which goes before the questions.
+    std::optional<BusyWindow> reading(std::in_place, m_document.loading.get(),
+                                      clipboard->len_datas());
     ElementPastePlan plan(*clipboard, clipboard_cut, title, id, model());
     if (plan.rows().isEmpty())
         return false;
@@ -764,6 +768,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
         model()->region());
     plan.leave_out_without_code(brought);
+    reading.reset();
     if (plan.rows().isEmpty()) {
         CatalogDatas::out_of_bounds_tell(brought);
         return false;

@@ -112,6 +112,18 @@ void BusyWindow::show_progress(const QVector<Splash *> &splashes)
         splash->set_progress(done, total, text);
 }
 
+void BusyWindow::repaint_shown()
+{
+    static QElapsedTimer since;
+    if (since.isValid() && since.elapsed() < 100)
+        return;
+    since.start();
+    const QVector<Splash *> shown = shown_splashes();
+    show_progress(shown);
+    for (Splash *splash : shown)
+        splash->repaint();
+}
+
 void BusyWindow::run_aside(const std::function<void()> &work)
 {
     std::unique_ptr<QThread> worker(QThread::create(work));

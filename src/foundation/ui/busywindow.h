@@ -41,6 +41,10 @@ public:
     // painted (its bar goes on, or fills as far as the work says it is: WorkPulse::Progress),
     // the user's input and the other windows' paints and timers waiting for the end.
     static void keep_painted();
+    // Paints a shown busy window now, at most ten times a second, and nothing else: no event is
+    // handled. For a step of a view's own (its layout of hundreds of thousands of rows), which
+    // no event may reach before it ends.
+    static void repaint_shown();
 
     // Runs `work` on a thread of its own, the busy window kept painted until it ends. For work
     // that only reads (a file's check, the writing of a save): the tree and the windows are the

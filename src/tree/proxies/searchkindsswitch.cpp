@@ -99,3 +99,16 @@ QModelIndex SearchKindsSwitch::mapFromSource(const QModelIndex &source) const
         return QModelIndex();
     return from_shown(searching() ? m_kinds->mapFromSource(source) : source);
 }
+
+QModelIndex SearchKindsSwitch::index(int row, int column, const QModelIndex &parent) const
+{
+    if (m_row_beat && ++m_rows_asked % 4096 == 0)
+        m_row_beat();
+    return ShownModelProxy::index(row, column, parent);
+}
+
+void SearchKindsSwitch::set_row_beat(std::function<void()> beat)
+{
+    m_row_beat = std::move(beat);
+    m_rows_asked = 0;
+}

@@ -6,6 +6,8 @@
 #include <QPersistentModelIndex>
 #include <QRegularExpression>
 
+#include <functional>
+
 class SearchKindsProxyModel;
 
 // The model a catalog tree view shows, over the tree's first filter. Outside a search of kinds
@@ -35,6 +37,14 @@ public:
     QModelIndex mapToSource(const QModelIndex &index) const override;
     QModelIndex mapFromSource(const QModelIndex &source) const override;
 
+    // Counts the rows asked for, for the row beat below; the rows come from the shown model.
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+
+    // Called every few thousand rows asked for while set (none by default): a view laying out
+    // hundreds of thousands of rows in one step of its own so keeps the busy window painted.
+    void set_row_beat(std::function<void()> beat);
+
 private:
     // Asked for every row the view lays out: kept as a flag, not read from the kinds filter.
     bool searching() const;
@@ -51,4 +61,6 @@ private:
     SearchKindsProxyModel *m_kinds;
     bool m_searching = false;
     QMetaObject::Connection m_source_gone;
+    std::function<void()> m_row_beat;
+    mutable int m_rows_asked = 0;
 };

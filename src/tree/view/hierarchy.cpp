@@ -49,8 +49,9 @@ Hierarchy::Hierarchy(QWidget *parent)
       m_cat_filter_1(new SpecialFilterProxyModel(this)),
       m_cat_rows(new ElementRowsSwitch(m_cat_filter_1, this)),
       m_cat_filter_2(new SearchKindsSwitch(this)),
-      m_expansion(
-          std::make_unique<HierarchyExpansion>(*this, [this] { scheduleDelayedItemsLayout(); })),
+      m_expansion(std::make_unique<HierarchyExpansion>(
+          *this, [this] { scheduleDelayedItemsLayout(); },
+          [this] { executeDelayedItemsLayout(); })),
       m_search(std::make_unique<HierarchySearch>(*this)),
       m_drop(std::make_unique<HierarchyDrop>(*this))
 {

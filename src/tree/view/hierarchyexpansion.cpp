@@ -12,6 +12,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/ui/busywindow.h"
 #include "foundation/workpulse.h"
 
 #include <QItemSelectionModel>
@@ -33,8 +34,9 @@ QString guid_of(const QModelIndex &index)
 
 } // namespace
 
-HierarchyExpansion::HierarchyExpansion(Hierarchy &view, std::function<void()> lay_out_later)
-    : m_view(view), m_lay_out_later(std::move(lay_out_later))
+HierarchyExpansion::HierarchyExpansion(Hierarchy &view, std::function<void()> lay_out_later,
+                                       std::function<void()> lay_out_now)
+    : m_view(view), m_lay_out_later(std::move(lay_out_later)), m_lay_out_now(std::move(lay_out_now))
 {
 }
 
@@ -58,6 +60,11 @@ void HierarchyExpansion::expand_end()
     if (m_batch_depth == 0 || --m_batch_depth > 0)
         return;
     m_view.blockSignals(m_signals_were_blocked);
+    // The view lays out the rows opened at once, hundreds of thousands after a big paste, in
+    // one step of its own: a shown busy window is painted meanwhile, nothing else handled.
+    m_view.cat_filter_2()->set_row_beat(BusyWindow::repaint_shown);
+    m_lay_out_now();
+    m_view.cat_filter_2()->set_row_beat(nullptr);
     m_view.header_manage();
 }
 

@@ -40,8 +40,10 @@ public:
         HierarchyExpansion *m_expansion;
     };
 
-    // `lay_out_later` notes that the view is to be laid out once the rows are opened.
-    HierarchyExpansion(Hierarchy &view, std::function<void()> lay_out_later);
+    // `lay_out_later` notes that the view is to be laid out once the rows are opened;
+    // `lay_out_now` lays out what was noted.
+    HierarchyExpansion(Hierarchy &view, std::function<void()> lay_out_later,
+                       std::function<void()> lay_out_now);
 
     void expand_start();
     void expand_end();
@@ -85,6 +87,7 @@ private:
 
     Hierarchy &m_view;
     std::function<void()> m_lay_out_later;
+    std::function<void()> m_lay_out_now;
     QStringList m_expanded_list;
     int m_batch_depth = 0;
     bool m_signals_were_blocked = false;
