@@ -339,7 +339,7 @@ public:
     QList<int> newer_records(bool undo, const QList<int> &known) const
     {
         const ActionsData &list =
-            undo ? document()->history().undo_list : document()->history().redo_list;
+            undo ? document()->history().undo_records() : document()->history().redo_records();
         QList<int> ids;
         const QList<int> all = list.action_get_list();
         for (int i = all.size() - 1; i >= 0 && !known.contains(all.at(i)); --i)
@@ -348,7 +348,7 @@ public:
     }
     QList<int> records(bool undo) const
     {
-        return (undo ? document()->history().undo_list : document()->history().redo_list)
+        return (undo ? document()->history().undo_records() : document()->history().redo_records())
             .action_get_list();
     }
     // The popup's run as the user asks for it: a click on the undo (redo) list button, the

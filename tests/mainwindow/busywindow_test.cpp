@@ -275,11 +275,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
     ASSERT_NE(linked, nullptr);
     ASSERT_TRUE(ui->hierarchy->tree_select_list({CatalogItem::from(linked)->guid()}));
     watch->titles.clear();
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     ui->del_bt->click();
     answers.rule = nullptr;
     EXPECT_EQ(model->elements_named("Gros lot").size(), 2) << "nothing deleted";
-    EXPECT_EQ(main->catalog->history().undo_list.size(), records);
+    EXPECT_EQ(main->catalog->history().undo_count(), records);
     EXPECT_EQ(watch->titles, QStringList{busy});
     ASSERT_TRUE(seen_at_refusal.has_value());
     EXPECT_TRUE(*seen_at_refusal) << "painted before the refusal";

@@ -685,7 +685,7 @@ TEST_F(SampleShowcase, AFormulaStaysOneEditWhenTheClosedListsWindowIsActivatedLa
     QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(main->catalog->modified());
 
-    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), 1);
     main->ui->undo_bt->click();
     EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
     EXPECT_FALSE(main->ui->undo_bt->isEnabled());
@@ -757,7 +757,7 @@ TEST_F(SampleShowcase, AFormulaTypedWithTheCompletionListOpenIsUndoneInOneStep)
         return QString();
     };
     ASSERT_EQ(value_180(), typed);
-    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), 1);
     main->ui->undo_bt->click();
     EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
     EXPECT_FALSE(main->ui->undo_bt->isEnabled());

@@ -273,7 +273,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         QStandardItem *other_number =
             add_formula(find_element(*main, "Coffrage deux faces"), "121", "L*", "Erreur");
         ui->search_error_bt->setChecked(true);
-        const int records = main->catalog->history().undo_list.size();
+        const int records = main->catalog->history().undo_count();
 
         const bool result = main->formula_errors->formula_correct(
             "120", "L*", "L*2", CatalogItem::from(corrected)->guid());
@@ -293,7 +293,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         }
         EXPECT_EQ(other_number->text(), "L*") << "another attribute number is left alone";
         // The correction of every identical formula is one undo step.
-        EXPECT_EQ(main->catalog->history().undo_list.size(), records + (c.changed ? 1 : 0));
+        EXPECT_EQ(main->catalog->history().undo_count(), records + (c.changed ? 1 : 0));
         for (QStandardItem *cell : others + QList<QStandardItem *>{corrected, other_number})
             cell->parent()->removeRow(cell->row());
         ui->search_error_bt->setChecked(false);
@@ -693,7 +693,7 @@ TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
         if (action->text() == "Ouvrage")
             action->trigger();
     ASSERT_EQ(liants->rowCount(), rows + 1);
-    EXPECT_GT(main->catalog->history().undo_list.size(), 0);
+    EXPECT_GT(main->catalog->history().undo_count(), 0);
 
     // Every material of the folder goes into a new folder named after the selected one.
     select("Mortier de pose");

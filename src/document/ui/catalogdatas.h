@@ -135,7 +135,7 @@ public:
     bool modified() const { return change_made; }
     // The window is built around the open catalog: what showing it did to the tree is no edit,
     // while an edit recorded at the opening's questions stays marked.
-    void opening_settled() { change_made = m_history.undo_list.size() > 0; }
+    void opening_settled() { change_made = m_history.undo_count() > 0; }
 
     // Commits the field of the attribute panel that has the focus, as its loss of the focus
     // would; every command that reads or writes the whole catalog does this first (the save
