@@ -503,13 +503,14 @@ public:
     }
     QWidget *busy_window() const { return document()->loading.get(); }
 
-    // The window closed (the catalog unchanged since its last save: no question), then what
-    // the program does on its way out: `exit` the end of the window with its trees left to
-    // the end of the process, `freed` the freeing of the catalog's tree that the program did
-    // before.
+    // The window closed (the catalog saved first, as a user saves before leaving: no question),
+    // then what the program does on its way out: `exit` the end of the window with its trees
+    // left to the end of the process, `freed` the freeing of the catalog's tree that the
+    // program did before.
     void close(double &exit, double &freed)
     {
-        ModifiedMarkForTests::set(*document(), false);
+        if (!catalog_saved(*document()))
+            std::fprintf(stderr, "the catalog could not be saved before the close\n");
         QPointer<CatalogModel> model = view()->cat_model();
         m_window->close();
         settle();

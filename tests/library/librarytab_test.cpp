@@ -65,6 +65,13 @@ protected:
         EditingTest::TearDown();
     }
 
+    // The sample catalog opened as a file of its own, which a save writes (catalog_saved).
+    void open_sample() override
+    {
+        ASSERT_TRUE(document->files().catalog_define_paths(write_catalog("Cat/Sample.xml")));
+        EditingTest::open_sample();
+    }
+
     void show_library(CatalogModel *library_model)
     {
         tab->hierarchy->loading_model(library_model, {}, {}, QStringLiteral("Bib"));
@@ -472,7 +479,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Acier"});
-    ModifiedMarkForTests::set(*document, false);
+    ASSERT_TRUE(catalog_saved(*document));
     tab->ajouter_datas();
 
     const QStandardItem *added = cell("Acier");
@@ -498,7 +505,7 @@ TEST_F(LibraryTabTest, AddThatPastesNothingLeavesTheCatalogUnmodified)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Mat C"});
-    ModifiedMarkForTests::set(*document, false);
+    ASSERT_TRUE(catalog_saved(*document));
     tab->ajouter_datas();
     MessageChildren::set_responder(nullptr);
     EXPECT_EQ(children_questions, 1);
@@ -623,7 +630,7 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
     };
     for (const Case &c : cases) {
         questions.clear();
-        ModifiedMarkForTests::set(*document, false);
+        ASSERT_TRUE(catalog_saved(*document));
         tab->library_synchro_started(false, {}, c.materials, {}, c.creation);
         ASSERT_EQ(questions.size(), 1) << c.materials.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(questions.first().message, c.message);
@@ -1194,7 +1201,7 @@ TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAre
         select({"Vide"});
         tab->current_qs = cell("Vide");
         tab->mode_manage();
-        ModifiedMarkForTests::set(*document, false);
+        ASSERT_TRUE(catalog_saved(*document));
         const int steps = document->history().undo_count();
         int asked = 0;
         int made_when_asked = -1;
@@ -1477,7 +1484,7 @@ TEST_F(LibraryCompactTest, AFolderOfComponentsIsRefusedBeforeItsRowsAreMade)
         select({"Vide"});
         tab->current_qs = cell("Vide");
         tab->mode_manage();
-        ModifiedMarkForTests::set(*document, false);
+        ASSERT_TRUE(catalog_saved(*document));
         const int steps = document->history().undo_count();
         for (const bool by_button : {false, true}) {
             SCOPED_TRACE(by_button ? "button" : "double click");

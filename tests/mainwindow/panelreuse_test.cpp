@@ -431,7 +431,7 @@ TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
     for (const QStandardItem *element : elements())
         ASSERT_TRUE(select(element));
     ASSERT_TRUE(select(material(QStringLiteral("Mur béton banché 20 cm"))));
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return material(QStringLiteral("Mur béton banché 20 cm")) != nullptr; }, 10000));
@@ -548,7 +548,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     EXPECT_EQ(panel_editors(), editors) << "the folder's rows take back the editors they had";
 
     // Typed in the description and left: written to the folder put back, and marked.
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     QPlainTextEdit *box = value_editor<QPlainTextEdit>(QLatin1String("207"));
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box->viewport(), Qt::LeftButton);

@@ -589,7 +589,7 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
 // pose", "Peinture acrylique") or not: closing afterwards asks nothing.
 TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
 {
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     for (const char *name :
          {"Mortier de pose", "Mur béton banché 20 cm", "Peinture acrylique", "Mortier de pose"}) {
         SCOPED_TRACE(name);
@@ -645,7 +645,7 @@ TEST_F(SampleShowcase, AFormulaStaysOneEditWhenTheClosedListsWindowIsActivatedLa
         if (panel->itemWidget(panel->item(at)) == row)
             panel->scrollToItem(panel->item(at));
     QApplication::processEvents();
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     const auto value_180 = [this] {
         const QStandardItem *material =
             element(ItemKind::material, "Mur béton banché 20 cm", QString());
@@ -719,7 +719,7 @@ TEST_F(SampleShowcase, AFormulaTypedWithTheCompletionListOpenIsUndoneInOneStep)
         if (panel->itemWidget(panel->item(at)) == row)
             panel->scrollToItem(panel->item(at));
     QApplication::processEvents();
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
 
     // Typed as a user types: each key goes where the window sends it, to the completion list
     // while it is open.

@@ -342,7 +342,7 @@ TEST_F(SearchBarTest, TreeMenuFollowsTheButtons)
         ui->hierarchy->clearSelection();
         if (*c.selected)
             select(c.selected);
-        ModifiedMarkForTests::set(*main->catalog, false);
+        ASSERT_TRUE(catalog_saved(*main->catalog));
         ui->search_bt->setChecked(c.search);
         main->buttons_manage();
         ASSERT_TRUE(menus->hierarchie_menu_fill());
@@ -442,7 +442,6 @@ TEST_F(SearchBarTest, KeyTable)
     main->catalog->mark_modified();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ShiftModifier);
     EXPECT_TRUE(main->catalog->modified());
-    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 // The offscreen screen keeps windows within it: the refit is seen as the centring.
@@ -470,7 +469,6 @@ TEST_F(SearchBarTest, CloseWithCancelKeepsTheWindowAndTheLock)
     QFile lock(QFileInfo(default_catalog).absolutePath() + "/QLY_settings/Tarvelo.lck");
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(lock.readAll()).contains(Shell::user_name()));
-    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 TEST_F(SearchBarTest, DroppedCatalogsOfEitherKindAreAccepted)

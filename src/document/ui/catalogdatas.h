@@ -236,7 +236,6 @@ signals:
     void paste_buttons_signal(const QString &kind);
 
 private:
-    friend class ModifiedMarkForTests;
     // The catalog was written: it is as saved.
     void mark_saved() { change_made = false; }
     // Runs the catalog reader on the file; its report ends the open.
