@@ -501,7 +501,7 @@ public:
         settle();
         return click(ui()->search_bt);
     }
-    QWidget *busy_window() const { return document()->loading.get(); }
+    QWidget *busy_window() const { return document()->loading(); }
 
     // The window closed (the catalog saved first, as a user saves before leaving: no question),
     // then what the program does on its way out: `exit` the end of the window with its trees

@@ -664,7 +664,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     qly->formula_widget_close();
     const ActionsData &list =
         undo ? catalog->history().undo_records() : catalog->history().redo_records();
-    const BusyWindow busy(catalog->loading.get(),
+    const BusyWindow busy(catalog->loading(),
                           catalog->history().history_element_rows(action_ids, undo));
     m_replaying = true;
     for (int id : action_ids) {

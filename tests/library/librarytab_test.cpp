@@ -1397,7 +1397,7 @@ TEST_F(LibraryCompactTest, AWholeListEntersTheCatalogABlockAtATimeUnderTheBusyWi
 {
     load(write_list(numbered_list(6000)));
     tab->show();
-    Splash *busy = document->loading.get();
+    Splash *busy = document->loading();
     int shown = 0;
     bool painted = false;
     const EventWatch watch(busy, [&](QEvent *event) {

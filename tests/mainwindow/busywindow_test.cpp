@@ -139,7 +139,7 @@ protected:
         ASSERT_FALSE(main->start_failed());
         ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         ui = main->ui.get();
-        watch = std::make_unique<SplashWatch>(main->catalog->loading.get());
+        watch = std::make_unique<SplashWatch>(main->catalog->loading());
     }
 
     void select(const QString &name)
@@ -225,7 +225,7 @@ TEST_F(BusyWindowTest, CommandsOnManyElementsShowTheBusyWindow)
 // the links are checked.
 TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 {
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     CatalogModel *model = ui->hierarchy->cat_model();
     // Whether the busy window was seen when the command first changed the tree.
     std::optional<bool> seen_at_work;
@@ -290,7 +290,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 // painted before the first copy goes in.
 TEST_F(BusyWindowTest, CopiesOfAttributeRowsOntoManyTargetsShowTheBusyWindow)
 {
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     CatalogModel *model = ui->hierarchy->cat_model();
     std::optional<bool> seen_at_work;
     QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, [&] {
@@ -346,7 +346,7 @@ TEST_F(BusyWindowTest, APastedBigFolderIsLaidOutBeforeTheBusyWindowGoes)
     private:
         std::function<void()> m_closed;
     } close_watch([&] { rows_at_close = rows->maximum(); });
-    main->catalog->loading->installEventFilter(&close_watch);
+    main->catalog->loading()->installEventFilter(&close_watch);
 
     MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
     MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
@@ -410,7 +410,7 @@ TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
 TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
 {
     const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(80000));
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     const CatalogModel *former = ui->hierarchy->cat_model();
     std::optional<bool> seen_at_switch;
     QObject::connect(main->catalog, &CatalogDatas::catalog_switch_signal, [&] {
@@ -439,7 +439,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
         if (seen_at_switch.has_value() && ui->hierarchy->cat_model() == former)
             ++paints_in_read;
     });
-    main->catalog->loading->installEventFilter(&paint_count);
+    main->catalog->loading()->installEventFilter(&paint_count);
 
     watch->titles.clear();
     main->catalog->catalog_load_start(path);
@@ -452,16 +452,16 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_FALSE(watch->shown());
 
     // Its save (Ctrl+S): painted again and again while the files are written.
-    main->catalog->loading->removeEventFilter(&paint_count);
+    main->catalog->loading()->removeEventFilter(&paint_count);
     const QString saving = QStringLiteral("Enregistrement du catalogue ...");
     // Repaints only: the first paint after the window shows is its showing's. (This filter,
     // installed after the watch's, sees each paint before it.)
     int paints_in_save = 0;
     PaintCount save_paints([&] {
-        if (watch->shown() && watch->painted && main->catalog->loading->title() == saving)
+        if (watch->shown() && watch->painted && main->catalog->loading()->title() == saving)
             ++paints_in_save;
     });
-    main->catalog->loading->installEventFilter(&save_paints);
+    main->catalog->loading()->installEventFilter(&save_paints);
     watch->titles.clear();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(watch->titles, QStringList{saving});

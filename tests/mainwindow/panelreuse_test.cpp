@@ -523,7 +523,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     private:
         int &m_count;
     } show_count(busy_shown);
-    main->catalog->loading->installEventFilter(&show_count);
+    main->catalog->loading()->installEventFilter(&show_count);
     const int questions = answers.messages.size();
     answers.next = {QMessageBox::Ok};
     QTest::mouseClick(main->ui->del_bt, Qt::LeftButton);
@@ -539,7 +539,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     QTest::mouseClick(main->ui->undo_bt, Qt::LeftButton);
     settle();
     ASSERT_EQ(busy_shown, 2);
-    main->catalog->loading->removeEventFilter(&show_count);
+    main->catalog->loading()->removeEventFilter(&show_count);
     QStandardItem *big = folder(QStringLiteral("Gros lot"));
     ASSERT_NE(big, nullptr);
     ASSERT_EQ(tree()->get_qs_selection_list(), QList<QStandardItem *>{big});

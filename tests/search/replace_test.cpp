@@ -57,7 +57,7 @@ protected:
                             with_attributes(component_row("Board"), {{"120", "oak"}})}),
              with_attributes(material_row("Door"), {{"120", "oak"}, {"10000", "0"}})}));
         view = std::make_unique<TestHierarchy>(model);
-        document->hierarchy = view.get();
+        document->set_hierarchy(view.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
             details.append(dialog.details_text());

@@ -160,10 +160,10 @@ CatalogRow new_element_row(Creation *creation, const QString &kind, const QStrin
 bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QString &kind_given,
                                    const QStringList &model_numbers)
 {
-    if (!model() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (!model() || m_document.tarvelo_datas() == nullptr ||
+        m_document.tarvelo_datas()->creation_line == nullptr)
         return false;
-    Creation *creation = m_document.tarvelo_datas->creation_line;
+    Creation *creation = m_document.tarvelo_datas()->creation_line;
     const QString kind = kind_given.isEmpty() ? material_code : kind_given;
     QStandardItem *root = model()->root();
     const QList<QStandardItem *> selection = m_document.selected_elements();
@@ -206,8 +206,8 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
         }
     }
     command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
-    if (m_document.hierarchy != nullptr && !expand.isEmpty())
-        m_document.hierarchy->expand_list(expand);
+    if (m_document.hierarchy() != nullptr && !expand.isEmpty())
+        m_document.hierarchy()->expand_list(expand);
     m_document.tree_select_list({last}, true, false);
     return !last.isEmpty();
 }
@@ -290,7 +290,7 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     QList<QStandardItem *> parents;
     QHash<QStandardItem *, QList<int>> rows;
     const QList<QStandardItem *> moved_elements = m_document.selected_elements();
-    const BusyWindow busy(m_document.loading.get(),
+    const BusyWindow busy(m_document.loading(),
                           element_rows_within(moved_elements, BusyWindow::element_rows_threshold));
     for (QStandardItem *element : moved_elements) {
         QStandardItem *parent = catalog_parent(element);
@@ -347,16 +347,16 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     command.set_name(HistoryRecorder::command_name(tr("Déplacement"), moved));
     if (selection.isEmpty())
         return false;
-    if (m_document.hierarchy != nullptr)
-        m_document.hierarchy->selectionModel()->clear();
+    if (m_document.hierarchy() != nullptr)
+        m_document.hierarchy()->selectionModel()->clear();
     m_document.tree_select_list(selection, true, false);
     return true;
 }
 
 bool ElementCommands::links_add(const QList<TitleEntry> &choices)
 {
-    if (!model() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (!model() || m_document.tarvelo_datas() == nullptr ||
+        m_document.tarvelo_datas()->creation_line == nullptr)
         return false;
     CatalogNames &names = model()->catalog_names();
     QString last;
@@ -385,7 +385,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
                 continue;
             }
             const CatalogRow cells =
-                m_document.tarvelo_datas->creation_line->link_line(choice.first, choice.second);
+                m_document.tarvelo_datas()->creation_line->link_line(choice.first, choice.second);
             if (cells.size() != col_cat_count ||
                 !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
                                     QStringLiteral("ElementCommands"),
@@ -466,15 +466,15 @@ QString ElementCommands::attribute_model_save()
 
 bool ElementCommands::material_to_new_folder()
 {
-    if (m_document.hierarchy == nullptr)
+    if (m_document.hierarchy() == nullptr)
         return false;
-    return material_to_new_folder_action(m_document.hierarchy->get_qs_selection_list());
+    return material_to_new_folder_action(m_document.hierarchy()->get_qs_selection_list());
 }
 
 bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *> &materials)
 {
-    if (materials.isEmpty() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (materials.isEmpty() || m_document.tarvelo_datas() == nullptr ||
+        m_document.tarvelo_datas()->creation_line == nullptr)
         return false;
     QList<QStandardItem *> sorted = materials;
     std::stable_sort(
@@ -504,7 +504,7 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
         if (material->parent() != nullptr && !left_folders.contains(material->parent()))
             left_folders.append(material->parent());
     }
-    const BusyWindow busy(m_document.loading.get(),
+    const BusyWindow busy(m_document.loading(),
                           element_rows_within(left_folders, BusyWindow::element_rows_threshold));
     CatalogHistory::Command command(m_document.history());
     for (QStandardItem *material : qAsConst(sorted)) {
@@ -521,7 +521,7 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
         }
         if (new_folders.contains(folder))
             continue;
-        const CatalogRow row = m_document.tarvelo_datas->creation_line->folder_line(
+        const CatalogRow row = m_document.tarvelo_datas()->creation_line->folder_line(
             material->text(), description->text());
         if (row.size() != col_cat_count ||
             !insert_catalog_row(folder, -1, row, QStringLiteral("ElementCommands"),
@@ -578,7 +578,7 @@ void ElementCommands::catalog_delete()
     if (question.response() != QMessageBox::Ok)
         return;
 
-    BusyWindow busy(m_document.loading.get(),
+    BusyWindow busy(m_document.loading(),
                     element_rows_within(elements, BusyWindow::element_rows_threshold));
     const MaterialRegistry names_registry = m_document.registry();
     MaterialRegistry::Deletion deletion(names_registry);
@@ -671,7 +671,7 @@ CatalogRow ElementCommands::element_row_copyable(const QStandardItem *parent, in
 void ElementCommands::catalog_copy_action(bool cut)
 {
     const QList<QStandardItem *> selection = m_document.selected_elements();
-    const BusyWindow busy(m_document.loading.get(),
+    const BusyWindow busy(m_document.loading(),
                           element_rows_within(selection, BusyWindow::element_rows_threshold));
     QSet<QString> reset_kinds;
     // The paste buttons follow the last kind copied, once: each update reads the tree's whole
@@ -756,9 +756,10 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     if (!plan.moving() && clipboard_cut != nullptr)
         clipboard_cut->clear();
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
-    OutOfBoundsValues brought(
-        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
-        model()->region());
+    OutOfBoundsValues brought(m_document.tarvelo_datas() != nullptr
+                                  ? &m_document.tarvelo_datas()->attributes_dict
+                                  : nullptr,
+                              model()->region());
     plan.leave_out_without_code(brought);
     if (plan.rows().isEmpty()) {
         CatalogDatas::out_of_bounds_tell(brought);
@@ -792,7 +793,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         if (records.isEmpty())
             return false;
     }
-    BusyWindow busy(m_document.loading.get(),
+    BusyWindow busy(m_document.loading(),
                     plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
     // The branches, a whole price list's included, are walked under the busy window painted.
@@ -830,7 +831,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         m_document.tree_select_list(placed_guids, placed_guids.size() > 1, true);
     hooks.building();
     // Values the host cannot hold came with the copies: said once, after the command.
-    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
+    if (!placed_guids.isEmpty() && m_document.tarvelo_datas() != nullptr)
         placement.check(brought);
     command.reset();
     busy.end();
@@ -855,8 +856,8 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
                                  element, row);
     };
     hooks.expand = [this](QStandardItem *destination) {
-        if (m_document.hierarchy != nullptr)
-            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
+        if (m_document.hierarchy() != nullptr)
+            m_document.hierarchy()->expand_list({destination->data(guid_role).toString()});
     };
     hooks.record_modify = [&recorder](const QStandardItem *element,
                                       const QList<AttributeModifyData> &rows,
@@ -871,7 +872,7 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
     };
     // Copies are built outside the tree: what the windows paint meanwhile is as it was.
     hooks.building = [this] {
-        if (m_document.loading && m_document.loading->isVisible())
+        if (m_document.loading() && m_document.loading()->isVisible())
             BusyWindow::keep_painted();
     };
     return hooks;
