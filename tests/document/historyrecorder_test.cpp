@@ -316,3 +316,34 @@ TEST_F(HistoryTest, TheAttributeRowCommandsAloneDeleteUnknownRowsAsOneStep)
     EXPECT_EQ(history.undo_count(), 1);
     EXPECT_EQ(marks, 1);
 }
+
+// The element commands alone, on a model and a history of their own: a material moved up takes
+// the place of the one above it as one undo step, marks the catalog once and is selected again.
+TEST_F(HistoryTest, TheElementCommandsAloneMoveAMaterialAsOneStep)
+{
+    QStandardItem *concrete = folder->child(0);
+    concrete->appendRow(material_row("Dalle"));
+    QStandardItem *slab = concrete->child(2);
+    int marks = 0;
+    CatalogHistory history(
+        {[this] { return &model; }, [] { return nullptr; }, [&marks] { ++marks; }});
+    CatalogClipboards clipboards;
+    AttributeRowCommands rows(
+        {[this] { return &model; }, [] { return nullptr; }, [] { return QList<QStandardItem *>(); },
+         [](const QStringList &, bool, bool) {}, [] { return nullptr; }, [] { return nullptr; },
+         history, clipboards, [&marks] { ++marks; }, [](const QString &) {}});
+    QStringList selected;
+    ElementCommands elements(
+        {[this] { return &model; }, [] { return nullptr; },
+         [slab] { return QList<QStandardItem *>{slab}; },
+         [&selected](const QStringList &guids, bool, bool) { selected = guids; },
+         [](const QVector<QStandardItem *> &, bool, bool) {}, [] { return nullptr; },
+         [] { return nullptr; }, history, clipboards, rows, [](const QString &) {}});
+
+    ASSERT_TRUE(elements.elements_move(true, false));
+    EXPECT_EQ(concrete->child(1), slab);
+    EXPECT_EQ(concrete->child(2), wall);
+    EXPECT_EQ(history.undo_count(), 1);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(selected, QStringList{slab->data(guid_role).toString()});
+}

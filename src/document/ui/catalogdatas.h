@@ -266,7 +266,6 @@ private:
     CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return m_hierarchy; },
                               [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;
-    ElementCommands m_elements{*this};
     AttributeRowCommands m_attribute_rows{
         {[this] { return catalog_model(); }, [this] { return m_hierarchy; },
          [this] { return selected_elements(); },
@@ -276,6 +275,17 @@ private:
          [this] { return m_attributes_detail; }, [this] { return m_tarvelo_datas; }, m_history,
          m_clipboards, [this] { mark_modified(); },
          [this](const QString &kind) { emit paste_buttons_signal(kind); }}};
+    ElementCommands m_elements{{[this] { return catalog_model(); }, [this] { return m_hierarchy; },
+                                [this] { return selected_elements(); },
+                                [this](const QStringList &guids, bool scroll_to, bool expand) {
+                                    tree_select_list(guids, scroll_to, expand);
+                                },
+                                [this](const QVector<QStandardItem *> &cells, bool scroll_to,
+                                       bool expand) { tree_select_list(cells, scroll_to, expand); },
+                                [this] { return m_tarvelo_datas; },
+                                [this] { return m_loading.get(); }, m_history, m_clipboards,
+                                m_attribute_rows,
+                                [this](const QString &kind) { emit paste_buttons_signal(kind); }}};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).
